@@ -1,0 +1,5 @@
+# Shared by the run and test scripts: ccache that survives a fresh clone, and the job count.
+export CCACHE_BASEDIR="$ROOT"
+export CCACHE_NOHASHDIR=1
+export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+JOBS="${JOBS:-$(nproc)}"
