@@ -17,7 +17,7 @@ bool ParseNumber(const std::string& text, T& out) {
 std::string ClientOptionsUsage() {
   return "usage: client [options]\n"
          "  --frames N      stop after N frames\n"
-         "  --seconds S     stop after S seconds of game time\n"
+         "  --seconds S     stop after S seconds of game time (default 10 when no limit is given)\n"
          "  --realtime      pace frames to the wall clock (default: as fast as possible)\n"
          "  --frame-step S  game seconds per unpaced frame (default 1/60)\n"
          "  --data-dir DIR  application data folder (default under the user's data home)\n"

@@ -1,0 +1,13 @@
+#include "ads/AnalyticsManager.h"
+
+#include "core/CoreReset.h"
+#include "platform/log/Log.h"
+
+namespace {
+const bool registered = CoreReset::Register(&AnalyticsManager::ResetForTests);
+}
+
+void AnalyticsManager::Initialization() {
+  platform::Log::Info("AnalyticsManager: Initialization. Adapters.Count = 0");
+  onInitialized.Invoke();
+}

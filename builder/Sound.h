@@ -1,0 +1,7 @@
+#pragma once
+// The one-shot sound tracks.
+
+class Sound {
+ public:
+  enum class Track { Coins = 3 };
+};

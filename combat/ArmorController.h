@@ -1,0 +1,36 @@
+#pragma once
+// The armor catalogs and the armor the own player wears. Stand-in until combat is built:
+// the catalogs are empty, the worn set is kept and every call is recorded.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "combat/ArmorSet.h"
+#include "platform/task/Task.h"
+#include "shop/ShopItem.h"
+
+namespace Data::Items::Armors {
+class ArmorItem;
+}
+
+class ArmorController {
+ public:
+  static inline ArmorSet CurrentSet;
+  static inline float SpeedCoeff = 1.0f;
+
+  static void GetArmors();
+  // The owned armor and the armor-set state; a failed load leaves the defaults.
+  static platform::Task LoadData();
+  static std::vector<std::shared_ptr<Data::Items::Armors::ArmorItem>> AllArmor();
+  static std::optional<ShopItem> GetItem(int16_t id);
+  static std::optional<ShopItem> GetItem(const std::string& itemKey);
+  static void EquipArmor(const Data::Items::Armors::ArmorItem& item);
+  static void EquipArmorNow(const Data::Items::Armors::ArmorItem& item);
+  static void CalculateArmorBonus();
+  static void ChangeCurrentPlayerArmor(float fraction);
+  static void ChangeCurrentPlayerHealth(float fraction);
+
+  static void ResetForTests();
+};

@@ -1,0 +1,22 @@
+#include "core/ListExtender.h"
+
+#include <memory>
+
+#include "core/CoreReset.h"
+
+namespace {
+std::unique_ptr<platform::Random>& Generator() {
+  static std::unique_ptr<platform::Random> generator;
+  return generator;
+}
+
+const bool registered = CoreReset::Register(&ListExtender::ResetForTests);
+}  // namespace
+
+platform::Random& ListExtender::rng() {
+  auto& generator = Generator();
+  if (!generator) generator = std::make_unique<platform::Random>(platform::Random::ClockSeed());
+  return *generator;
+}
+
+void ListExtender::ResetForTests() { Generator().reset(); }

@@ -1,0 +1,150 @@
+#include "core/PropManager.h"
+
+#include <algorithm>
+
+#include "core/CoreReset.h"
+#include "core/ObjectLoader.h"
+#include "platform/data/Base64.h"
+#include "platform/log/Log.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::Transform;
+
+const bool registered = CoreReset::Register(&PropManager::ResetForTests);
+
+constexpr int blankTextureSize = 33;
+
+bool Contains(const std::vector<std::string>& names, std::string_view name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+platform::RgbaImage BlankTexture() {
+  platform::RgbaImage image;
+  image.width = blankTextureSize;
+  image.height = blankTextureSize;
+  image.pixels.assign(static_cast<size_t>(blankTextureSize * blankTextureSize * 4), 0);
+  return image;
+}
+
+}  // namespace
+
+Transform* PropManager::FindTransform(Transform* myParent, std::string_view findName) {
+  if (!myParent) return nullptr;
+  if (Transform* direct = myParent->Find(findName)) return direct;
+  for (int i = 0; i < myParent->ChildCount(); ++i) {
+    if (Transform* deeper = FindTransform(myParent->GetChild(i), findName)) return deeper;
+  }
+  return nullptr;
+}
+
+PropManager::TransformMap& PropManager::FindTransformList(Transform* myParent,
+                                                          const std::vector<std::string>& findNames) {
+  _transformList.clear();
+  GetTransformList(myParent, findNames);
+  return _transformList;
+}
+
+void PropManager::GetTransformList(Transform* myParent, const std::vector<std::string>& findNames) {
+  if (!myParent) return;
+  for (const std::string& name : findNames) {
+    if (Transform* found = myParent->Find(name)) {
+      _transformList.erase(name);
+      _transformList.insert_or_assign(found->Name(), platform::Ref<Transform>(found));
+    }
+  }
+  for (int i = 0; i < myParent->ChildCount(); ++i) GetTransformList(myParent->GetChild(i), findNames);
+}
+
+void PropManager::SelectChildByNumber(Transform* parent, int number, int childsCount, int mode) {
+  if (!parent) return;
+  for (int i = 0; i < childsCount; ++i) {
+    Transform* child = i < parent->ChildCount() ? parent->GetChild(i) : nullptr;
+    if (child && mode == 1) child = child->ChildCount() > 0 ? child->GetChild(0) : nullptr;
+    if (!child) {
+      platform::Log::Warning("SelectChildByNumber: {} has no child {}", parent->Name(), i);
+      continue;
+    }
+    child->GetGameObject().SetActive(i == number);
+  }
+}
+
+void PropManager::ActivateChildrens(Transform* parent, bool state) {
+  if (!parent) return;
+  for (int i = 0; i < parent->ChildCount(); ++i) parent->GetChild(i)->GetGameObject().SetActive(state);
+}
+
+void PropManager::DestroyAllChildren(Transform* parent) {
+  if (!parent || parent->ChildCount() == 0) return;
+  std::vector<GameObject*> children;
+  children.reserve(static_cast<size_t>(parent->ChildCount()));
+  for (int i = 0; i < parent->ChildCount(); ++i) children.push_back(&parent->GetChild(i)->GetGameObject());
+  for (GameObject* child : children) child->GetTransform().SetParent(nullptr);
+  for (GameObject* child : children) platform::Object::Destroy(child);
+}
+
+void PropManager::SetLayerRecursively(GameObject* object, int newLayer, const std::vector<std::string>& excludeNames) {
+  if (!object) return;
+  if (!Contains(excludeNames, object->Name())) object->SetLayer(newLayer);
+  Transform& transform = object->GetTransform();
+  for (int i = 0; i < transform.ChildCount(); ++i) {
+    GameObject& child = transform.GetChild(i)->GetGameObject();
+    if (!Contains(excludeNames, child.Name())) SetLayerRecursively(&child, newLayer, excludeNames);
+  }
+}
+
+GameObject* PropManager::InstantiateGO(std::string_view path, Transform* myParent) {
+  return InstantiateGO(path, myParent, glm::vec3(0.0f), glm::vec3(0.0f), glm::vec3(1.0f));
+}
+
+GameObject* PropManager::InstantiateGO(std::string_view path, Transform* myParent, const glm::vec3& pos,
+                                       const glm::vec3& rot, const glm::vec3& scale) {
+  auto original = ObjectLoader::Load<platform::ObjectTemplate>(path);
+  if (!original) return nullptr;
+  GameObject* copy = original->Instantiate(myParent, /*instantiateInWorldSpace=*/false);
+  if (!copy) return nullptr;
+  Place(*copy, pos, rot);
+  copy->GetTransform().SetLocalScale(scale);
+  return copy;
+}
+
+GameObject* PropManager::InstantiateGO(const GameObject* templateObject, Transform* myParent) {
+  if (!templateObject) return nullptr;
+  GameObject* copy = platform::Object::Instantiate(*templateObject, myParent, /*instantiateInWorldSpace=*/false);
+  if (copy) Place(*copy, glm::vec3(0.0f), glm::vec3(0.0f));
+  return copy;
+}
+
+void PropManager::Place(GameObject& object, const glm::vec3& pos, const glm::vec3& rot) {
+  Transform& transform = object.GetTransform();
+  transform.SetLocalPosition(pos);
+  transform.SetLocalEulerAngles(rot);
+}
+
+platform::RgbaImage PropManager::ConverStringToTexture(std::string_view text) {
+  auto bytes = platform::Base64::Decode(text);
+  if (!bytes) {
+    platform::Log::Error("ConverStringToTexture: the text is not base64: {}", bytes.Error());
+    return BlankTexture();
+  }
+  auto image = platform::Png::Decode(bytes.Value());
+  if (!image) {
+    platform::Log::Error("ConverStringToTexture: not a readable picture: {}", image.Error());
+    return BlankTexture();
+  }
+  return std::move(image).Value();
+}
+
+std::string PropManager::ConvertTextureToString(const platform::RgbaImage& texture) {
+  auto png = platform::Png::Encode(texture);
+  if (!png) {
+    platform::Log::Error("ConvertTextureToString: the picture cannot be encoded: {}", png.Error());
+    return {};
+  }
+  return platform::Base64::Encode(png.Value());
+}
+
+void PropManager::ResetForTests() {
+  _transformList.clear();
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Small operations on a node of the scene tree and its direct children. A null node is
+// ignored (lookups give null). Main thread only.
+#include <string_view>
+
+#include "platform/object/GameObject.h"
+
+class TransformExtender {
+ public:
+  TransformExtender() = delete;
+
+  // Destroyed at the end of the frame.
+  static void DestroyAllChildren(platform::Transform* node);
+  static void ResetPosition(platform::Transform* node);
+  static void SetActiveAllChildren(platform::Transform* node, bool state);
+  static void ActivateOnlyOneChild(platform::Transform* node, int index);
+  static void ActivateOnlyOneChild(platform::Transform* node, std::string_view name);
+  // Pre-order: the node itself, then each child's subtree in child order.
+  static platform::Transform* FindTransformByNameContains(platform::Transform* node, std::string_view text);
+  // The same search by exact name.
+  static platform::Transform* FindTransform(platform::Transform* node, std::string_view name);
+  // Under the parent with local position and rotation zero and scale one.
+  static void SetParentAndResetCoords(platform::Transform* node, platform::Transform* parent);
+};

@@ -1,0 +1,35 @@
+#pragma once
+// System actions (a delayed call in wall-clock time, clipboard, browser, quit) and the
+// weapon figures shown in the shop.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace Tools {
+
+class Utils {
+ public:
+  // Runs the action (when set) on the main thread once `delay` seconds of real time have
+  // passed; pausing the game does not hold it back.
+  static void DelayedCall(float delay, std::function<void()> action);
+  // Puts the text on the system clipboard. The name carries a Cyrillic Es for the C of
+  // "Clipboard", as every caller writes it.
+  static void CopyToСlipboard(std::string_view text);
+  // Opens the address in the system browser; a browser build (outside the editor) hands it
+  // to the page instead.
+  static void OpenURL(std::string_view url);
+  static void Quit();
+
+  // damage x (1 / rapid) and damage / rapid / 3, cut toward zero to 32 bits. Figures from
+  // the game data that do not fit (a rapid of 0, NaN) give 0 for NaN and the nearest end of
+  // the 32-bit range otherwise.
+  static int32_t GetDps(float damage, float rapid);
+  static float GetRealRapid(float rapid);
+  static int32_t GetPower(float damage, float rapid);
+
+  // Stops calls still waiting.
+  static void ResetForTests();
+};
+
+}  // namespace Tools

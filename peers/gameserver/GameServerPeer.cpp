@@ -1,0 +1,269 @@
+#include "peers/gameserver/GameServerPeer.h"
+
+#include <httplib.h>
+#include <netinet/tcp.h>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "peers/gameserver/BodyEncoder.h"
+#include "peers/gameserver/FormStore.h"
+#include "peers/gameserver/ServerTime.h"
+#include "peers/gameserver/UrlEncodedForm.h"
+#include "platform/log/Log.h"
+
+namespace peers {
+namespace {
+
+using platform::Log;
+
+constexpr size_t kMaxRequestBodyBytes = size_t{8} << 20;
+// Each open connection (idle keep-alive ones too) holds a worker, and held answers hold theirs.
+constexpr size_t kWorkerThreads = 64;
+
+std::string NormalizePath(std::string path) {
+  path.erase(0, path.find_first_not_of('/'));
+  return path;
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+bool IsUrlEncoded(const httplib::Request& request) {
+  std::string type = request.get_header_value("Content-Type");
+  return type.empty() || StartsWith(type, "application/x-www-form-urlencoded");
+}
+
+std::string_view QueryOf(const std::string& target) {
+  size_t question = target.find('?');
+  return question == std::string::npos ? std::string_view() : std::string_view(target).substr(question + 1);
+}
+
+struct Answer {
+  int status;
+  std::string body;
+};
+
+}  // namespace
+
+struct GameServerPeer::Impl {
+  mutable std::mutex settingsMutex;  // behaviours and defaultBody
+  std::map<std::string, Behaviour> behaviours;
+  std::string defaultBody = kDefaultBody;
+  FormStore store;
+
+  mutable std::mutex lifecycleMutex;  // server, listener, host; never taken by handlers
+  std::unique_ptr<httplib::Server> server;
+  std::thread listener;
+  std::string host;
+  std::atomic<int> port{0};
+  std::atomic<int64_t> noAnswerLimitMs{0};
+
+  // Delayed and held answers wait here so that Stop releases them at once.
+  std::mutex holdMutex;
+  std::condition_variable holdWake;
+  bool stopping = false;
+
+  void Hold(std::chrono::milliseconds duration) {
+    std::unique_lock lock(holdMutex);
+    holdWake.wait_for(lock, duration, [this] { return stopping; });
+  }
+
+  std::optional<Behaviour> BehaviourFor(const std::string& path) const {
+    std::lock_guard lock(settingsMutex);
+    auto it = behaviours.find(path);
+    if (it == behaviours.end()) return std::nullopt;
+    return it->second;
+  }
+
+  void Record(const httplib::Request& request, const std::string& path) {
+    RecordedForm form{path, request.method, {}, std::chrono::system_clock::now()};
+    if (request.method == "GET") {
+      form.fields = ParseUrlEncoded(QueryOf(request.target));
+    } else if (IsUrlEncoded(request)) {
+      form.fields = ParseUrlEncoded(request.body);
+    } else {
+      Log::Warning("gameserver: {} {} with a body of type {}: recorded without fields", request.method, path,
+                   request.get_header_value("Content-Type"));
+    }
+    store.Record(form);
+  }
+
+  Answer EndpointAnswer(const std::string& path) const {
+    if (path == "api/time") return {200, FormatServerTime(std::chrono::system_clock::now())};
+    if (StartsWith(path, "api/")) {
+      std::lock_guard lock(settingsMutex);
+      return {200, defaultBody};
+    }
+    return {404, ""};
+  }
+
+  void Handle(const httplib::Request& request, httplib::Response& response) {
+    std::string path = NormalizePath(request.path);
+    if (StartsWith(path, "api/")) Record(request, path);
+
+    std::optional<Behaviour> behaviour = BehaviourFor(path);
+    if (behaviour && behaviour->noAnswer) {
+      Hold(std::chrono::milliseconds(noAnswerLimitMs.load()));
+      response.status = 504;
+      return;
+    }
+    if (behaviour && behaviour->delayMs > 0)
+      Hold(std::chrono::milliseconds(std::min(behaviour->delayMs, kMaxDelayMs)));
+
+    Answer answer = EndpointAnswer(path);
+    BodyEncoding encoding = BodyEncoding::Identity;
+    if (behaviour) {
+      answer.status = behaviour->status;
+      if (behaviour->body) answer.body = *behaviour->body;
+      encoding = behaviour->encoding;
+    }
+    response.status = answer.status;
+    if (encoding == BodyEncoding::Identity) {
+      response.set_content(answer.body, "text/plain; charset=utf-8");
+      return;
+    }
+    std::optional<std::string> encoded = EncodeBody(answer.body, encoding);
+    if (!encoded) {
+      Log::Error("gameserver: cannot encode the body for {}", path);
+      response.status = 500;
+      return;
+    }
+    // A type httplib does not compress again on its own.
+    response.set_header("Content-Encoding", ContentEncodingName(encoding));
+    response.set_content(*encoded, "application/octet-stream");
+  }
+};
+
+GameServerPeer::GameServerPeer() : impl_(std::make_unique<Impl>()) {}
+
+GameServerPeer::~GameServerPeer() { Stop(); }
+
+bool GameServerPeer::Start(const GameServerOptions& options) {
+  std::lock_guard lock(impl_->lifecycleMutex);
+  if (impl_->server) {
+    Log::Error("gameserver: already running on port {}", impl_->port.load());
+    return false;
+  }
+  if (options.port < 0 || options.port > 65535) {
+    Log::Error("gameserver: port {} is out of range", options.port);
+    return false;
+  }
+  if (!options.dataDir.empty()) {
+    std::error_code error;
+    std::filesystem::create_directories(options.dataDir, error);
+    if (error) {
+      Log::Error("gameserver: cannot create data folder {}: {}", options.dataDir.string(), error.message());
+      return false;
+    }
+  }
+  if (!impl_->store.Open(options.dataDir)) return false;
+
+  auto server = std::make_unique<httplib::Server>();
+  server->set_payload_max_length(kMaxRequestBodyBytes);
+  server->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
+  // httplib's default adds SO_REUSEPORT, which would let a second peer share a taken port.
+  // TCP_NODELAY (inherited by accepted sockets): headers and body leave in separate writes,
+  // which otherwise meet the client's delayed acknowledgement.
+  server->set_socket_options([](socket_t sock) {
+    int yes = 1;
+    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
+  });
+  server->set_keep_alive_timeout(2);  // an idle client connection delays Stop by at most this
+  auto handler = [impl = impl_.get()](const httplib::Request& request, httplib::Response& response) {
+    impl->Handle(request, response);
+  };
+  server->Get(".*", handler);
+  server->Post(".*", handler);
+
+  int port = options.port;
+  if (port == 0) {
+    port = server->bind_to_any_port(options.host);
+  } else if (!server->bind_to_port(options.host, port)) {
+    port = -1;
+  }
+  if (port <= 0) {
+    Log::Error("gameserver: cannot bind {}:{}", options.host, options.port);
+    return false;
+  }
+
+  {
+    std::lock_guard holdLock(impl_->holdMutex);
+    impl_->stopping = false;
+  }
+  impl_->noAnswerLimitMs = std::max<int64_t>(0, options.noAnswerLimit.count());
+  httplib::Server* raw = server.get();
+  auto listenerDone = std::make_shared<std::atomic<bool>>(false);
+  impl_->listener = std::thread([raw, listenerDone] {
+    raw->listen_after_bind();
+    *listenerDone = true;
+  });
+  // stop() before the accept loop runs is lost, so Start returns only once it runs (or ended).
+  while (!raw->is_running() && !*listenerDone) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  if (*listenerDone) {
+    Log::Error("gameserver: the listener on {}:{} ended at once", options.host, port);
+    impl_->listener.join();
+    return false;
+  }
+  impl_->server = std::move(server);
+  impl_->host = options.host;
+  impl_->port = port;
+  return true;
+}
+
+void GameServerPeer::Stop() {
+  std::lock_guard lock(impl_->lifecycleMutex);
+  if (!impl_->server) return;
+  {
+    std::lock_guard holdLock(impl_->holdMutex);
+    impl_->stopping = true;
+  }
+  impl_->holdWake.notify_all();
+  impl_->server->stop();
+  impl_->listener.join();
+  impl_->server.reset();
+  impl_->port = 0;
+}
+
+bool GameServerPeer::IsRunning() const {
+  std::lock_guard lock(impl_->lifecycleMutex);
+  return impl_->server != nullptr;
+}
+
+int GameServerPeer::Port() const { return impl_->port; }
+
+std::string GameServerPeer::BaseUrl() const {
+  std::lock_guard lock(impl_->lifecycleMutex);
+  return fmt::format("http://{}:{}/", impl_->host, impl_->port.load());
+}
+
+void GameServerPeer::SetBehaviour(std::string path, Behaviour behaviour) {
+  std::lock_guard lock(impl_->settingsMutex);
+  impl_->behaviours[NormalizePath(std::move(path))] = std::move(behaviour);
+}
+
+void GameServerPeer::ClearBehaviour(std::string path) {
+  std::lock_guard lock(impl_->settingsMutex);
+  impl_->behaviours.erase(NormalizePath(std::move(path)));
+}
+
+void GameServerPeer::ClearBehaviours() {
+  std::lock_guard lock(impl_->settingsMutex);
+  impl_->behaviours.clear();
+}
+
+void GameServerPeer::SetDefaultBody(std::string body) {
+  std::lock_guard lock(impl_->settingsMutex);
+  impl_->defaultBody = std::move(body);
+}
+
+std::vector<RecordedForm> GameServerPeer::RecordedForms() const { return impl_->store.All(); }
+
+void GameServerPeer::ClearRecordedForms() { impl_->store.Clear(); }
+
+}  // namespace peers

@@ -1,0 +1,63 @@
+#pragma once
+// The local stand-in for the game server and the configuration host: an HTTP server on its own
+// listener thread (a peer, not part of the client), bound to loopback unless told otherwise.
+// Tests and the client's main job start it in-process on an ephemeral port; the `gameserver`
+// executable runs it alone. Every call is thread-safe.
+//   "api/time"  (GET or POST) the UTC time as "yyyy-MM-dd HH:mm:ss"
+//   "api/..."   records the form (body fields, or query fields of a GET, in arrival order) and
+//               answers the default body
+// A Behaviour set for a path overrides its answer (status, body, delay, no answer, encoding).
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "peers/gameserver/Behaviour.h"
+#include "peers/gameserver/RecordedForm.h"
+
+namespace peers {
+
+struct GameServerOptions {
+  int port = 0;  // 0: an ephemeral port, read back with Port()
+  std::string host = "127.0.0.1";
+  std::filesystem::path dataDir{};  // empty: the database lives in memory
+  // How long a noAnswer path holds its connection at most.
+  std::chrono::milliseconds noAnswerLimit{60'000};
+};
+
+class GameServerPeer {
+ public:
+  static constexpr int kMaxDelayMs = 30'000;
+  static constexpr const char* kDefaultBody = R"({"Error":0})";
+
+  GameServerPeer();
+  ~GameServerPeer();  // stops
+  GameServerPeer(const GameServerPeer&) = delete;
+  GameServerPeer& operator=(const GameServerPeer&) = delete;
+
+  // Binds, (re)opens the database and returns once the listener accepts connections; an
+  // in-memory database starts empty each time. False (and logged) when the port is taken, the
+  // folder or database cannot be opened, or the peer already runs.
+  bool Start(const GameServerOptions& options = {});
+  // Releases held connections, stops the listener and joins it. Recorded forms stay readable.
+  void Stop();
+  bool IsRunning() const;
+  int Port() const;               // 0 when not running
+  std::string BaseUrl() const;    // "http://127.0.0.1:PORT/"
+
+  // Paths are taken with or without the leading '/'.
+  void SetBehaviour(std::string path, Behaviour behaviour);
+  void ClearBehaviour(std::string path);
+  void ClearBehaviours();
+  void SetDefaultBody(std::string body);
+
+  std::vector<RecordedForm> RecordedForms() const;
+  void ClearRecordedForms();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace peers

@@ -1,0 +1,39 @@
+#include "platform/ui/UITable.h"
+
+#include <algorithm>
+
+#include "platform/ui/UIWidget.h"
+
+namespace platform {
+namespace {
+
+glm::vec2 CellSize(const Transform& child) {
+  const UIWidget* widget = child.GetGameObject().GetComponent<UIWidget>();
+  return widget ? glm::vec2(widget->width, widget->height) : glm::vec2(0.0f);
+}
+
+}  // namespace
+
+void UITable::Place(const std::vector<Transform*>& children) {
+  const size_t perRow = columns > 0 ? static_cast<size_t>(columns) : std::max<size_t>(children.size(), 1);
+  const size_t rowCount = (children.size() + perRow - 1) / perRow;
+  std::vector<float> widths(perRow, 0.0f), heights(rowCount, 0.0f);
+  for (size_t i = 0; i < children.size(); ++i) {
+    const glm::vec2 size = CellSize(*children[i]);
+    widths[i % perRow] = std::max(widths[i % perRow], size.x);
+    heights[i / perRow] = std::max(heights[i / perRow], size.y);
+  }
+  const float sign = direction == Direction::Down ? -1.0f : 1.0f;
+  float y = padding.y;
+  for (size_t row = 0; row < rowCount; ++row) {
+    float x = padding.x;
+    for (size_t column = 0; column < perRow && row * perRow + column < children.size(); ++column) {
+      Transform* child = children[row * perRow + column];
+      child->SetLocalPosition(glm::vec3(x, sign * y, child->LocalPosition().z));
+      x += widths[column] + padding.x * 2.0f;
+    }
+    y += heights[row] + padding.y * 2.0f;
+  }
+}
+
+}  // namespace platform

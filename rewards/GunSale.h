@@ -1,0 +1,14 @@
+#pragma once
+// Rents of guns. Stand-in: none is equipped.
+#include <vector>
+
+#include "core/ServiceCallLog.h"
+#include "rewards/Sale.h"
+
+class GunSale {
+ public:
+  static std::vector<Sale> GetAllEquippedRents() {
+    ServiceCallLog::Record("GunSale.GetAllEquippedRents");
+    return {};
+  }
+};

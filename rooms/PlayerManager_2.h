@@ -1,0 +1,6 @@
+#pragma once
+// The controller of a player's avatar. Stand-in until the avatar is built: only the
+// component itself, so that the own avatar's controller can be found on its object.
+#include "platform/object/GameObject.h"
+
+class PlayerManager_2 : public platform::Component {};

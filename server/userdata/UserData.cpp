@@ -1,0 +1,7 @@
+#include "server/userdata/UserData.h"
+
+#include "core/CoreReset.h"
+
+namespace {
+const bool registered = CoreReset::Register(&DataTransfer::UserData::ResetForTests);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The player's party. Stand-in until parties are built: the player is always solo.
+#include <string>
+#include <vector>
+
+#include "social/GroupMember.h"
+
+class GroupController {
+ public:
+  static GroupController& Instance();  // created on first use
+
+  std::string myUserId;
+
+  GroupMember::State GetState(const std::string& userId) const;
+  GroupMember::State GetMyState() const { return GetState(myUserId); }
+  void StartGame();
+  std::vector<std::string> GetIdsForPhoton() const;  // the other members' user ids
+  int GetHighestPlayerLevel() const;  // the own level when solo
+  int GetStrongestPlayerRating() const;  // the own rating when solo
+  std::string GetLeaderID() const;  // "" when solo
+  std::vector<std::string> GetMembersList() const;  // user ids, leader included
+
+  // The own level until the profile is built; read by GetHighestPlayerLevel.
+  int ownLevel = 1;
+
+  static void ResetForTests();
+};

@@ -1,0 +1,15 @@
+#include "tasks/LeaderboardController.h"
+
+#include "core/CoreReset.h"
+
+#include "core/ServiceCallLog.h"
+
+void LeaderboardController::Initialize() {
+  if (initialized) return;
+  initialized = true;
+  ServiceCallLog::Record("LeaderboardController.Initialize");
+}
+
+namespace {
+const bool registeredLeaderboardController = CoreReset::Register(&LeaderboardController::ResetForTests);
+}

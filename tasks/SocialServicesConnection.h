@@ -1,0 +1,29 @@
+#pragma once
+// The games-service sign-in. Stand-in until the service is wired: Connect is recorded and
+// never connects; tests raise the results.
+#include <string>
+
+#include "core/EventHandler.h"
+
+class SocialServicesConnection {
+ public:
+  static inline Event<SocialServicesConnection> onConnectSuccess{EventStart::EmptyHandler};
+  static inline Event<SocialServicesConnection> onConnectFailed{EventStart::EmptyHandler};
+
+  static SocialServicesConnection& instance();  // created on first use
+  static bool isInstanceConnected();
+
+  void Connect();
+  bool IsConnected() const { return connected; }
+  std::string GetId() const { return id; }
+
+  // What the service reports, for tests.
+  void ConnectSucceeded(std::string playerId);
+  void ConnectFailed();
+
+  static void ResetForTests();
+
+ private:
+  bool connected = false;
+  std::string id;
+};

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/TransformExtender.h"
+#include "platform/engine/TestWorld.h"
+#include "platform/object/GameObject.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::Transform;
+
+class TransformExtenderTest : public ::testing::Test {
+ protected:
+  static Transform* Child(Transform* parent, const std::string& name) {
+    GameObject* child = GameObject::Create(name);
+    if (parent) child->GetTransform().SetParent(parent, false);
+    return &child->GetTransform();
+  }
+  platform::TestWorld world;
+};
+
+TEST_F(TransformExtenderTest, FindsInPreOrderFromTheNodeItself) {
+  Transform* root = Child(nullptr, "Body_Gold");
+  Transform* a = Child(root, "a");
+  Transform* deep = Child(a, "Arms_Gold");
+  Child(root, "Arms_Gold");
+
+  EXPECT_EQ(TransformExtender::FindTransformByNameContains(root, "Gold"), root);
+  EXPECT_EQ(TransformExtender::FindTransformByNameContains(root, "Arms"), deep);
+  EXPECT_EQ(TransformExtender::FindTransform(root, "Arms_Gold"), deep);
+  EXPECT_EQ(TransformExtender::FindTransform(root, "Arms"), nullptr);
+  EXPECT_EQ(TransformExtender::FindTransformByNameContains(nullptr, "a"), nullptr);
+}
+
+TEST_F(TransformExtenderTest, ChildSwitches) {
+  Transform* parent = Child(nullptr, "parent");
+  Transform* children[] = {Child(parent, "x"), Child(parent, "y"), Child(parent, "x")};
+  const auto activeFlags = [&children] {
+    std::string flags;
+    for (Transform* child : children) flags += child->GetGameObject().ActiveSelf() ? '1' : '0';
+    return flags;
+  };
+  TransformExtender::ActivateOnlyOneChild(parent, 1);
+  EXPECT_EQ(activeFlags(), "010");
+  TransformExtender::ActivateOnlyOneChild(parent, std::string_view("x"));
+  EXPECT_EQ(activeFlags(), "101");
+  TransformExtender::ActivateOnlyOneChild(parent, 7);
+  EXPECT_EQ(activeFlags(), "000");
+  TransformExtender::SetActiveAllChildren(parent, true);
+  EXPECT_EQ(activeFlags(), "111");
+
+  platform::Ref<Transform> first(children[0]);
+  TransformExtender::DestroyAllChildren(parent);
+  world.Step();
+  EXPECT_FALSE(first);
+  EXPECT_EQ(parent->ChildCount(), 0);
+}
+
+TEST_F(TransformExtenderTest, SetParentAndResetCoords) {
+  Transform* parent = Child(nullptr, "parent");
+  parent->SetPosition(glm::vec3(3.0f, 0.0f, 0.0f));
+  parent->SetLocalScale(glm::vec3(2.0f));
+  Transform* node = Child(nullptr, "node");
+  node->SetPosition(glm::vec3(9.0f));
+  node->SetLocalEulerAngles(glm::vec3(0.0f, 45.0f, 0.0f));
+  node->SetLocalScale(glm::vec3(5.0f));
+
+  TransformExtender::SetParentAndResetCoords(node, parent);
+  EXPECT_EQ(node->Parent(), parent);
+  EXPECT_EQ(node->LocalPosition(), glm::vec3(0.0f));
+  EXPECT_NEAR(node->LocalRotation().w, 1.0f, 1e-6f);
+  EXPECT_EQ(node->LocalScale(), glm::vec3(1.0f));
+  EXPECT_EQ(node->Position(), glm::vec3(3.0f, 0.0f, 0.0f));
+}
+
+}  // namespace

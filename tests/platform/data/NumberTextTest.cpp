@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "platform/data/NumberText.h"
+#include "platform/data/Rounding.h"
+
+namespace platform {
+namespace {
+
+TEST(NumberTextTest, ParsesIntegersAsInvariantTryParse) {
+  const std::pair<const char*, std::optional<int32_t>> cases[] = {
+      {"0", 0},           {"42", 42},       {" 12 ", 12},         {"\t-7\r\n", -7},   {"+5", 5},
+      {"007", 7},         {"-0", 0},        {"2147483647", 2147483647},              {"-2147483648", INT32_MIN},
+      {"2147483648", {}}, {"-2147483649", {}}, {"99999999999999999999", {}},         {"", {}},
+      {" ", {}},          {"-", {}},        {"1.0", {}},          {"1,5", {}},        {"1e3", {}},
+      {"12a", {}},        {"1 2", {}},      {"--1", {}},          {"0x10", {}},       {"١٢", {}}};
+  for (auto [text, expected] : cases) EXPECT_EQ(NumberText::ParseInt(text), expected) << "'" << text << "'";
+  EXPECT_EQ(NumberText::ParseInt64("-9223372036854775808"), INT64_MIN);
+  EXPECT_EQ(NumberText::ParseInt64("9223372036854775807"), INT64_MAX);
+  EXPECT_FALSE(NumberText::ParseInt64("9223372036854775808"));
+}
+
+TEST(NumberTextTest, ParsesRealsAsInvariantTryParse) {
+  const std::pair<const char*, std::optional<double>> cases[] = {
+      {"1.5", 1.5},      {" 12 ", 12},     {"-0.25", -0.25},   {"+3", 3},         {".5", 0.5},
+      {"5.", 5},         {"1e3", 1000},    {"1E-2", 0.01},     {"2.5e+2", 250},   {"1,5", 15},
+      {"1,000.5", 1000.5}, {"1e-400", 0},  {"1e400", {}},      {"1.5.2", {}},     {"1,5.2,0", {}},
+      {",5", {}},        {"1e", {}},       {"1e+", {}},        {"e5", {}},        {".", {}},
+      {"", {}},          {"abc", {}},      {"inf", {}},        {"nan", {}},       {"0x1p3", {}},
+      {"1.5f", {}},      {"1 .5", {}}};
+  for (auto [text, expected] : cases) EXPECT_EQ(NumberText::ParseDouble(text), expected) << "'" << text << "'";
+  EXPECT_FALSE(NumberText::ParseDouble("1,5", false));
+  EXPECT_TRUE(std::isnan(*NumberText::ParseDouble("NaN")));
+  EXPECT_EQ(NumberText::ParseDouble(" -Infinity "), -std::numeric_limits<double>::infinity());
+  EXPECT_EQ(NumberText::ParseFloat("0.1"), 0.1f);
+  EXPECT_EQ(NumberText::ParseFloat("3.4028235e38"), std::numeric_limits<float>::max());
+  EXPECT_FALSE(NumberText::ParseFloat("1e39"));
+  EXPECT_TRUE(std::signbit(*NumberText::ParseFloat("-1e-50")));
+}
+
+TEST(NumberTextTest, FormatsLikeDotNetToString) {
+  const std::pair<double, const char*> doubles[] = {
+      {0, "0"},          {-0.0, "-0"},          {1, "1"},          {-1.5, "-1.5"},        {0.1, "0.1"},
+      {1.0 / 3, "0.3333333333333333"},          {0.0001, "0.0001"}, {0.00001, "1E-05"},   {1.5e-7, "1.5E-07"},
+      {1e14, "100000000000000"},                {1e15, "1E+15"},    {1.5e15, "1.5E+15"},  {123456789012345680.0, "1.2345678901234568E+17"},
+      {1234567890123456.0, "1234567890123456"}, {1e100, "1E+100"},  {5e-324, "5E-324"},   {1.7976931348623157e308, "1.7976931348623157E+308"},
+      {std::numeric_limits<double>::quiet_NaN(), "NaN"},            {std::numeric_limits<double>::infinity(), "Infinity"},
+      {-std::numeric_limits<double>::infinity(), "-Infinity"}};
+  for (auto [value, text] : doubles) EXPECT_EQ(NumberText::Format(value), text) << text;
+  const std::pair<float, const char*> floats[] = {
+      {0.1f, "0.1"},        {1.0f / 3, "0.33333334"}, {1234567.0f, "1234567"}, {1e7f, "1E+07"},
+      {16777216.0f, "16777216"}, {3.4028235e38f, "3.4028235E+38"}, {1e-5f, "1E-05"}, {-2.5f, "-2.5"}};
+  for (auto [value, text] : floats) EXPECT_EQ(NumberText::Format(value), text) << text;
+  EXPECT_EQ(NumberText::Format(-42), "-42");
+  EXPECT_EQ(NumberText::Format(INT64_MIN), "-9223372036854775808");
+}
+
+TEST(NumberTextTest, FormattedRealsParseBackExactly) {
+  for (double value : {0.1, 1e15, 1e-5, 123.456, 5e-324, 1.7976931348623157e308, -2.0 / 3}) {
+    EXPECT_EQ(NumberText::ParseDouble(NumberText::Format(value)), value) << value;
+  }
+  for (float value : {0.1f, 1e7f, 1e-5f, 3.4028235e38f, 1.0f / 3}) {
+    EXPECT_EQ(NumberText::ParseFloat(NumberText::Format(value)), value) << value;
+  }
+}
+
+TEST(RoundingTest, RoundsHalfToEven) {
+  const std::pair<double, double> cases[] = {{0.5, 0},   {1.5, 2},   {2.5, 2},   {3.5, 4},  {-0.5, -0.0},
+                                             {-1.5, -2}, {-2.5, -2}, {0.49999999999999994, 0}, {2.6, 3},
+                                             {-2.6, -3}, {1e300, 1e300}};
+  for (auto [value, expected] : cases) EXPECT_EQ(Rounding::Round(value), expected) << value;
+  EXPECT_EQ(Rounding::Round(2.5f), 2.0f);
+  EXPECT_EQ(Rounding::RoundToInt(2.5f), 2);
+  EXPECT_EQ(Rounding::RoundToInt(-3.5), -4);
+  EXPECT_EQ(Rounding::RoundToInt(1e20), INT32_MAX);
+  EXPECT_EQ(Rounding::RoundToInt(-1e20), INT32_MIN);
+  EXPECT_EQ(Rounding::RoundToInt(std::nan("")), 0);
+}
+
+TEST(RoundingTest, RoundsToDecimalsByScaling) {
+  const std::tuple<double, int, double> cases[] = {
+      {1.25, 1, 1.2}, {1.35, 1, 1.4},   {2.675, 2, 2.68}, {1.005, 2, 1.0},  // both just below the half in binary
+      {-0.05, 1, -0.0}, {0.15, 1, 0.2}, {123.456, 0, 123}, {1.5, -3, 2}, {1e17, 2, 1e17}};
+  for (auto [value, decimals, expected] : cases) {
+    EXPECT_EQ(Rounding::Round(value, decimals), expected) << value << " to " << decimals;
+  }
+  EXPECT_EQ(Rounding::Round(0.25f, 1), 0.2f);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include "platform/log/Log.h"
+#include "platform/object/World.h"
+#include "platform/ui/UI.h"
+
+using namespace platform;
+
+namespace {
+
+// A small dialog:
+//   Root (UIRoot, UIPanel)
+//     Dialog (UIPanel depth 2)
+//       Title (UILabel)         "[FFCC00]Game over[-]"
+//       Bar (UISprite)          fill 0.25
+//       ButtonOk (UIButton + UISprite)
+//       ButtonNo (UIButton, disabled)
+//       Hidden (inactive) > Secret (UILabel)
+//       Sound (UIToggle on)
+//       Name (UIInput) > Text (UILabel)
+class UITreeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    World::Reset();
+    UI::Reset();
+    root = GameObject::Create("Root");
+    root->AddComponent<UIRoot>();
+    root->AddComponent<UIPanel>();
+    GameObject* dialog = Child(root, "Dialog");
+    dialog->AddComponent<UIPanel>()->depth = 2;
+    Child(dialog, "Title")->AddComponent<UILabel>()->SetText("[FFCC00]Game over[-]");
+    Child(dialog, "Bar")->AddComponent<UISprite>()->SetFillAmount(0.25f);
+    GameObject* ok = Child(dialog, "ButtonOk");
+    okButton = ok->AddComponent<UIButton>();
+    okButton->onClick.push_back([this] { ++okClicks; });
+    ok->AddComponent<UISprite>()->spriteName = "btn_green";
+    noButton = Child(dialog, "ButtonNo")->AddComponent<UIButton>();
+    noButton->onClick.push_back([this] { ++noClicks; });
+    noButton->SetIsEnabled(false);
+    hidden = Child(dialog, "Hidden");
+    Child(hidden, "Secret")->AddComponent<UILabel>()->SetText("secret");
+    hidden->SetActive(false);
+    sound = Child(dialog, "Sound")->AddComponent<UIToggle>();
+    sound->SetValue(true);
+    GameObject* name = Child(dialog, "Name");
+    input = name->AddComponent<UIInput>();
+    nameLabel = Child(name, "Text")->AddComponent<UILabel>();
+  }
+  void TearDown() override {
+    World::Reset();
+    UI::Reset();
+  }
+
+  static GameObject* Child(GameObject* parent, const char* name) {
+    GameObject* child = GameObject::Create(name);
+    child->GetTransform().SetParent(&parent->GetTransform(), false);
+    return child;
+  }
+
+  GameObject* root = nullptr;
+  GameObject* hidden = nullptr;
+  UIButton* okButton = nullptr;
+  UIButton* noButton = nullptr;
+  UIToggle* sound = nullptr;
+  UIInput* input = nullptr;
+  UILabel* nameLabel = nullptr;
+  int okClicks = 0;
+  int noClicks = 0;
+};
+
+TEST_F(UITreeTest, DumpListsActiveWidgetsInTreeOrder) {
+  const std::string expected =
+      "UIRoot Root\n"
+      "UIPanel Root depth=0 alpha=1.00\n"
+      "  UIPanel Root/Dialog depth=2 alpha=1.00\n"
+      "    UILabel Root/Dialog/Title \"Game over\"\n"
+      "    UISprite Root/Dialog/Bar sprite=\"\" fill=0.25\n"
+      "    UIButton Root/Dialog/ButtonOk enabled\n"
+      "    UISprite Root/Dialog/ButtonOk sprite=\"btn_green\" fill=1.00\n"
+      "    UIButton Root/Dialog/ButtonNo disabled\n"
+      "    UIToggle Root/Dialog/Sound on\n"
+      "    UIInput Root/Dialog/Name \"\"\n"
+      "      UILabel Root/Dialog/Name/Text \"\"\n";
+  EXPECT_EQ(UI::Dump(), expected);
+
+  hidden->SetActive(true);
+  okButton->SetEnabled(false);
+  EXPECT_NE(UI::Dump().find("    UILabel Root/Dialog/Hidden/Secret \"secret\"\n"), std::string::npos);
+  EXPECT_EQ(UI::Dump().find("ButtonOk enabled"), std::string::npos) << "a disabled component is not shown";
+}
+
+TEST_F(UITreeTest, ClickByPathAnswersAsATap) {
+  LogCapture log;
+  EXPECT_TRUE(UI::Click("Root/Dialog/ButtonOk"));
+  EXPECT_EQ(okClicks, 1);
+
+  struct Case {
+    const char* path;
+    const char* warning;
+  };
+  hidden->AddComponent<UIButton>();
+  const Case refused[] = {
+      {"Root/Dialog/ButtonNo", "is disabled"},
+      {"Root/Dialog/Hidden", "is inactive"},
+      {"Root/Dialog/Missing", "nothing at"},
+      {"Other/Dialog/ButtonOk", "nothing at"},
+      {"", "nothing at"},
+      {"Root/Dialog/Title", "answers a click"},
+  };
+  for (const auto& c : refused) {
+    log.Clear();
+    EXPECT_FALSE(UI::Click(c.path)) << c.path;
+    EXPECT_TRUE(log.Contains(c.warning)) << c.path;
+  }
+  EXPECT_EQ(noClicks, 0);
+
+  okButton->GetGameObject().SetActive(false);
+  EXPECT_FALSE(UI::Click("Root/Dialog/ButtonOk"));
+  okButton->GetGameObject().SetActive(true);
+  okButton->SetEnabled(false);
+  EXPECT_FALSE(UI::Click("Root/Dialog/ButtonOk"));
+  EXPECT_EQ(okClicks, 1);
+}
+
+// A game component that answers the click notification itself, as a scripted button does.
+class ClickCounter : public Component {
+ public:
+  int clicks = 0;
+
+ protected:
+  void Awake() override { RegisterMessage("OnClick", [this] { ++clicks; }); }
+};
+
+TEST_F(UITreeTest, ClickReachesEveryReceiverAndKnowsTheCurrentButton) {
+  auto* counter = okButton->GetGameObject().AddComponent<ClickCounter>();
+  UIButton* seen = nullptr;
+  okButton->onClick.push_back([&seen] { seen = UIButton::Current(); });
+  EXPECT_TRUE(UI::Click("Root/Dialog/ButtonOk"));
+  EXPECT_EQ(counter->clicks, 1);
+  EXPECT_EQ(seen, okButton);
+  EXPECT_EQ(UIButton::Current(), nullptr);
+
+  // A handler that destroys the button's object mid-click.
+  okButton->onClick.insert(okButton->onClick.begin(), [this] { Object::DestroyImmediate(&okButton->GetGameObject()); });
+  EXPECT_TRUE(UI::Click("Root/Dialog/ButtonOk"));
+  EXPECT_EQ(UI::Find("Root/Dialog/ButtonOk"), nullptr);
+}
+
+TEST_F(UITreeTest, FindPrefersTheActiveOneOfTwins) {
+  GameObject* dialog = UI::Find("Root/Dialog");
+  ASSERT_NE(dialog, nullptr);
+  GameObject* twinA = Child(dialog, "Item");
+  GameObject* twinB = Child(dialog, "Item");
+  twinA->SetActive(false);
+  EXPECT_EQ(UI::Find("Root/Dialog/Item"), twinB);
+  twinB->SetActive(false);
+  EXPECT_EQ(UI::Find("Root/Dialog/Item"), twinA);
+}
+
+TEST_F(UITreeTest, TypeAndToggleByPath) {
+  int changes = 0, submits = 0;
+  input->onChange.push_back([&changes] { ++changes; });
+  input->onSubmit.push_back([&submits] { ++submits; });
+  input->characterLimit = 5;
+  EXPECT_TRUE(UI::Type("Root/Dialog/Name", "Иван Петров", true));
+  EXPECT_EQ(input->Value(), "Иван ") << "the limit counts characters, not bytes";
+  EXPECT_EQ(nameLabel->Text(), "Иван ");
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(submits, 1);
+  EXPECT_TRUE(UI::Type("Root/Dialog/Name", "Иван "));
+  EXPECT_EQ(changes, 1) << "no change, no onChange";
+
+  int toggled = 0;
+  sound->onChange.push_back([&toggled] { ++toggled; });
+  EXPECT_TRUE(UI::SetToggle("Root/Dialog/Sound", false));
+  EXPECT_TRUE(UI::SetToggle("Root/Dialog/Sound", false));
+  EXPECT_EQ(toggled, 1);
+  EXPECT_TRUE(UI::Click("Root/Dialog/Sound")) << "a click flips a toggle";
+  EXPECT_TRUE(sound->Value());
+
+  LogCapture log;
+  EXPECT_FALSE(UI::Type("Root/Dialog/Title", "x"));
+  EXPECT_TRUE(log.Contains("has no input"));
+  sound->SetEnabled(false);
+  EXPECT_FALSE(UI::SetToggle("Root/Dialog/Sound", false));
+  EXPECT_TRUE(sound->Value());
+}
+
+TEST_F(UITreeTest, GridOrdersChildrenAndTheDumpFollows) {
+  GameObject* list = Child(root, "List");
+  auto* grid = list->AddComponent<UIGrid>();
+  grid->cellHeight = 50;
+  grid->arrangement = UIGrid::Arrangement::Vertical;
+  for (const char* name : {"b", "c", "a"}) Child(list, name)->AddComponent<UILabel>()->SetText(name);
+  Child(list, "z")->SetActive(false);
+
+  struct Case {
+    UISorting sorting;
+    std::vector<std::string> order;
+  };
+  const Case cases[] = {{UISorting::None, {"b", "c", "a"}},
+                        {UISorting::Ascending, {"a", "b", "c"}},
+                        {UISorting::Descending, {"c", "b", "a"}}};
+  for (const auto& c : cases) {
+    grid->sorting = c.sorting;
+    grid->Reposition();
+    std::vector<std::string> names;
+    for (Transform* t : grid->GetChildList()) names.push_back(t->Name());
+    EXPECT_EQ(names, c.order);
+    for (size_t i = 0; i < names.size(); ++i)
+      EXPECT_EQ(list->GetTransform().Find(names[i])->LocalPosition().y, -50.0f * static_cast<float>(i));
+  }
+  const std::string dump = UI::Dump();
+  EXPECT_LT(dump.find("List/c"), dump.find("List/b"));
+  EXPECT_LT(dump.find("List/b"), dump.find("List/a"));
+}
+
+TEST_F(UITreeTest, PanelAlphaFadesWidgetsAndValuesAreClamped) {
+  auto* label = UI::Find("Root/Dialog/Title")->GetComponent<UILabel>();
+  UI::Find("Root/Dialog")->GetComponent<UIPanel>()->SetAlpha(0.5f);
+  label->SetAlpha(0.5f);
+  EXPECT_FLOAT_EQ(label->FinalAlpha(), 0.25f);
+  label->SetAlpha(3.0f);
+  EXPECT_FLOAT_EQ(label->Alpha(), 1.0f);
+  auto* bar = UI::Find("Root/Dialog/Bar")->GetComponent<UISprite>();
+  bar->SetFillAmount(-1.0f);
+  EXPECT_EQ(bar->FillAmount(), 0.0f);
+  bar->SetFillAmount(NAN);
+  EXPECT_EQ(bar->FillAmount(), 0.0f);
+  label->color = glm::vec4(0.5f, 0.5f, 0.5f, 1.0f);
+  const auto runs = label->Runs();
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_NEAR(runs[0].color.r, 0.5f, 1e-6f) << "markup colour tinted by the label's";
+  EXPECT_NEAR(runs[0].color.g, 0.4f, 1e-6f);
+}
+
+TEST_F(UITreeTest, LocalizedLabelFollowsTheLanguage) {
+  Localization::RegisterBuiltIn("KEY,English,Russian\n0007,Loading,Загрузка\n");
+  GameObject* status = Child(root, "Status");
+  status->AddComponent<UILabel>();
+  auto* localize = status->AddComponent<UILocalize>();
+  localize->key = "0007";
+  localize->Localize();
+  EXPECT_EQ(status->GetComponent<UILabel>()->Text(), "Loading");
+  Localization::SetLanguage("Russian");
+  EXPECT_EQ(status->GetComponent<UILabel>()->Text(), "Загрузка");
+  status->SetActive(false);
+  Localization::SetLanguage("English");
+  EXPECT_EQ(status->GetComponent<UILabel>()->Text(), "Загрузка") << "inactive: not listening";
+  status->SetActive(true);
+  EXPECT_EQ(status->GetComponent<UILabel>()->Text(), "Loading");
+  Object::DestroyImmediate(status);
+  Localization::SetLanguage("Russian");  // a destroyed label must not be called
+}
+
+}  // namespace

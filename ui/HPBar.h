@@ -1,0 +1,9 @@
+#pragma once
+// The HUD health and armor bars.
+#include <functional>
+
+class HPBar {
+ public:
+  // Refreshes the bars; set by the bar while it exists.
+  static inline std::function<void()> OnUpdateHPBar;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// The shared yes/no panel. Stand-in: each question is kept, so tests can answer it.
+#include <functional>
+#include <string>
+#include <vector>
+
+class QuestionPanel {
+ public:
+  static constexpr const char* DefaultYesText = "0099";
+  static constexpr const char* DefaultNoText = "0098";
+
+  struct Question {
+    std::string text;  // shown as it stands, not localised
+    std::string yesText;
+    std::string noText;
+    std::function<void()> onYes;
+    std::function<void()> onNo;
+    float closeAfterSeconds = -1;  // -1: no automatic close
+  };
+
+  // Empty button texts keep the default texts.
+  static void Show(const std::string& text, const std::string& yesText, const std::string& noText,
+                   std::function<void()> onYes, std::function<void()> onNo, float closeAfterSeconds = -1);
+  static const std::vector<Question>& Questions();
+  static void ResetForTests();
+};
