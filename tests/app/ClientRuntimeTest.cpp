@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "app/ClientRuntime.h"
+#include "platform/scene/SceneManager.h"
+
+namespace {
+
+std::filesystem::path FreshFolder(const char* name) {
+  auto dir = std::filesystem::temp_directory_path() / name;
+  std::filesystem::remove_all(dir);
+  return dir;
+}
+
+}  // namespace
+
+TEST(ClientRuntime, RunsTheStartSceneForTheGivenFramesAndKeepsItsDataFolder) {
+  const auto dir = FreshFolder("client_runtime_test");
+  ClientOptions options;
+  options.frames = 12;
+  options.dataDir = dir.string();
+  std::ostringstream out;
+  ClientRuntime runtime(options, out);
+  EXPECT_EQ(runtime.Run(), 0);
+  EXPECT_EQ(runtime.Summary().frames, 12);
+  EXPECT_NEAR(runtime.Summary().gameSeconds, 12.0 / 60.0, 1e-4);
+  EXPECT_NE(out.str().find("ran 12 frames"), std::string::npos) << out.str();
+  EXPECT_TRUE(std::filesystem::exists(dir / "prefs.db"));
+  std::filesystem::remove_all(dir);
+}
+
+TEST(ClientRuntime, GameTimeLimitStopsTheRun) {
+  const auto dir = FreshFolder("client_runtime_seconds");
+  ClientOptions options;
+  options.seconds = 0.5;
+  options.frameStep = 0.125;  // exact in binary, so the limit is met on the frame it names
+  options.dataDir = dir.string();
+  std::ostringstream out;
+  ClientRuntime runtime(options, out);
+  EXPECT_EQ(runtime.Run(), 0);
+  EXPECT_EQ(runtime.Summary().frames, 4);
+  std::filesystem::remove_all(dir);
+}
