@@ -1,6 +1,9 @@
 #pragma once
 // The analytics adapters. Stand-in: there are no adapters, so initialisation is done at once.
+#include <string>
+
 #include "core/EventHandler.h"
+#include "core/ServiceCallLog.h"
 #include "core/Singleton.h"
 
 class AnalyticsManager : public Singleton<AnalyticsManager> {
@@ -9,5 +12,7 @@ class AnalyticsManager : public Singleton<AnalyticsManager> {
 
   // Logs the adapter count; with none it raises onInitialized at once.
   void Initialization();
+  // The user id both analytics SDKs report under; recorded.
+  void SetUserId(const std::string& userId) { ServiceCallLog::Record("AnalyticsManager.SetUserId", userId); }
   static void ResetForTests() { onInitialized.Reset(); }
 };

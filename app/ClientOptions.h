@@ -1,6 +1,8 @@
 #pragma once
-// The client's command line: how long to run, how to pace frames, where the data folder is
-// and how much of the log to print. Parsing never exits the process; the caller decides.
+// The client's command line: how long to run, how to pace frames, where the data folder is,
+// which outside services to use and how much of the log to print. Parsing never exits the
+// process; the caller decides.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,11 +10,18 @@
 struct ClientOptions {
   std::optional<long long> frames;   // stop after this many frames
   std::optional<double> seconds;     // stop after this much game time
-  bool realtime = false;             // pace frames to the wall clock
-  double frameStep = 1.0 / 60.0;     // game seconds per frame when not paced
+  bool unpaced = false;              // frames as fast as the machine goes (tests, benchmarks)
+  double frameStep = 1.0 / 60.0;     // game seconds per frame when unpaced
   std::string dataDir;               // empty: the default under the user's data home
   bool printAllLog = false;          // print every log line, as a debug build would
   bool help = false;
+
+  // Outside services; each one not given is started in-process on loopback (the embedded
+  // default). The configuration host also plays the game server it names.
+  std::string configHost;            // "http://host:port/" (always ends in "/")
+  std::string roomServerHost;        // with roomServerPort, from "--room-server HOST:PORT"
+  uint16_t roomServerPort = 0;
+  std::string checkHost;             // the internet check's host; empty: the build's or loopback's
 };
 
 struct ClientOptionsResult {

@@ -1,35 +1,71 @@
 #pragma once
-// One run of the client: sets up the data folder, the settings stores and the frame loop,
-// registers the scenes, loads the start scene and steps frames until the game quits or a
-// limit of the options is reached. Every log line is printed as it is written.
+// One run of the client: sets up the data folder, the settings stores, the outside services
+// (embedded peers unless the options name outside ones) and the frame loop, registers the
+// scenes, loads the start scene and steps frames, with the scripted player answering the
+// screen, until the game quits, a limit of the options is reached or (without a limit) the
+// garage is reached and settled. Every log line is printed as it is written.
+#include <functional>
 #include <ostream>
+#include <string>
 
 #include "app/ClientOptions.h"
+#include "app/EmbeddedPeers.h"
+#include "app/ScriptedPlayer.h"
 
 struct ClientRunSummary {
   long long frames = 0;
   double gameSeconds = 0;
   bool quitByGame = false;
+  bool reachedGarage = false;
+  long long garageFrame = -1;        // the first frame on which the garage scene was active
+  double cpuSecondsPerFrame = 0;     // main thread, mean over the run
+  long long heaviestFrame = -1;
+  double heaviestFrameCpuSeconds = 0;
+  std::string heaviestFrameWork;     // the scene and start-up step of the heaviest frame
 };
 
 class ClientRuntime {
  public:
+  // Without a limit a run ends at most this long after it began (game time).
+  static constexpr double kUnlimitedRunCap = 120.0;
+  // Frames in a row the garage must stay quiet (nothing to answer, no panel, no request on its
+  // way) before a run without a limit ends.
+  static constexpr long long kSettledFrames = 60;
+
   ClientRuntime(ClientOptions options, std::ostream& out);
   ~ClientRuntime();
   ClientRuntime(const ClientRuntime&) = delete;
   ClientRuntime& operator=(const ClientRuntime&) = delete;
 
-  // 0 on a clean run, non-zero when start-up itself failed (data folder, stores).
+  // Runs once the embedded peers have started, before the client does (tests set behaviours).
+  void SetPeersReady(std::function<void(EmbeddedPeers&)> action) { peersReady_ = std::move(action); }
+  // Runs once, in the frame loop, when the garage is first reached.
+  void SetGarageAction(std::function<void()> action) { garageAction_ = std::move(action); }
+
+  // 0 on a clean run, non-zero when start-up itself failed (data folder, stores, peers).
   int Run();
   const ClientRunSummary& Summary() const { return summary_; }
+  const ScriptedPlayer& Player() const { return player_; }
+  // The peers started here (stopped after the run, their records still readable).
+  EmbeddedPeers& Peers() { return peers_; }
 
  private:
   bool Start();
+  bool StartServices();
   bool LimitReached() const;
+  bool GarageQuiet() const;
+  void AfterFrame(double cpuSeconds);
+  static std::string CurrentWork();
+  void PrintSummary();
   void Shutdown();
 
   ClientOptions options_;
   std::ostream& out_;
   int logSink_ = 0;
+  EmbeddedPeers peers_;
+  ScriptedPlayer player_;
+  std::function<void(EmbeddedPeers&)> peersReady_;
+  std::function<void()> garageAction_;
   ClientRunSummary summary_;
+  long long quietFrames_ = 0;
 };

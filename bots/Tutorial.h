@@ -1,6 +1,6 @@
 #pragma once
 // The player's main tutorial stage for the whole run. Stand-in until training is built: the
-// stage is plain state that tests may set.
+// stage is plain state that tests may set, taken from the profile's training state at Init.
 #include <cstdint>
 
 #include "core/CoreReset.h"
@@ -16,12 +16,9 @@ class Tutorial {
   static inline bool IsEnterNameNeeded = false;
 
   static bool IsFinished() { return stage == TrainingMainStage::TrainingFinish; }
-  // Takes the stage from the profile's training state; with no profile yet that state is 0,
-  // which means the first stage.
-  static void Init() {
-    ServiceCallLog::Record("Tutorial.Init");
-    stage = TrainingMainStage::TrainingScene;
-  }
+  // Takes the stage from the profile's training state: 0 (nothing loaded yet) means the
+  // first stage, and any state past the last stage counts as finished.
+  static void Init();
   static void ResetForTests() {
     stage = TrainingMainStage::None;
     IsEnterNameNeeded = false;

@@ -2,6 +2,7 @@
 // The music of the scene. Stand-in: no container exists yet; tracks asked for are recorded.
 #include <string>
 
+#include "core/CoreReset.h"
 #include "core/ServiceCallLog.h"
 
 class MusicContainer {
@@ -9,4 +10,7 @@ class MusicContainer {
   static inline bool IsReady = false;  // a container has been created
   static MusicContainer* Instance() { return nullptr; }
   void PlayTrack(const std::string& trackName) { ServiceCallLog::Record("MusicContainer.PlayTrack", trackName); }
+
+  static void ResetForTests() { IsReady = false; }
+  static inline const bool registered = CoreReset::Register(&ResetForTests);
 };

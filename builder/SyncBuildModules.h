@@ -3,6 +3,7 @@
 // Stand-in until it is built: the load is recorded and ends at once, leaving the defaults.
 #include <cstdint>
 
+#include "core/CoreReset.h"
 #include "core/ServiceCallLog.h"
 #include "platform/task/Task.h"
 
@@ -15,4 +16,7 @@ class SyncBuildModules {
   static inline int32_t Modules = 0;
   // Sends the balance to the server (queued).
   static void SaveData() { ServiceCallLog::Record("SyncBuildModules.SaveData", Modules); }
+
+  static void ResetForTests() { Modules = 0; }
+  static inline const bool registered = CoreReset::Register(&ResetForTests);
 };

@@ -3,6 +3,8 @@
 #include "core/CoreReset.h"
 
 #include "core/ServiceCallLog.h"
+#include "rooms/ModeController.h"
+#include "server/userdata/catalog/GameData.h"
 
 void ArmorController::GetArmors() { ServiceCallLog::Record("ArmorController.GetArmors"); }
 
@@ -11,9 +13,18 @@ platform::Task ArmorController::LoadData() {
   co_return;
 }
 
-std::vector<std::shared_ptr<Data::Items::Armors::ArmorItem>> ArmorController::AllArmor() {
+std::vector<std::shared_ptr<const Data::Items::Armors::ArmorItem>> ArmorController::AllArmor() {
   ServiceCallLog::Record("ArmorController.AllArmor");
-  return {};
+  std::vector<std::shared_ptr<const Data::Items::Armors::ArmorItem>> items;
+  auto append = [&items](const auto& table) {
+    for (const auto& item : table.Items()) items.push_back(item);
+  };
+  if (ModeController::IsBattleRoyale()) {
+    append(Data::GameData::ArmorBR);
+  } else {
+    append(Data::GameData::Armor);
+  }
+  return items;
 }
 
 std::optional<ShopItem> ArmorController::GetItem(int16_t id) {

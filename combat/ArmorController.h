@@ -1,6 +1,7 @@
 #pragma once
 // The armor catalogs and the armor the own player wears. Stand-in until combat is built:
-// the catalogs are empty, the worn set is kept and every call is recorded.
+// the armor items are the item catalog's armor tables, the shop entries are empty, the worn
+// set is kept and every call is recorded.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -23,7 +24,9 @@ class ArmorController {
   static void GetArmors();
   // The owned armor and the armor-set state; a failed load leaves the defaults.
   static platform::Task LoadData();
-  static std::vector<std::shared_ptr<Data::Items::Armors::ArmorItem>> AllArmor();
+  // The armor items of the current match kind: the battle-royale table in battle royale,
+  // else the main one.
+  static std::vector<std::shared_ptr<const Data::Items::Armors::ArmorItem>> AllArmor();
   static std::optional<ShopItem> GetItem(int16_t id);
   static std::optional<ShopItem> GetItem(const std::string& itemKey);
   static void EquipArmor(const Data::Items::Armors::ArmorItem& item);

@@ -13,11 +13,12 @@ std::string TwoDigits(int value) {
 
 }  // namespace
 
-DateTime DateTimeExtender::FromUnixTime(int64_t seconds) { return epochStart.Add(TimeSpan::FromSeconds(seconds)); }
-
-int64_t DateTimeExtender::ToUnixTime(const DateTime& date) {
-  return (date - epochStart).Ticks() / TimeSpan::TicksPerSecond;
+DateTime DateTimeExtender::FromUnixTime(int64_t seconds) {
+  if (auto date = platform::DateTime::FromUnixSeconds(seconds)) return *date;
+  return seconds > 0 ? DateTime::MaxValue() : DateTime::MinValue();
 }
+
+int64_t DateTimeExtender::ToUnixTime(const DateTime& date) { return date.Platform().ToUnixSeconds(); }
 
 std::string DateTimeExtender::TimeSpanToString(int32_t seconds) {
   return TimeSpanToString(TimeSpan::FromSeconds(static_cast<int64_t>(seconds)));
@@ -35,8 +36,7 @@ bool DateTimeExtender::IsThisPast(const DateTime& date) { return GetServerDateTi
 bool DateTimeExtender::IsThisPast(const DateTime& date, const DateTime& compare) { return compare > date; }
 
 bool DateTimeExtender::IsToday(const DateTime& date) {
-  const DateTime& now = GetServerDateTime::dtm;
-  return date.Year() == now.Year() && date.DayOfYear() == now.DayOfYear();
+  return date.IsSameDay(GetServerDateTime::dtm);
 }
 
 bool DateTimeExtender::IsToday(std::string_view sqlDate) { return IsToday(GetServerDateTime::ParseDateTimeSQL(sqlDate)); }

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include <fmt/format.h>
-
 #include "core/CoreReset.h"
 #include "core/Events.h"
 #include "platform/log/Log.h"
@@ -13,36 +11,16 @@
 
 namespace {
 
-// Reads `count` decimal digits at `pos`; false when any of them is not a digit.
-bool ReadDigits(std::string_view text, size_t pos, size_t count, int& value) {
-  value = 0;
-  for (size_t i = pos; i < pos + count; ++i) {
-    const char c = text[i];
-    if (c < '0' || c > '9') return false;
-    value = value * 10 + (c - '0');
-  }
-  return true;
-}
-
 const bool registered = CoreReset::Register(&GetServerDateTime::ResetForTests);
 
 }  // namespace
 
-std::string GetServerDateTime::ConvertDateToString(const DateTime& date) {
-  return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", date.Year(), date.Month(), date.Day(), date.Hour(),
-                     date.Minute(), date.Second());
-}
+std::string GetServerDateTime::ConvertDateToString(const DateTime& date) { return date.Platform().ToSqlString(); }
 
 bool GetServerDateTime::TryParseDateTimeSQL(std::string_view text, DateTime& date) {
-  if (text.size() != FORMAT_DATE_SQL.size()) return false;
-  if (text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':' || text[16] != ':') return false;
-  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-  if (!ReadDigits(text, 0, 4, year) || !ReadDigits(text, 5, 2, month) || !ReadDigits(text, 8, 2, day) ||
-      !ReadDigits(text, 11, 2, hour) || !ReadDigits(text, 14, 2, minute) || !ReadDigits(text, 17, 2, second)) {
-    return false;
-  }
-  if (!DateTime::IsValid(year, month, day, hour, minute, second)) return false;
-  date = DateTime(year, month, day, hour, minute, second);
+  auto parsed = platform::DateTime::ParseSql(text);
+  if (!parsed) return false;
+  date = *parsed;
   return true;
 }
 
@@ -59,16 +37,18 @@ bool GetServerDateTime::IsNextDay(const DateTime& date) { return dtm - date >= T
 
 void GetServerDateTime::ForceServerTime() {
   _inited = true;
-  _uri = DAL::Settings::WebHost() + "api/time";
+  auto host = DAL::Settings::WebHost();
+  _uri = host ? host.Value() + "api/time" : std::string();
   StartTask(TimeRequest());
 }
 
 platform::Task GetServerDateTime::TimeRequest() {
   if (_uri.empty()) co_return;
   // Made before it is awaited: g++ 12 may destroy temporaries of a co_await expression twice.
+  auto transfer = TransferController::Instance();
+  if (!transfer) co_return;
   platform::Task request =
-      TransferController::Instance().RequestEmptyPost(_uri, &GetServerDateTime::OnTimeReply, nullptr,
-                                                      TimeRequestAttempts, nullptr);
+      transfer->RequestEmptyPost(_uri, &GetServerDateTime::OnTimeReply, nullptr, TimeRequestAttempts, nullptr);
   co_await std::move(request);
 }
 

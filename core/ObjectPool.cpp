@@ -3,10 +3,8 @@
 #include <algorithm>
 
 #include "core/CoreReset.h"
-#include "core/DateTime.h"
 #include "core/GetServerDateTime.h"
 #include "core/ObjectLoader.h"
-#include "core/TimeSpan.h"
 #include "platform/log/Log.h"
 
 namespace {
@@ -17,13 +15,6 @@ const bool registered = CoreReset::Register(&ObjectPool::ResetForTests);
 
 int64_t ServerTicks() {
   return GetServerDateTime::dtm.Ticks();
-}
-
-// now + seconds in ticks, kept inside the date range whatever the lifetime.
-int64_t TicksAfter(int64_t now, double seconds) {
-  const double ticks = static_cast<double>(now) + seconds * static_cast<double>(TimeSpan::TicksPerSecond);
-  if (!(ticks < static_cast<double>(DateTime::MaxTicks))) return DateTime::MaxTicks;
-  return static_cast<int64_t>(ticks);
 }
 
 bool Holds(const std::deque<ObjectPool::QueueItem>& queue, const GameObject* object) {
@@ -97,7 +88,8 @@ ObjectPool::QueueItem ObjectPool::GetItemFromSleepingPool(std::string_view name,
 
   const double seconds = lifetime > 0.0 ? lifetime : poolTemplate->timeToLive;
   if (!(seconds > 0.0)) return item;  // stays out until pushed back
-  const int64_t destroyTime = TicksAfter(ServerTicks(), seconds);
+  // Kept inside the date range whatever the lifetime.
+  const int64_t destroyTime = GetServerDateTime::dtm.AddSeconds(seconds).Ticks();
   if (destroyTime > 0) {
     item.destroyTime = destroyTime;
     poolTemplate->activeObjects.push_back(item);

@@ -1,17 +1,19 @@
 #pragma once
-// A signed duration in ticks of 100 ns, with the component and total reads the game's date
-// code uses. Components (Days, Hours, ...) truncate toward zero, so a negative span has
-// negative components.
+// A signed duration in ticks of 100 ns (the ticks of DateTime), with the component and total
+// reads the game's date code uses. Components (Days, Hours, ...) truncate toward zero, so a
+// negative span has negative components.
 #include <compare>
 #include <cstdint>
 
+#include "platform/data/DateTime.h"
+
 class TimeSpan {
  public:
-  static constexpr int64_t TicksPerMillisecond = 10'000;
-  static constexpr int64_t TicksPerSecond = 10'000'000;
+  static constexpr int64_t TicksPerMillisecond = platform::DateTime::TicksPerMillisecond;
+  static constexpr int64_t TicksPerSecond = platform::DateTime::TicksPerSecond;
   static constexpr int64_t TicksPerMinute = TicksPerSecond * 60;
   static constexpr int64_t TicksPerHour = TicksPerMinute * 60;
-  static constexpr int64_t TicksPerDay = TicksPerHour * 24;
+  static constexpr int64_t TicksPerDay = platform::DateTime::TicksPerDay;
 
   constexpr TimeSpan() = default;
   constexpr explicit TimeSpan(int64_t ticks) : ticks_(ticks) {}
@@ -21,9 +23,6 @@ class TimeSpan {
   static constexpr TimeSpan FromTicks(int64_t ticks) { return TimeSpan(ticks); }
   // Whole seconds; any 64-bit count that fits the tick range is exact, the rest is clamped.
   static TimeSpan FromSeconds(int64_t seconds);
-  // Fractional seconds, rounded to whole milliseconds and clamped to the tick range.
-  static TimeSpan FromSeconds(double seconds);
-  static TimeSpan FromDays(double days) { return FromSeconds(days * 86400.0); }
 
   constexpr int64_t Ticks() const { return ticks_; }
   constexpr int Days() const { return static_cast<int>(ticks_ / TicksPerDay); }

@@ -9,6 +9,7 @@
 #include "core/ServiceCallLog.h"
 #include "platform/app/Application.h"
 #include "platform/task/Task.h"
+#include "server/poki/WebGLUtils.h"
 
 namespace Tools {
 namespace {
@@ -46,7 +47,7 @@ void Utils::CopyToСlipboard(std::string_view text) {
 
 void Utils::OpenURL(std::string_view url) {
   if (Defines::WebGL() && !Defines::Editor()) {
-    ServiceCallLog::Record("WebBridge.OpenURL", url);
+    WebGLUtils::OpenURL(url);
   } else {
     ServiceCallLog::Record("Application.OpenURL", url);
   }

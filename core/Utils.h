@@ -3,8 +3,13 @@
 // weapon figures shown in the shop.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+
+namespace Data::Items::Armors {
+class ArmorItem;
+}
 
 namespace Tools {
 
@@ -27,6 +32,13 @@ class Utils {
   static int32_t GetDps(float damage, float rapid);
   static float GetRealRapid(float rapid);
   static int32_t GetPower(float damage, float rapid);
+
+  // In a battle-royale match the blueprint upgrade level, otherwise the owned armor's level
+  // (1 when not owned).
+  static int32_t GetArmorLevel(const std::string& name);
+  // The armor of that key from the battle-royale table in a battle-royale match, otherwise
+  // from the main table; null when the table lacks it.
+  static std::shared_ptr<const Data::Items::Armors::ArmorItem> GetArmorItem(std::string_view name);
 
   // Stops calls still waiting.
   static void ResetForTests();

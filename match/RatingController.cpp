@@ -1,20 +1,9 @@
 #include "match/RatingController.h"
 
-#include "core/CoreReset.h"
-
 #include <cstdlib>
 
 #include "core/ServiceCallLog.h"
 #include "platform/log/Log.h"
-
-namespace {
-RatingController& Storage() {
-  static RatingController instance;
-  return instance;
-}
-}  // namespace
-
-RatingController& RatingController::Instance() { return Storage(); }
 
 void RatingController::FinishRatingBattle(MatchResult result) {
   ServiceCallLog::Record("RatingController.FinishRatingBattle", result);
@@ -40,9 +29,3 @@ bool RatingController::IsRoomInRange(int rating, int attempt) {
 }
 
 void RatingController::UpdateRoomRating() { ServiceCallLog::Record("RatingController.UpdateRoomRating"); }
-
-void RatingController::ResetForTests() { Storage() = RatingController(); }
-
-namespace {
-const bool registeredRatingController = CoreReset::Register(&RatingController::ResetForTests);
-}

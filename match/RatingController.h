@@ -2,13 +2,12 @@
 // The matchmaking rating of the own player. Stand-in until the rated modes are built: it
 // holds the rating and answers range questions with the defaults used when the
 // configuration cannot be read.
+#include "core/Singleton.h"
 #include "match/MatchResult.h"
 
-class RatingController {
+class RatingController : public Singleton<RatingController> {
  public:
   static constexpr int DefaultMaxRatingRange = 150;
-
-  static RatingController& Instance();  // created on first use
 
   int playerRating = 0;
 
@@ -17,6 +16,4 @@ class RatingController {
   bool IsInPlayerMaxRange(int rating);
   bool IsRoomInRange(int rating, int attempt);
   void UpdateRoomRating();
-
-  static void ResetForTests();
 };

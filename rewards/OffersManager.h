@@ -6,4 +6,6 @@
 class OffersManager {
  public:
   static void OnGarageLoad() { ServiceCallLog::Record("OffersManager.OnGarageLoad"); }
+  // The garage's automatic offer panel; no offer opens by itself yet.
+  static void AutoOpenPanel() { ServiceCallLog::Record("OffersManager.AutoOpenPanel"); }
 };

@@ -5,15 +5,12 @@
 #include <vector>
 
 #include "core/ServiceCallLog.h"
+#include "core/Singleton.h"
 #include "platform/task/Task.h"
 #include "rewards/Sale.h"
 
-class UserItemSale {
+class UserItemSale : public Singleton<UserItemSale> {
  public:
-  static UserItemSale& Instance() {
-    static UserItemSale instance;
-    return instance;
-  }
   std::vector<Sale> GetActiveSales() {
     ServiceCallLog::Record("UserItemSale.GetActiveSales");
     return {};

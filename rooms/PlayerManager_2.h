@@ -3,4 +3,8 @@
 // component itself, so that the own avatar's controller can be found on its object.
 #include "platform/object/GameObject.h"
 
-class PlayerManager_2 : public platform::Component {};
+class PlayerManager_2 : public platform::Component {
+ public:
+  // How far the view centre's hit is, in metres; 300 when nothing is hit.
+  float raycastDistance = 300.0f;
+};

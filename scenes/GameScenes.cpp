@@ -1,17 +1,18 @@
 #include "scenes/GameScenes.h"
 
+#include <string>
+
 #include "platform/object/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "server/storage.h"
 
 namespace GameScenes {
-namespace {
 
-// The start scene: its controller object. The start-up controller and its steps join it as
-// they are built; until then the scene only marks where start-up begins.
-void BuildStart(platform::Scene&) { platform::GameObject::Create("GameStartController"); }
-
-}  // namespace
-
-void RegisterGameScenes() { platform::SceneManager::RegisterScene(std::string(Start), 0, BuildStart); }
+void RegisterGameScenes() {
+  platform::SceneManager::RegisterScene(std::string(Start), StartIndex, BuildStart);
+  platform::SceneManager::RegisterScene(storage::Scene::LOADING, LoadingIndex, BuildLoading);
+  platform::SceneManager::RegisterScene(storage::Scene::GARAGE_PLAYER, GaragePlayerIndex, BuildGaragePlayer);
+  platform::SceneManager::RegisterScene(storage::Scene::TRAINING, TrainingIndex, BuildTraining);
+}
 
 }  // namespace GameScenes

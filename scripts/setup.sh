@@ -10,7 +10,7 @@ PACKAGES=(
   libglm-dev libfmt-dev
   libsqlite3-dev libsodium-dev zlib1g-dev
   nlohmann-json3-dev libpugixml-dev libstb-dev
-  libcurl4-openssl-dev libcpp-httplib-dev
+  libcurl4-openssl-dev libcpp-httplib-dev libenet-dev
 )
 
 missing=()

@@ -1,44 +1,85 @@
 #pragma once
-// The client's HTTP layer. Stand-in until the transport is built: requests are kept as
-// pending, and whoever plays the server (tests) answers or fails them; the sending task then
-// calls the matching callback and ends, as the real sender does after its attempts.
+// The client's own HTTP layer, on the program's shared HTTP client. Every request of the
+// server library passes through it (postponed writes through a first-in first-out queue sent
+// one at a time, direct requests at once with up to 50 attempts), and so do the plain GETs and
+// POSTs of configuration, game data and the server clock. Every sender retries a failed
+// attempt 5 s of game time later, up to the caller's number of attempts, and ends after at
+// most one of its callbacks; an attempt that outlasts the HTTP client's time-outs (10 s to
+// connect, 60 s in all) fails as a network error. A persistent scene singleton; main thread.
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "core/Singleton.h"
+#include "core/SingletonComponent.h"
+#include "platform/http/Http.h"
 #include "platform/task/Task.h"
+#include "server/library/CustomRequesterToServer.h"
+#include "server/library/DataTransportTask.h"
+#include "server/library/IInnerLogger.h"
 
-class TransferController : public Singleton<TransferController> {
+class TransferController : public SingletonComponent<TransferController> {
  public:
   using Callback = std::function<void(const std::string& text)>;
+  // The last error text of the HTTP client, or "Unknown Error" when no attempt gave one.
   using FailCallback = std::function<void(const std::string& error)>;
   using NotFoundCallback = std::function<void()>;
 
   static constexpr int DefaultRepeat = 50;
   static constexpr float DefaultTimeout = 5.0f;
+  static constexpr int QueuedAttempts = 5;
+  static constexpr const char* UnknownError = "Unknown Error";
 
-  struct PendingRequest {
-    std::string method;  // "EmptyPost" or "Get"
-    std::string url;
-    int attempts = 0;
-    bool answered = false;
-    bool succeeded = false;
-    std::string text;  // the reply body, or the error text of a failure
+  // The library's log sink: errors to the error log, information to the plain log.
+  class GameInnerLogger : public Vantor::InnerLog::IInnerLogger {
+   public:
+    void Error(const std::string& text) override;
+    void Information(const std::string& text) override;
   };
 
-  // POST of the shared empty form; ends after at most one callback has been called.
+  TransferController() : SingletonComponent<TransferController>(true) {}
+
+  // Switches the server library to this transport: custom transport on, postponed writes to
+  // EnqueueTask, direct requests to RequestToServer. The start controller calls it before any
+  // request, beside DAL::Settings::Init(..., std::make_shared<GameInnerLogger>()).
+  static void BindToLibrary();
+
+  // Queues a postponed write; the callbacks are dropped (the work loop reports the outcome).
+  void EnqueueTask(const DAL::Transport::DataTransportTask& task, Callback callback, FailCallback failCallback);
+  // A direct request of the library: RequestDataTaskToServer on the singleton, 50 attempts.
+  static void RequestToServer(const DAL::Transport::DataTransportTask& task, Callback callback,
+                              FailCallback failCallback);
+  static void StopTransfer();
+
+  // Frame-stepped senders: start them on a host or co_await them inside a task.
+  platform::Task RequestDataTaskToServer(DAL::Transport::DataTransportTask task, Callback callback,
+                                         FailCallback failCallback, int attempts, NotFoundCallback notFoundCallback);
+  // A "404" ends the attempts at once: notFoundCallback when given, else failCallback.
+  platform::Task RequestToServerWait(platform::HttpForm form, std::string url, Callback callback,
+                                     FailCallback failCallback, int attempts, NotFoundCallback notFoundCallback);
+  // A "404" ends the attempts only when notFoundCallback is given; otherwise it is retried.
+  platform::Task RequestGet(std::string url, Callback callback, FailCallback failCallback, int attempts,
+                            NotFoundCallback notFoundCallback);
   platform::Task RequestEmptyPost(std::string url, Callback callback, FailCallback failCallback, int attempts,
                                   NotFoundCallback notFoundCallback);
 
-  const std::vector<std::shared_ptr<PendingRequest>>& Pending() const { return pending; }
-  // Answers the oldest unanswered request; false when there is none.
-  bool Answer(std::string text);
-  bool Fail(std::string error);
+  size_t QueuedCount() const { return tasks.size(); }
+  // A queued write is on its way (between its attempts too); it has left the queue.
+  bool IsSending() const { return sending; }
+  bool Working() const { return working; }
+
+ protected:
+  void Awake() override;
 
  private:
-  std::shared_ptr<PendingRequest> Oldest() const;
+  enum class Sender { FormPost, Get, EmptyPost };
+  using StartAttempt = std::function<std::shared_ptr<platform::HttpRequest>()>;
 
-  std::vector<std::shared_ptr<PendingRequest>> pending;
+  platform::Task Send(Sender sender, StartAttempt start, std::string url, Callback callback,
+                      FailCallback failCallback, int attempts, NotFoundCallback notFoundCallback);
+  platform::Task Work();
+
+  std::deque<DAL::Transport::DataTransportTask> tasks;
+  bool working = true;
+  bool sending = false;
 };

@@ -5,6 +5,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+#include "core/BuildAddresses.h"
+#include "rewards/PrizeType.h"
 
 class storage {
  public:
@@ -23,7 +27,7 @@ class storage {
   struct Hosts {
     // The host the internet checks look up; settable so that a test or an offline run can
     // point it elsewhere.
-    static inline std::string CheckIntetHost = "google.com";
+    static inline std::string CheckIntetHost{BuildAddresses::CheckHost};
   };
 
   struct TextChar {
@@ -92,6 +96,23 @@ class storage {
     static constexpr FolderList ArmorAssets{Armor_Prefabs, Armor_Prefabs_Royale};
     static constexpr FolderList WeaponIcons{Weapon_Icons_Simple, Weapon_Icons_Royale};
     static constexpr FolderList ArmorIcons{Armor_Icons_Simple, Armor_Icons_Royale};
+
+    // The icon folder of a reward kind: armor icons for ARMOR, weapon icons for GUN,
+    // OFFER_GUN, GRENADE, HEALTH and CONSUMABLE; "" for every other kind.
+    static constexpr std::string_view GetIconNames(PrizeType type) {
+      switch (type) {
+        case PrizeType::ARMOR:
+          return Armor_Icons_Simple;
+        case PrizeType::GUN:
+        case PrizeType::OFFER_GUN:
+        case PrizeType::GRENADE:
+        case PrizeType::HEALTH:
+        case PrizeType::CONSUMABLE:
+          return Weapon_Icons_Simple;
+        default:
+          return "";
+      }
+    }
   };
 
   // Field and table (schema) names of the game data.

@@ -1,18 +1,7 @@
 #include "social/GroupController.h"
 
-#include "core/CoreReset.h"
-
 #include "core/ServiceCallLog.h"
 #include "match/RatingController.h"
-
-namespace {
-GroupController& Storage() {
-  static GroupController instance;
-  return instance;
-}
-}  // namespace
-
-GroupController& GroupController::Instance() { return Storage(); }
 
 GroupMember::State GroupController::GetState(const std::string&) const { return GroupMember::State::SOLO; }
 
@@ -27,9 +16,3 @@ int GroupController::GetStrongestPlayerRating() const { return RatingController:
 std::string GroupController::GetLeaderID() const { return ""; }
 
 std::vector<std::string> GroupController::GetMembersList() const { return {}; }
-
-void GroupController::ResetForTests() { Storage() = GroupController(); }
-
-namespace {
-const bool registeredGroupController = CoreReset::Register(&GroupController::ResetForTests);
-}

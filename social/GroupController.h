@@ -3,12 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "core/Singleton.h"
 #include "social/GroupMember.h"
 
-class GroupController {
+class GroupController : public Singleton<GroupController> {
  public:
-  static GroupController& Instance();  // created on first use
-
   std::string myUserId;
 
   GroupMember::State GetState(const std::string& userId) const;
@@ -22,6 +21,4 @@ class GroupController {
 
   // The own level until the profile is built; read by GetHighestPlayerLevel.
   int ownLevel = 1;
-
-  static void ResetForTests();
 };

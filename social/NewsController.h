@@ -1,13 +1,12 @@
 #pragma once
 // The news feed. Stand-in: a request for the news is recorded and nothing arrives.
 #include "core/ServiceCallLog.h"
+#include "core/Singleton.h"
 
-class NewsController {
+class NewsController : public Singleton<NewsController> {
  public:
-  static NewsController& Instance() {
-    static NewsController instance;
-    return instance;
-  }
   // Asks for the news in the library's language and returns at once.
   void LoadMessages() { ServiceCallLog::Record("NewsController.LoadMessages"); }
+  // The garage's pop-up news; no news ever arrives, so nothing opens.
+  void OpenNewsPanel() { ServiceCallLog::Record("NewsController.OpenNewsPanel"); }
 };

@@ -1,25 +1,13 @@
 #include "tasks/SocialServicesConnection.h"
 
-#include <memory>
 #include <utility>
 
 #include "core/CoreReset.h"
 #include "core/ServiceCallLog.h"
 
 namespace {
-std::unique_ptr<SocialServicesConnection>& Storage() {
-  static std::unique_ptr<SocialServicesConnection> connection;
-  return connection;
-}
 const bool registered = CoreReset::Register(&SocialServicesConnection::ResetForTests);
 }  // namespace
-
-SocialServicesConnection& SocialServicesConnection::instance() {
-  if (!Storage()) Storage() = std::make_unique<SocialServicesConnection>();
-  return *Storage();
-}
-
-bool SocialServicesConnection::isInstanceConnected() { return Storage() && Storage()->connected; }
 
 void SocialServicesConnection::Connect() { ServiceCallLog::Record("SocialServicesConnection.Connect"); }
 
@@ -35,7 +23,7 @@ void SocialServicesConnection::ConnectFailed() {
 }
 
 void SocialServicesConnection::ResetForTests() {
-  Storage().reset();
+  Singleton::ResetForTests();
   onConnectSuccess.Reset();
   onConnectFailed.Reset();
 }

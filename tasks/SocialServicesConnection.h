@@ -4,14 +4,15 @@
 #include <string>
 
 #include "core/EventHandler.h"
+#include "core/Singleton.h"
 
-class SocialServicesConnection {
+class SocialServicesConnection : public Singleton<SocialServicesConnection> {
  public:
   static inline Event<SocialServicesConnection> onConnectSuccess{EventStart::EmptyHandler};
   static inline Event<SocialServicesConnection> onConnectFailed{EventStart::EmptyHandler};
 
-  static SocialServicesConnection& instance();  // created on first use
-  static bool isInstanceConnected();
+  static SocialServicesConnection& instance() { return Instance(); }  // created on first use
+  static bool isInstanceConnected() { return Exists() && Instance().connected; }
 
   void Connect();
   bool IsConnected() const { return connected; }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/ServiceCallLog.h"
+#include "ui/MenuPanelFactory.h"
 
 namespace {
 std::vector<MenuEvents::Request>& Storage() {
@@ -15,7 +16,8 @@ std::vector<MenuEvents::Request>& Storage() {
 
 void MenuEvents::OpenMenuEvent(MenuType type, std::shared_ptr<MenuParams> params) {
   ServiceCallLog::Record("MenuEvents.OpenMenuEvent", type);
-  Storage().push_back(Request{type, std::move(params)});
+  Storage().push_back(Request{type, params});
+  MenuPanelFactory::Open(type, params);
 }
 
 const std::vector<MenuEvents::Request>& MenuEvents::Requests() { return Storage(); }

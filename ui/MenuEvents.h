@@ -1,6 +1,7 @@
 #pragma once
 // The hub through which every subsystem opens panels. Stand-in until the menu stack is
-// built: requests are kept in order, so tests can read them and answer a panel.
+// built: requests are kept in order, so tests can read them and answer a panel, and the
+// panels that a new player is asked through are built as widgets (MenuPanelFactory).
 #include <memory>
 #include <vector>
 

@@ -1,5 +1,6 @@
 #pragma once
-// The shared yes/no panel. Stand-in: each question is kept, so tests can answer it.
+// The shared yes/no panel. Stand-in: each question is kept, so tests can answer it, and shown
+// as widgets (the text, a yes and a no button) that a player answers; either answer closes it.
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,6 +9,9 @@ class QuestionPanel {
  public:
   static constexpr const char* DefaultYesText = "0099";
   static constexpr const char* DefaultNoText = "0098";
+  static constexpr const char* PanelName = "PanelQuestion";
+  static constexpr const char* YesButton = "ButtonYes";
+  static constexpr const char* NoButton = "ButtonNo";
 
   struct Question {
     std::string text;  // shown as it stands, not localised

@@ -11,10 +11,15 @@
 #include <optional>
 #include <thread>
 
+#include "peers/gameserver/AccountEndpoints.h"
+#include "peers/gameserver/LegacyEndpoints.h"
 #include "peers/gameserver/BodyEncoder.h"
+#include "peers/gameserver/ConfigurationHost.h"
+#include "peers/gameserver/EndpointTable.h"
 #include "peers/gameserver/FormStore.h"
 #include "peers/gameserver/ServerTime.h"
 #include "peers/gameserver/UrlEncodedForm.h"
+#include "peers/gameserver/UserDatabase.h"
 #include "platform/log/Log.h"
 
 namespace peers {
@@ -46,6 +51,7 @@ std::string_view QueryOf(const std::string& target) {
 struct Answer {
   int status;
   std::string body;
+  std::string contentType = "text/plain; charset=utf-8";
 };
 
 }  // namespace
@@ -55,6 +61,24 @@ struct GameServerPeer::Impl {
   std::map<std::string, Behaviour> behaviours;
   std::string defaultBody = kDefaultBody;
   FormStore store;
+  UserDatabase users;
+  // Filled here, then only read by the handler threads.
+  EndpointTable endpoints;
+
+  Impl() {
+    RegisterAccountEndpoints(endpoints);
+    RegisterLegacyEndpoints(endpoints);
+  }
+
+  bool OpenUsers(const std::filesystem::path& dataDir) {
+    if (!users.Open(dataDir)) return false;
+    for (const std::string& schema : endpoints.Schemas()) {
+      if (!users.Execute(schema)) return false;
+    }
+    return true;
+  }
+  // Filled by Start before the listener runs, then only read.
+  ConfigurationHost configurationHost;
 
   mutable std::mutex lifecycleMutex;  // server, listener, host; never taken by handlers
   std::unique_ptr<httplib::Server> server;
@@ -80,31 +104,39 @@ struct GameServerPeer::Impl {
     return it->second;
   }
 
-  void Record(const httplib::Request& request, const std::string& path) {
-    RecordedForm form{path, request.method, {}, std::chrono::system_clock::now()};
-    if (request.method == "GET") {
-      form.fields = ParseUrlEncoded(QueryOf(request.target));
-    } else if (IsUrlEncoded(request)) {
-      form.fields = ParseUrlEncoded(request.body);
-    } else {
-      Log::Warning("gameserver: {} {} with a body of type {}: recorded without fields", request.method, path,
-                   request.get_header_value("Content-Type"));
-    }
-    store.Record(form);
+  FormFields FieldsOf(const httplib::Request& request, const std::string& path) const {
+    if (request.method == "GET") return ParseUrlEncoded(QueryOf(request.target));
+    if (IsUrlEncoded(request)) return ParseUrlEncoded(request.body);
+    Log::Warning("gameserver: {} {} with a body of type {}: recorded without fields", request.method, path,
+                 request.get_header_value("Content-Type"));
+    return {};
   }
 
-  Answer EndpointAnswer(const std::string& path) const {
+  void Record(const std::string& method, const std::string& path, const FormFields& fields) {
+    store.Record(RecordedForm{path, method, fields, std::chrono::system_clock::now()});
+  }
+
+  Answer EndpointAnswer(const std::string& path, const FormFields& fields) {
     if (path == "api/time") return {200, FormatServerTime(std::chrono::system_clock::now())};
+    if (const EndpointHandler* handler = endpoints.Find(path)) {
+      EndpointReply reply = (*handler)(EndpointRequest{path, fields}, users);
+      return {reply.status, std::move(reply.body)};
+    }
     if (StartsWith(path, "api/")) {
       std::lock_guard lock(settingsMutex);
       return {200, defaultBody};
     }
+    if (const HostedFile* file = configurationHost.Find(path)) return {200, file->body, file->contentType};
     return {404, ""};
   }
 
   void Handle(const httplib::Request& request, httplib::Response& response) {
     std::string path = NormalizePath(request.path);
-    if (StartsWith(path, "api/")) Record(request, path);
+    FormFields fields;
+    if (StartsWith(path, "api/")) {
+      fields = FieldsOf(request, path);
+      Record(request.method, path, fields);
+    }
 
     std::optional<Behaviour> behaviour = BehaviourFor(path);
     if (behaviour && behaviour->noAnswer) {
@@ -115,7 +147,8 @@ struct GameServerPeer::Impl {
     if (behaviour && behaviour->delayMs > 0)
       Hold(std::chrono::milliseconds(std::min(behaviour->delayMs, kMaxDelayMs)));
 
-    Answer answer = EndpointAnswer(path);
+    // A behaviour that sets the body stands in for the server: the operation does not run.
+    Answer answer = behaviour && behaviour->body ? Answer{200, ""} : EndpointAnswer(path, fields);
     BodyEncoding encoding = BodyEncoding::Identity;
     if (behaviour) {
       answer.status = behaviour->status;
@@ -124,7 +157,7 @@ struct GameServerPeer::Impl {
     }
     response.status = answer.status;
     if (encoding == BodyEncoding::Identity) {
-      response.set_content(answer.body, "text/plain; charset=utf-8");
+      response.set_content(answer.body, answer.contentType);
       return;
     }
     std::optional<std::string> encoded = EncodeBody(answer.body, encoding);
@@ -161,7 +194,7 @@ bool GameServerPeer::Start(const GameServerOptions& options) {
       return false;
     }
   }
-  if (!impl_->store.Open(options.dataDir)) return false;
+  if (!impl_->store.Open(options.dataDir) || !impl_->OpenUsers(options.dataDir)) return false;
 
   auto server = std::make_unique<httplib::Server>();
   server->set_payload_max_length(kMaxRequestBodyBytes);
@@ -190,6 +223,13 @@ bool GameServerPeer::Start(const GameServerOptions& options) {
   if (port <= 0) {
     Log::Error("gameserver: cannot bind {}:{}", options.host, options.port);
     return false;
+  }
+
+  impl_->configurationHost = ConfigurationHost();
+  if (!options.assetsDir.empty()) {
+    HostAddresses addresses{fmt::format("http://{}:{}/", options.host, port), options.realtimeHost,
+                            options.realtimePort};
+    impl_->configurationHost.Load(options.assetsDir, options.gameDataVersions, addresses);
   }
 
   {
@@ -240,6 +280,11 @@ int GameServerPeer::Port() const { return impl_->port; }
 std::string GameServerPeer::BaseUrl() const {
   std::lock_guard lock(impl_->lifecycleMutex);
   return fmt::format("http://{}:{}/", impl_->host, impl_->port.load());
+}
+
+std::vector<std::string> GameServerPeer::HostedPaths() const {
+  std::lock_guard lock(impl_->lifecycleMutex);
+  return impl_->configurationHost.Paths();
 }
 
 void GameServerPeer::SetBehaviour(std::string path, Behaviour behaviour) {

@@ -4,8 +4,12 @@
 // Tests and the client's main job start it in-process on an ephemeral port; the `gameserver`
 // executable runs it alone. Every call is thread-safe.
 //   "api/time"  (GET or POST) the UTC time as "yyyy-MM-dd HH:mm:ss"
-//   "api/..."   records the form (body fields, or query fields of a GET, in arrival order) and
-//               answers the default body
+//   "api/..."   records the form (body fields, or query fields of a GET, in arrival order); the
+//               operations of the endpoint table (accounts, profile, ...; see EndpointTable)
+//               answer from the user database, every other path answers the default body
+//   with an assets folder, also the configuration host's files (ConfigurationHost): the
+//   configuration documents with the peer's own addresses filled in, the packed game data,
+//   the localisation file and the bad-word list
 // A Behaviour set for a path overrides its answer (status, body, delay, no answer, encoding).
 #include <chrono>
 #include <filesystem>
@@ -24,6 +28,13 @@ struct GameServerOptions {
   std::filesystem::path dataDir{};  // empty: the database lives in memory
   // How long a noAnswer path holds its connection at most.
   std::chrono::milliseconds noAnswerLimit{60'000};
+  // The configuration host's files; empty: the peer hosts no configuration.
+  std::filesystem::path assetsDir{};
+  // The game versions whose game data is served; empty: those of the assets' GameSettings.json.
+  std::vector<std::string> gameDataVersions{};
+  // The realtime peer's address, written into the configuration documents.
+  std::string realtimeHost = "127.0.0.1";
+  int realtimePort = 5055;
 };
 
 class GameServerPeer {
@@ -45,6 +56,8 @@ class GameServerPeer {
   bool IsRunning() const;
   int Port() const;               // 0 when not running
   std::string BaseUrl() const;    // "http://127.0.0.1:PORT/"
+  // The paths of the configuration host's files (empty without an assets folder).
+  std::vector<std::string> HostedPaths() const;
 
   // Paths are taken with or without the leading '/'.
   void SetBehaviour(std::string path, Behaviour behaviour);

@@ -4,8 +4,12 @@
 #include "platform/audio/Audio.h"
 #include "platform/engine/Engine.h"
 #include "platform/files/Files.h"
+#include "platform/gamedata/GameData.h"
 #include "platform/http/Http.h"
 #include "platform/input/Input.h"
+#include "platform/permissions/Permissions.h"
+#include "platform/realtime/Realtime.h"
+#include "platform/render/Render.h"
 #include "platform/storage/Storage.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UI.h"
@@ -15,6 +19,7 @@ namespace platform {
 void PlatformRuntime::Wire() {
   Engine::AddFrameStartHook([] { Input::BeginFrame(Time::UnscaledDeltaTime()); });
   Engine::AddFrameStartHook([] { SharedHttpClient().Poll(); });
+  Engine::AddFrameStartHook([] { SharedRealtime().Service(); });
   Engine::AddFrameEndHook([] { Storage::FlushAll(); });
 }
 
@@ -26,6 +31,10 @@ void PlatformRuntime::Reset() {
   Storage::Close();
   DataFolders::Reset();
   ResetSharedHttpClient();
+  ResetSharedRealtime();
+  ResetSharedGameData();
+  RenderSettings::Reset();
+  Permission::Reset();
   Application::Reset();
   Wire();
 }

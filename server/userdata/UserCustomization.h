@@ -1,22 +1,36 @@
 #pragma once
-// What the character wears. Stand-in until the cosmetic inventories are built: it keeps the
-// worn skin and records what it was asked.
+// What the character wears: a simple skin, a custom skin or a suit (SkinState), (1, Simple)
+// until the user data loads. Equipping goes through the owning inventory, which sets the
+// state, sends it at once (SaveData) and raises its event; the load sets it from the server
+// (a worn suit through UserSuits::Equip, which also writes it back). A reply whose type is
+// not a skin type leaves the state as it is. Main thread only.
 #include <cstdint>
+#include <string>
 
 #include "core/Singleton.h"
+#include "platform/task/Task.h"
 #include "server/library/SkinType.h"
+#include "server/library/legacy/SkinState.h"
 
 class UserCustomization : public Singleton<UserCustomization> {
  public:
-  struct SkinState {
-    int16_t SkinId = UserSkinsDefaultId;
-    SkinType Type = SkinType::Simple;
-  };
+  using SkinState = Vantor::Legacy::Skins::SkinState;
 
-  const SkinState& State() const { return state_; }
+  const SkinState& State() const { return state; }
+  void SetState(SkinState value) { state = value; }
+  // The state becomes (id, type); the worn suit becomes the id for a suit, else none.
   void SetSkinState(SkinType type, int16_t id);
+  // The id is the worn one, whatever its type.
+  bool IsEquiped(int16_t id) const { return state.SkinId() == id; }
+  // "skin<id>" for a simple skin, the picture text for a custom one, else "skin1".
+  std::string GetUglyNameCurrentSkin() const;
+  // Sends the state (at once).
+  void SaveData();
+  platform::Task LoadData();
 
  private:
-  static constexpr int16_t UserSkinsDefaultId = 1;
-  SkinState state_;
+  friend class Singleton<UserCustomization>;
+  UserCustomization() = default;
+
+  SkinState state{1, SkinType::Simple};
 };

@@ -3,15 +3,29 @@
 #include "app/ClientOptions.h"
 
 TEST(ClientOptions, ParsesEveryOption) {
-  auto r = ParseClientOptions({"--frames", "120", "--seconds", "2.5", "--realtime", "--data-dir", "/tmp/x", "--log",
-                               "--frame-step", "0.02"});
+  auto r = ParseClientOptions({"--frames", "120", "--seconds", "2.5", "--unpaced", "--data-dir", "/tmp/x", "--log",
+                               "--frame-step", "0.02", "--config-host", "http://127.0.0.1:8080",
+                               "--room-server", "rooms.example:5055", "--check-host", "localhost"});
   ASSERT_EQ(r.error, "");
   EXPECT_EQ(*r.options.frames, 120);
   EXPECT_DOUBLE_EQ(*r.options.seconds, 2.5);
-  EXPECT_TRUE(r.options.realtime);
+  EXPECT_TRUE(r.options.unpaced);
   EXPECT_TRUE(r.options.printAllLog);
   EXPECT_EQ(r.options.dataDir, "/tmp/x");
   EXPECT_DOUBLE_EQ(r.options.frameStep, 0.02);
+  EXPECT_EQ(r.options.configHost, "http://127.0.0.1:8080/");  // the root always ends in "/"
+  EXPECT_EQ(r.options.roomServerHost, "rooms.example");
+  EXPECT_EQ(r.options.roomServerPort, 5055);
+  EXPECT_EQ(r.options.checkHost, "localhost");
+}
+
+TEST(ClientOptions, DefaultsArePacedWithEmbeddedServices) {
+  auto r = ParseClientOptions({});
+  ASSERT_EQ(r.error, "");
+  EXPECT_FALSE(r.options.unpaced);
+  EXPECT_TRUE(r.options.configHost.empty());
+  EXPECT_TRUE(r.options.roomServerHost.empty());
+  EXPECT_FALSE(r.options.frames || r.options.seconds);
 }
 
 TEST(ClientOptions, BadInputGivesAClearError) {
@@ -27,6 +41,14 @@ TEST(ClientOptions, BadInputGivesAClearError) {
       {{"--seconds", "nan"}, "positive number"},
       {{"--seconds", "0"}, "positive number"},
       {{"--data-dir", ""}, "needs a folder"},
+      {{"--config-host", "ftp://host/"}, "http:// or https://"},
+      {{"--config-host", "http://host/?x=1"}, "without query"},
+      {{"--config-host", "http://user@host/"}, "http:// or https://"},
+      {{"--config-host", "http://host:70000/"}, "http:// or https://"},
+      {{"--room-server", "host"}, "HOST:PORT"},
+      {{"--room-server", "host:0"}, "HOST:PORT"},
+      {{"--room-server", ":5055"}, "HOST:PORT"},
+      {{"--check-host", "bad host"}, "host name"},
       {{"--bogus"}, "unknown option '--bogus'"},
   };
   for (const auto& c : cases) {

@@ -4,7 +4,6 @@
 #include <sstream>
 
 #include "app/ClientRuntime.h"
-#include "platform/scene/SceneManager.h"
 
 namespace {
 
@@ -16,10 +15,11 @@ std::filesystem::path FreshFolder(const char* name) {
 
 }  // namespace
 
-TEST(ClientRuntime, RunsTheStartSceneForTheGivenFramesAndKeepsItsDataFolder) {
+TEST(ClientRuntime, RunsTheGivenFramesAndKeepsItsDataFolder) {
   const auto dir = FreshFolder("client_runtime_test");
   ClientOptions options;
   options.frames = 12;
+  options.unpaced = true;
   options.dataDir = dir.string();
   std::ostringstream out;
   ClientRuntime runtime(options, out);
@@ -28,6 +28,8 @@ TEST(ClientRuntime, RunsTheStartSceneForTheGivenFramesAndKeepsItsDataFolder) {
   EXPECT_NEAR(runtime.Summary().gameSeconds, 12.0 / 60.0, 1e-4);
   EXPECT_NE(out.str().find("ran 12 frames"), std::string::npos) << out.str();
   EXPECT_TRUE(std::filesystem::exists(dir / "prefs.db"));
+  // The embedded game server keeps its accounts under the client's data folder.
+  EXPECT_TRUE(std::filesystem::exists(dir / EmbeddedPeers::FolderName / "gameserver"));
   std::filesystem::remove_all(dir);
 }
 
@@ -35,6 +37,7 @@ TEST(ClientRuntime, GameTimeLimitStopsTheRun) {
   const auto dir = FreshFolder("client_runtime_seconds");
   ClientOptions options;
   options.seconds = 0.5;
+  options.unpaced = true;
   options.frameStep = 0.125;  // exact in binary, so the limit is met on the frame it names
   options.dataDir = dir.string();
   std::ostringstream out;

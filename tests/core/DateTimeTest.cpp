@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "core/DateTime.h"
@@ -45,6 +46,11 @@ TEST_F(DateTimeTest, InvalidPartsGiveTheDefaultAndArithmeticClampsToTheRange) {
   EXPECT_EQ(DateTime().AddSeconds(-1.0), DateTime());
   EXPECT_EQ(DateTime(2024, 1, 1) - TimeSpan(std::numeric_limits<int64_t>::min()), DateTime::MaxValue());
   EXPECT_EQ(DateTime(2024, 1, 1).AddSeconds(1e300), DateTime::MaxValue());
+  EXPECT_EQ(DateTime(2024, 1, 1).AddSeconds(-1e300), DateTime());
+  EXPECT_EQ(DateTime(2024, 1, 1).AddSeconds(std::nan("")), DateTime(2024, 1, 1));
+  EXPECT_EQ(DateTime(2024, 1, 1, 0, 0, 0, 1000), DateTime());
+  EXPECT_EQ(DateTime::FromTicks(-1), DateTime());
+  EXPECT_EQ(DateTime::FromTicks(std::numeric_limits<int64_t>::max()), DateTime::MaxValue());
 }
 
 TEST_F(DateTimeTest, DateTextIsExactlyTheSqlLayout) {

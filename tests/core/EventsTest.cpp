@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -9,6 +10,7 @@
 
 #include "core/CoreReset.h"
 #include "match/VirtualPlayer.h"
+#include "shop/Price.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 
@@ -117,6 +119,74 @@ TEST_F(EventsTest, AThrowingListenerEndsOnlyThatRaise) {
   Events::OnMatchCompleted -= {ListenerKey::Slot(&owner, 0), nullptr};
   Events::MatchCompleted();
   EXPECT_EQ(journal, (std::vector<std::string>{"after"}));
+}
+
+// Subscribes to one list, raises it through its raise operation, then resets the hub: a raise
+// wired to another list, or a list the reset forgets, shows here.
+template <typename... Args>
+void ExpectRaiseReachesItsList(const char* name, Events::Notification<Args...>& list, const std::function<void()>& raise) {
+  int heard = 0;
+  list += Listener<Args...>(ListenerKey::Slot(&heard, 0), [&heard](Args...) { ++heard; });
+  raise();
+  EXPECT_EQ(heard, 1) << name;
+  CoreReset::ResetAll();
+  EXPECT_EQ(list.Count(), 1u) << name;
+}
+
+TEST_F(EventsTest, EveryRaiseOperationRaisesItsOwnList) {
+  const std::string text = "text";
+  const Price price;
+  ExpectRaiseReachesItsList("OnChangeControl", Events::onChangeControl, [] { Events::OnChangeControl(); });
+  ExpectRaiseReachesItsList("OnMyPlayerDeathDelayed", Events::onMyPlayerDeathDelayed,
+                            [] { Events::OnMyPlayerDeathDelayed(); });
+  ExpectRaiseReachesItsList("OnAnyOfferByed", Events::onAnyOfferByed, [] { Events::OnAnyOfferByed(); });
+  ExpectRaiseReachesItsList("CustomSkinUpdate", Events::OnCustomSkinUpdated, [] { Events::CustomSkinUpdate(); });
+  ExpectRaiseReachesItsList("OnChangeLanguage", Events::onChangeLanguage, [] { Events::OnChangeLanguage(); });
+  ExpectRaiseReachesItsList("BotsRefreshTargets", Events::botsRefreshTargets, [] { Events::BotsRefreshTargets(); });
+  ExpectRaiseReachesItsList("ServerTimeReceived", Events::waitServerTime, [] { Events::ServerTimeReceived(); });
+  ExpectRaiseReachesItsList("OnMyPlayerDisconnected", Events::onMyPlayerDisconnected,
+                            [] { Events::OnMyPlayerDisconnected(); });
+  ExpectRaiseReachesItsList("ConfigLoaded", Events::OnConfigLoaded, [] { Events::ConfigLoaded(); });
+  ExpectRaiseReachesItsList("OnWeaponChanged", Events::onWeaponChanged, [&] { Events::OnWeaponChanged(text); });
+  ExpectRaiseReachesItsList("BotDie", Events::OnBotDie, [] { Events::BotDie(nullptr); });
+  ExpectRaiseReachesItsList("PlayerKill", Events::OnPlayerKill, [&] { Events::PlayerKill(nullptr, nullptr, text); });
+  ExpectRaiseReachesItsList("CancelButton", Events::cancelButton, [] { Events::CancelButton(); });
+  ExpectRaiseReachesItsList("UpdateCraftInfo", Events::onUpdateCraftInfo, [] { Events::UpdateCraftInfo(); });
+  ExpectRaiseReachesItsList("OnResetShopCharacter", Events::onResetShopCharacter,
+                            [] { Events::OnResetShopCharacter(); });
+  ExpectRaiseReachesItsList("OnScopeActivated", Events::onScopeActivate, [] { Events::OnScopeActivated(true); });
+  ExpectRaiseReachesItsList("OnNewLevel", Events::onNewLevel, [] { Events::OnNewLevel(2); });
+  ExpectRaiseReachesItsList("ChangeTeamColor", Events::changeTeamColor, [] { Events::ChangeTeamColor(1); });
+  ExpectRaiseReachesItsList("BroadcastString", Events::broadcastString, [&] { Events::BroadcastString(text); });
+  ExpectRaiseReachesItsList("AddHitLabel", Events::onAddHitLabel,
+                            [] { Events::AddHitLabel(glm::vec3(0.0f), 1.0f, false); });
+  ExpectRaiseReachesItsList("OnMyPlayerDeath", Events::onMyPlayerDeath, [] { Events::OnMyPlayerDeath(); });
+  ExpectRaiseReachesItsList("OnPurchaseStart", Events::onPurchaseStart, [&] { Events::OnPurchaseStart(text); });
+  ExpectRaiseReachesItsList("OnPurchaseEnd", Events::onPurchaseEnd, [&] { Events::OnPurchaseEnd(text); });
+  ExpectRaiseReachesItsList("ChangeCurrencyEvent", Events::onCurrencyChange,
+                            [&] { Events::ChangeCurrencyEvent(price); });
+  ExpectRaiseReachesItsList("ShopCurrentItemUpdate", Events::onShopCurrentItemUpdate,
+                            [] { Events::ShopCurrentItemUpdate(); });
+  ExpectRaiseReachesItsList("ApplyUpgradeItem", Events::applyUpgradeItem, [] { Events::ApplyUpgradeItem(nullptr); });
+  ExpectRaiseReachesItsList("OnItemChanged", Events::onItemChanged, [&] { Events::OnItemChanged(text); });
+  ExpectRaiseReachesItsList("OnWeaponAmmoChanged", Events::onWeaponAmmoChanged,
+                            [&] { Events::OnWeaponAmmoChanged(text); });
+  ExpectRaiseReachesItsList("OnPlayerConnected", Events::onPlayerConnected,
+                            [] { Events::OnPlayerConnected(nullptr); });
+  ExpectRaiseReachesItsList("OnPlayerDisonnected", Events::onPlayerDisonnected,
+                            [] { Events::OnPlayerDisonnected(nullptr); });
+  ExpectRaiseReachesItsList("OnPlayerPropertiesChange", Events::onPlayerPropertiesChange,
+                            [] { Events::OnPlayerPropertiesChange({}); });
+  ExpectRaiseReachesItsList("CustomRoomPropertiesChange", Events::OnCustomRoomPropertiesChanged,
+                            [] { Events::CustomRoomPropertiesChange(); });
+  ExpectRaiseReachesItsList("MatchStarted", Events::OnMatchStarted, [] { Events::MatchStarted(); });
+  ExpectRaiseReachesItsList("MatchCompleted", Events::OnMatchCompleted, [] { Events::MatchCompleted(); });
+  ExpectRaiseReachesItsList("RebirthStart", Events::OnRebirthStart, [] { Events::RebirthStart(); });
+  ExpectRaiseReachesItsList("RebirthCompleted", Events::OnRebirthCompleted, [] { Events::RebirthCompleted(); });
+  ExpectRaiseReachesItsList("MatchAbandoned", Events::OnMatchAbandoned, [] { Events::MatchAbandoned(); });
+  ExpectRaiseReachesItsList("BattleRoyalEnd", Events::OnBattleRoyalEnd, [] { Events::BattleRoyalEnd(); });
+  ExpectRaiseReachesItsList("AutorizationDone", Events::OnAutorizationDone, [] { Events::AutorizationDone(); });
+  ExpectRaiseReachesItsList("ChangeResolution", Events::OnChangeResolution, [] { Events::ChangeResolution(800, 600); });
 }
 
 TEST_F(EventsTest, ArgumentsReachListeners) {

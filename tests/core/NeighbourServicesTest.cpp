@@ -3,14 +3,23 @@
 #include <cmath>
 #include <limits>
 
+#include "ads/PokiAdapter.h"
+#include "builder/MusicContainer.h"
+#include "builder/SyncBuildModules.h"
 #include "combat/CannonGrenade.h"
 #include "core/CoreReset.h"
+#include "core/QualityEffectsController.h"
 #include "core/ServiceCallLog.h"
 #include "match/BattleRoyaleController.h"
 #include "match/RatingController.h"
 #include "rewards/Bonus.h"
 #include "rewards/Offer.h"
 #include "shop/Price.h"
+#include "social/GPGManager.h"
+#include "social/GroupController.h"
+#include "tasks/SocialServicesConnection.h"
+#include "ui/ConsumableButtonController.h"
+#include "ui/HPBar.h"
 #include "ui/MenuEvents.h"
 #include "ui/MenuPrivacyPolicyParams.h"
 #include "ui/QuestionPanel.h"
@@ -71,6 +80,35 @@ TEST_F(NeighbourServicesTest, CallsAreRecordedWithTheirArgumentsAndResetClearsTh
   EXPECT_TRUE(QuestionPanel::Questions().empty());
   BattleRoyaleController::MatchOver(MatchResult::Win);
   EXPECT_TRUE(ServiceCallLog::Contains("BattleRoyaleController.MatchOver(1)"));
+}
+
+TEST_F(NeighbourServicesTest, CoreResetBringsEveryStandInBackToItsStart) {
+  SyncBuildModules::Modules = 7;
+  GPGManager::userSigned = true;
+  GPGManager::userId = "g-1";
+  PokiAdapter::PokiGuid = "guid";
+  HPBar::OnUpdateHPBar = [] {};
+  MusicContainer::IsReady = true;
+  ConsumableButtonController::isGrenadeInHand = true;
+  QualityEffectsController::currentQualityLevel = QualityEffectsController::QualityLevel::VeryHight;
+  RatingController::Instance().playerRating = 1500;
+  GroupController::Instance().ownLevel = 9;
+  SocialServicesConnection::instance().ConnectSucceeded("gc-1");
+  ASSERT_TRUE(SocialServicesConnection::isInstanceConnected());
+
+  CoreReset::ResetAll();
+
+  EXPECT_EQ(SyncBuildModules::Modules, 0);
+  EXPECT_FALSE(GPGManager::userSigned);
+  EXPECT_TRUE(GPGManager::userId.empty());
+  EXPECT_TRUE(PokiAdapter::PokiGuid.empty());
+  EXPECT_FALSE(HPBar::OnUpdateHPBar);
+  EXPECT_FALSE(MusicContainer::IsReady);
+  EXPECT_FALSE(ConsumableButtonController::isGrenadeInHand);
+  EXPECT_EQ(QualityEffectsController::currentQualityLevel, QualityEffectsController::QualityLevel::Low);
+  EXPECT_EQ(RatingController::Instance().playerRating, 0);
+  EXPECT_EQ(GroupController::Instance().ownLevel, 1);
+  EXPECT_FALSE(SocialServicesConnection::isInstanceConnected());
 }
 
 TEST_F(NeighbourServicesTest, OpenedPanelsKeepTheirTypedParameters) {

@@ -14,6 +14,7 @@
 #include "platform/random/Random.h"
 #include "platform/storage/Storage.h"
 #include "server/userdata/UserCustomization.h"
+#include "server/userdata/UserSkins.h"
 #include "server/userdata/UserData.h"
 
 namespace {
@@ -97,7 +98,7 @@ TEST_F(PrefsControlTest, DefaultSettingsAreWrittenToTheProtectedStore) {
   EXPECT_FALSE(platform::Storage::Plain().HasKey("SoundsF"));
   EXPECT_EQ(BattleRoyaleController::BRTrainingCraft, 0);
   EXPECT_EQ(BattleRoyaleController::BRTrainingBuild, 0);
-  EXPECT_EQ(UserCustomization::Instance().State().Type, SkinType::Simple);
+  EXPECT_EQ(UserCustomization::Instance().State().Type(), SkinType::Simple);
 }
 
 TEST_F(PrefsControlTest, DefaultSkinFollowsTheProfileGender) {
@@ -117,9 +118,9 @@ TEST_F(PrefsControlTest, DefaultSkinFollowsTheProfileGender) {
       DataTransfer::UserData::Gender = c.gender;
       platform::Random::Global().InitState(seed);
       PrefsControl::SetupGender();
-      const int16_t worn = UserCustomization::Instance().State().SkinId;
+      const int16_t worn = UserCustomization::Instance().State().SkinId();
       seen.insert(worn);
-      EXPECT_TRUE(ServiceCallLog::Contains("UserSkins.AddSkin(" + std::to_string(worn) + ")"));
+      EXPECT_TRUE(UserSkins::Instance().HaveItem(worn));
     }
     EXPECT_EQ(seen, c.skins) << static_cast<int>(c.gender);
   }

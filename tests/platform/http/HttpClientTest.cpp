@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "platform/log/Log.h"
@@ -31,10 +32,12 @@ TEST_F(HttpClientTest, GetAndEmptyPostOfServerTime) {
     EXPECT_TRUE(IsDateText(request->Text())) << request->Text();
     EXPECT_EQ(request->Bytes().size(), request->Text().size());
   }
+  // Both requests run at once, so either may reach the peer first.
   auto forms = peer.RecordedForms();
   ASSERT_EQ(forms.size(), 2u);
-  EXPECT_EQ(forms[1].method, "POST");
-  EXPECT_TRUE(forms[1].fields.empty());
+  auto post = std::find_if(forms.begin(), forms.end(), [](const auto& f) { return f.method == "POST"; });
+  ASSERT_NE(post, forms.end());
+  EXPECT_TRUE(post->fields.empty());
 }
 
 TEST_F(HttpClientTest, FormFieldsArriveInOrderAndIntact) {
@@ -46,14 +49,14 @@ TEST_F(HttpClientTest, FormFieldsArriveInOrderAndIntact) {
                       {"alpha", "again"},
                       {"token", "t0k"},
                       {"userId", "17"}};
-  auto request = client.PostForm(Url("api/Legacy/Weapons/Set/Group"), form);
+  auto request = client.PostForm(Url("api/Test/Fields"), form);
   ASSERT_TRUE(PollUntilDone(*request));
   EXPECT_TRUE(request->IsSuccess()) << request->Error();
   EXPECT_EQ(request->Text(), peers::GameServerPeer::kDefaultBody);
 
   auto forms = peer.RecordedForms();
   ASSERT_EQ(forms.size(), 1u);
-  EXPECT_EQ(forms[0].path, "api/Legacy/Weapons/Set/Group");
+  EXPECT_EQ(forms[0].path, "api/Test/Fields");
   EXPECT_EQ(forms[0].method, "POST");
   EXPECT_EQ(forms[0].fields, form);
 }

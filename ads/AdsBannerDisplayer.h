@@ -1,0 +1,8 @@
+#pragma once
+// The ad banner. Least form: a desktop build has no ad service, so hiding it is recorded.
+#include "core/ServiceCallLog.h"
+
+class AdsBannerDisplayer {
+ public:
+  static void HideBanner() { ServiceCallLog::Record("AdsBannerDisplayer.HideBanner"); }
+};

@@ -1,0 +1,88 @@
+#include "app/ScriptedPlayer.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "platform/log/Log.h"
+#include "platform/ui/UI.h"
+#include "ui/EnterNamePanel.h"
+#include "ui/PrivacyPolicyPanel.h"
+#include "ui/QuestionPanel.h"
+
+namespace {
+
+bool EndsWith(std::string_view path, std::string_view panel, std::string_view widget) {
+  const std::string suffix = "/" + std::string(panel) + "/" + std::string(widget);
+  return path.ends_with(suffix);
+}
+
+std::string_view ParentPath(std::string_view path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? std::string_view() : path.substr(0, slash);
+}
+
+}  // namespace
+
+std::vector<ScriptedPlayer::Widget> ScriptedPlayer::ReadScreen() {
+  std::vector<Widget> screen;
+  std::istringstream lines(platform::UI::Dump());
+  std::string line;
+  while (std::getline(lines, line)) {
+    const size_t start = line.find_first_not_of(' ');
+    if (start == std::string::npos) continue;
+    std::istringstream fields(line.substr(start));
+    Widget widget;
+    fields >> widget.kind >> widget.path;
+    std::getline(fields, widget.value);
+    if (!widget.value.empty() && widget.value.front() == ' ') widget.value.erase(0, 1);
+    screen.push_back(std::move(widget));
+  }
+  return screen;
+}
+
+bool ScriptedPlayer::SeenBefore(const std::string& path) const {
+  return std::find(lastSeen_.begin(), lastSeen_.end(), path) != lastSeen_.end();
+}
+
+void ScriptedPlayer::Record(std::string action) {
+  platform::Log::Info("player: {}", action);
+  actions_.push_back(std::move(action));
+}
+
+bool ScriptedPlayer::Act(const std::vector<Widget>& screen) {
+  for (const Widget& widget : screen) {
+    if (!SeenBefore(widget.path)) continue;
+    const std::string& path = widget.path;
+    if (EndsWith(path, PrivacyPolicyPanel::PanelName, PrivacyPolicyPanel::AcceptButton)) {
+      if (platform::UI::Click(path)) Record("accepts the privacy policy");
+      return true;
+    }
+    if (EndsWith(path, QuestionPanel::PanelName, QuestionPanel::NoButton)) {
+      if (platform::UI::Click(path)) Record("answers no to the question");
+      return true;
+    }
+    if (EndsWith(path, EnterNamePanel::PanelName, EnterNamePanel::InputName)) {
+      if (widget.value == "\"\"" || widget.value.empty()) {
+        if (platform::UI::Type(path, name_)) Record("types the name " + name_);
+        return true;
+      }
+      const std::string ok = std::string(ParentPath(path)) + "/" + EnterNamePanel::OkButton;
+      if (platform::UI::Click(ok)) Record("confirms the name");
+      return true;
+    }
+  }
+  return false;
+}
+
+void ScriptedPlayer::Frame() {
+  const std::vector<Widget> screen = ReadScreen();
+  const bool acted = Act(screen);
+  const bool asked = std::any_of(screen.begin(), screen.end(), [](const Widget& w) {
+    return EndsWith(w.path, PrivacyPolicyPanel::PanelName, PrivacyPolicyPanel::AcceptButton) ||
+           EndsWith(w.path, QuestionPanel::PanelName, QuestionPanel::NoButton) ||
+           EndsWith(w.path, EnterNamePanel::PanelName, EnterNamePanel::InputName);
+  });
+  idleFrames_ = acted || asked ? 0 : idleFrames_ + 1;
+  lastSeen_.clear();
+  for (const Widget& widget : screen) lastSeen_.push_back(widget.path);
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The main job's player: once per frame it reads the screen as text (UI::Dump) and answers
+// what the game asks of a new player through the UI layer, as a player's taps and typing
+// would: it accepts the privacy policy, answers the training question with "no" and enters a
+// name. It acts on a widget only after seeing it on two frames in a row, one action a frame.
+#include <string>
+#include <string_view>
+#include <vector>
+
+class ScriptedPlayer {
+ public:
+  explicit ScriptedPlayer(std::string name = "Rookie") : name_(std::move(name)) {}
+
+  // Looks at the screen and takes at most one action.
+  void Frame();
+
+  // The actions taken so far, in order ("accepts the privacy policy", ...).
+  const std::vector<std::string>& Actions() const { return actions_; }
+  // Frames since the last action or since something to answer was last seen.
+  long long IdleFrames() const { return idleFrames_; }
+
+ private:
+  struct Widget {
+    std::string kind;
+    std::string path;
+    std::string value;
+  };
+
+  static std::vector<Widget> ReadScreen();
+  bool Act(const std::vector<Widget>& screen);
+  bool SeenBefore(const std::string& path) const;
+  void Record(std::string action);
+
+  std::string name_;
+  std::vector<std::string> actions_;
+  std::vector<std::string> lastSeen_;
+  long long idleFrames_ = 0;
+};

@@ -1,0 +1,38 @@
+#include "bots/TrainingSceneController.h"
+
+#include "bots/Tutorial.h"
+#include "core/LevelLoader.h"
+#include "server/library/account/api/LegacyUserAPI.h"
+#include "server/userdata/UserData.h"
+#include "platform/storage/Storage.h"
+#include "platform/ui/Localization.h"
+#include "rooms/ModeController.h"
+#include "server/storage.h"
+#include "ui/LoadingPanel.h"
+#include "ui/QuestionPanel.h"
+
+void TrainingSceneController::AskForTrainingScene() {
+  ServiceCallLog::Record("TrainingSceneController.AskForTrainingScene");
+  Training::Tutorial::IsEnterNameNeeded = true;
+  auto play = [] {
+    ServiceCallLog::Record("FirebaseAnalyticsEventManager.EventOnNotSkipTutor");
+    LoadingPanel::Show(LoadingPanel::TypeLoading::NonTransparent);
+    ModeController::SetModeGame(GameMode::Tutorial);
+    LevelLoader::LoadLevel(storage::Scene::TRAINING);
+  };
+  auto skip = [] {
+    platform::Storage::Protected().SetString(FirstJumpKey, FirstJumpValue);
+    ServiceCallLog::Record("FirebaseAnalyticsEventManager.EventOnSkipTutor");
+    FinishTraining();
+  };
+  QuestionPanel::Show(platform::Localization::Get(AskForTrainingKey), "", "", play, skip);
+}
+
+void TrainingSceneController::FinishTraining() {
+  ServiceCallLog::Record("TrainingSceneController.FinishTraining");
+  constexpr auto finished = Training::TrainingMainStage::TrainingFinish;
+  Training::Tutorial::stage = finished;
+  DataTransfer::UserData::TrainingState = static_cast<uint8_t>(finished);
+  DAL::Legacy::UserAPI::SetTrainingState(static_cast<int32_t>(finished));
+  LevelLoader::LoadLevel(storage::Scene::GARAGE_PLAYER);
+}

@@ -1,0 +1,34 @@
+#include "core/startup/DownloadGDECheckStep.h"
+
+#include "combat/ArmorController.h"
+#include "core/DownloadGDE.h"
+#include "server/userdata/Maps.h"
+#include "server/userdata/catalog/GameData.h"
+#include "social/ChatCustomization.h"
+
+DownloadGDECheckStep::DownloadGDECheckStep(int32_t stepNum) : self(std::make_shared<DownloadGDECheckStep*>(this)) {
+  Name = StepName::DOWNLOAD_GDE;
+  IsNeedSendAnalyticEvent = true;
+  AddStepInProgressBar(stepNum);
+  ResetState();
+}
+
+void DownloadGDECheckStep::ProcessStep() {
+  State = StartStepState::IN_PROGRESS;
+  std::weak_ptr<DownloadGDECheckStep*> step = self;
+  DownloadGDE::LoadGDE(
+      [step] {
+        if (auto alive = step.lock()) (*alive)->OnLoaded();
+      },
+      [step] {
+        if (auto alive = step.lock()) (*alive)->State = StartStepState::FAILED;
+      });
+}
+
+void DownloadGDECheckStep::OnLoaded() {
+  Data::GameData::Init();
+  DataTransfer::Maps::GetMaps();
+  ArmorController::GetArmors();
+  ChatCustomization::GetCustomization();
+  State = StartStepState::SUCCESS;
+}

@@ -1,0 +1,137 @@
+#include "peers/gameserver/AccountEndpoints.h"
+
+#include <sodium.h>
+
+#include "peers/gameserver/EndpointFields.h"
+#include "peers/gameserver/ProfileEndpoints.h"
+#include "platform/data/DateTime.h"
+#include "platform/data/Guid.h"
+#include "platform/log/Log.h"
+
+namespace peers {
+namespace {
+
+constexpr const char* kSchema = R"sql(
+CREATE TABLE IF NOT EXISTS qlogins(
+  login TEXT PRIMARY KEY COLLATE NOCASE,
+  passwordHash TEXT NOT NULL,
+  uid TEXT NOT NULL);
+)sql";
+
+constexpr size_t kMaxUidBytes = 256;
+constexpr size_t kMaxLoginBytes = 35 * 4;     // 35 characters of up to four UTF-8 bytes
+constexpr size_t kMaxPasswordBytes = 50 * 4;
+
+// The server's id of every client version in this local setup.
+constexpr int kVersionId = 1;
+
+// The QLoginState numbers the server answers with.
+constexpr int kUserIsExists = 1;
+constexpr int kPasswordOrLoginInvalid = 2;
+constexpr int kSuccess = 7;
+
+EndpointReply AuthorizationReply(UserDatabase& db, const AccountRecord& account) {
+  if (!EnsureProfile(db, account.userId)) return EndpointReply::Error(PeerError::NotCorrectData);
+  platform::JsonValue members;
+  members.Set("IsBanned", false);
+  members.Set("IsNewUser", account.isNewUser);
+  members.Set("UserId", account.userId);
+  members.Set("BanReason", 0);
+  members.Set("VersionId", kVersionId);
+  members.Set("IsNewAccount", account.isNewUser);
+  members.Set("IsNewDevice", account.isNewUser);
+  members.Set("LastEnter", platform::DateTime::UtcNow().ToIsoString());
+  members.Set("Token", account.token);
+  members.Set("IsMigratedNow", false);
+  return EndpointReply::Json(OkBody(std::move(members)));
+}
+
+EndpointReply Authorization(const EndpointRequest& request, UserDatabase& db) {
+  auto data = DataObject(request);
+  if (Failed(data)) return std::get<EndpointReply>(data);
+  const platform::JsonValue& info = std::get<platform::JsonValue>(data);
+  const std::string* device = info["DeviceUid"].GetString();
+  const std::string* account = info["AccountUid"].GetString();
+  if (!device || device->empty() || device->size() > kMaxUidBytes || (account && account->size() > kMaxUidBytes))
+    return EndpointReply::Error(PeerError::NotCorrectParams);
+  auto record = db.Authorize(*device, account ? *account : std::string());
+  if (!record) return EndpointReply::Error(PeerError::NotCorrectData);
+  return AuthorizationReply(db, *record);
+}
+
+EndpointReply CreateUser(const EndpointRequest& request, UserDatabase& db) {
+  auto token = request.Find("token");
+  auto record = token ? db.CreateUserInstead(*token) : std::nullopt;
+  if (!record) return EndpointReply::Error(PeerError::TokenNotValid);
+  return AuthorizationReply(db, *record);
+}
+
+EndpointReply QLoginReply(int state, const std::string& uid) {
+  platform::JsonValue members;
+  members.Set("Uid", uid.empty() ? platform::Guid().ToString() : uid);
+  members.Set("State", state);
+  return EndpointReply::Json(OkBody(std::move(members)));
+}
+
+struct Credentials {
+  std::string login;
+  std::string password;
+};
+
+std::optional<Credentials> ReadCredentials(const EndpointRequest& request) {
+  auto data = DataObject(request);
+  if (Failed(data)) return std::nullopt;
+  const platform::JsonValue& info = std::get<platform::JsonValue>(data);
+  const std::string* login = info["Login"].GetString();
+  const std::string* password = info["Password"].GetString();
+  if (!login || !password || login->empty() || password->empty() || login->size() > kMaxLoginBytes ||
+      password->size() > kMaxPasswordBytes)
+    return std::nullopt;
+  return Credentials{*login, *password};
+}
+
+EndpointReply Registration(const EndpointRequest& request, UserDatabase& db) {
+  auto credentials = ReadCredentials(request);
+  if (!credentials) return QLoginReply(kPasswordOrLoginInvalid, "");
+  if (db.QueryText("SELECT uid FROM qlogins WHERE login = ?", {credentials->login}))
+    return QLoginReply(kUserIsExists, "");
+  char hash[crypto_pwhash_STRBYTES];
+  if (crypto_pwhash_str(hash, credentials->password.data(), credentials->password.size(),
+                        crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
+    platform::Log::Error("gameserver: cannot hash a password (out of memory)");
+    return EndpointReply::Error(PeerError::NotCorrectData);
+  }
+  std::string uid = platform::Guid::NewGuid().ToString();
+  if (!db.Execute("INSERT INTO qlogins(login, passwordHash, uid) VALUES(?, ?, ?)",
+                  {credentials->login, std::string(hash), uid}))
+    return QLoginReply(kUserIsExists, "");
+  return QLoginReply(kSuccess, uid);
+}
+
+EndpointReply Enter(const EndpointRequest& request, UserDatabase& db) {
+  auto credentials = ReadCredentials(request);
+  if (!credentials) return QLoginReply(kPasswordOrLoginInvalid, "");
+  auto rows = db.QueryRows("SELECT passwordHash, uid FROM qlogins WHERE login = ?", {credentials->login});
+  if (rows.empty() || rows.front().size() != 2 || !rows.front()[0] || !rows.front()[1])
+    return QLoginReply(kPasswordOrLoginInvalid, "");
+  const std::string& hash = *rows.front()[0];
+  if (crypto_pwhash_str_verify(hash.c_str(), credentials->password.data(), credentials->password.size()) != 0)
+    return QLoginReply(kPasswordOrLoginInvalid, "");
+  return QLoginReply(kSuccess, *rows.front()[1]);
+}
+
+}  // namespace
+
+void RegisterAccountEndpoints(EndpointTable& table) {
+  table.AddSchema(kSchema);
+  table.Add("api/Account/Authorization", Authorization);
+  table.Add("api/Account/Create/", CreateUser);
+  table.Add("api/QLogin/Registration", Registration);
+  table.Add("api/QLogin/Enter", Enter);
+  RegisterProfileEndpoints(table);
+  RegisterFriendEndpoints(table);
+  RegisterMapCacheEndpoints(table);
+  RegisterNewsAndQuestEndpoints(table);
+}
+
+}  // namespace peers

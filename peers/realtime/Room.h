@@ -1,0 +1,98 @@
+#pragma once
+// One room of the room server: its members in join order, properties, options, reservations
+// for expected users, the master client, and the cache that late joiners receive (the
+// instantiations still alive and the buffered calls, in their original order). It relays
+// calls and state streams to its members. Called only from the server's one thread.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "peers/realtime/RoomOutbox.h"
+#include "peers/realtime/RoomPassword.h"
+#include "platform/realtime/wire/Wire.h"
+
+namespace peers {
+
+struct RoomMember {
+  int32_t actor = 0;
+  SessionId session = 0;
+  std::string userId;
+  platform::WireTable properties;
+};
+
+class Room {
+ public:
+  Room(std::string appVersion, const platform::WireCreateRoom& request, RoomOutbox& outbox);
+
+  const std::string& Name() const { return name_; }
+  const std::string& AppVersion() const { return appVersion_; }
+  bool Visible() const { return options_.visible; }
+  bool Empty() const { return members_.empty(); }
+  size_t MemberCount() const { return members_.size(); }
+  int32_t MasterActor() const { return masterActor_; }
+  const RoomMember* FindMember(SessionId session) const;
+  const RoomMember* FindActor(int32_t actor) const;
+  platform::WireRoomListing Listing() const;
+  // True once since the last call when what the lobby shows of this room changed.
+  bool TakeListingChanged();
+
+  // Ok, or why this user may not join with this password and these extra reservations.
+  platform::WireError CanJoin(const std::string& userId, const std::string& password,
+                              const std::vector<std::string>& expectedUsers) const;
+  // Adds the member (CanJoin already passed), replies RoomJoined and the cache to it and
+  // tells the others. Returns the new actor.
+  int32_t Join(SessionId session, const std::string& userId, const platform::WireTable& properties,
+               const std::vector<std::string>& expectedUsers, bool created, int64_t nowMs);
+  // Removes the member with its objects and buffered calls; hands the master role on.
+  void Leave(SessionId session);
+
+  // In-room operations of the member `from`; a non-Ok result is answered as OperationFailed.
+  platform::WireError SetRoomProperties(const RoomMember& from, const platform::WireSetRoomProperties& m);
+  platform::WireError SetPlayerProperties(const RoomMember& from, const platform::WireSetPlayerProperties& m);
+  platform::WireError UpdateOptions(const RoomMember& from, const platform::WireUpdateRoomOptions& m);
+  platform::WireError SetMasterClient(const RoomMember& from, const platform::WireSetMasterClient& m);
+  platform::WireError Call(const RoomMember& from, const platform::WireCall& m, int64_t nowMs);
+  platform::WireError Instantiate(const RoomMember& from, const platform::WireInstantiate& m, int64_t nowMs);
+  void Destroy(const RoomMember& from, const platform::WireDestroy& m);
+  // `body` is a validated State body: relayed to the others as StateRelayed, unparsed.
+  void RelayState(const RoomMember& from, std::span<const uint8_t> body);
+
+ private:
+  // What late joiners replay: an encoded InstantiateRelayed or CallRelayed.
+  struct CachedEvent {
+    int32_t senderActor;
+    int32_t viewId;
+    bool isInstantiation;
+    std::vector<uint8_t> bytes;
+  };
+  struct NetworkObject {
+    int32_t viewId;
+    int32_t ownerActor;  // 0: the room
+  };
+
+  RoomMember* FindMutableActor(int32_t actor);
+  void SendTo(SessionId session, const std::vector<uint8_t>& bytes);
+  void SendToAll(const std::vector<uint8_t>& bytes, uint8_t channel = platform::WireLimits::kReliableChannel);
+  void SendToOthers(SessionId except, std::span<const uint8_t> bytes,
+                    uint8_t channel = platform::WireLimits::kReliableChannel);
+  void SetMaster(int32_t actor);
+  void RemoveObject(int32_t viewId);
+  size_t OutstandingReservations(const std::vector<std::string>& extra, const std::string& joiner) const;
+  bool IsMemberUser(const std::string& userId) const;
+
+  std::string name_;
+  std::string appVersion_;
+  platform::WireRoomOptions options_;
+  RoomPassword password_;
+  RoomOutbox& outbox_;
+  std::vector<RoomMember> members_;
+  int32_t nextActor_ = 1;
+  int32_t masterActor_ = 0;
+  std::vector<CachedEvent> cache_;
+  std::vector<NetworkObject> objects_;
+  bool listingChanged_ = true;
+  std::vector<SessionId> recipients_;  // scratch for sends
+  std::vector<uint8_t> relay_;          // scratch for state relay
+};
+
+}  // namespace peers

@@ -1,0 +1,173 @@
+#include "peers/realtime/RoomServerPeer.h"
+
+#include <enet/enet.h>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+
+#include "peers/realtime/RoomService.h"
+#include "platform/log/Log.h"
+
+namespace peers {
+namespace {
+
+void InitializeEnetOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    if (enet_initialize() != 0) platform::Log::Error("roomserver: enet_initialize failed");
+  });
+}
+
+// Sends through the host; lives on the service thread with it.
+class EnetOutbox : public RoomOutbox {
+ public:
+  std::unordered_map<SessionId, ENetPeer*> peers;
+
+  void Send(std::span<const SessionId> sessions, uint8_t channel, std::span<const uint8_t> bytes) override {
+    bool reliable = channel == platform::WireLimits::kReliableChannel;
+    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+    if (packet == nullptr) return;
+    // One packet for every recipient: ENet counts its references.
+    for (SessionId session : sessions) {
+      auto it = peers.find(session);
+      if (it != peers.end()) enet_peer_send(it->second, channel, packet);
+    }
+    if (packet->referenceCount == 0) enet_packet_destroy(packet);
+  }
+
+  void Disconnect(SessionId session) override {
+    auto it = peers.find(session);
+    if (it != peers.end()) enet_peer_disconnect_later(it->second, 0);
+  }
+};
+
+}  // namespace
+
+struct RoomServerPeer::Impl {
+  ENetHost* host = nullptr;
+  std::thread thread;
+  std::atomic<bool> stopping{false};
+  std::atomic<int> port{0};
+  mutable std::mutex statsMutex;
+  RoomServerStats stats;
+  std::mutex lifecycle;
+
+  void Run() {
+    EnetOutbox outbox;
+    RoomService service(outbox);
+    SessionId nextSession = 1;
+    while (!stopping.load(std::memory_order_relaxed)) {
+      ENetEvent event;
+      // Wait up to 1 ms for the first event, then drain what has arrived without waiting.
+      int timeoutMs = 1;
+      while (enet_host_service(host, &event, timeoutMs) > 0) {
+        timeoutMs = 0;
+        Handle(event, service, outbox, nextSession);
+      }
+      service.Flush();
+      enet_host_flush(host);
+      PublishStats(service);
+    }
+    for (auto& [session, peer] : outbox.peers) enet_peer_disconnect_now(peer, 0);
+    enet_host_flush(host);
+  }
+
+  static void Handle(ENetEvent& event, RoomService& service, EnetOutbox& outbox, SessionId& nextSession) {
+    switch (event.type) {
+      case ENET_EVENT_TYPE_CONNECT: {
+        SessionId session = nextSession++;
+        event.peer->data = reinterpret_cast<void*>(static_cast<uintptr_t>(session));
+        outbox.peers[session] = event.peer;
+        service.Connected(session);
+        break;
+      }
+      case ENET_EVENT_TYPE_RECEIVE: {
+        auto session = static_cast<SessionId>(reinterpret_cast<uintptr_t>(event.peer->data));
+        service.Received(session, event.channelID,
+                         std::span<const uint8_t>(event.packet->data, event.packet->dataLength));
+        enet_packet_destroy(event.packet);
+        break;
+      }
+      case ENET_EVENT_TYPE_DISCONNECT: {
+        auto session = static_cast<SessionId>(reinterpret_cast<uintptr_t>(event.peer->data));
+        event.peer->data = nullptr;
+        outbox.peers.erase(session);
+        service.Disconnected(session);
+        break;
+      }
+      case ENET_EVENT_TYPE_NONE:
+        break;
+    }
+  }
+
+  void PublishStats(const RoomService& service) {
+    std::lock_guard lock(statsMutex);
+    stats.connections = service.SessionCount();
+    stats.rooms = service.RoomCount();
+    stats.drops = service.Drops();
+  }
+};
+
+RoomServerPeer::RoomServerPeer() : impl_(std::make_unique<Impl>()) {}
+
+RoomServerPeer::~RoomServerPeer() { Stop(); }
+
+bool RoomServerPeer::Start(const RoomServerOptions& options) {
+  std::lock_guard lock(impl_->lifecycle);
+  if (impl_->host != nullptr) {
+    platform::Log::Error("roomserver: already running");
+    return false;
+  }
+  if (options.port < 0 || options.port > 65535 || options.maxConnections < 1 ||
+      options.maxConnections > ENET_PROTOCOL_MAXIMUM_PEER_ID) {
+    platform::Log::Error("roomserver: port {} or connection limit {} out of range", options.port,
+                         options.maxConnections);
+    return false;
+  }
+  InitializeEnetOnce();
+  ENetAddress address{};
+  if (enet_address_set_host_ip(&address, options.host.c_str()) != 0) {
+    platform::Log::Error("roomserver: '{}' is not an IP address", options.host);
+    return false;
+  }
+  address.port = static_cast<enet_uint16>(options.port);
+  ENetHost* host = enet_host_create(&address, static_cast<size_t>(options.maxConnections),
+                                    platform::WireLimits::kChannelCount, 0, 0);
+  if (host == nullptr) {
+    platform::Log::Error("roomserver: cannot bind {}:{}", options.host, options.port);
+    return false;
+  }
+  // Twice the protocol's limit: larger packets ENet refuses itself, smaller oversized ones
+  // reach the dispatcher, which counts them.
+  host->maximumPacketSize = 2 * platform::WireLimits::kMaxMessageBytes;
+  ENetAddress bound{};
+  enet_socket_get_address(host->socket, &bound);
+  impl_->host = host;
+  impl_->port = bound.port;
+  impl_->stopping = false;
+  impl_->thread = std::thread([impl = impl_.get()] { impl->Run(); });
+  return true;
+}
+
+void RoomServerPeer::Stop() {
+  std::lock_guard lock(impl_->lifecycle);
+  if (impl_->host == nullptr) return;
+  impl_->stopping = true;
+  impl_->thread.join();
+  enet_host_destroy(impl_->host);
+  impl_->host = nullptr;
+  impl_->port = 0;
+}
+
+bool RoomServerPeer::IsRunning() const { return impl_->port.load() != 0; }
+
+int RoomServerPeer::Port() const { return impl_->port.load(); }
+
+RoomServerStats RoomServerPeer::Stats() const {
+  std::lock_guard lock(impl_->statsMutex);
+  return impl_->stats;
+}
+
+}  // namespace peers

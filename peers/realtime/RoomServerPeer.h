@@ -1,0 +1,48 @@
+#pragma once
+// The local stand-in for the room-based realtime service: one ENet host serviced from its
+// own thread, bound to loopback unless told otherwise. Tests and the client's main job start
+// it in-process on an ephemeral port; the `roomserver` executable runs it alone. The public
+// calls are thread-safe.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/realtime/wire/Wire.h"
+
+namespace peers {
+
+struct RoomServerOptions {
+  int port = 0;  // 0: an ephemeral port, read back with Port()
+  std::string host = "127.0.0.1";
+  int maxConnections = 1024;  // up to 4095 (ENet's peer limit)
+};
+
+struct RoomServerStats {
+  size_t connections = 0;
+  size_t rooms = 0;
+  platform::WireDropCounts drops;
+};
+
+class RoomServerPeer {
+ public:
+  RoomServerPeer();
+  ~RoomServerPeer();  // stops
+  RoomServerPeer(const RoomServerPeer&) = delete;
+  RoomServerPeer& operator=(const RoomServerPeer&) = delete;
+
+  // Binds and starts the service thread; false (logged) when the address cannot be bound,
+  // the options are out of range, or the peer already runs.
+  bool Start(const RoomServerOptions& options = {});
+  // Disconnects every client, stops the thread and releases the port.
+  void Stop();
+  bool IsRunning() const;
+  int Port() const;  // 0 when not running
+  // As of the last service step.
+  RoomServerStats Stats() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace peers

@@ -1,0 +1,96 @@
+#pragma once
+// The room server's logic without its transport: connections (sessions), the lobby of each
+// app version, the rooms, and the dispatch of every incoming message from one table. The
+// ENet peer feeds it connection events and packets; tests and the fuzzer feed it bytes.
+// Replies go to the outbox. Not thread-safe: one thread drives it.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "peers/realtime/Room.h"
+#include "peers/realtime/RoomOutbox.h"
+#include "platform/realtime/wire/Wire.h"
+
+namespace peers {
+
+class RoomService {
+ public:
+  using Clock = std::function<int64_t()>;  // service milliseconds
+
+  // Without a clock: milliseconds of the steady clock since construction.
+  explicit RoomService(RoomOutbox& outbox, Clock clock = {});
+  ~RoomService();
+  RoomService(const RoomService&) = delete;
+  RoomService& operator=(const RoomService&) = delete;
+
+  void Connected(SessionId session);
+  // Leaves the room and the lobby; unknown sessions are ignored.
+  void Disconnected(SessionId session);
+  // One packet as it arrived. Bad ones are dropped and counted, never fatal.
+  void Received(SessionId session, uint8_t channel, std::span<const uint8_t> bytes);
+  // Sends the room lists that changed since the last call: once per server step.
+  void Flush();
+
+  const platform::WireDropCounts& Drops() const { return dispatcher_.Drops(); }
+  size_t SessionCount() const { return sessions_.size(); }
+  size_t RoomCount() const { return rooms_.size(); }
+  int64_t NowMs() const { return clock_(); }
+
+ private:
+  enum State : uint32_t { AwaitingHello = 1, Connected_ = 2, InRoom = 4 };
+  struct Session {
+    SessionId id = 0;
+    State state = AwaitingHello;
+    std::string userId;
+    std::string appVersion;
+    bool inLobby = false;
+    Room* room = nullptr;
+  };
+
+  // Handlers of the dispatch table; `current_` is the session of the message.
+  void OnHello(const platform::WireHello& m);
+  void OnPing(const platform::WirePing& m);
+  void OnJoinLobby(const platform::WireJoinLobby& m);
+  void OnLeaveLobby(const platform::WireLeaveLobby& m);
+  void OnCreateRoom(const platform::WireCreateRoom& m);
+  void OnJoinRoom(const platform::WireJoinRoom& m);
+  void OnLeaveRoom(const platform::WireLeaveRoom& m);
+  void OnSetRoomProperties(const platform::WireSetRoomProperties& m);
+  void OnSetPlayerProperties(const platform::WireSetPlayerProperties& m);
+  void OnUpdateRoomOptions(const platform::WireUpdateRoomOptions& m);
+  void OnSetMasterClient(const platform::WireSetMasterClient& m);
+  void OnCall(const platform::WireCall& m);
+  void OnInstantiate(const platform::WireInstantiate& m);
+  void OnDestroy(const platform::WireDestroy& m);
+  bool OnState(platform::WireReader& reader);
+  void OnWrongState(platform::WireMessageType type);
+
+  using Dispatcher = platform::WireDispatcher<RoomService>;
+  static Dispatcher MakeDispatcher();
+
+  Room* FindRoom(const std::string& appVersion, const std::string& name);
+  const RoomMember& CurrentMember() const;
+  void EnterRoom(Session& session, Room& room, const platform::WireTable& properties,
+                 const std::vector<std::string>& expectedUsers, bool created);
+  void LeaveRoom(Session& session);
+  void Reply(platform::WireMessageType operation, platform::WireError error);
+  void Send(SessionId session, const std::vector<uint8_t>& bytes);
+  void SendRoomList(const std::vector<SessionId>& sessions, const std::string& appVersion);
+  void MarkListsChanged(const std::string& appVersion);
+  void NoteDrop(SessionId session, platform::WireDispatchResult result, std::span<const uint8_t> bytes);
+
+  RoomOutbox& outbox_;
+  Clock clock_;
+  Dispatcher dispatcher_;
+  std::unordered_map<SessionId, Session> sessions_;
+  std::vector<std::unique_ptr<Room>> rooms_;  // in creation order: the lobby lists them so
+  std::vector<std::string> changedLists_;     // app versions whose lobby list is stale
+  Session* current_ = nullptr;
+  uint32_t nextUserNumber_ = 1;
+};
+
+}  // namespace peers

@@ -1,0 +1,348 @@
+#include "platform/gamedata/GameDataParser.h"
+
+#include <cstring>
+#include <algorithm>
+#include <bit>
+#include <string>
+
+#include <fmt/format.h>
+
+namespace platform {
+namespace {
+
+constexpr uint64_t kHighBits = 0x8080808080808080ull;
+
+// Rejects overlong forms, surrogates and code points past U+10FFFF, as a strict decoder does.
+bool IsValidUtf8(ByteView bytes, size_t& badAt) {
+  const uint8_t* data = bytes.data();
+  const size_t size = bytes.size();
+  size_t i = 0;
+  while (i < size) {
+    if (i + 8 <= size) {
+      uint64_t block;
+      std::memcpy(&block, data + i, 8);
+      if ((block & kHighBits) == 0) {
+        i += 8;
+        continue;
+      }
+    }
+    uint8_t lead = data[i];
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    }
+    size_t length;
+    uint8_t min2 = 0x80, max2 = 0xBF;  // the bounds of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3;
+      if (lead == 0xE0) min2 = 0xA0;
+      if (lead == 0xED) max2 = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4;
+      if (lead == 0xF0) min2 = 0x90;
+      if (lead == 0xF4) max2 = 0x8F;
+    } else {
+      badAt = i;
+      return false;
+    }
+    if (size - i < length || data[i + 1] < min2 || data[i + 1] > max2) {
+      badAt = i;
+      return false;
+    }
+    for (size_t k = 2; k < length; ++k) {
+      if ((data[i + k] & 0xC0) != 0x80) {
+        badAt = i;
+        return false;
+      }
+    }
+    i += length;
+  }
+  return true;
+}
+
+size_t LineOfOffset(ByteView bytes, size_t offset) {
+  size_t line = 1;
+  for (size_t i = 0; i < offset && i < bytes.size(); ++i) line += bytes[i] == '\n';
+  return line;
+}
+
+// Bytes equal to `c` in each word, eight at a time (std::count is not vectorised at -O2).
+uint64_t ZeroBytes(uint64_t word) {
+  constexpr uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
+  return ~(((word & low7) + low7) | word | low7);
+}
+
+// How many bytes ZeroBytes marked: each mark moved to the byte's low bit, then all eight
+// bytes summed by one multiply (a popcount would be a library call without -mpopcnt).
+size_t MarkedBytes(uint64_t marks) { return static_cast<size_t>(((marks >> 7) * 0x0101010101010101ull) >> 56); }
+
+static_assert(std::endian::native == std::endian::little, "the word scans read the first byte lowest");
+
+// The first '\n' from `from` on, or `end`. Lines are short: a word at a time, inline.
+const char* FindNewline(const char* from, const char* end) {
+  constexpr uint64_t newlines = 0x0A0A0A0A0A0A0A0Aull;
+  for (; from + 8 <= end; from += 8) {
+    uint64_t word;
+    std::memcpy(&word, from, 8);
+    uint64_t marks = ZeroBytes(word ^ newlines);
+    if (marks != 0) return from + std::countr_zero(marks) / 8;
+  }
+  while (from < end && *from != '\n') ++from;
+  return from;
+}
+
+struct CharCounts {
+  size_t equals = 0;
+  size_t ats = 0;
+};
+
+CharCounts CountFieldsAndRecords(const char* text, size_t size) {
+  constexpr uint64_t ones = 0x0101010101010101ull;
+  CharCounts counts;
+  size_t pos = 0;
+  for (; pos + 8 <= size; pos += 8) {
+    uint64_t word;
+    std::memcpy(&word, text + pos, 8);
+    counts.equals += MarkedBytes(ZeroBytes(word ^ (ones * '=')));
+    counts.ats += MarkedBytes(ZeroBytes(word ^ (ones * '@')));
+  }
+  for (; pos < size; ++pos) {
+    counts.equals += text[pos] == '=';
+    counts.ats += text[pos] == '@';
+  }
+  return counts;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// The field names of the record being read, to refuse a name given twice. Small records
+// (nearly all) compare short signatures of the names seen so far; a record with many fields
+// switches to a hash set, so a hostile document cannot make the check quadratic.
+class FieldNameSet {
+ public:
+  static constexpr size_t LinearLimit = 32;
+
+  void Clear() {
+    signatures_.clear();
+    for (uint32_t slot : used_) slots_[slot] = 0;
+    used_.clear();
+  }
+
+  // False when the record already has a field of that name. `fields` holds the record's
+  // fields from `first`, the new one last; `end` bounds the document for a wide read.
+  bool Insert(const std::vector<GameDataField>& fields, uint32_t first, const char* end) {
+    const uint32_t index = static_cast<uint32_t>(fields.size() - 1);
+    const std::string_view name = fields[index].name;
+    if (index - first < LinearLimit) {
+      uint64_t signature = Signature(name, end);
+      for (size_t i = 0; i < signatures_.size(); ++i) {
+        if (signatures_[i] == signature && fields[first + i].name == name) return false;
+      }
+      signatures_.push_back(signature);
+      return true;
+    }
+    // Entering hash mode takes in the names compared so far, even when the table is already
+    // big enough from an earlier record.
+    if (index - first == LinearLimit || (index - first + 1) * 2 > slots_.size()) Rehash(fields, first, index);
+    return Place(fields, index);
+  }
+
+ private:
+  // The length and the first seven bytes: equal names have equal signatures.
+  static uint64_t Signature(std::string_view name, const char* end) {
+    uint64_t head = 0;
+    if (name.data() + 8 <= end) {
+      std::memcpy(&head, name.data(), 8);
+    } else {
+      std::memcpy(&head, name.data(), std::min<size_t>(name.size(), 8));
+    }
+    if (name.size() < 8) head &= (uint64_t{1} << (8 * name.size())) - 1;
+    return (head & 0x00FFFFFFFFFFFFFFull) ^ (static_cast<uint64_t>(name.size()) << 56);
+  }
+
+  bool Place(const std::vector<GameDataField>& fields, uint32_t index) {
+    const std::string_view name = fields[index].name;
+    const size_t mask = slots_.size() - 1;
+    size_t slot = GameDataKeyIndex::Hash(name) & mask;
+    while (slots_[slot] != 0) {
+      if (fields[slots_[slot] - 1].name == name) return false;
+      slot = (slot + 1) & mask;
+    }
+    slots_[slot] = index + 1;
+    used_.push_back(static_cast<uint32_t>(slot));
+    return true;
+  }
+  void Rehash(const std::vector<GameDataField>& fields, uint32_t first, uint32_t end) {
+    for (uint32_t slot : used_) slots_[slot] = 0;
+    used_.clear();
+    slots_.assign(std::max<size_t>(128, slots_.size() * 2), 0);
+    for (uint32_t i = first; i < end; ++i) Place(fields, i);
+  }
+
+  std::vector<uint64_t> signatures_;
+  std::vector<uint32_t> slots_;  // field index + 1; 0 is free
+  std::vector<uint32_t> used_;
+};
+
+struct PendingRecord {
+  std::string_view schema;
+  std::string_view key;
+  uint32_t firstField;
+  uint32_t fieldCount;
+  uint32_t line;
+};
+
+class Parser {
+ public:
+  explicit Parser(GameDataContents& contents) : contents_(contents) {}
+
+  // Empty on success, else the error.
+  std::string Run() {
+    Bytes& text = contents_.text;
+    char* const begin = reinterpret_cast<char*>(text.data());
+    const size_t size = text.size();
+    end_ = begin + size;
+    size_t pos = 0;
+    if (size >= 3 && std::memcmp(begin, "\xEF\xBB\xBF", 3) == 0) pos = 3;
+    Reserve(begin + pos, size - pos);
+    while (pos < size) {
+      ++line_;
+      size_t end = static_cast<size_t>(FindNewline(begin + pos, end_) - begin);
+      size_t next = end < size ? end + 1 : size;
+      if (end > pos && begin[end - 1] == '\r') --end;
+      if (!ReadLine(begin, pos, end)) return fmt::format("game data: line {}: {}", line_, error_);
+      pos = next;
+    }
+    return Finish();
+  }
+
+ private:
+  // Upper bounds, counted in one quick pass, spare the growing tables their copies.
+  void Reserve(const char* text, size_t size) {
+    CharCounts counts = CountFieldsAndRecords(text, size);
+    contents_.fields.reserve(counts.equals);
+    pending_.reserve(counts.ats);
+  }
+
+  bool Fail(std::string error) {
+    error_ = std::move(error);
+    return false;
+  }
+
+  bool ReadLine(char* text, size_t start, size_t end) {
+    if (start == end) return true;
+    switch (text[start]) {
+      case '#':
+        return true;
+      case '@':
+        return BeginRecord(std::string_view(text + start + 1, end - start - 1));
+      case '|':
+        return Continue(text, start + 1, end);
+      case ' ':
+      case '\t':
+        if (TrimBlanks(std::string_view(text + start, end - start)).empty()) return true;
+        break;
+    }
+    return AddField(std::string_view(text + start, end - start));
+  }
+
+  bool BeginRecord(std::string_view header) {
+    size_t gap = 0;
+    while (gap < header.size() && !IsBlank(header[gap])) ++gap;
+    std::string_view schema = header.substr(0, gap);
+    std::string_view key = TrimBlanks(header.substr(gap));
+    if (schema.empty()) return Fail("a record needs a schema name right after '@'");
+    if (key.empty()) return Fail(fmt::format("a record of {} needs a key", schema));
+    pending_.push_back({schema, key, static_cast<uint32_t>(contents_.fields.size()), 0, line_});
+    names_.Clear();
+    return true;
+  }
+
+  bool AddField(std::string_view line) {
+    if (pending_.empty()) return Fail("a field before the first record");
+    size_t equals = line.find('=');
+    if (equals == std::string_view::npos) return Fail("neither a record, a field, a continuation nor a comment");
+    std::string_view name = line.substr(0, equals);
+    if (name.empty() || IsBlank(name.front()) || IsBlank(name.back())) name = TrimBlanks(name);
+    if (name.empty()) return Fail("a field needs a name before '='");
+    if (name.front() == '_') return Fail(fmt::format("the field name {} is reserved", name));
+    PendingRecord& record = pending_.back();
+    contents_.fields.push_back({name, line.substr(equals + 1)});
+    if (!names_.Insert(contents_.fields, record.firstField, end_)) {
+      return Fail(fmt::format("the record {} has the field {} twice", record.key, name));
+    }
+    ++record.fieldCount;
+    return true;
+  }
+
+  // Joins the line to the last field's value in place: the value grows by '\n' and the
+  // line's text, which only ever moves towards the start of the document, over bytes that
+  // nothing points at (line ends and the '|').
+  bool Continue(char* text, size_t start, size_t end) {
+    if (pending_.empty() || pending_.back().fieldCount == 0) return Fail("a continuation line with no field to continue");
+    GameDataField& field = contents_.fields.back();
+    char* valueEnd = const_cast<char*>(field.value.data()) + field.value.size();
+    size_t length = end - start;
+    *valueEnd = '\n';
+    std::memmove(valueEnd + 1, text + start, length);
+    field.value = std::string_view(field.value.data(), field.value.size() + 1 + length);
+    return true;
+  }
+
+  std::string Finish() {
+    const GameDataField* fields = contents_.fields.data();
+    contents_.records.reserve(pending_.size());
+    for (const PendingRecord& record : pending_) {
+      contents_.records.emplace_back(record.schema, record.key,
+                                     std::span<const GameDataField>(fields + record.firstField, record.fieldCount));
+    }
+    uint32_t repeated = contents_.recordByKey.Build(contents_.records);
+    if (repeated != GameDataKeyIndex::None) {
+      return fmt::format("game data: line {}: the key {} is used twice", pending_[repeated].line,
+                         pending_[repeated].key);
+    }
+    GameDataSchema* current = nullptr;  // records of one schema mostly come together
+    for (const GameDataRecord& record : contents_.records) {
+      if (current == nullptr || current->name != record.Schema()) {
+        auto [it, added] = contents_.schemaByName.try_emplace(record.Schema(),
+                                                              static_cast<uint32_t>(contents_.schemas.size()));
+        if (added) contents_.schemas.push_back({record.Schema(), {}});
+        current = &contents_.schemas[it->second];
+      }
+      current->records.push_back(&record);
+    }
+    return {};
+  }
+
+  GameDataContents& contents_;
+  std::vector<PendingRecord> pending_;
+  FieldNameSet names_;
+  const char* end_ = nullptr;
+  uint32_t line_ = 0;
+  std::string error_;
+};
+
+}  // namespace
+
+DataResult<std::unique_ptr<GameDataContents>> ParseGameDataDocument(Bytes document) {
+  using Result = DataResult<std::unique_ptr<GameDataContents>>;
+  size_t badAt = 0;
+  if (!IsValidUtf8(document, badAt)) {
+    return Result::Failure(fmt::format("game data: line {}: not UTF-8 text", LineOfOffset(document, badAt)));
+  }
+  auto contents = std::make_unique<GameDataContents>();
+  contents->text = std::move(document);
+  std::string error = Parser(*contents).Run();
+  if (!error.empty()) return Result::Failure(std::move(error));
+  return Result::Success(std::move(contents));
+}
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+#include <utility>
+
+#include "core/BackgroundSwitcher.h"
+#include "scenes/GameScenes.h"
+#include "scenes/SceneObjects.h"
+#include "ui/MenuController.h"
+
+namespace GameScenes {
+namespace {
+
+// The seasonal dressings of the garage, one object each.
+void CreateBackgrounds() {
+  platform::GameObject* backgrounds = CreateChild(nullptr, "Backgrounds");
+  auto* switcher = backgrounds->AddComponent<BackgroundSwitcher>();
+  const std::pair<const char*, BackgroundType> kinds[] = {
+      {"Default", BackgroundType::Default}, {"Winter", BackgroundType::Winter}, {"Halloween", BackgroundType::Halloween}};
+  for (const auto& [name, type] : kinds) {
+    Background background;
+    background.backgroundType = type;
+    background.activateObjects.emplace_back(CreateChild(backgrounds, name));
+    background.ambientColor = {128, 128, 128, 255};
+    switcher->_backgrounds.push_back(std::move(background));
+  }
+}
+
+}  // namespace
+
+// The garage. Its menu stack runs the garage's automatic panels; the rest of the garage
+// work (deadline actions, offers, booster, mode reset, battle statistics) follows the
+// scene-loaded notification in the services that own it.
+void BuildGaragePlayer(platform::Scene&) {
+  CreateBackgrounds();
+  platform::GameObject* root = CreateUIRoot("GarageUI");
+  CreateLabel(root, "Title", "Garage");
+  platform::GameObject* menu = CreateChild(root, "MenuController");
+  platform::GameObject* container = CreateChild(menu, MenuController::ContainerName);
+  menu->AddComponent<MenuController>()->Container = platform::Ref<platform::GameObject>(container);
+}
+
+}  // namespace GameScenes

@@ -1,0 +1,29 @@
+#include "scenes/SceneObjects.h"
+
+#include <utility>
+
+#include "platform/ui/UIPanel.h"
+#include "platform/ui/UIRoot.h"
+
+namespace GameScenes {
+
+platform::GameObject* CreateChild(platform::GameObject* parent, std::string_view name) {
+  platform::GameObject* child = platform::GameObject::Create(std::string(name));
+  if (parent != nullptr) child->GetTransform().SetParent(&parent->GetTransform(), false);
+  return child;
+}
+
+platform::UILabel* CreateLabel(platform::GameObject* parent, std::string_view name, std::string text) {
+  auto* label = CreateChild(parent, name)->AddComponent<platform::UILabel>();
+  label->SetText(std::move(text));
+  return label;
+}
+
+platform::GameObject* CreateUIRoot(std::string_view name, int panelDepth) {
+  platform::GameObject* root = CreateChild(nullptr, name);
+  root->AddComponent<platform::UIRoot>();
+  root->AddComponent<platform::UIPanel>()->depth = panelDepth;
+  return root;
+}
+
+}  // namespace GameScenes

@@ -1,0 +1,12 @@
+#pragma once
+#include "server/library/catalogs/DbCatalog.h"
+
+namespace Vantor::Legacy::Catalogs {
+
+// An entry of the legacy catalog of its kind; it adds nothing to the entry.
+class Armor : public DbCatalog {
+ public:
+  using DbCatalog::DbCatalog;
+};
+
+}  // namespace Vantor::Legacy::Catalogs

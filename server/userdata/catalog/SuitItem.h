@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "server/userdata/catalog/AloneParameter.h"
+#include "server/userdata/catalog/Item.h"
+#include "server/storage.h"
+
+namespace Data::Items::Customization {
+
+// A suit ("Suits"): a whole body worn in place of a skin.
+class SuitItem : public Core::Item {
+ public:
+  Parameters::AloneParameter<std::string> Name{storage::GDE::SUIT_NAME};
+  Parameters::AloneParameter<int32_t> LevelToOpen{storage::GDE::LEVEL_TO_OPEN};
+  Parameters::AloneParameter<int32_t> Rank{storage::GDE::RANK};
+
+ protected:
+  void Read(const platform::GameDataRecord* record) override;
+};
+
+}  // namespace Data::Items::Customization

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "bots/TrainingSceneController.h"
+#include "bots/Tutorial.h"
+#include "core/CoreReset.h"
+#include "core/LevelLoader.h"
+#include "core/ServiceCallLog.h"
+#include "platform/runtime/PlatformRuntime.h"
+#include "platform/storage/Storage.h"
+#include "platform/ui/Localization.h"
+#include "rooms/ModeController.h"
+#include "server/userdata/UserData.h"
+#include "ui/LoadingPanel.h"
+#include "ui/QuestionPanel.h"
+
+namespace {
+
+class TrainingSceneControllerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::PlatformRuntime::Reset();
+    CoreReset::ResetAll();
+    platform::Localization::RegisterBuiltIn(
+        "KEY,English\nui.questionpanel.askfortraining,Play the training level?\n");
+    TrainingSceneController::AskForTrainingScene();
+  }
+  void TearDown() override { CoreReset::ResetAll(); }
+
+  const QuestionPanel::Question& Asked() { return QuestionPanel::Questions().back(); }
+};
+
+TEST_F(TrainingSceneControllerTest, AsksTheLocalisedQuestionWithDefaultButtons) {
+  EXPECT_TRUE(Training::Tutorial::IsEnterNameNeeded);
+  ASSERT_EQ(QuestionPanel::Questions().size(), 1u);
+  EXPECT_EQ(Asked().text, "Play the training level?");
+  EXPECT_EQ(Asked().yesText, QuestionPanel::DefaultYesText);
+  EXPECT_EQ(Asked().noText, QuestionPanel::DefaultNoText);
+  EXPECT_EQ(Asked().closeAfterSeconds, -1);
+  EXPECT_FALSE(LoadingPanel::IsShown());
+}
+
+TEST_F(TrainingSceneControllerTest, YesLoadsTheTrainingSceneInTutorialMode) {
+  Asked().onYes();
+  EXPECT_TRUE(LoadingPanel::IsShown());
+  EXPECT_EQ(LoadingPanel::ShownType(), LoadingPanel::TypeLoading::NonTransparent);
+  EXPECT_EQ(ModeController::ModeGame(), GameMode::Tutorial);
+  ASSERT_TRUE(LevelLoader::CurrentLevelLoad());
+  EXPECT_FALSE(ServiceCallLog::Contains("TrainingSceneController.FinishTraining"));
+  EXPECT_FALSE(platform::Storage::Protected().HasKey(TrainingSceneController::FirstJumpKey));
+}
+
+TEST_F(TrainingSceneControllerTest, NoSkipsTheTrainingForGood) {
+  Asked().onNo();
+  EXPECT_EQ(platform::Storage::Protected().GetString("FirstJump"), "jumpTutor");
+  EXPECT_TRUE(ServiceCallLog::Contains("FirebaseAnalyticsEventManager.EventOnSkipTutor"));
+  EXPECT_TRUE(ServiceCallLog::Contains("TrainingSceneController.FinishTraining"));
+  EXPECT_FALSE(LoadingPanel::IsShown());
+  EXPECT_NE(ModeController::ModeGame(), GameMode::Tutorial);
+  // Finished for good: the stage, the profile's state, and the garage on its way.
+  EXPECT_TRUE(Training::Tutorial::IsFinished());
+  EXPECT_EQ(DataTransfer::UserData::TrainingState, 2);
+  EXPECT_TRUE(LevelLoader::CurrentLevelLoad());  // the garage load has begun
+}
+
+TEST_F(TrainingSceneControllerTest, InitTakesTheStageFromTheTrainingState) {
+  using Training::TrainingMainStage;
+  const std::pair<uint8_t, TrainingMainStage> cases[] = {{0, TrainingMainStage::TrainingScene},
+                                                         {1, TrainingMainStage::TrainingScene},
+                                                         {2, TrainingMainStage::TrainingFinish},
+                                                         {200, TrainingMainStage::TrainingFinish}};
+  for (const auto& [state, stage] : cases) {
+    DataTransfer::UserData::TrainingState = state;
+    Training::Tutorial::Init();
+    EXPECT_EQ(Training::Tutorial::stage, stage) << int(state);
+  }
+}
+
+}  // namespace

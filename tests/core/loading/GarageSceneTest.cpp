@@ -1,0 +1,115 @@
+// The garage scene: reached through the loading scene, it runs the garage's automatic
+// panels in turn, each once no panel is open, and hides the banner at the end.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bots/Tutorial.h"
+#include "core/CoreReset.h"
+#include "core/LevelLoader.h"
+#include "core/ServiceCallLog.h"
+#include "platform/engine/TestWorld.h"
+#include "platform/runtime/PlatformRuntime.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/UI.h"
+#include "scenes/GameScenes.h"
+#include "server/storage.h"
+#include "ui/MenuController.h"
+#include "ui/MenuEvents.h"
+
+namespace {
+
+const std::vector<std::string> chain = {"EnterNamePanel.Open",
+                                        "TaskPanel.AutoOpen",
+                                        "OffersManager.AutoOpenPanel",
+                                        "NewsController.OpenNewsPanel",
+                                        "ExpController.TryShowLevelUp",
+                                        "SocialServicePanelController.CheckPlayerIsConnectedToServices",
+                                        "AdsBannerDisplayer.HideBanner"};
+
+class GarageSceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::PlatformRuntime::Reset();
+    world.emplace();
+    platform::PlatformRuntime::Wire();
+    CoreReset::ResetAll();
+    GameScenes::RegisterGameScenes();
+    platform::SceneManager::RegisterScene("Blank", 9, [](platform::Scene&) {});
+    platform::SceneManager::LoadScene("Blank");
+    world->Step();
+  }
+  void TearDown() override {
+    CoreReset::ResetAll();
+    world.reset();
+    platform::PlatformRuntime::Reset();
+  }
+
+  // The chain's calls, in the order they were made.
+  static std::vector<std::string> ChainCalls() {
+    std::vector<std::string> calls;
+    for (const std::string& call : ServiceCallLog::Calls()) {
+      for (const std::string& step : chain) {
+        if (call == step) calls.push_back(call);
+      }
+    }
+    return calls;
+  }
+
+  void LoadGarage() {
+    LevelLoader::LoadLevel(storage::Scene::GARAGE_PLAYER);
+    for (int i = 0; i < 30 && LevelLoader::IsLoading(); ++i) world->Step();
+    ASSERT_EQ(platform::SceneManager::GetActiveScene().Name(), storage::Scene::GARAGE_PLAYER);
+  }
+
+  std::optional<platform::TestWorld> world;
+};
+
+TEST_F(GarageSceneTest, TheAutomaticPanelsGetTheirChanceInTurnAndTheBannerIsHidden) {
+  Training::Tutorial::IsEnterNameNeeded = true;
+  LoadGarage();
+  world->Step(12);
+  // The name entry is open and holds the rest until the player has answered it.
+  EXPECT_EQ(ChainCalls(), std::vector<std::string>{"EnterNamePanel.Open"});
+  ASSERT_EQ(MenuEvents::Requests().size(), 1u);
+  EXPECT_EQ(MenuEvents::Requests()[0].type, MenuType::EnterName);
+  const std::string panel = "GarageUI/MenuController/Container/PanelEnterName/";
+  ASSERT_TRUE(platform::UI::Type(panel + "InputName", "Rex"));
+  ASSERT_TRUE(platform::UI::Click(panel + "ButtonOk"));
+  world->Step(12);
+  EXPECT_EQ(ChainCalls(), chain);
+  EXPECT_TRUE(ServiceCallLog::Contains("OffersManager.OnGarageLoad"));
+}
+
+TEST_F(GarageSceneTest, AnOpenPanelHoldsTheRestOfTheChainUntilItCloses) {
+  // A panel already open under the menu stack's container when the garage shows.
+  platform::GameObject* panel = nullptr;
+  platform::SceneManager::SceneLoaded().Add([&panel](platform::Scene scene, platform::LoadSceneMode) {
+    if (scene.Name() != storage::Scene::GARAGE_PLAYER) return;
+    panel = platform::GameObject::Create("Panel_Other");
+    panel->GetTransform().SetParent(&MenuController::Instance()->Container->GetTransform(), false);
+  });
+  LoadGarage();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(MenuController::Instance()->OpenedMenuCount(), 1);
+  world->Step(10);
+  EXPECT_TRUE(ChainCalls().empty());
+
+  panel->SetActive(false);
+  world->Step(10);
+  // No name is needed: the name entry opens nothing and leaves no record.
+  EXPECT_EQ(ChainCalls(), std::vector<std::string>(chain.begin() + 1, chain.end()));
+}
+
+TEST_F(GarageSceneTest, EveryGarageLoadRunsTheChainAgainButTheNameIsAskedOnlyWhileNeeded) {
+  LoadGarage();
+  world->Step(12);
+  LoadGarage();
+  world->Step(12);
+  EXPECT_EQ(ServiceCallLog::Count("AdsBannerDisplayer.HideBanner"), 2u);
+  EXPECT_EQ(ServiceCallLog::Count("EnterNamePanel.Open"), 0u);
+  EXPECT_TRUE(MenuEvents::Requests().empty());
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+// The room server over real ENet on loopback: raw clients speak the wire protocol to it.
+#include <gtest/gtest.h>
+
+#include <enet/enet.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include <sys/wait.h>
+
+#include "peers/realtime/RoomServerCommandLine.h"
+#include "peers/realtime/RoomServerPeer.h"
+#include "platform/realtime/wire/Wire.h"
+
+using namespace platform;
+
+namespace {
+
+// A bare ENet connection; waits are bounded by real time, as a network peer needs.
+class RawClient {
+ public:
+  explicit RawClient(int port) {
+    host_ = enet_host_create(nullptr, 1, WireLimits::kChannelCount, 0, 0);
+    ENetAddress address{};
+    enet_address_set_host_ip(&address, "127.0.0.1");
+    address.port = static_cast<enet_uint16>(port);
+    peer_ = enet_host_connect(host_, &address, WireLimits::kChannelCount, 0);
+    connected_ = WaitFor([&](const ENetEvent& e) { return e.type == ENET_EVENT_TYPE_CONNECT; });
+  }
+  ~RawClient() {
+    if (peer_ && connected_) {
+      enet_peer_disconnect_now(peer_, 0);
+      enet_host_flush(host_);
+    }
+    enet_host_destroy(host_);
+  }
+  bool Connected() const { return connected_; }
+
+  template <typename Message>
+  void Send(const Message& message, uint8_t channel = WireLimits::kReliableChannel) {
+    auto bytes = EncodeWireMessage(message);
+    bool reliable = channel == WireLimits::kReliableChannel;
+    enet_peer_send(peer_, channel, enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0));
+    enet_host_flush(host_);
+  }
+
+  // The next message of this type (others are skipped); false after the time limit.
+  template <typename Message>
+  bool Receive(Message& out) {
+    return WaitFor([&](const ENetEvent& e) {
+      if (e.type != ENET_EVENT_TYPE_RECEIVE || e.packet->dataLength == 0 ||
+          e.packet->data[0] != static_cast<uint8_t>(Message::kType)) {
+        return false;
+      }
+      WireReader reader(e.packet->data + 1, e.packet->dataLength - 1);
+      return DecodeWireBody(reader, out);
+    });
+  }
+
+ private:
+  template <typename Match>
+  bool WaitFor(Match match) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < deadline) {
+      ENetEvent event;
+      if (enet_host_service(host_, &event, 10) <= 0) continue;
+      bool matched = match(event);
+      if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+      if (matched) return true;
+    }
+    return false;
+  }
+
+  ENetHost* host_ = nullptr;
+  ENetPeer* peer_ = nullptr;
+  bool connected_ = false;
+};
+
+class RoomServerPeerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(server.Start()); }
+
+  std::unique_ptr<RawClient> Greeted(const std::string& userId) {
+    auto client = std::make_unique<RawClient>(server.Port());
+    EXPECT_TRUE(client->Connected());
+    client->Send(WireHello{WireLimits::kProtocolVersion, userId, "v1"});
+    WireWelcome welcome;
+    EXPECT_TRUE(client->Receive(welcome));
+    return client;
+  }
+
+  peers::RoomServerPeer server;
+};
+
+TEST_F(RoomServerPeerTest, ServesTheClockAndRelaysStateStreamsBetweenClients) {
+  EXPECT_GT(server.Port(), 0);
+  auto a = Greeted("a");
+  auto b = Greeted("b");
+  a->Send(WirePing{42});
+  WirePong pong;
+  ASSERT_TRUE(a->Receive(pong));
+  EXPECT_EQ(pong.clientTimeMs, 42);
+  EXPECT_GE(pong.serverTimeMs, 0);
+
+  a->Send(WireCreateRoom{"R", {}, "", {}});
+  WireRoomJoined joined;
+  ASSERT_TRUE(a->Receive(joined));
+  b->Send(WireJoinRoom{"R", {}, "", {}});
+  ASSERT_TRUE(b->Receive(joined));
+  EXPECT_EQ(joined.selfActor, 2);
+
+  a->Send(WireState{1001, 1, pong.serverTimeMs, {glm::vec3(1, 2, 3)}}, WireLimits::kStreamChannel);
+  WireStateRelayed relayed;
+  ASSERT_TRUE(b->Receive(relayed));
+  EXPECT_EQ(relayed.senderActor, 1);
+  EXPECT_EQ(relayed.state.payload, (WireValue::ObjectArray{glm::vec3(1, 2, 3)}));
+}
+
+TEST_F(RoomServerPeerTest, DisconnectLeavesTheRoomAndStopReleasesThePort) {
+  auto a = Greeted("a");
+  auto b = Greeted("b");
+  a->Send(WireCreateRoom{"R", {}, "", {}});
+  WireRoomJoined joined;
+  ASSERT_TRUE(a->Receive(joined));
+  b->Send(WireJoinRoom{"R", {}, "", {}});
+  ASSERT_TRUE(b->Receive(joined));
+  a.reset();
+  WireMasterChanged master;
+  ASSERT_TRUE(b->Receive(master));
+  EXPECT_EQ(master.actor, 2);
+
+  int port = server.Port();
+  server.Stop();
+  EXPECT_EQ(server.Port(), 0);
+  peers::RoomServerPeer again;
+  EXPECT_TRUE(again.Start(peers::RoomServerOptions{port}));
+}
+
+TEST(RoomServerStart, RefusesBadOptionsAndATakenPort) {
+  peers::RoomServerPeer first;
+  ASSERT_TRUE(first.Start());
+  peers::RoomServerPeer second;
+  EXPECT_FALSE(second.Start(peers::RoomServerOptions{first.Port()}));
+  EXPECT_FALSE(second.Start(peers::RoomServerOptions{70000}));
+  EXPECT_FALSE(second.Start(peers::RoomServerOptions{0, "not-an-ip"}));
+  EXPECT_FALSE(first.Start());  // already running
+}
+
+TEST(RoomServerCommandLine, ParsesPortAndHelpAndExplainsBadOptions) {
+  struct Case {
+    std::vector<std::string_view> args;
+    int port;
+    bool help;
+    bool ok;
+  };
+  std::vector<Case> cases = {
+      {{}, 0, false, true},
+      {{"--port", "5055"}, 5055, false, true},
+      {{"--port=0"}, 0, false, true},
+      {{"--help"}, 0, true, true},
+      {{"--port"}, 0, false, false},
+      {{"--port", "65536"}, 0, false, false},
+      {{"--port", "12x"}, 0, false, false},
+      {{"--verbose"}, 0, false, false},
+  };
+  for (const Case& c : cases) {
+    auto parsed = peers::RoomServerCommandLine::Parse(c.args);
+    EXPECT_EQ(parsed.error.empty(), c.ok) << (c.args.empty() ? "" : c.args[0]);
+    if (!c.ok) continue;
+    EXPECT_EQ(parsed.options.port, c.port);
+    EXPECT_EQ(parsed.showHelp, c.help);
+  }
+}
+
+#ifdef ROOMSERVER_EXECUTABLE
+TEST(RoomServerExecutable, PrintsItsEphemeralPortAndRefusesBadOptions) {
+  FILE* bad = popen(ROOMSERVER_EXECUTABLE " --port nope 2>/dev/null", "r");
+  ASSERT_NE(bad, nullptr);
+  EXPECT_NE(pclose(bad), 0);
+
+  // `timeout` ends the server with SIGINT (and reports 124); its first line names the port.
+  FILE* run = popen("timeout -s INT 2 " ROOMSERVER_EXECUTABLE " --port 0 2>/dev/null", "r");
+  ASSERT_NE(run, nullptr);
+  std::array<char, 128> line{};
+  ASSERT_NE(fgets(line.data(), line.size(), run), nullptr);
+  int port = 0;
+  EXPECT_EQ(std::sscanf(line.data(), "roomserver listening on 127.0.0.1:%d", &port), 1);
+  EXPECT_GT(port, 0);
+  int status = pclose(run);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 124) << status;
+}
+#endif
+
+}  // namespace

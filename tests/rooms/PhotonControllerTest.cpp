@@ -1,0 +1,307 @@
+// Matchmaking against the in-process room server: searching, creating, refused joins, the
+// side chosen on joining, and the master role when the master leaves.
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "RoomsTestSupport.h"
+#include "core/GlobalVariables.h"
+#include "core/PropManager.h"
+#include "match/RatingController.h"
+#include "rooms/RoomFilter.h"
+#include "platform/random/Random.h"
+#include "rooms/ModeController.h"
+#include "ui/LoadingPanel.h"
+
+namespace rooms_test {
+namespace {
+
+using platform::RealtimeTable;
+using platform::RealtimeValue;
+using platform::SharedRealtime;
+
+using PhotonControllerTest = RoomsFixture;
+
+RealtimeTable TeamAndRate(int team, int rate) {
+  RealtimeTable t;
+  t.Set(RealtimeValue(PhotonKeys::PLAYER_TEAM), int32_t{team});
+  t.Set(RealtimeValue(PhotonKeys::PLAYER_RATING), int32_t{rate});
+  return t;
+}
+
+const RealtimeValue* RoomValue(const char* key) {
+  return SharedRealtime().CurrentRoom()->CustomProperties().Find(RealtimeValue(key));
+}
+
+TEST_F(PhotonControllerTest, NoWaitsAllowedCreatesAVisibleRoomAtOnceWithTypedProperties) {
+  SetConfig("waitRoomsTimes", "0");
+  Controller().JoinMap(GameMode::Team_Battle);
+  ASSERT_TRUE(PumpUntil([] { return SharedRealtime().InRoom(); }));
+  EXPECT_TRUE(log_.Contains("Creating map"));
+  EXPECT_FALSE(log_.Contains("WaitRooms"));
+  EXPECT_TRUE(SharedRealtime().IsMasterClient());
+
+  // Created hidden and in creation; the master clears both once it loads the map.
+  ASSERT_TRUE(PumpUntil([] { return !PropManager::GetRoomBool(PhotonKeys::ROOM_IS_INVISIBLE); }));
+  EXPECT_FALSE(PropManager::GetRoomBool(PhotonKeys::ROOM_IS_CREATION));
+  EXPECT_EQ(RoomValue(PhotonKeys::ROOM_MODE)->Type(), platform::WireType::Int);
+  EXPECT_EQ(PropManager::GetRoomInt(PhotonKeys::ROOM_MODE), 4);
+  const std::string map = PropManager::GetRoomString(PhotonKeys::ROOM_MAP);
+  EXPECT_TRUE(map == "Wonderful_House" || map == "Fort") << map;  // Peak is above level 5
+  EXPECT_EQ(PropManager::GetRoomString(PhotonKeys::ROOM_PHOTON_ID), kAppVersion);
+  EXPECT_EQ(PropManager::GetRoomString(PhotonKeys::ROOM_BATTLE_UID).size(), 36u);
+  EXPECT_TRUE(PropManager::GetRoomBool(PhotonKeys::ROOM_WARM_UP));
+  EXPECT_EQ(RoomValue("Password"), nullptr);
+  EXPECT_EQ(SharedRealtime().CurrentRoom()->MaxPlayers(), map == "Fort" ? 10 : 8);
+  EXPECT_TRUE(SharedRealtime().CurrentRoom()->PublishUserId());
+
+  // Joined: a side, the player properties and the room's scene.
+  EXPECT_EQ(GlobalVariables::myTeam, 2);  // nobody else: equal sums, tie to 2
+  EXPECT_TRUE(ModeController::IsInBattle);
+  EXPECT_EQ(ModeController::CurrentMapData.MapScene, map);
+  EXPECT_FALSE(PhotonController::Instance()->Ready());
+  const platform::PlayerPtr& self = SharedRealtime().LocalPlayer();
+  EXPECT_EQ(PropManager::GetPlayerInt(self, PhotonKeys::PLAYER_TEAM), 2);
+  EXPECT_EQ(PropManager::GetPlayerInt(self, PhotonKeys::PLAYER_LEVEL), 5);
+  EXPECT_TRUE(self->CustomProperties().Find(RealtimeValue(PhotonKeys::PLAYER_IS_DEAD))->TryGet<bool>());
+  EXPECT_TRUE(self->CustomProperties().Find(RealtimeValue(PhotonKeys::PLAYER_SKIN))->TryGet<std::string>());
+
+  // Another player sees only the lobby keys.
+  auto other = Other("other");
+  ASSERT_TRUE(PumpUntil([&] { return !other->RoomList().empty(); }));
+  const platform::RoomInfo& listed = other->RoomList().front();
+  EXPECT_FALSE(listed.customProperties.Contains(RealtimeValue(PhotonKeys::ROOM_BATTLE_UID)));
+  EXPECT_TRUE(listed.customProperties.Contains(RealtimeValue(PhotonKeys::ROOM_PHOTON_ID)));
+}
+
+TEST_F(PhotonControllerTest, ModeTestJoinsAnyModeButBattleRoyaleAndTakesTheRoomsMode) {
+  auto royale = Host("royale", "Royale", ListedRoom(7, "BattleRoyale1"));
+  auto capture = Host("capture", "Capture", ListedRoom(6, "Fort"));
+  ASSERT_TRUE(ControllerReady());
+  ASSERT_TRUE(SeesRoom("Royale") && SeesRoom("Capture"));
+
+  Controller().JoinMap(GameMode::Test);
+  ASSERT_TRUE(PumpUntil([] { return SharedRealtime().InRoom(); }));
+  EXPECT_EQ(SharedRealtime().CurrentRoom()->Name(), "Capture");
+  EXPECT_EQ(ModeController::ModeGame(), GameMode::Capture_Point);
+  EXPECT_TRUE(ModeController::isTeamMode);
+}
+
+TEST_F(PhotonControllerTest, SearchSkipsRoomsThatDoNotFitAndPrefersTheNearestRating) {
+  RatingController::Instance().playerRating = 1000;
+  auto far = Host("far", "Far", ListedRoom(4, "Wonderful_House", 5, 1400));
+  auto near = Host("near", "Near", ListedRoom(4, "Wonderful_House", 5, 1100));
+  auto level = Host("level", "Level", ListedRoom(4, "Wonderful_House", 20, 1000));      // outside the spread
+  auto mode = Host("mode", "Mode", ListedRoom(6, "Wonderful_House", 5, 1000));          // another mode
+  auto version = Host("version", "Version", [] {
+    platform::RoomOptions o = ListedRoom(4, "Wonderful_House", 5, 1000);
+    o.customRoomProperties.Set(RealtimeValue(PhotonKeys::ROOM_PHOTON_ID), "0.9");
+    return o;
+  }());
+  SetConfig("RoomLevelSpreadRange", "2");
+  ASSERT_TRUE(ControllerReady());
+  ASSERT_TRUE(SeesRoom("Version"));
+
+  EXPECT_EQ(PhotonController::FilterRooms(GameMode::Team_Battle, false, "").size(), 2u);
+  Controller().JoinMap(GameMode::Team_Battle);
+  ASSERT_TRUE(PumpUntil([] { return SharedRealtime().InRoom(); }));
+  EXPECT_EQ(SharedRealtime().CurrentRoom()->Name(), "Near");
+}
+
+TEST_F(PhotonControllerTest, SideIsChosenByHeadCountAndRating) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, int>> others;  // team, rate
+    const char* maxDifference;
+    int side;
+  };
+  const Case cases[] = {
+      {"lower rating sum wins", {{1, 1500}, {2, 1200}}, "0", 2},
+      {"lower rating sum on side 1", {{1, 1000}, {2, 1200}}, "0", 1},
+      {"head count beyond the difference", {{1, 900}, {1, 900}}, "2", 2},
+  };
+  ASSERT_TRUE(ControllerReady());
+  GlobalVariables::myTeam = 0;
+  int n = 0;
+  for (const Case& test : cases) {
+    const std::string room = fmt::format("Sides {}", n++);
+    std::vector<std::shared_ptr<platform::RealtimeClient>> seated;
+    for (size_t i = 0; i < test.others.size(); ++i) {
+      const auto [team, rate] = test.others[i];
+      const std::string user = fmt::format("{}-{}", room, i);
+      if (i == 0) {
+        seated.push_back(Host(user, room, ListedRoom(4, "Wonderful_House"), TeamAndRate(team, rate)));
+      } else {
+        auto c = Other(user);
+        c->LocalPlayer()->SetCustomProperties(TeamAndRate(team, rate));
+        ASSERT_TRUE(c->JoinRoom(room));
+        ASSERT_TRUE(PumpUntil([&] { return c->InRoom(); }));
+        seated.push_back(c);
+      }
+    }
+    SetConfig("TeamMaxDifference", test.maxDifference);
+    Controller().JoinRoom(room, GameMode::Team_Battle, false);
+    ASSERT_TRUE(PumpUntil([&] { return SharedRealtime().InRoom() && GlobalVariables::myTeam != 0; })) << test.what;
+    EXPECT_EQ(GlobalVariables::myTeam, test.side) << test.what;
+    ASSERT_TRUE(PumpUntil([&] {
+      return PropManager::GetPlayerInt(seated[0]->FindPlayer(SharedRealtime().LocalPlayer()->ActorNumber()),
+                                       PhotonKeys::PLAYER_TEAM) == test.side;
+    })) << test.what;
+    GlobalVariables::myTeam = 0;
+    SharedRealtime().LeaveRoom();
+    ASSERT_TRUE(PumpUntil([&] { return SharedRealtime().InLobby() && Controller().Ready(); })) << test.what;
+  }
+}
+
+TEST_F(PhotonControllerTest, NicknameIsMadeUniqueInTheRoom) {
+  auto bob = Other("bob", "Bob");
+  ASSERT_TRUE(bob->CreateRoom("Names", ListedRoom(4, "Wonderful_House")));
+  ASSERT_TRUE(PumpUntil([&] { return bob->InRoom(); }));
+  auto bob1 = Other("bob1", "Bob[1]");
+  ASSERT_TRUE(bob1->JoinRoom("Names"));
+  ASSERT_TRUE(PumpUntil([&] { return bob1->InRoom(); }));
+  DataTransfer::UserData::Name = "Bob";
+  ASSERT_TRUE(ControllerReady());
+  Controller().JoinRoom("Names", GameMode::Team_Battle, false);
+  ASSERT_TRUE(PumpUntil([] { return SharedRealtime().InRoom(); }));
+  EXPECT_EQ(SharedRealtime().NickName(), "Bob[2]");
+  ASSERT_TRUE(PumpUntil([&] {
+    auto seen = bob->FindPlayer(SharedRealtime().LocalPlayer()->ActorNumber());
+    return seen && seen->NickName() == "Bob[2]";
+  }));
+}
+
+TEST_F(PhotonControllerTest, AGivenRoomNameThatIsListedEndsWith0114) {
+  auto host = Host("host", "Arena 1", ListedRoom(4, "Wonderful_House"));
+  ASSERT_TRUE(ControllerReady());
+  ASSERT_TRUE(SeesRoom("Arena 1"));
+  ModeController::SetModeGame(GameMode::Team_Battle);
+  Controller().CreateRoom("Wonderful_House", 0, "Arena 1");
+  Settle();
+  EXPECT_TRUE(log_.Contains("Creating room - map already exist - returning"));
+  EXPECT_TRUE(log_.Contains("Message \"0114\" for 1 s"));
+  EXPECT_FALSE(LoadingPanel::IsShown());
+  EXPECT_FALSE(SharedRealtime().InRoom());
+}
+
+TEST_F(PhotonControllerTest, ADrawnRoomNameIsDrawnAgainUntilNoListedRoomHasIt) {
+  constexpr int seed = 1234;
+  platform::Random probe(seed);
+  const std::string first = fmt::format("Random Name {}", probe.Range(1, 10000));
+  const std::string second = fmt::format("Random Name {}", probe.Range(1, 10000));
+  ASSERT_NE(first, second);
+  auto host = Host("host", first, ListedRoom(4, "Wonderful_House"));
+  ASSERT_TRUE(ControllerReady());
+  ASSERT_TRUE(SeesRoom(first));
+
+  ModeController::SetModeGame(GameMode::Team_Battle);
+  platform::Random::Global().InitState(seed);
+  Controller().CreateRoom("Wonderful_House");
+  ASSERT_TRUE(PumpUntil([] { return SharedRealtime().InRoom(); }));
+  EXPECT_EQ(SharedRealtime().CurrentRoom()->Name(), second);
+}
+
+TEST_F(PhotonControllerTest, TheThirdRefusedJoinGetsNoRetryAndAFullRoomShows0125) {
+  // Plenty of waits: a retried search keeps waiting for rooms instead of creating one.
+  SetConfig("waitRoomsTimes", "1000");
+  auto host = Host("host", "Full", ListedRoom(4, "Wonderful_House", 5, 0, 1));
+  ASSERT_TRUE(ControllerReady());
+  for (int attempt = 1; attempt <= 3; ++attempt) {
+    log_.Clear();
+    Controller().JoinRoom("Full", GameMode::Team_Battle, false);
+    ASSERT_TRUE(PumpUntil([&] { return log_.Contains("Try to join") || log_.Contains("Join room failed"); }))
+        << attempt;
+    EXPECT_EQ(log_.Contains("Try to join"), attempt < 3) << attempt;
+  }
+  EXPECT_TRUE(log_.Contains("Join room failed. Error: 32765."));
+  EXPECT_TRUE(log_.Contains("Message \"0125\" for 3 s"));
+  EXPECT_EQ(Controller()._rejoinToRandom, 0);
+  EXPECT_FALSE(SharedRealtime().InRoom());
+}
+
+TEST_F(PhotonControllerTest, AMapThatServesOnlyDeathmatchNeverHostsACreatedRoom) {
+  ASSERT_TRUE(ControllerReady());
+  for (GameMode mode : {GameMode::Death_Match, GameMode::Team_Battle, GameMode::Capture_Point}) {
+    log_.Clear();
+    ModeController::SetModeGame(mode);
+    Controller().CreateRoom("DeathOnly");
+    Settle(0.1);
+    EXPECT_TRUE(log_.Contains("CREATE MAP: Warning! Room map = DeathOnly has invalid mode")) << static_cast<int>(mode);
+    EXPECT_TRUE(log_.Contains("Message \"0188\" for 3 s"));
+    EXPECT_FALSE(LoadingPanel::IsShown());
+    EXPECT_FALSE(SharedRealtime().InRoom());
+  }
+  // A deathmatch request on a map serving 5 and others is refused too: 5 is never hosted.
+  ModeController::SetModeGame(GameMode::Death_Match);
+  Controller().CreateRoom("Wonderful_House");
+  Settle(0.1);
+  EXPECT_TRUE(log_.Contains("Room map = Wonderful_House has invalid mode 5"));
+}
+
+TEST_F(PhotonControllerTest, ThePasswordIsKeptByTheServiceAndAWrongOneIsRefused) {
+  ASSERT_TRUE(ControllerReady());
+  ModeController::SetModeGame(GameMode::Team_Battle);
+  Controller().CreateRoom("Wonderful_House", 0, "Locked", "s3cret");
+  ASSERT_TRUE(PumpUntil([] { return SharedRealtime().InRoom(); }));
+  EXPECT_FALSE(log_.Contains("s3cret"));
+  for (const auto& entry : SharedRealtime().CurrentRoom()->CustomProperties()) {
+    EXPECT_NE(entry.value.StringOr(""), "s3cret");
+  }
+
+  auto other = Other("other");
+  ASSERT_TRUE(PumpUntil([&] { return Listed(other->RoomList(), "Locked") != nullptr; }));
+  EXPECT_TRUE(RoomFilter::IsHavePassword(*Listed(other->RoomList(), "Locked")));
+  ASSERT_TRUE(other->JoinRoom("Locked", {}, "guess"));
+  Settle();
+  EXPECT_FALSE(other->InRoom());
+  ASSERT_TRUE(other->JoinRoom("Locked", {}, "s3cret"));
+  EXPECT_TRUE(PumpUntil([&] { return other->InRoom(); }));
+}
+
+TEST_F(PhotonControllerTest, TheMastersLeavingHandsTheMasterRoleToAnotherPlayer) {
+  SetConfig("waitRoomsTimes", "0");
+  Controller().JoinMap(GameMode::Team_Battle);
+  ASSERT_TRUE(PumpUntil([] { return SharedRealtime().InRoom(); }));
+  const std::string room = SharedRealtime().CurrentRoom()->Name();
+  auto other = Other("other");
+  ASSERT_TRUE(other->JoinRoom(room));
+  ASSERT_TRUE(PumpUntil([&] { return other->InRoom(); }));
+  EXPECT_FALSE(other->IsMasterClient());
+
+  Controller().DisconnectFromPhoton();
+  ASSERT_TRUE(PumpUntil([&] { return other->IsMasterClient(); }));
+  EXPECT_EQ(other->PlayerList().size(), 1u);
+}
+
+TEST_F(PhotonControllerTest, CancellingTheConnectionStopsTheSearch) {
+  SetConfig("waitRoomsTimes", "1000");
+  ASSERT_TRUE(ControllerReady());
+  Controller().JoinMap(GameMode::Team_Battle);
+  ASSERT_TRUE(PumpUntil([&] { return log_.Contains("WaitRooms"); }));
+  Controller().StopConnecting();
+  ASSERT_TRUE(PumpUntil([] { return SharedRealtime().State() == platform::ClientState::Disconnected; }));
+  log_.Clear();
+  Settle(0.3);
+  EXPECT_FALSE(log_.Contains("WaitRooms"));
+  EXPECT_FALSE(LoadingPanel::IsShown());
+  EXPECT_FALSE(Controller().Ready());
+}
+
+TEST_F(PhotonControllerTest, OfflineModesRunLocallyAndOnlineModesAreRefused) {
+  Controller().PrepareOfflineGame(GameMode::Team_Battle);
+  EXPECT_TRUE(log_.Contains("is not offline mode!"));
+  EXPECT_FALSE(SharedRealtime().OfflineMode());
+
+  Controller().PrepareOfflineGame(GameMode::Bot_Death_Match, "Fort");
+  EXPECT_TRUE(SharedRealtime().OfflineMode());
+  EXPECT_TRUE(SharedRealtime().IsConnected());
+  EXPECT_EQ(ModeController::Mode(), GameMode::Death_Match);
+  EXPECT_FALSE(ModeController::isOnline);
+  EXPECT_TRUE(ModeController::IsInBattle);
+  EXPECT_EQ(ModeController::CurrentMapData.MapScene, "Fort");
+  world_.Step(3);
+  EXPECT_TRUE(SharedRealtime().OfflineMode());  // nothing ends it a frame later
+}
+
+}  // namespace
+}  // namespace rooms_test

@@ -1,0 +1,139 @@
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "combat/ArmorSlotType.h"
+#include "core/CoreReset.h"
+#include "platform/gamedata/GameData.h"
+#include "platform/runtime/PlatformRuntime.h"
+#include "server/userdata/catalog/AloneParameter.h"
+#include "server/userdata/catalog/ArrayParameter.h"
+#include "server/userdata/catalog/ConsumableType.h"
+#include "server/userdata/catalog/EnumParameter.h"
+#include "server/userdata/catalog/LevelParameter.h"
+
+namespace {
+
+using Data::Parameters::AloneParameter;
+using Data::Parameters::ArrayParameter;
+using Data::Parameters::EnumParameter;
+using Data::Parameters::LevelParameter;
+using ::testing::ElementsAre;
+
+const char* const kDocument =
+    "@PlayerGuns Weapon_1\n"
+    "Damage=10\n"
+    "|20\n"
+    "|30\n"
+    "Mixed=1.5\n"
+    "|none\n"
+    "|\n"
+    "Id=23\n"
+    "BigId=40000\n"
+    "LowId=-32768\n"
+    "Float=2.5e1\n"
+    "Grouped=1,5\n"
+    "Empty=\n"
+    "SlotNone=None\n"
+    "SlotLower=legs\n"
+    "SlotNumber=2\n"
+    "SlotOutOfRange=9\n"
+    "Kind=Health\n"
+    "KindLower=health\n";
+
+class ItemParametersTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::PlatformRuntime::Reset();
+    CoreReset::ResetAll();
+    ASSERT_TRUE(platform::LoadSharedGameData(std::string_view(kDocument)));
+  }
+  void TearDown() override { platform::ResetSharedGameData(); }
+
+  template <typename P>
+  static P Read(std::string_view field) {
+    P parameter{field};
+    parameter.Init("Weapon_1");
+    return parameter;
+  }
+};
+
+TEST_F(ItemParametersTest, LevelParameterCountsFromLevelOneAndClamps) {
+  auto damage = Read<LevelParameter<float>>("Damage");
+  EXPECT_EQ(damage.MinIndex(), 1);
+  EXPECT_EQ(damage.MaxIndex(), 3);
+  struct Case {
+    int level;
+    float expected;
+  };
+  for (const Case& c : std::vector<Case>{{-5, 10}, {0, 10}, {1, 10}, {2, 20}, {3, 30}, {9, 30}, {2147483647, 30}}) {
+    EXPECT_FLOAT_EQ(damage[c.level], c.expected) << "level " << c.level;
+  }
+}
+
+TEST_F(ItemParametersTest, ArrayParameterCountsFromZeroAndClamps) {
+  auto damage = Read<ArrayParameter<float>>("Damage");
+  EXPECT_EQ(damage.MinIndex(), 0);
+  EXPECT_EQ(damage.MaxIndex(), 2);
+  EXPECT_FLOAT_EQ(damage[-1], 10.0f);
+  EXPECT_FLOAT_EQ(damage[-2147483647 - 1], 10.0f);
+  EXPECT_FLOAT_EQ(damage[0], 10.0f);
+  EXPECT_FLOAT_EQ(damage[1], 20.0f);
+  EXPECT_FLOAT_EQ(damage[2], 30.0f);
+  EXPECT_FLOAT_EQ(damage[3], 30.0f);
+
+  // Entries that do not convert read 0; a text list keeps them as written.
+  EXPECT_THAT(Read<ArrayParameter<float>>("Mixed").Values(), ElementsAre(1.5f, 0.0f, 0.0f));
+  EXPECT_THAT(Read<ArrayParameter<std::string>>("Mixed").Values(), ElementsAre("1.5", "none", ""));
+}
+
+TEST_F(ItemParametersTest, AMissingListIsTheOneLineNone) {
+  auto missing = Read<LevelParameter<int32_t>>("Nope");
+  EXPECT_EQ(missing.MinIndex(), 1);
+  EXPECT_EQ(missing.MaxIndex(), 1);
+  for (int level : {0, 1, 7}) EXPECT_EQ(missing[level], 0);
+  EXPECT_THAT(Read<ArrayParameter<std::string>>("Nope").Values(), ElementsAre("none"));
+  EXPECT_THAT(Read<ArrayParameter<std::string>>("Empty").Values(), ElementsAre("none"));
+}
+
+TEST_F(ItemParametersTest, AParameterNeverReadGivesZero) {
+  LevelParameter<float> unread{"Damage"};
+  EXPECT_FLOAT_EQ(unread[1], 0.0f);
+  EXPECT_LT(unread.MaxIndex(), unread.MinIndex());
+}
+
+TEST_F(ItemParametersTest, SingleValuesConvertOrGiveZero) {
+  EXPECT_EQ(Read<AloneParameter<int16_t>>("Id").Value, 23);
+  // 40000 does not fit 16 bits; the lowest 16-bit value does.
+  EXPECT_EQ(Read<AloneParameter<int16_t>>("BigId").Value, 0);
+  EXPECT_EQ(Read<AloneParameter<int16_t>>("LowId").Value, -32768);
+  EXPECT_EQ(Read<AloneParameter<int32_t>>("BigId").Value, 40000);
+  EXPECT_EQ(Read<AloneParameter<int32_t>>("Float").Value, 0);
+  EXPECT_FLOAT_EQ(Read<AloneParameter<float>>("Float").Value, 25.0f);
+  // The type's own converter takes no group separators.
+  EXPECT_FLOAT_EQ(Read<AloneParameter<float>>("Grouped").Value, 0.0f);
+  EXPECT_EQ(Read<AloneParameter<int32_t>>("Nope").Value, 0);
+  EXPECT_FLOAT_EQ(Read<AloneParameter<float>>("Nope").Value, 0.0f);
+  EXPECT_EQ(Read<AloneParameter<std::string>>("Nope").Value, "none");
+  EXPECT_EQ(Read<AloneParameter<std::string>>("Empty").Value, "none");
+}
+
+TEST_F(ItemParametersTest, ChoicesMatchNamesExactlyOrNumbers) {
+  struct Case {
+    const char* field;
+    ArmorSlotType expected;
+  };
+  for (const Case& c : std::vector<Case>{{"SlotNone", ArmorSlotType::None},
+                                         {"SlotLower", ArmorSlotType::Head},
+                                         {"SlotNumber", ArmorSlotType::Arms},
+                                         {"SlotOutOfRange", ArmorSlotType::Head},
+                                         {"Nope", ArmorSlotType::Head}}) {
+    EXPECT_EQ(Read<EnumParameter<ArmorSlotType>>(c.field).Value, c.expected) << c.field;
+  }
+  EXPECT_EQ(Read<EnumParameter<ConsumableType>>("Kind").Value, ConsumableType::Health);
+  EXPECT_EQ(Read<EnumParameter<ConsumableType>>("KindLower").Value, ConsumableType::Grenades);
+}
+
+}  // namespace
