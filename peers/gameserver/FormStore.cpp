@@ -1,4 +1,5 @@
 #include "peers/gameserver/FormStore.h"
+#include "peers/gameserver/SqliteFile.h"
 
 #include <sqlite3.h>
 
@@ -66,21 +67,8 @@ FormStore::~FormStore() { Close(); }
 bool FormStore::Open(const std::filesystem::path& dataDir) {
   Close();
   std::lock_guard lock(mutex_);
-  std::string file = dataDir.empty() ? std::string(":memory:") : (dataDir / "gameserver.sqlite").string();
-  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
-  if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
-    Log::Error("gameserver: cannot open {}: {}", file, db_ ? sqlite3_errmsg(db_) : "out of memory");
-    sqlite3_close(db_);
-    db_ = nullptr;
-    return false;
-  }
-  sqlite3_busy_timeout(db_, 2000);
-  if (!Execute("PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON;") || !Execute(kSchema)) {
-    sqlite3_close(db_);
-    db_ = nullptr;
-    return false;
-  }
-  return true;
+  db_ = OpenSqliteFile(dataDir, "gameserver.sqlite", kSchema);
+  return db_ != nullptr;
 }
 
 void FormStore::Close() {

@@ -1,4 +1,5 @@
 #include "peers/gameserver/UserDatabase.h"
+#include "peers/gameserver/SqliteFile.h"
 
 #include <sodium.h>
 #include <sqlite3.h>
@@ -74,25 +75,8 @@ bool UserDatabase::Open(const std::filesystem::path& dataDir) {
     Log::Error("gameserver: sodium_init failed, tokens cannot be issued");
     return false;
   }
-  std::string file = dataDir.empty() ? std::string(":memory:") : (dataDir / "userdata.sqlite").string();
-  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
-  if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
-    Log::Error("gameserver: cannot open {}: {}", file, db_ ? sqlite3_errmsg(db_) : "out of memory");
-    sqlite3_close(db_);
-    db_ = nullptr;
-    return false;
-  }
-  sqlite3_busy_timeout(db_, 2000);
-  char* error = nullptr;
-  if (sqlite3_exec(db_, "PRAGMA journal_mode=WAL;", nullptr, nullptr, &error) != SQLITE_OK ||
-      sqlite3_exec(db_, kSchema, nullptr, nullptr, &error) != SQLITE_OK) {
-    Log::Error("gameserver: cannot prepare {}: {}", file, error ? error : "unknown error");
-    sqlite3_free(error);
-    sqlite3_close(db_);
-    db_ = nullptr;
-    return false;
-  }
-  return true;
+  db_ = OpenSqliteFile(dataDir, "userdata.sqlite", kSchema);
+  return db_ != nullptr;
 }
 
 void UserDatabase::Close() {

@@ -1,0 +1,31 @@
+#include "peers/gameserver/SqliteFile.h"
+
+#include <string>
+
+#include "platform/log/Log.h"
+
+namespace peers {
+
+sqlite3* OpenSqliteFile(const std::filesystem::path& dataDir, std::string_view fileName, const char* schema) {
+  using platform::Log;
+  const std::string file = dataDir.empty() ? std::string(":memory:") : (dataDir / fileName).string();
+  sqlite3* db = nullptr;
+  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
+  if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+    Log::Error("gameserver: cannot open {}: {}", file, db ? sqlite3_errmsg(db) : "out of memory");
+    sqlite3_close(db);
+    return nullptr;
+  }
+  sqlite3_busy_timeout(db, 2000);
+  char* error = nullptr;
+  if (sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON;", nullptr, nullptr, &error) != SQLITE_OK ||
+      sqlite3_exec(db, schema, nullptr, nullptr, &error) != SQLITE_OK) {
+    Log::Error("gameserver: cannot prepare {}: {}", file, error ? error : "unknown error");
+    sqlite3_free(error);
+    sqlite3_close(db);
+    return nullptr;
+  }
+  return db;
+}
+
+}  // namespace peers
