@@ -1,7 +1,5 @@
 #include "core/startup/GameStep.h"
 
-#include <cxxabi.h>
-
 #include <cctype>
 #include <cstdlib>
 #include <memory>
@@ -12,20 +10,10 @@
 #include "ads/FirebaseAnalyticsEventManager.h"
 #include "core/EnumNames.h"
 #include "core/startup/LoadingProgressBar.h"
-
-namespace {
-
-std::string ClassName(const std::type_info& type) {
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                   std::free);
-  return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
-}
-
-}  // namespace
+#include "platform/object/ReadableTypeName.h"
 
 std::string GameStep::ToString() const {
-  return ClassName(typeid(*this));
+  return platform::ReadableTypeName(typeid(*this));
 }
 
 void GameStep::AddStepInProgressBar(int32_t stepNum) {

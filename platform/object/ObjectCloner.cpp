@@ -2,7 +2,6 @@
 // a component type that cannot be copied is left out with a warning. The copy wakes (Awake,
 // OnEnable) only once all of it exists and is placed. References a copied component holds
 // still point where the original's did.
-#include <cxxabi.h>
 
 #include <cstdlib>
 #include <typeinfo>
@@ -10,20 +9,9 @@
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
+#include "platform/object/ReadableTypeName.h"
 
 namespace platform {
-namespace {
-
-std::string TypeName(const Component& component) {
-  int status = 0;
-  char* demangled = abi::__cxa_demangle(typeid(component).name(), nullptr, nullptr, &status);
-  std::string name = status == 0 && demangled ? demangled : typeid(component).name();
-  std::free(demangled);
-  return name;
-}
-
-}  // namespace
-
 GameObject* World::CloneTree(const GameObject& original, Transform* parent) {
   GameObject* copy = CreateObject(original.Name());
   copy->SetTag(original.Tag());
@@ -39,7 +27,7 @@ GameObject* World::CloneTree(const GameObject& original, Transform* parent) {
   for (size_t i = 1; i < original.components_.size(); ++i) {
     const Component& component = *original.components_[i];
     if (!component.cloner_) {
-      Log::Warning("{} on \"{}\" cannot be copied; the clone goes without it", TypeName(component), original.Name());
+      Log::Warning("{} on \"{}\" cannot be copied; the clone goes without it", ReadableTypeName(typeid(component)), original.Name());
       continue;
     }
     component.cloner_(component, *copy);

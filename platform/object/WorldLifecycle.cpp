@@ -1,12 +1,12 @@
 // The world's calls into components: awake, enable, start, the per-frame lists, disable,
 // destroy, pause and focus, in the engine's order and with its rules.
-#include <cxxabi.h>
 
 #include <cstdlib>
 #include <typeinfo>
 
 #include "platform/object/CallGuard.h"
 #include "platform/object/World.h"
+#include "platform/object/ReadableTypeName.h"
 #include "platform/object/WorldState.h"
 
 namespace platform {
@@ -48,11 +48,7 @@ void RunList(Hook hook, const char* what, Call call) {
 
 std::string DescribeComponent(const Component* component) {
   if (!component) return "a destroyed component";
-  int status = 0;
-  char* demangled = abi::__cxa_demangle(typeid(*component).name(), nullptr, nullptr, &status);
-  std::string type = status == 0 && demangled ? demangled : typeid(*component).name();
-  std::free(demangled);
-  return fmt::format("{} on \"{}\"", type, component->Name());
+  return fmt::format("{} on \"{}\"", ReadableTypeName(typeid(*component)), component->Name());
 }
 
 void World::Awaken(Component& component) {
