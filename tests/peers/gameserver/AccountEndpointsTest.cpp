@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "EndpointTest.h"
 #include "peers/gameserver/GameServerPeer.h"
 #include "peers/gameserver/UserDatabase.h"
 #include "platform/data/JsonValue.h"
@@ -11,21 +12,8 @@ namespace {
 
 using platform::JsonValue;
 
-class AccountEndpointsTest : public ::testing::Test {
+class AccountEndpointsTest : public EndpointTest {
  protected:
-  void SetUp() override { ASSERT_TRUE(peer.Start()); }
-
-  JsonValue Post(const std::string& path, const httplib::Params& fields) {
-    httplib::Client client("127.0.0.1", peer.Port());
-    auto reply = client.Post(("/" + path).c_str(), fields);
-    EXPECT_TRUE(reply);
-    if (!reply) return {};
-    EXPECT_EQ(reply->status, 200) << path;
-    auto json = JsonValue::Parse(reply->body);
-    EXPECT_TRUE(json) << reply->body;
-    return json ? json.Value() : JsonValue{};
-  }
-
   // Signs a device in; gives the reply.
   JsonValue Authorize(const std::string& device) {
     return Post("api/Account/Authorization", {{"data", R"({"DeviceUid":")" + device + R"(","Platform":1})"}});
@@ -35,7 +23,6 @@ class AccountEndpointsTest : public ::testing::Test {
     return Post("api/UserData/Profile/Get", {{"userId", std::to_string(userId)}})["Value"];
   }
 
-  peers::GameServerPeer peer;
 };
 
 TEST_F(AccountEndpointsTest, AuthorizationFindsTheDeviceAgainWithAFreshToken) {

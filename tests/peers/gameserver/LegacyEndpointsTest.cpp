@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "EndpointTest.h"
 #include "peers/gameserver/GameServerPeer.h"
 #include "platform/data/JsonValue.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 using platform::JsonValue;
 
-class LegacyEndpointsTest : public ::testing::Test {
+class LegacyEndpointsTest : public EndpointTest {
  protected:
   struct Account {
     int64_t userId = 0;
@@ -19,18 +20,6 @@ class LegacyEndpointsTest : public ::testing::Test {
     std::string UserId() const { return std::to_string(userId); }
   };
 
-  void SetUp() override { ASSERT_TRUE(peer.Start()); }
-
-  JsonValue Post(const std::string& path, const httplib::Params& fields) {
-    httplib::Client client("127.0.0.1", peer.Port());
-    auto reply = client.Post(("/" + path).c_str(), fields);
-    EXPECT_TRUE(reply);
-    if (!reply) return {};
-    EXPECT_EQ(reply->status, 200) << path;
-    auto json = JsonValue::Parse(reply->body);
-    EXPECT_TRUE(json) << reply->body;
-    return json ? json.Value() : JsonValue{};
-  }
   int ErrorOf(const std::string& path, const httplib::Params& fields) { return Post(path, fields)["Error"].IntOr(-1); }
 
   Account Authorize(const std::string& device) {
@@ -39,7 +28,6 @@ class LegacyEndpointsTest : public ::testing::Test {
     return {reply["UserId"].IntOr(0), reply["Token"].StringOr("")};
   }
 
-  peers::GameServerPeer peer;
 };
 
 TEST_F(LegacyEndpointsTest, GroupsAreStoredWholeAndReadByUserId) {
