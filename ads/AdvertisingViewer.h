@@ -1,9 +1,9 @@
 #pragma once
-// The ad services. Stand-in: setting them up is recorded.
-#include "core/ServiceCallLog.h"
+// The ads orchestrator. Least form: starting it starts the mediation service.
 #include "core/Singleton.h"
+#include "platform/services/AdsMediation.h"
 
 class AdvertisingViewer : public Singleton<AdvertisingViewer> {
  public:
-  void Init() { ServiceCallLog::Record("AdvertisingViewer.Init"); }
+  void Init() { platform::AdsMediation::Initialize({}); }
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ads/AnalyticsManager.h"
+#include "ads/FirebaseAnalyticsEventManager.h"
 #include "core/Events.h"
 #include "core/GlobalVariables.h"
 #include "core/Number.h"
@@ -73,10 +75,17 @@ platform::Task TimeDependedMatchController::PlayTimeRoutine() {
 }
 
 void TimeDependedMatchController::SendPlayerActivityEvent() {
-  ServiceCallLog::Record("FirebaseAnalyticsEventManager.OldEventFirstMatches", "battle_player_activity",
-                         static_cast<int>(baseTimer ? baseTimer->GetTimePassed() : 0), MyDeaths, MyKills,
-                         useGrenadeCount, useHealCount, Number::ToSentence(DeathStreak.CurrentValue()),
-                         Number::ToSentence(KillStreak.CurrentValue()));
+  auto number = [](auto value) { return std::to_string(value); };
+  FirebaseAnalyticsEventManager::OldEventFirstMatches(
+      "battle_player_activity",
+      {{"play_time", number(static_cast<int>(baseTimer ? baseTimer->GetTimePassed() : 0))},
+       {"deaths_count", number(MyDeaths)},
+       {"kill_count", number(MyKills)},
+       {"grenade_count", number(useGrenadeCount)},
+       {"heal_count", number(useHealCount)},
+       {"match_number", number(AnalyticsManager::Instance().GetMatchCount())},
+       {"death_streak", Number::ToSentence(DeathStreak.CurrentValue())},
+       {"kill_streak", Number::ToSentence(KillStreak.CurrentValue())}});
 }
 
 void TimeDependedMatchController::OnBroadcastString(const std::string& message) {

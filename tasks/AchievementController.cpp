@@ -2,15 +2,7 @@
 
 #include "core/CoreReset.h"
 
-#include "core/ServiceCallLog.h"
-
-void AchievementController::Initialize() {
-  if (initialized) return;
-  initialized = true;
-  ServiceCallLog::Record("AchievementController.Initialize");
-}
-
-void AchievementController::IncKillCounter() { ServiceCallLog::Record("AchievementController.IncKillCounter"); }
+void AchievementController::Initialize() { initialized = true; }
 
 namespace {
 const bool registeredAchievementController = CoreReset::Register(&AchievementController::ResetForTests);

@@ -2,14 +2,6 @@
 
 #include "core/CoreReset.h"
 
-#include "core/ServiceCallLog.h"
-
-void LeaderboardController::Initialize() {
-  if (initialized) return;
-  initialized = true;
-  ServiceCallLog::Record("LeaderboardController.Initialize");
-}
-
 namespace {
 const bool registeredLeaderboardController = CoreReset::Register(&LeaderboardController::ResetForTests);
 }

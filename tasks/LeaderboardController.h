@@ -1,9 +1,10 @@
 #pragma once
-// Leaderboards of the platform's games service. Stand-in: it records its calls.
+// Leaderboards of the platform's games service. Least form until the task subsystem.
 
 class LeaderboardController {
  public:
-  static void Initialize();  // once per run
+  static void Initialize() { initialized = true; }  // once per run
+  static bool Initialized() { return initialized; }
   static void ResetForTests() { initialized = false; }
 
  private:

@@ -17,6 +17,7 @@
 #include "server/PingController.h"
 #include "server/storage.h"
 #include "tests/support/CleanRun.h"
+#include "platform/services/ServiceCalls.h"
 #include "ui/MenuController.h"
 #include "ui/MenuEvents.h"
 #include "ui/QuestionPanel.h"
@@ -28,8 +29,9 @@ const std::vector<std::string> chain = {"EnterNamePanel.Open",
                                         "OffersManager.AutoOpenPanel",
                                         "NewsController.OpenNewsPanel",
                                         "ExpController.TryShowLevelUp",
-                                        "SocialServicePanelController.CheckPlayerIsConnectedToServices",
-                                        "AdsBannerDisplayer.HideBanner"};
+                                        "SocialServicePanelController.CheckPlayerIsConnectedToServices"};
+// The chain ends by hiding the ad banner, at the ads service.
+size_t BannerHides() { return platform::ServiceCalls::Count("AdsMediation.HideBanner(banner)"); }
 
 class GarageSceneTest : public ::testing::Test {
  protected:
@@ -79,6 +81,7 @@ TEST_F(GarageSceneTest, TheAutomaticPanelsGetTheirChanceInTurnAndTheBannerIsHidd
   ASSERT_TRUE(platform::UI::Click(panel + "ButtonOk"));
   world->Step(12);
   EXPECT_EQ(ChainCalls(), chain);
+  EXPECT_EQ(BannerHides(), 1u);
   EXPECT_EQ(OffersManager::GarageLoads(), 1);
 }
 
@@ -103,7 +106,7 @@ TEST_F(GarageSceneTest, EveryGarageLoadRunsTheChainAgainButTheNameIsAskedOnlyWhi
   world->Step(12);
   LoadGarage();
   world->Step(12);
-  EXPECT_EQ(ServiceCallLog::Count("AdsBannerDisplayer.HideBanner"), 2u);
+  EXPECT_EQ(BannerHides(), 2u);
   EXPECT_EQ(ServiceCallLog::Count("EnterNamePanel.Open"), 0u);
   EXPECT_TRUE(MenuEvents::Requests().empty());
 }
