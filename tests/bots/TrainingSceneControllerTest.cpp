@@ -2,7 +2,7 @@
 
 #include "bots/training/TrainingSceneController.h"
 #include "bots/training/Tutorial.h"
-#include "core/LevelLoader.h"
+#include "core/loading/LevelLoader.h"
 #include "core/ServiceCallLog.h"
 #include "platform/services/Analytics.h"
 #include "platform/storage/Storage.h"

@@ -9,7 +9,7 @@
 
 #include <glm/vec4.hpp>
 
-#include "core/QualityEffectsController.h"
+#include "core/quality/QualityEffectsController.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 #include "platform/task/Task.h"

@@ -1,4 +1,4 @@
-#include "core/LoadingMode.h"
+#include "core/loading/LoadingMode.h"
 
 #include "platform/object/GameObject.h"
 #include "platform/ui/Localization.h"

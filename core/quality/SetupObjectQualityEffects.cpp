@@ -1,4 +1,4 @@
-#include "core/SetupObjectQualityEffects.h"
+#include "core/quality/SetupObjectQualityEffects.h"
 
 #include "core/DoFController.h"
 #include "platform/object/GameObject.h"

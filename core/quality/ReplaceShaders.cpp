@@ -1,4 +1,4 @@
-#include "core/ReplaceShaders.h"
+#include "core/quality/ReplaceShaders.h"
 
 #include <algorithm>
 

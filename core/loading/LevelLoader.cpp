@@ -1,4 +1,4 @@
-#include "core/LevelLoader.h"
+#include "core/loading/LevelLoader.h"
 
 #include "core/CoreReset.h"
 #include "core/DateManager.h"

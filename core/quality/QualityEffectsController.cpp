@@ -1,4 +1,4 @@
-#include "core/QualityEffectsController.h"
+#include "core/quality/QualityEffectsController.h"
 
 #include "platform/render/Render.h"
 
