@@ -2,7 +2,7 @@
 
 #include "ads/FirebaseAnalyticsEventManager.h"
 #include "bots/training/Tutorial.h"
-#include "core/LevelLoader.h"
+#include "core/loading/LevelLoader.h"
 #include "core/ServiceCallLog.h"
 #include "platform/storage/Storage.h"
 #include "platform/ui/Localization.h"
