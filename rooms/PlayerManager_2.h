@@ -126,7 +126,9 @@ class PlayerManager_2 : public platform::NetworkBehaviour, public platform::Real
   std::map<platform::Transform*, std::pair<platform::Ref<platform::Transform>, glm::vec3>> ragdollsInitialAngles;
   std::map<platform::GameObject*, std::pair<platform::Ref<platform::GameObject>, int>> ragdollsInitialLayers;
   bool _moveAnalyticsDone = false;
-  std::vector<std::string> wornArmor;  // the four pieces a remote copy wears (head, body, arms, legs)
+  // The set names a remote copy wears (head, body, arms, legs), as its owner last sent them
+  // and the armor catalog allows; a suit model put on later wears them too.
+  std::vector<std::string> wornArmor;
   std::string lastDeathAnimation;
 
   // --- suit parts ---

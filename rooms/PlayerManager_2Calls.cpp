@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "combat/ArmorController.h"
+#include "combat/ArmorOnPlayer.h"
 #include "combat/ArmorPerk.h"
 #include "core/Events.h"
 #include "core/GlobalVariables.h"
@@ -563,7 +564,11 @@ void PlayerManager_2::Reloading() {
 void PlayerManager_2::WearClones(const std::string& head, const std::string& body, const std::string& arms,
                                  const std::string& legs) {
   if (!isRemote_) return;
-  wornArmor = {head, body, arms, legs};
+  // The names come from another client: only sets of the armor catalog are worn.
+  const ArmorSet set = ArmorSet::FromCatalog(head, body, arms, legs);
+  wornArmor = {set.setHead, set.setBody, set.setArms, set.setLegs};
+  PlayerSuit* suit = playerSuit.Get();
+  if (ArmorOnPlayer* armor = suit ? suit->GetComponent<ArmorOnPlayer>() : nullptr) armor->WearArmorClone(set);
 }
 
 void PlayerManager_2::CorrectPosition(const glm::vec3& position, const glm::vec3& eulerAngles) {
@@ -581,7 +586,7 @@ void PlayerManager_2::OnPlayerEnteredRoom(const platform::PlayerPtr& player) {
   if (currWeapon && currWeapon->armed) {
     SendTo("CreateWeaponRPC", player, {currWeaponName, int32_t{currWeaponLevel}});
   }
-  const ArmorSet& set = ArmorController::CurrentSet;
+  const ArmorSet set = ArmorController::CurrentSet();
   SendTo("WearClones", player, {set.setHead, set.setBody, set.setArms, set.setLegs});
   SendTo("CorrectPosition", player, {GetTransform().Position(), GetTransform().EulerAngles()});
   speedForStepsSound = 1.0f;

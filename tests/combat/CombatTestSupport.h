@@ -131,6 +131,7 @@ class CombatFixture : public ::testing::Test {
     world_.Step(2);
     avatar_->motor.body->SetEnabled(false);  // it stands where it is
     avatar_->controller.body->SetEnabled(false);
+    world_.RunFor(0.15);  // past the armor's stats, applied (with full health) 0.1 s after the start
   }
   void TearDown() override {
     CoreReset::ResetAll();
