@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "combat/ArmorSet.h"
-#include "core/ObjectLoader.h"
+#include "core/loading/ObjectLoader.h"
 #include "core/PropManager.h"
 #include "core/extensions/TransformExtender.h"
 #include "server/storage.h"
