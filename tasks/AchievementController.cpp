@@ -10,6 +10,10 @@ void AchievementController::Initialize() {
   ServiceCallLog::Record("AchievementController.Initialize");
 }
 
+void AchievementController::UnlockAchievement(AchievementType type) {
+  ServiceCallLog::Record("AchievementController.UnlockAchievement", static_cast<int32_t>(type));
+}
+
 void AchievementController::IncKillCounter() { ServiceCallLog::Record("AchievementController.IncKillCounter"); }
 
 namespace {
