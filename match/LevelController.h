@@ -19,4 +19,8 @@ class LevelController {
     ServiceCallLog::Record("LevelController.GetRewardGemsByLevel", level);
     return 0;
   }
+  static int32_t GetRewardKeysByLevel(int32_t level) {
+    ServiceCallLog::Record("LevelController.GetRewardKeysByLevel", level);
+    return 0;
+  }
 };

@@ -34,6 +34,7 @@
 #include "rooms/SoundEffectsOnPlayer.h"
 
 // Combat parts of the avatar, named here and used in the .cpp files.
+class AutoAimGetter;
 class DamageEffectsController;
 class DeadController;
 class Weapon;
@@ -82,6 +83,7 @@ class PlayerManager_2 : public platform::NetworkBehaviour, public platform::Real
   platform::Ref<DeadController> deadController;
   platform::Ref<DamageEffectsController> damageEffects;
   std::vector<std::string> steps;  // footstep clips
+  std::vector<platform::Ref<AutoAimGetter>> getters;  // body parts that follow the look rig
 
   // --- remote copy's interpolation ---
   glm::vec3 realPosition{0.0f};
@@ -214,6 +216,7 @@ class PlayerManager_2 : public platform::NetworkBehaviour, public platform::Real
 
  private:
   void RegisterCalls();
+  void SetGettersOn(bool on);
   void Classify();
   void StartForeign();
   void StartOwn();

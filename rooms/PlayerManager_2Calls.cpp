@@ -335,6 +335,7 @@ void PlayerManager_2::OwnDeath(const std::string& weapon, int attacker) {
   }
   StopDeathTimer();
   _deathTask = StartTask(DeathTimer(platform::Ref<platform::GameObject>(killer)));
+  SetGettersOn(false);
 }
 
 void PlayerManager_2::Death(const std::string& killerNick, const platform::PlayerPtr& victim,
@@ -438,6 +439,7 @@ void PlayerManager_2::Rebirth(bool firstTime) {
     if (GetTransform().ChildCount() > 1) GetTransform().GetChild(1)->SetLocalRotation(glm::quat(1, 0, 0, 0));
     Send("Rebirth", platform::CallTarget::Others, {firstTime});
     GlobalVariables::currentPlayer = &GetGameObject();
+    SetGettersOn(true);
     InterfaceController::Instance().ActivateGameUI(true);
     GetTransform().SetEulerAngles(glm::vec3(0.0f));
     glm::vec3 spawnEuler(0.0f);

@@ -4,6 +4,11 @@
 
 void AchievementController::Initialize() { initialized = true; }
 
+void AchievementController::UnlockAchievement(AchievementType type) {
+  const auto index = static_cast<size_t>(type);
+  if (index < unlocks.size()) ++unlocks[index];
+}
+
 namespace {
 const bool registeredAchievementController = CoreReset::Register(&AchievementController::ResetForTests);
 }

@@ -5,6 +5,7 @@
 class SoftTask {
  public:
   enum class Type : int32_t {
+    ReachLevel = 0,
     SpendCoins = 1,
     SpendGems = 2,
     UpgradeWeapon = 5,
