@@ -28,6 +28,8 @@ Weapon* GunPerkWithFx::MyGun() { return OwnPlayer::WeaponInHand(); }
 
 void GunPerkWithFx::OnArmed() {
   GunPerk::OnArmed();
+  // The shared perk may still hold the last weapon's material: never put that on this one.
+  _defaultMaterial = nullptr;
   Weapon* gun = MyGun();
   if (!gun) return;
   auto* animation = gun->GetGameObject().GetComponentInChildren<platform::Animation>(true);

@@ -6,6 +6,11 @@
 
 #include "PerkTestSupport.h"
 #include "combat/perks/GunPerkWithFx.h"
+#include "combat/perks/armor/DareDevil.h"
+#include "combat/perks/armor/FastEye.h"
+#include "combat/perks/armor/Grenader.h"
+#include "combat/perks/armor/Healer.h"
+#include "combat/perks/armor/VulkanEdge.h"
 #include "combat/perks/gun/Rage.h"
 #include "combat/weapons/WeaponParamsHelper.h"
 #include "platform/render/MaterialLibrary.h"
@@ -189,6 +194,42 @@ TEST_F(PerkFrameworkTest, TheGlowGoesOnTheWeaponsMeshButNotItsFlaresAndComesOffA
 
   gun->Disarmed(avatar_->container.Get(), true);
   EXPECT_EQ(renderer->SharedMaterial(), own);
+
+  // A gun of the same perk without a skinned mesh shows no glow, and putting it away leaves
+  // its renderers with their own material, not the last gun's.
+  WeaponCommon* plain = Arm("Gun_9");
+  platform::GameObject* body = platform::GameObject::Create("Body");
+  body->GetTransform().SetParent(&plain->GetTransform(), false);
+  auto bodyMaterial = std::make_shared<platform::Material>();
+  body->AddComponent<platform::MeshRenderer>()->SetSharedMaterial(bodyMaterial);
+  plain->Disarmed(avatar_->container.Get(), true);
+  plain->Armed(avatar_->wpn_right());
+  plain->Disarmed(avatar_->container.Get(), true);
+  EXPECT_EQ(body->GetComponent<platform::MeshRenderer>()->SharedMaterial(), bodyMaterial);
+}
+
+TEST_F(PerkFrameworkTest, DestroyingAPutAwayWeaponLeavesTheSharedPerkOfTheHeldOneArmed) {
+  WeaponCommon* spare = Arm("Gun_9");
+  WeaponCommon* held = Arm("Gun_9");
+  ASSERT_NE(spare, nullptr);
+  ASSERT_NE(held, nullptr);
+  platform::GameObject::Destroy(&spare->GetGameObject());
+  world_.Step();
+  EXPECT_TRUE(PerkList::Find(9)->IsUpdating());
+  platform::GameObject::Destroy(&held->GetGameObject());
+  world_.Step();
+  EXPECT_FALSE(PerkList::Find(9)->IsUpdating());
+}
+
+TEST_F(PerkFrameworkTest, ValueOnlyCoefficientsMultiplyOverTheActivePerksOfTheirClass) {
+  EXPECT_EQ(ArmorPerk::ActiveCoef(&Healer::GetHealCoef), 1.0f);
+  ArmorPerk::SetWornPerks({{106, 20.0f}, {103, 30.0f}, {109, 50.0f}});
+  EXPECT_FLOAT_EQ(ArmorPerk::ActiveCoef(&Healer::GetHealCoef), 1.2f);
+  EXPECT_FLOAT_EQ(ArmorPerk::ActiveCoef(&VulkanEdge::GetCoef), 0.7f);
+  EXPECT_FLOAT_EQ(ArmorPerk::ActiveCoef(&DareDevil::GetMeleeCoef), 1.5f);
+  EXPECT_EQ(ArmorPerk::ActiveCoef(&Grenader::GetGrenadeDamageCoef), 1.0f);
+  EXPECT_NE(ArmorPerk::GetActivePerk<VulkanEdge>(), nullptr);
+  EXPECT_EQ(ArmorPerk::GetActivePerk<FastEye>(), nullptr);
 }
 
 }  // namespace
