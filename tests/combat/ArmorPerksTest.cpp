@@ -1,6 +1,9 @@
 // The armor perks of the worn armor: heals over time, armor and ammunition on kills, the
 // damage factors the own player's intake applies, and the multipliers while armor is 0.
+#include <vector>
+
 #include "PerkTestSupport.h"
+#include "combat/perks/PerkExplosion.h"
 #include "platform/time/Time.h"
 #include "ui/HPBar.h"
 
@@ -99,6 +102,28 @@ TEST_F(ArmorPerksTest, ZeroArmorBonusesFollowArmorChangesUnderTheirArmingsKey) {
   EXPECT_FLOAT_EQ(PlayerSpeedController::GetPlayerSpeed(), speed) << "disarming drops the bonus";
   EXPECT_FLOAT_EQ(PlayerAttackController::GetAttackCoef(), 1.0f);
   EXPECT_TRUE(PlayerAttackController::Instance().Names().empty()) << "no key left behind";
+}
+
+TEST_F(ArmorPerksTest, SurpriseArmorExplodesWhereTheAvatarDiedWithAShareOfTheMaximumArmor) {
+  std::vector<PerkExplosionRequest> blasts;
+  PerkExplosion::Detonate = [&blasts](const PerkExplosionRequest& request) {
+    blasts.push_back(request);
+    return true;
+  };
+  GetServerDateTime::dtm = DateTime(2026, 1, 1);
+  ArmorPerk::SetWornPerks({{102, 40.0f}});  // T 2
+  avatar_->GetTransform().SetPosition({4.0f, 0.0f, 2.0f});
+  GlobalVariables::maxPlayerArmor = 50.0f;
+  Events::OnMyPlayerDeath();
+  avatar_->GetTransform().SetPosition({9.0f, 0.0f, 9.0f});
+  PassServerTime(1.0);
+  EXPECT_TRUE(blasts.empty());
+  GlobalVariables::maxPlayerArmor = 100.0f;  // read when it goes off
+  PassServerTime(1.5);
+  ASSERT_EQ(blasts.size(), 1u);
+  EXPECT_EQ(blasts[0].point, glm::vec3(4.0f, 0.0f, 2.0f));
+  EXPECT_FLOAT_EQ(blasts[0].damage, 40.0f);
+  EXPECT_FALSE(blasts[0].radius.has_value()) << "the object's own blast radius";
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The gun perks on the own avatar's weapon: stacks, kills, reloads, ammunition and delayed hits.
 #include <memory>
+#include <vector>
 
 #include "PerkTestSupport.h"
 #include "combat/ArmorController.h"
 #include "ui/HPBar.h"
+#include "ui/NameController.h"
+#include "combat/perks/PerkExplosion.h"
 #include "combat/perks/gun/LastBullet.h"
 #include "combat/perks/gun/Rage.h"
 #include "combat/perks/gun/SurpriseAmmo.h"
@@ -161,6 +164,50 @@ TEST_F(GunPerksTest, VampireHealsAShareOfDamageDealtToEnemiesOnly) {
   GlobalVariables::playerHealth = 99.5f;
   gun->SendDamage(HitOn(&bot->GetGameObject()));
   EXPECT_FLOAT_EQ(GlobalVariables::playerHealth, 100.0f);
+}
+
+TEST_F(GunPerksTest, TimedKillPerksLastTheirTimeOfRealTime) {
+  Arm("Gun_4");  // Sprinter: 20 % faster for 3 s
+  const float speed = PlayerSpeedController::GetPlayerSpeed();
+  Kill(Me(), "Gun_4");
+  EXPECT_FLOAT_EQ(PlayerSpeedController::GetPlayerSpeed(), speed * 1.2f);
+  world_.RunFor(2.0);
+  Kill(Me(), "Gun_4");  // a second kill restarts the window
+  world_.RunFor(2.0);
+  EXPECT_FLOAT_EQ(PlayerSpeedController::GetPlayerSpeed(), speed * 1.2f);
+  world_.RunFor(1.1);
+  EXPECT_FLOAT_EQ(PlayerSpeedController::GetPlayerSpeed(), speed);
+
+  WeaponCommon* gun = Arm("Gun_17");  // Hunter: every enemy tag shows for 4 s
+  Kill(Me(), "Gun_17");
+  EXPECT_TRUE(NameController::AlwaysSeeEnemies);
+  world_.RunFor(4.1);
+  EXPECT_FALSE(NameController::AlwaysSeeEnemies);
+  Kill(Me(), "Gun_17");
+  gun->Disarmed(avatar_->container.Get(), true);
+  EXPECT_FALSE(NameController::AlwaysSeeEnemies) << "putting the weapon away ends it";
+}
+
+TEST_F(GunPerksTest, ExplosionAmmoSetsOffASmallExplosionOfAShareOfTheShot) {
+  WeaponCommon* gun = Arm("Gun_8");  // V 50 of a 10 shot
+  BotController* bot = PlaceBot({0.0f, 1.5f, 10.0f});
+  platform::GameObject* wall = PlaceWall({-3.0f, 1.5f, 10.0f}, {1.0f, 1.0f, 1.0f});
+  world_.Step();
+  gun->SendDamage(HitOn(wall));
+  EXPECT_TRUE(log_.Contains("ExplosionAmmo Created whizzbang Whizzbangs/InstantExplosion is not a Grenade!!!"));
+  std::vector<PerkExplosionRequest> blasts;
+  PerkExplosion::Detonate = [&blasts](const PerkExplosionRequest& request) {
+    blasts.push_back(request);
+    return true;
+  };
+  gun->SendDamage(HitOn(&bot->GetGameObject()));
+  gun->SendDamage(HitOn(wall));
+  ASSERT_EQ(blasts.size(), 2u);
+  EXPECT_EQ(blasts[0].point, bot->GetTransform().Position());
+  EXPECT_FLOAT_EQ(blasts[0].damage, 5.0f);
+  EXPECT_EQ(blasts[0].radius, 1.0f);
+  EXPECT_EQ(blasts[0].visual, "Explosions/Explosion_Ball_Small");
+  EXPECT_EQ(blasts[1].point, wall->GetTransform().Position());
 }
 
 }  // namespace

@@ -48,6 +48,15 @@ ExtraValue=50
 @ItemPerks ItemPerk_9
 Value=10
 ExtraValue=25
+@ItemPerks ItemPerk_4
+Value=20
+Time=3
+@ItemPerks ItemPerk_8
+Value=50
+@ItemPerks ItemPerk_17
+Time=4
+@ItemPerks ItemPerk_102
+Time=2
 @ItemPerks ItemPerk_13
 Value=20
 @ItemPerks ItemPerk_14
@@ -73,7 +82,7 @@ class PerkFixture : public CombatFixture {
   void SetUp() override {
     CombatFixture::SetUp();
     std::string document = kWeapons;
-    for (int perk : {1, 5, 6, 9, 12, 13, 14, 15, 18, 19, 20, 107}) document += PerkGun(perk);
+    for (int perk : {1, 4, 5, 6, 8, 9, 12, 13, 14, 15, 17, 18, 19, 20, 107}) document += PerkGun(perk);
     document += kPerkRecords;
     platform::ResetSharedGameData();
     ASSERT_TRUE(platform::LoadSharedGameData(std::string_view(document)));
