@@ -1,5 +1,3 @@
 #include "combat/perks/armor/DareDevil.h"
 
-#include "combat/perks/OwnPlayer.h"
-
 float DareDevil::GetMeleeCoef() const { return 1.0f + GetValue() / 100.0f; }

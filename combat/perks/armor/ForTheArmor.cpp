@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "combat/perks/OwnPlayer.h"
 #include "core/Events.h"
 #include "core/GlobalVariables.h"
 #include "rooms/PlayerAttackController.h"

@@ -1,5 +1,3 @@
 #include "combat/perks/armor/Healer.h"
 
-#include "combat/perks/OwnPlayer.h"
-
 float Healer::GetHealCoef() const { return 1.0f + GetValue() / 100.0f; }

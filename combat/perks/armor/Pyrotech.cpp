@@ -1,6 +1,5 @@
 #include "combat/perks/armor/Pyrotech.h"
 
-#include "combat/perks/OwnPlayer.h"
 #include "core/PropManager.h"
 
 float Pyrotech::GetDamageCoef(const std::string& weapon) {

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "combat/Weapon.h"
-#include "combat/perks/OwnPlayer.h"
 #include "combat/perks/PerkExplosion.h"
 #include "core/DateManager.h"
 #include "core/GlobalVariables.h"

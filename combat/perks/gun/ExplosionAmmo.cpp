@@ -2,7 +2,6 @@
 
 #include "combat/Weapon.h"
 #include "combat/damage/DamageGetter.h"
-#include "combat/perks/OwnPlayer.h"
 #include "combat/perks/PerkExplosion.h"
 #include "platform/log/Log.h"
 

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "combat/perks/OwnPlayer.h"
 #include "ui/NameController.h"
 
 void Hunter::OnKill() {

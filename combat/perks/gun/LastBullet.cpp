@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "combat/Weapon.h"
-#include "combat/perks/OwnPlayer.h"
 #include "core/Events.h"
 #include "rooms/PlayerAttackController.h"
 

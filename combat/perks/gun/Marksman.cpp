@@ -1,7 +1,6 @@
 #include "combat/perks/gun/Marksman.h"
 
 #include "combat/Weapon.h"
-#include "combat/perks/OwnPlayer.h"
 #include "rooms/PlayerAttackController.h"
 
 void Marksman::OnUpdate() {

@@ -4,7 +4,6 @@
 
 #include "combat/PerkList.h"
 #include "combat/damage/DamageGetter.h"
-#include "combat/perks/OwnPlayer.h"
 
 void Poison::OnDealDamage(const platform::RaycastHit&, float, DamageGetter* getter) {
   if (getter && getter->IsEnemy()) FireFxOnce();

@@ -1,7 +1,6 @@
 #include "combat/perks/gun/Rage.h"
 
 #include "combat/damage/DamageGetter.h"
-#include "combat/perks/OwnPlayer.h"
 #include "rooms/PlayerAttackController.h"
 
 void Rage::OnArmed() {

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "combat/perks/OwnPlayer.h"
-
 void ReserveAmmo::OnKill() {
   infiniteBullets = true;
   SetFx(1.0f);

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "combat/perks/OwnPlayer.h"
 #include "rooms/PlayerAttackController.h"
 
 void RiseReload::AfterReload() {

@@ -4,7 +4,6 @@
 
 #include "combat/Ammo.h"
 #include "combat/Weapon.h"
-#include "combat/perks/OwnPlayer.h"
 #include "combat/weapons/WeaponController.h"
 
 void SmartReload::OnKill() {

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "combat/perks/OwnPlayer.h"
 #include "rooms/PlayerSpeedController.h"
 
 void Sprinter::OnKill() {

@@ -1,6 +1,5 @@
 #include "combat/perks/gun/Survivor.h"
 
-#include "combat/perks/OwnPlayer.h"
 #include "core/GlobalVariables.h"
 #include "rooms/PlayerAttackController.h"
 

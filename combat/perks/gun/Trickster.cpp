@@ -1,7 +1,6 @@
 #include "combat/perks/gun/Trickster.h"
 
 #include "combat/Weapon.h"
-#include "combat/perks/OwnPlayer.h"
 
 void Trickster::OnArmed() {
   GunPerkWithFx::OnArmed();
