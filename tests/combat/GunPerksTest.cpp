@@ -123,6 +123,14 @@ TEST_F(GunPerksTest, PolledPerksFollowHealthScopeAndArmor) {
     world_.RunFor(0.51);
     EXPECT_FLOAT_EQ(PlayerAttackController::GetAttackCoef(), coef) << health;
   }
+  // Marksman, V 40: stronger while the scope is on.
+  WeaponCommon* scoped = Arm("Gun_11");
+  scoped->Scope();
+  world_.RunFor(0.51);
+  EXPECT_FLOAT_EQ(PlayerAttackController::GetAttackCoef(), 1.4f);
+  scoped->TurnOffScope();
+  world_.RunFor(0.51);
+  EXPECT_FLOAT_EQ(PlayerAttackController::GetAttackCoef(), 1.0f);
   // Trickster, V 20: the scoped slow-down while held, the default once put away.
   WeaponCommon* gun = Arm("Gun_13");
   EXPECT_FLOAT_EQ(gun->ScopeSpeedCoef, 0.8f);
@@ -139,14 +147,21 @@ TEST_F(GunPerksTest, PolledPerksFollowHealthScopeAndArmor) {
 }
 
 TEST_F(GunPerksTest, LastBulletAndSaveBulletFollowTheClip) {
-  WeaponCommon* gun = Arm("Gun_12");  // no record: V 0, the glow flag still follows the clip
+  WeaponCommon* gun = Arm("Gun_12");  // V 50 on the bullet that empties the clip
   auto lastBullet = std::static_pointer_cast<LastBullet>(PerkList::Find(12));
   gun->AmmoInClip = 2;
   EXPECT_FALSE(lastBullet->Active());
   gun->AmmoInClip = 1;
-  EXPECT_TRUE(lastBullet->Active());
+  EXPECT_TRUE(lastBullet->Active()) << "the glow while one bullet is left";
+  EXPECT_FLOAT_EQ(PlayerAttackController::GetAttackCoef(), 1.0f);
   gun->AmmoInClip = 0;
   EXPECT_FALSE(lastBullet->Active());
+  EXPECT_FLOAT_EQ(PlayerAttackController::GetAttackCoef(), 1.5f);
+  gun->AmmoInClip = 30;
+  EXPECT_FLOAT_EQ(PlayerAttackController::GetAttackCoef(), 1.0f) << "the reload takes the bonus away";
+  gun->AmmoInClip = 0;
+  gun->Disarmed(avatar_->container.Get(), true);
+  EXPECT_FLOAT_EQ(PlayerAttackController::GetAttackCoef(), 1.0f) << "so does putting the weapon away";
 
   gun = Arm("Gun_14");  // SaveBullet V 100: every shot gives its bullet back
   gun->AmmoInClip = 30;

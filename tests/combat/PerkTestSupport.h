@@ -57,6 +57,10 @@ Value=50
 Time=4
 @ItemPerks ItemPerk_102
 Time=2
+@ItemPerks ItemPerk_11
+Value=40
+@ItemPerks ItemPerk_12
+Value=50
 @ItemPerks ItemPerk_13
 Value=20
 @ItemPerks ItemPerk_14
@@ -82,7 +86,7 @@ class PerkFixture : public CombatFixture {
   void SetUp() override {
     CombatFixture::SetUp();
     std::string document = kWeapons;
-    for (int perk : {1, 4, 5, 6, 8, 9, 12, 13, 14, 15, 17, 18, 19, 20, 107}) document += PerkGun(perk);
+    for (int perk : {1, 4, 5, 6, 8, 9, 11, 12, 13, 14, 15, 17, 18, 19, 20, 107}) document += PerkGun(perk);
     document += kPerkRecords;
     platform::ResetSharedGameData();
     ASSERT_TRUE(platform::LoadSharedGameData(std::string_view(document)));

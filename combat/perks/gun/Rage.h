@@ -12,8 +12,6 @@ class Rage : public GunPerkWithFx {
   void OnDealDamage(const platform::RaycastHit& hit, float damage, DamageGetter* getter) override;
   void OnHitObstacle(const platform::RaycastHit& hit) override;
 
-  float DamagePercent() const { return _damagePercent; }
-
  private:
   void Reset();
 
