@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/projectiles/Whizzbang.h"
 #include "core/Events.h"
 #include "core/GlobalVariables.h"
 #include "core/Number.h"
@@ -145,7 +146,7 @@ void TimeDependedMatchController::EndWarmUp() {
   ServiceCallLog::Record("Ammo.AddStartUpAmmo");
   Events::BroadcastString("AfterWarmUp");
   if (HPBar::OnUpdateHPBar) HPBar::OnUpdateHPBar();
-  ServiceCallLog::Record("Whizzbang.DestroyAll");
+  Whizzbang::DestroyAll.Invoke();  // no projectile of the warm-up survives it
   if (platform::GameObject* me = GlobalVariables::myPlayer.Get())
     if (platform::Transform* spawn = NetworkController::FindRespawn()) me->GetTransform().SetPosition(spawn->Position());
   baseTimer->StartTimer();

@@ -1,6 +1,8 @@
 #include "core/startup/DownloadGDECheckStep.h"
 
 #include "combat/ArmorController.h"
+#include "combat/damage/HitFeedbackResources.h"
+#include "combat/projectiles/ProjectileResources.h"
 #include "combat/weapons/WeaponResources.h"
 #include "core/DownloadGDE.h"
 #include "scenes/GameScenes.h"
@@ -34,6 +36,8 @@ void DownloadGDECheckStep::OnLoaded() {
   GameScenes::RegisterMapScenesFromCatalog();
   // The weapon models follow the catalogs just loaded.
   WeaponResources::RegisterAll();
+  ProjectileResources::RegisterAll();
+  HitFeedbackResources::RegisterAll();
   ArmorController::GetArmors();
   ChatCustomization::GetCustomization();
   State = StartStepState::SUCCESS;
