@@ -4,6 +4,21 @@
 
 #include "platform/physics/Rigidbody.h"
 
+void ExplosionForce::OnEnable() {
+  for (platform::Rigidbody* body : GetComponentsInChildren<platform::Rigidbody>(true)) {
+    if (!body->InWorld()) {
+      StartTask(ForceWhenInWorld());
+      return;
+    }
+  }
+  Force();
+}
+
+platform::Task ExplosionForce::ForceWhenInWorld() {
+  co_await platform::WaitForEndOfFrame{};
+  Force();
+}
+
 void ExplosionForce::Force() {
   for (platform::Rigidbody* body : GetComponentsInChildren<platform::Rigidbody>(true)) {
     body->SetIsKinematic(false);

@@ -5,6 +5,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/physics/ForceMode.h"
 #include "platform/random/Random.h"
+#include "platform/task/Task.h"
 
 class ExplosionForce : public platform::Component {
  public:
@@ -21,8 +22,12 @@ class ExplosionForce : public platform::Component {
   void Force();
 
  protected:
-  void OnEnable() override { Force(); }
+  void OnEnable() override;
 
  private:
+  // The pieces' bodies join the world after this component is enabled: the push waits for
+  // them when they are not there yet.
+  platform::Task ForceWhenInWorld();
+
   platform::Random rand;
 };

@@ -1,0 +1,147 @@
+// Projectiles between two clients of the in-process room server: the program's own player
+// (Alice) throws, Bob's client shows the copy that her stream moves. A copy never hurts, a
+// shot at a copy ends the projectile everywhere, one Death means one network destroy, and
+// calls that name an unknown model or come from a client that does not own the twin do
+// nothing.
+#include <glm/geometric.hpp>
+
+#include "ProjectileTestSupport.h"
+#include "rooms/RoomsTestSupport.h"
+
+namespace combat_test {
+namespace {
+
+using platform::SharedRealtime;
+using platform::SharedRealtimePtr;
+
+class OnlineProjectileTest : public rooms_test::RoomsFixture {
+ protected:
+  void SetUp() override {
+    RoomsFixture::SetUp();
+    LoadProjectileItems();
+    platform::LayerMask::SetLayerName(9, "Bot");
+    RegisterProjectileModels();
+    platform::GameObject::Create("Pool")->AddComponent<ObjectPool>();
+    ModeController::IsInBattle = true;
+    ModeController::isOnline = true;
+    bob_ = Host("bob", "House", rooms_test::ListedRoom(4, "Wonderful_House"));
+    SharedRealtime().SetAuthUserId("alice");
+    ASSERT_TRUE(SharedRealtime().Connect(rooms_test::kAppVersion));
+    ASSERT_TRUE(PumpUntil([] { return SharedRealtime().InLobby(); }));
+    ASSERT_TRUE(SharedRealtime().JoinRoom("House"));
+    ASSERT_TRUE(PumpUntil([&] { return SharedRealtime().InRoom() && bob_->PlayerList().size() == 2; }));
+  }
+
+  // The twins on one client, in creation order.
+  static std::vector<PhotonWhizzbang*> TwinsOn(const std::shared_ptr<platform::RealtimeClient>& client) {
+    std::vector<PhotonWhizzbang*> twins;
+    for (PhotonWhizzbang* twin : platform::Object::FindObjectsOfType<PhotonWhizzbang>(true)) {
+      if (twin->View() && twin->View()->Client() == client) twins.push_back(twin);
+    }
+    return twins;
+  }
+  // Bob's copy of Alice's projectile, once it is made.
+  Whizzbang* BobsCopy() {
+    Whizzbang* copy = nullptr;
+    EXPECT_TRUE(PumpUntil([&] {
+      for (PhotonWhizzbang* twin : TwinsOn(bob_)) {
+        if (twin->Projectile()) copy = twin->Projectile();
+      }
+      return copy != nullptr;
+    }));
+    return copy;
+  }
+  Grenade* Launch(const glm::vec3& from, const glm::vec3& velocity, float damage = 50.0f) {
+    return Throw<Grenade>(kGrenadeModel, from, velocity, "Weapon_261", damage);  // lives 20 s
+  }
+
+  std::shared_ptr<platform::RealtimeClient> bob_;
+};
+
+TEST_F(OnlineProjectileTest, TheCopyFollowsTheOwnersStreamAndItsContactNeverHurts) {
+  Grenade* grenade = Launch({0, 20, 0}, {3, 0, 0});
+  ASSERT_NE(grenade, nullptr);
+  ASSERT_TRUE(grenade->PhotonWhizzbang);
+  EXPECT_TRUE(grenade->PhotonWhizzbang->IsMine());
+  EXPECT_EQ(&grenade->GetTransform().Parent()->GetGameObject(), &grenade->PhotonWhizzbang->GetGameObject());
+
+  Whizzbang* copy = BobsCopy();
+  ASSERT_NE(copy, nullptr);
+  ASSERT_NE(copy, grenade);
+  EXPECT_EQ(copy->GetGameObject().Name(), kGrenadeModel);
+  EXPECT_TRUE(copy->Rigidbody()->IsKinematic());
+  EXPECT_FALSE(copy->DontGoThroughThings()->Enabled());
+  // The copy is moved by the stream toward where the owner's projectile is.
+  ASSERT_TRUE(PumpUntil([&] { return copy->GetTransform().Position().x > 0.5f; }));
+  grenade->Rigidbody()->SetIsKinematic(true);
+  ASSERT_TRUE(PumpUntil([&] {
+    return glm::distance(copy->GetTransform().Position(), grenade->GetTransform().Position()) < 0.01f;
+  }));
+
+  // A contact of the copy with a bot: no damage, nothing sent.
+  BotController* bot = PlaceBot({0, 10, 0});
+  world_.Step();
+  platform::RaycastHit hit = platform::RaycastHit::AtPoint(bot->GetTransform().Position());
+  hit.collider = bot->GetComponent<platform::Collider>();
+  copy->SendDamage(bot->GetComponent<DamageGetter>(), hit, 30.0f);
+  copy->Crush(hit);
+  Settle();
+  EXPECT_FLOAT_EQ(bot->hp, 100.0f);
+  EXPECT_FALSE(grenade->IsAlreadyDestroyed()) << "the copy's end sent nothing to the owner";
+}
+
+TEST_F(OnlineProjectileTest, DeathTwiceIsOnePoolReturnAndOneNetworkDestroyThatEndsTheCopy) {
+  Grenade* grenade = Launch({0, 20, 0}, {0, 0, 0});
+  Whizzbang* copy = BobsCopy();
+  ASSERT_NE(copy, nullptr);
+  grenade->Death();
+  grenade->Death();
+  ASSERT_TRUE(PumpUntil([&] { return TwinsOn(SharedRealtimePtr()).empty() && TwinsOn(bob_).empty(); }));
+  EXPECT_TRUE(copy->IsAlreadyDestroyed());
+  EXPECT_FALSE(copy->GetGameObject().ActiveSelf());  // back in Bob's side of the pool, not destroyed
+  EXPECT_FALSE(grenade->GetGameObject().ActiveSelf());
+  EXPECT_FALSE(log_.Contains("pushed back twice"));
+  EXPECT_FALSE(log_.Contains("may be destroyed only by its owner"));
+  EXPECT_FALSE(log_.Contains("was not instantiated through the room service"));
+  EXPECT_FALSE(log_.Contains("network destroy"));
+}
+
+TEST_F(OnlineProjectileTest, AShotAtTheCopyEndsTheProjectileOnEveryClientTheShooterIncluded) {
+  Grenade* grenade = Launch({0, 20, 0}, {0, 0, 0});
+  Whizzbang* copy = BobsCopy();
+  ASSERT_NE(copy, nullptr);
+  copy->Hitted();  // Bob shot his copy
+  EXPECT_TRUE(copy->IsAlreadyDestroyed());
+  ASSERT_TRUE(PumpUntil([&] { return grenade->IsAlreadyDestroyed(); }));
+  ASSERT_TRUE(PumpUntil([&] { return TwinsOn(SharedRealtimePtr()).empty() && TwinsOn(bob_).empty(); }));
+}
+
+TEST_F(OnlineProjectileTest, CallsNamingAnUnknownModelOrFromANonOwnerDoNothing) {
+  // The owner names a resource that is no projectile model: Bob makes nothing of it.
+  platform::GameObject* carrier =
+      SharedRealtime().Instantiate(PhotonWhizzbang::ResourcePath, {0, 0, 0}, glm::quat(1, 0, 0, 0));
+  ASSERT_NE(carrier, nullptr);
+  carrier->GetComponent<PhotonWhizzbang>()->SendRPC(PhotonWhizzbang::SetWhizzbangCopiesCall, {std::string("Player")});
+  carrier->GetComponent<PhotonWhizzbang>()->SendRPC(PhotonWhizzbang::SetWhizzbangCopiesCall, {int32_t{7}});
+  ASSERT_TRUE(PumpUntil([&] { return log_.Contains("a copy of unknown model 'Player' refused"); }));
+  ASSERT_EQ(TwinsOn(bob_).size(), 1u);
+  EXPECT_EQ(TwinsOn(bob_)[0]->Projectile(), nullptr);
+  EXPECT_TRUE(platform::Object::FindObjectsOfType<PlayerManager_2>(true).empty());
+
+  // Bob, who does not own Alice's twin, tells her projectile to explode: ignored.
+  Grenade* grenade = Launch({0, 20, 0}, {0, 0, 0});
+  ASSERT_NE(BobsCopy(), nullptr);
+  PhotonWhizzbang* bobsTwin = nullptr;
+  for (PhotonWhizzbang* twin : TwinsOn(bob_)) {
+    if (twin->Projectile()) bobsTwin = twin;
+  }
+  ASSERT_NE(bobsTwin, nullptr);
+  ASSERT_TRUE(bobsTwin->View()->Call(PhotonWhizzbang::SetWhizzbangOnOtherCall, platform::CallTarget::Others,
+                                     {glm::vec3(0, -50, 0), glm::vec3(0), std::string(), std::string()}));
+  ASSERT_TRUE(PumpUntil([&] { return log_.Contains("from a client that does not own it ignored"); }));
+  EXPECT_GT(grenade->GetTransform().Position().y, 10.0f);
+  EXPECT_FALSE(grenade->IsAlreadyDestroyed());
+}
+
+}  // namespace
+}  // namespace combat_test
