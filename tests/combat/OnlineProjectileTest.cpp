@@ -116,6 +116,38 @@ TEST_F(OnlineProjectileTest, AShotAtTheCopyEndsTheProjectileOnEveryClientTheShoo
   ASSERT_TRUE(PumpUntil([&] { return TwinsOn(SharedRealtimePtr()).empty() && TwinsOn(bob_).empty(); }));
 }
 
+TEST_F(OnlineProjectileTest, AStuckProjectileIsPlacedOnTheSamePartOfTheSamePlayerOnOtherClients) {
+  // A player's object at the scene root with a body part (this process's world is shared by
+  // both clients, so Bob's client finds the same object).
+  platform::GameObject* target = platform::GameObject::Create("Target");
+  target->GetTransform().SetPosition({10, 0, 0});
+  platform::GameObject* spine = platform::GameObject::Create("Spine");
+  spine->GetTransform().SetParent(&target->GetTransform(), false);
+  spine->GetTransform().SetLocalPosition({0, 1, 0});
+  spine->AddComponent<platform::BoxCollider>(glm::vec3(0.5f));
+  auto* receiver = spine->AddComponent<DamageGetter>();
+  receiver->SetDamageType(TypeDamage::Player);
+
+  Grenade* grenade = Launch({0, 20, 0}, {0, 0, 0});
+  Whizzbang* copy = BobsCopy();
+  ASSERT_NE(copy, nullptr);
+  grenade->Rigidbody()->SetIsKinematic(true);
+  grenade->GetTransform().SetParent(&spine->GetTransform(), false);
+  grenade->GetTransform().SetLocalPosition({0.1f, 0.2f, 0.3f});
+  platform::RaycastHit hit = platform::RaycastHit::AtPoint({10, 1, 0});
+  hit.collider = spine->GetComponent<platform::Collider>();
+  grenade->SetWhizzbangOnOther(receiver, hit);
+  ASSERT_TRUE(PumpUntil([&] { return copy->GetTransform().Parent() == &spine->GetTransform(); }));
+  EXPECT_LT(glm::distance(copy->GetTransform().LocalPosition(), glm::vec3(0.1f, 0.2f, 0.3f)), 1e-5f);
+
+  // On a wall: the world pose, no parent.
+  grenade->GetTransform().SetParent(nullptr, true);
+  grenade->GetTransform().SetPosition({3, 4, 5});
+  grenade->SetWhizzbangOnOther(nullptr, platform::RaycastHit::AtPoint({3, 4, 5}));
+  ASSERT_TRUE(PumpUntil([&] { return copy->GetTransform().Parent() == nullptr; }));
+  EXPECT_LT(glm::distance(copy->GetTransform().Position(), glm::vec3(3, 4, 5)), 1e-4f);
+}
+
 TEST_F(OnlineProjectileTest, CallsNamingAnUnknownModelOrFromANonOwnerDoNothing) {
   // The owner names a resource that is no projectile model: Bob makes nothing of it.
   platform::GameObject* carrier =

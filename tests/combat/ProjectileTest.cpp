@@ -5,6 +5,7 @@
 
 #include "ProjectileTestSupport.h"
 #include "combat/CannonGrenade.h"
+#include "combat/projectiles/GrenadeActivation.h"
 #include "core/LevelLoader.h"
 #include "platform/realtime/SharedRealtime.h"
 
@@ -152,6 +153,48 @@ TEST_F(ProjectileTest, AZoneGrenadeHurtsABotInItsZoneEveryPeriodUntilItDies) {
   world_.RunFor(20.0);
   EXPECT_TRUE(zone->IsAlreadyDestroyed());
   EXPECT_EQ(checker->GetTransform().LocalPosition(), glm::vec3(0.0f));
+}
+
+TEST_F(ProjectileTest, AReceiverDestroyedInsideAZoneIsSkippedAndTheOthersStillHurt) {
+  BotController* gone = PlaceBot({0, 1.5f, 1}, "Gone");
+  BotController* stays = PlaceBot({0, 1.5f, -1}, "Stays");
+  PlaceWall({0, -0.5f, 0}, {10, 1, 10});
+  world_.Step();
+  auto* zone = Throw<ExplosionGrenade>(kZoneModel, {0, 1, 0}, {0, -20, 0}, "Weapon_261", 5.0f);
+  ASSERT_TRUE(RunUntil([&] { return stays->hp < 100.0f; }, 1.0));
+  platform::Object::DestroyImmediate(&gone->GetGameObject());
+  world_.RunFor(0.5);
+  EXPECT_FLOAT_EQ(stays->hp, 90.0f);
+  EXPECT_FALSE(zone->IsAlreadyDestroyed());
+}
+
+TEST_F(ProjectileTest, ArmingVisualsGrowOverTheLifeAndARefreshRestoresTheUnarmedLook) {
+  Whizzbang::RegisterTemplate("Whizzbangs/Armed", [](platform::GameObject& root) {
+    BuildBall<Grenade>(root);
+    platform::GameObject* shell = platform::GameObject::Create("Shell");
+    shell->GetTransform().SetParent(&root.GetTransform(), false);
+    platform::GameObject* light = platform::GameObject::Create("Light");
+    light->GetTransform().SetParent(&root.GetTransform(), false);
+    light->SetActive(false);
+    auto* activation = root.AddComponent<GrenadeActivation>();
+    activation->isScaling = true;
+    activation->_scalingObject = &shell->GetTransform();
+    activation->_finalScale = 2.0f;
+    activation->needReActivate = true;
+    activation->_activationObjects = {light};
+  });
+  Whizzbang* mine = Whizzbang::SpawnWhizzbangOrigin("Whizzbangs/Armed", {0, 50, 0}, glm::quat(1, 0, 0, 0));
+  mine->Rigidbody()->SetIsKinematic(true);
+  mine->SetWeapon("Weapon_261", 5.0f, mine->LayerzToHit);  // lives 20 s
+  platform::Transform* shell = mine->GetTransform().Find("Shell");
+  platform::Transform* light = mine->GetTransform().Find("Light");
+  mine->OnCrushActivation();
+  EXPECT_TRUE(light->GetGameObject().ActiveSelf());
+  world_.RunFor(10.0);
+  EXPECT_NEAR(shell->LocalScale().x, 2.0f, 0.05f);  // halfway: 1 + 10 x 2 / 20
+  mine->Death();
+  EXPECT_EQ(shell->LocalScale(), glm::vec3(1.0f));
+  EXPECT_FALSE(light->GetGameObject().ActiveSelf());
 }
 
 TEST_F(ProjectileTest, TheEnemiesGrenadeHurtsOnlyTheLocalPlayerDuringAMatch) {
