@@ -6,6 +6,8 @@
 #include <glm/geometric.hpp>
 
 #include "ProjectileTestSupport.h"
+#include "combat/CannonGrenade.h"
+#include "core/startup/SyncBattleRoyaleStep.h"
 #include "rooms/RoomsTestSupport.h"
 
 namespace combat_test {
@@ -146,6 +148,46 @@ TEST_F(OnlineProjectileTest, AStuckProjectileIsPlacedOnTheSamePartOfTheSamePlaye
   grenade->SetWhizzbangOnOther(nullptr, platform::RaycastHit::AtPoint({3, 4, 5}));
   ASSERT_TRUE(PumpUntil([&] { return copy->GetTransform().Parent() == nullptr; }));
   EXPECT_LT(glm::distance(copy->GetTransform().Position(), glm::vec3(3, 4, 5)), 1e-4f);
+}
+
+TEST_F(OnlineProjectileTest, ACannonBurstReachesOnlyACannonCopyAndOnlyWithItsOwnTypes) {
+  SyncBattleRoyaleStep(0).ProcessStep();  // registers the vector type, code 98
+  Whizzbang::RegisterTemplate("Whizzbangs/Cannon_Test", BuildBall<CannonGrenade>);
+  using Vector = CannonGrenade::VectorData;
+  const platform::RealtimeArgs burst = {platform::RealtimeTypes::ToValue(Vector{1.5f, -2.0f, 0.0f}),
+                                        platform::RealtimeTypes::ToValue(Vector{0.0f, 1.0f, 0.0f}), int16_t{30},
+                                        int16_t{4}};
+  auto* cannon = Throw<CannonGrenade>("Whizzbangs/Cannon_Test", {0, 20, 0}, {0, 0, 0}, "Weapon_261", 10.0f);
+  ASSERT_NE(cannon, nullptr);
+  auto* copy = dynamic_cast<CannonGrenade*>(BobsCopy());
+  ASSERT_NE(copy, nullptr);
+  // Wrong types (an int for the angle, a 4-byte vector) are ignored; then the real burst.
+  platform::RealtimeArgs wrongAngle = burst;
+  wrongAngle[2] = int32_t{30};
+  platform::RealtimeArgs shortVector = burst;
+  shortVector[0] = platform::WireCustom{CannonGrenade::VectorDataTypeCode, {0x3F, 0xC0, 0, 0}};
+  cannon->PhotonWhizzbang->SendRPC(PhotonWhizzbang::CreateArrowsToOtherCall, wrongAngle);
+  cannon->PhotonWhizzbang->SendRPC(PhotonWhizzbang::CreateArrowsToOtherCall, shortVector);
+  cannon->PhotonWhizzbang->SendRPC(PhotonWhizzbang::CreateArrowsToOtherCall, burst);
+  ASSERT_TRUE(PumpUntil([&] { return copy->bursts > 0; }));
+  Settle(0.1);
+  EXPECT_EQ(copy->bursts, 1);
+  EXPECT_EQ(copy->angle, 30);
+  EXPECT_EQ(copy->lastBurstStart, glm::vec3(1.5f, -2.0f, 0.0f));
+
+  // The same call for a plain grenade's twin does nothing.
+  Grenade* grenade = Launch({5, 20, 0}, {0, 0, 0});
+  Whizzbang* plainCopy = nullptr;
+  ASSERT_TRUE(PumpUntil([&] {
+    for (PhotonWhizzbang* twin : TwinsOn(bob_)) {
+      if (twin->Projectile() && twin->Projectile() != copy) plainCopy = twin->Projectile();
+    }
+    return plainCopy != nullptr;
+  }));
+  grenade->PhotonWhizzbang->SendRPC(PhotonWhizzbang::CreateArrowsToOtherCall, burst);
+  Settle(0.1);
+  EXPECT_FALSE(plainCopy->IsAlreadyDestroyed());
+  EXPECT_EQ(copy->bursts, 1);
 }
 
 TEST_F(OnlineProjectileTest, CallsNamingAnUnknownModelOrFromANonOwnerDoNothing) {
