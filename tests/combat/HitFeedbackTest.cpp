@@ -102,8 +102,10 @@ TEST_F(HitFeedbackTest, ADeathPlaysOneOfSevenAnimationsOrGibsTheModel) {
 
 TEST_F(HitFeedbackTest, AFlashRecoloursTheTreeButNotItsExclusionsAndThenRestoresIt) {
   ModeController::IsInBattle = true;
-  auto red = std::make_shared<platform::Material>(platform::Material{"red"});
-  auto orig = std::make_shared<platform::Material>(platform::Material{"orig"});
+  auto red = std::make_shared<platform::Material>();
+  red->name = "red";
+  auto orig = std::make_shared<platform::Material>();
+  orig->name = "orig";
   platform::GameObject* car = platform::GameObject::Create("Car");
   auto* flash = car->AddComponent<isHit>();
   flash->materialRed = red;

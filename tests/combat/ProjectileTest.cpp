@@ -139,6 +139,12 @@ TEST_F(ProjectileTest, AZoneGrenadeHurtsABotInItsZoneEveryPeriodUntilItDies) {
   auto* zone = Throw<ExplosionGrenade>(kZoneModel, {0, 1, 0}, {0, -20, 0}, "Weapon_261", 5.0f);
   ASSERT_NE(zone, nullptr);
   EXPECT_FLOAT_EQ(zone->TimeForDamage(), 0.5f);
+  // A weapon whose item gives no period would hurt on every frame: it gets a second.
+  Whizzbang* other = Whizzbang::SpawnWhizzbangOrigin(kZoneModel, {0, 50, 0}, glm::quat(1, 0, 0, 0));
+  other->SetWeapon("Weapon_0", 5.0f, other->LayerzToHit);
+  EXPECT_FLOAT_EQ(static_cast<ExplosionGrenade*>(other)->TimeForDamage(), ExplosionGrenade::DefaultTimeForDamage);
+  EXPECT_TRUE(log_.Contains("gives no positive RapidDamage"));
+  other->Death();
   ASSERT_TRUE(RunUntil([&] { return zone->IsDamageRunning(); }, 1.0));
   CheckCollidersObjects* checker = zone->_colliderCheckers[0].Get();
   ASSERT_TRUE(RunUntil([&] { return bot->hp < 12.0f; }, 0.5));
@@ -231,6 +237,13 @@ TEST_F(ProjectileTest, AnImpulseHurtsOnlyWhatItHitAndMarksOnlyStainableSurfaces)
   // The mark hangs on the bot it hit.
   ASSERT_EQ(hit->GetTransform().ChildCount(), 1);
   EXPECT_EQ(hit->GetTransform().GetChild(0)->GetGameObject().Name(), Grenade::DefaultExplosionPath);
+
+  // The pooled shot flies again and ends in the air: its last target is not hurt again.
+  Whizzbang* reused = Whizzbang::SpawnWhizzbangOrigin(kImpulseModel, {0, 50, 0}, glm::quat(1, 0, 0, 0));
+  ASSERT_EQ(reused, shot);
+  reused->SetWeapon("Weapon_9", 40.0f, reused->LayerzToHit);
+  reused->Death();
+  EXPECT_FLOAT_EQ(hit->hp, 60.0f);
 
   platform::GameObject* glass = PlaceWall({0, 1, -3}, {4, 4, 0.2f});
   glass->SetTag(Impulse::NonStainableTag);
