@@ -108,6 +108,17 @@ TEST_F(OnlineProjectileTest, DeathTwiceIsOnePoolReturnAndOneNetworkDestroyThatEn
   EXPECT_FALSE(log_.Contains("network destroy"));
 }
 
+TEST_F(OnlineProjectileTest, AProjectileThatMeetsNothingEndsByItsLifeAndTakesBothTwinsWithIt) {
+  // Thrown into the void: no contact ever; item "LifeTime" 2 s.
+  Grenade* grenade = Throw<Grenade>(kGrenadeModel, {0, 20, 0}, {0, 5, 0}, "Weapon_260", 10.0f);
+  Whizzbang* copy = BobsCopy();
+  ASSERT_NE(copy, nullptr);
+  ASSERT_TRUE(PumpUntil([&] { return grenade->IsAlreadyDestroyed(); }));
+  ASSERT_TRUE(PumpUntil([&] { return TwinsOn(SharedRealtimePtr()).empty() && TwinsOn(bob_).empty(); }));
+  EXPECT_TRUE(copy->IsAlreadyDestroyed());
+  EXPECT_FALSE(copy->GetGameObject().ActiveSelf());
+}
+
 TEST_F(OnlineProjectileTest, AShotAtTheCopyEndsTheProjectileOnEveryClientTheShooterIncluded) {
   Grenade* grenade = Launch({0, 20, 0}, {0, 0, 0});
   Whizzbang* copy = BobsCopy();
