@@ -1,7 +1,7 @@
 #pragma once
-// Where the armor stats hand the worn set to the armor perks: the perk side registers the
-// handler that disarms every armor perk and arms those of the set (ArmorSet's active perk
-// sets, in their order). Without a handler no armor perk is armed. Main thread only.
+// Where the armor stats hand the worn set to the armor perks: every armor perk is disarmed
+// and those of the set's active perk sets armed, in their order, each with the strength of
+// its half or full set bonus. A test may put its own handler in place. Main thread only.
 #include <functional>
 
 #include "core/CoreReset.h"
@@ -13,9 +13,7 @@ class ArmorPerkArming {
   using Handler = std::function<void(const ArmorSet& set)>;
 
   static void SetHandler(Handler handler) { handler_ = std::move(handler); }
-  static void Rearm(const ArmorSet& set) {
-    if (handler_) handler_(set);
-  }
+  static void Rearm(const ArmorSet& set);
 
   static void ResetForTests() { handler_ = nullptr; }
   static inline const bool registered = CoreReset::Register(&ResetForTests);

@@ -4,6 +4,7 @@
 
 #include "ads/AnalyticsManager.h"
 #include "ads/FirebaseAnalyticsEventManager.h"
+#include "combat/projectiles/Whizzbang.h"
 #include "core/Events.h"
 #include "core/GlobalVariables.h"
 #include "core/Number.h"
@@ -154,7 +155,7 @@ void TimeDependedMatchController::EndWarmUp() {
   ServiceCallLog::Record("Ammo.AddStartUpAmmo");
   Events::BroadcastString("AfterWarmUp");
   if (HPBar::OnUpdateHPBar) HPBar::OnUpdateHPBar();
-  ServiceCallLog::Record("Whizzbang.DestroyAll");
+  Whizzbang::DestroyAll.Invoke();  // no projectile of the warm-up survives it
   if (platform::GameObject* me = GlobalVariables::myPlayer.Get())
     if (platform::Transform* spawn = NetworkController::FindRespawn()) me->GetTransform().SetPosition(spawn->Position());
   baseTimer->StartTimer();

@@ -1,5 +1,6 @@
 #include "rooms/BattleScene.h"
 
+#include "combat/damage/HitLabelSpawner.h"
 #include "combat/weapons/WeaponResources.h"
 #include "core/ObjectPool.h"
 #include "platform/scene/SceneManager.h"
@@ -74,4 +75,7 @@ void BattleScene::AddMatchObjects() {
   ammo->_pad_ammo = ammoPad;
   ammo->_label_ammo = ammoLabel->AddComponent<platform::UILabel>();
   ammo->SetActive(false);
+  // The floating hit numbers, placed under the battle's UI root.
+  if (!platform::GameObject::Find(HitLabelSpawner::UiRootName)) platform::GameObject::Create(HitLabelSpawner::UiRootName);
+  hud->AddComponent<HitLabelSpawner>();
 }

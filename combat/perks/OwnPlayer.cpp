@@ -38,7 +38,7 @@ void OwnPlayer::RefreshHpBar() {
 
 bool OwnPlayer::NoArmorWorn() {
   for (ArmorSlotType slot : {ArmorSlotType::Head, ArmorSlotType::Body, ArmorSlotType::Arms, ArmorSlotType::Legs}) {
-    const std::string& set = ArmorController::CurrentSet.GetItemInSlot(slot);
+    const std::string set = ArmorController::CurrentSet().GetSetNameInSlot(slot);
     if (!set.empty() && set != "None") return false;
   }
   return true;

@@ -2,6 +2,8 @@
 
 #include "combat/ArmorController.h"
 #include "combat/ArmorResources.h"
+#include "combat/damage/HitFeedbackResources.h"
+#include "combat/projectiles/ProjectileResources.h"
 #include "combat/weapons/WeaponResources.h"
 #include "core/DownloadGDE.h"
 #include "scenes/GameScenes.h"
@@ -35,6 +37,8 @@ void DownloadGDECheckStep::OnLoaded() {
   GameScenes::RegisterMapScenesFromCatalog();
   // The weapon and armor models follow the catalogs just loaded.
   WeaponResources::RegisterAll();
+  ProjectileResources::RegisterAll();
+  HitFeedbackResources::RegisterAll();
   ArmorController::GetArmors();
   ArmorResources::RegisterAll();
   ChatCustomization::GetCustomization();

@@ -8,6 +8,7 @@
 
 #include "combat/ArmorController.h"
 #include "combat/ArmorData.h"
+#include "combat/ArmorPerk.h"
 #include "combat/ArmorPerkArming.h"
 #include "core/EventHandler.h"
 #include "core/Events.h"
@@ -108,6 +109,17 @@ TEST_F(ArmorControllerTest, TheArmorPerksAreReArmedWithBothSetsOfTwoAndTwo) {
   Wear(ArmorController::EMPTY_SET);
   ASSERT_EQ(armed.size(), 2u);
   EXPECT_TRUE(armed[1].empty()) << "taking the armor off disarms";
+}
+
+TEST_F(ArmorControllerTest, WearingTwoAndTwoArmsBothArmorPerksWithTheHalfBonus) {
+  Wear(ArmorSet("Guardian", "Military", "Military", "Guardian"));
+  const auto active = ArmorPerk::GetActivePerks();
+  ASSERT_EQ(active.size(), 2u);
+  EXPECT_EQ(active[0]->type(), Perk::Type::ForTheArmor);
+  EXPECT_EQ(active[1]->type(), Perk::Type::Ricochet);
+  EXPECT_FLOAT_EQ(active[1]->GetValue(), ArmorPerk::ValueFor(static_cast<int>(Perk::Type::Ricochet), false));
+  Wear(ArmorController::EMPTY_SET);
+  EXPECT_TRUE(ArmorPerk::GetActivePerks().empty());
 }
 
 TEST_F(ArmorControllerTest, OutsideABattleAnEquipIsWornAndSentWithANullIdForAnEmptySlot) {

@@ -4,6 +4,7 @@
 
 #include "PerkTestSupport.h"
 #include "combat/ArmorController.h"
+#include "combat/ArmorSet.h"
 #include "ui/HPBar.h"
 #include "ui/NameController.h"
 #include "combat/perks/PerkExplosion.h"
@@ -140,7 +141,9 @@ TEST_F(GunPerksTest, PolledPerksFollowHealthScopeAndArmor) {
   Arm("Gun_15");
   const float speed = PlayerSpeedController::GetPlayerSpeed() / 1.2f;
   EXPECT_FLOAT_EQ(PlayerAttackController::GetAttackCoef(), 1.2f);
-  ArmorController::CurrentSet.setBody = "Set_Pyro";
+  ArmorSet worn = ArmorController::CurrentSet();
+  worn.setBody = "Set_Pyro";
+  ArmorController::SetCurrentSet(worn);
   world_.RunFor(0.51);
   EXPECT_FLOAT_EQ(PlayerAttackController::GetAttackCoef(), 1.0f);
   EXPECT_FLOAT_EQ(PlayerSpeedController::GetPlayerSpeed(), speed);
