@@ -7,6 +7,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/CaptureMatch.h"
 #include "app/MatchModes.h"
 #include "app/StopSignals.h"
 #include "core/CoreReset.h"
@@ -186,6 +187,7 @@ bool ClientRuntime::MatchOver() {
   if (state == MatchPlayer::State::NoRoom) return true;
   if (options_.opponent > 0) return now >= kOpponentRunCap;
   if (state == MatchPlayer::State::Finished || now >= kMatchRunCap) return true;
+  if (CaptureMatch::PlaysToTheEnd(match_->Mode())) return false;
   const bool together =
       state == MatchPlayer::State::InRoom && MatchPlayer::PlayersInRoom() >= 1 + options_.opponents;
   if (!together) {

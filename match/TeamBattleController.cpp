@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/Events.h"
+#include "core/GlobalVariables.h"
 #include "core/PropManager.h"
 #include "core/QuelYielders.h"
 #include "core/ServiceCallLog.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/Localization.h"
 #include "rooms/ModeController.h"
 #include "rooms/PhotonKeys.h"
+#include "server/TestParams.h"
 #include "social/GroupController.h"
 
 void TeamBattleController::AddListeners() {
@@ -65,6 +67,8 @@ platform::Task TeamBattleController::ForceCompleteMatchDelayed() {
 }
 
 bool TeamBattleController::HavePlayersForStart() {
+  // The developer switch never reaches a release run.
+  if (GlobalVariables::debug && TestParams::NoWarmup) return ActivePlayerList.size() > 1;
   const GroupController& group = GroupController::Instance();
   if (group.GetMyState() != GroupMember::State::SOLO)
     return ActivePlayerList.size() >= group.GetMembersList().size() + 2;

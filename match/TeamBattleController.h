@@ -12,7 +12,7 @@ class TeamBattleController : public TimeDependedMatchController {
   void OnKill(VirtualPlayer* killer, VirtualPlayer* target, const std::string& weapon) override;
   bool HavePlayersForStart() override;
   void CheckPlayerCount() override;
-  void OnPointsChange();
+  virtual void OnPointsChange();
 
   int myPoints = 0;     // as the mode panel shows them
   int enemyPoints = 0;
@@ -20,11 +20,11 @@ class TeamBattleController : public TimeDependedMatchController {
  protected:
   void AddListeners() override;
   void RemoveListeners() override;
+  bool _forcedWin = false;  // a team emptied after the room closed
 
  private:
   platform::Task ForceCompleteMatchDelayed();
   std::string _myPointsKey;
   std::string _enemyPoinsKey;
-  bool _forcedWin = false;
   bool completing_ = false;
 };

@@ -22,6 +22,7 @@ void BuildNoInternetMenu(platform::GameObject& root) {
 void RegisterGameResources() {
   LocalizationDownloader::RegisterBuiltInTexts();
   platform::Resources::RegisterTemplate(std::string(PingController::PREFAB_MESSAGE_PATH), BuildNoInternetMenu);
+  RegisterCapturePointResources();
 }
 
 }  // namespace GameScenes

@@ -9,9 +9,12 @@ class TestParams {
 
   static inline std::string ForceOutherID;
   static inline std::string ForceDeviceID;
+  // A team battle starts with 2 players; read only with the debug flag.
+  static inline bool NoWarmup = false;
 
   static void ResetForTests() {
     ForceOutherID.clear();
     ForceDeviceID.clear();
+    NoWarmup = false;
   }
 };

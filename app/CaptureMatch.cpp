@@ -1,0 +1,31 @@
+#include "app/CaptureMatch.h"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+
+#include "builder/PointFinder.h"
+#include "platform/log/Log.h"
+#include "rooms/ModeRestrictController.h"
+#include "social/GroupController.h"
+#include "platform/object/Transform.h"
+#include "rooms/ModeController.h"
+#include "rooms/PlayerManager_2.h"
+
+std::optional<glm::vec3> CaptureMatch::Goal(const PlayerManager_2& mine) {
+  if (!ModeController::IsCapturePoint()) return std::nullopt;
+  const platform::Transform* point = PointFinder::capturePoint();
+  if (!point) return std::nullopt;
+  glm::vec3 way = point->Position() - mine.GetTransform().Position();
+  way.y = 0.0f;
+  if (glm::length(way) <= StandRadius) return std::nullopt;
+  return point->Position();
+}
+
+void CaptureMatch::UnlockMode(GameMode mode) {
+  GroupController& group = GroupController::Instance();
+  const int minimum = ModeRestrictController::GetMinimumLevelForMode(mode);
+  if (group.ownLevel >= minimum) return;
+  group.ownLevel = minimum;
+  platform::Log::Info("player: plays at level {}, the mode's minimum", minimum);
+}
