@@ -14,7 +14,9 @@
 #include "rooms/ModeController.h"
 #include "rooms/PhotonKeys.h"
 #include "server/TestParams.h"
+#include "platform/object/GameObject.h"
 #include "social/GroupController.h"
+#include "ui/hud/TeamBattlePanel.h"
 
 void TeamBattleController::AddListeners() {
   TimeDependedMatchController::AddListeners();
@@ -50,10 +52,20 @@ void TeamBattleController::OnKill(VirtualPlayer* killer, VirtualPlayer* target, 
   PropManager::SetRoomInt(_myPointsKey, PropManager::GetRoomInt(_myPointsKey) + 1);
 }
 
+void TeamBattleController::GetPanel(platform::GameObject* object) {
+  panel = object ? object->GetComponent<TeamBattlePanel>() : nullptr;
+}
+
+platform::UILabel* TeamBattleController::GetTimerLabel() { return panel ? panel->GetTimer() : nullptr; }
+
 void TeamBattleController::OnPointsChange() {
   if (_myPointsKey.empty()) return;
   myPoints = PropManager::GetRoomInt(_myPointsKey);
   enemyPoints = PropManager::GetRoomInt(_enemyPoinsKey);
+  if (panel) {
+    panel->SetMyPoints(myPoints);
+    panel->SetEnemyPoints(enemyPoints);
+  }
   if (IsActive && !completing_ &&
       std::abs(static_cast<long long>(myPoints) - enemyPoints) >= BattleController::KillsDifferenceForEndMatch()) {
     completing_ = true;

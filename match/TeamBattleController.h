@@ -3,6 +3,8 @@
 // a points lead, or when a team empties after the room closed (a win for the team that stays).
 #include "match/TimeDependedMatchController.h"
 
+class TeamBattlePanel;
+
 class TeamBattleController : public TimeDependedMatchController {
  public:
   std::string PanelPath() const override { return "UI/Battle/TeamBattleUI"; }
@@ -13,6 +15,9 @@ class TeamBattleController : public TimeDependedMatchController {
   bool HavePlayersForStart() override;
   void CheckPlayerCount() override;
   virtual void OnPointsChange();
+  void GetPanel(platform::GameObject* panel) override;
+  platform::UILabel* GetTimerLabel() override;
+  TeamBattlePanel* panel = nullptr;
 
   int myPoints = 0;     // as the mode panel shows them
   int enemyPoints = 0;

@@ -23,6 +23,7 @@ void RegisterGameResources() {
   LocalizationDownloader::RegisterBuiltInTexts();
   platform::Resources::RegisterTemplate(std::string(PingController::PREFAB_MESSAGE_PATH), BuildNoInternetMenu);
   RegisterCapturePointResources();
+  RegisterModePanels();
 }
 
 }  // namespace GameScenes

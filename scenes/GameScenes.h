@@ -27,6 +27,8 @@ void RegisterGameScenes();
 void RegisterGameResources();
 // The capture-point mode's templates, and its objects on a map with a capture point.
 void RegisterCapturePointResources();
+// The HUD panels the deathmatch, team battle and arena controllers create.
+void RegisterModePanels();
 void AddCapturePointStuff(const platform::Scene& map);
 // A battle scene for every map named (the keys of the game data's map catalogue, which are
 // the maps' scene names) that has no scene yet; RegisterGameScenes registers the maps the
