@@ -4,13 +4,34 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "builder/PointFinder.h"
+#include "core/CoreReset.h"
+#include "match/CapturePointSync.h"
 #include "platform/log/Log.h"
 #include "rooms/ModeRestrictController.h"
 #include "social/GroupController.h"
 #include "platform/object/Transform.h"
 #include "rooms/ModeController.h"
 #include "rooms/PlayerManager_2.h"
+
+namespace {
+std::optional<SyncData> lastSeen;
+// A run starts from a clean program.
+const bool registered = CoreReset::Register(+[] { lastSeen.reset(); });
+}  // namespace
+
+void CaptureMatch::Watch() {
+  if (ModeController::IsCapturePoint() && CapturePointSync::instance) lastSeen = CapturePointSync::instance->data;
+}
+
+std::string CaptureMatch::Report() {
+  if (!lastSeen) return {};
+  return fmt::format("capture point: {}, captured {:.2f}, progress blue {:.2f}, red {:.2f}",
+                     SyncData::StateName(lastSeen->pointState), lastSeen->captured, lastSeen->progressBlue,
+                     lastSeen->progressRed);
+}
 
 std::optional<glm::vec3> CaptureMatch::Goal(const PlayerManager_2& mine) {
   if (!ModeController::IsCapturePoint()) return std::nullopt;

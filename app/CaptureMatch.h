@@ -3,6 +3,7 @@
 // stays in its circle (fighting whoever it sees there), and the run lasts until the match
 // itself is over, since holding the point takes longer than a meeting of the players.
 #include <optional>
+#include <string>
 
 #include <glm/vec3.hpp>
 
@@ -23,6 +24,10 @@ class CaptureMatch {
   // The scripted players stand for players who have unlocked the mode: their level for
   // matchmaking is at least the mode's configured minimum.
   static void UnlockMode(GameMode mode);
+  // Notes the point's state once a frame during the match, for the run's summary.
+  static void Watch();
+  // "capture point: ..." with the last state seen; empty when no capture match was seen.
+  static std::string Report();
   // The run ends with the match, not once the players have met.
   static bool PlaysToTheEnd(GameMode mode) { return mode == GameMode::Capture_Point; }
 };

@@ -317,6 +317,7 @@ void ClientRuntime::PrintSummary() {
     if (!summary_.room.empty()) out_ << " \"" << summary_.room << "\", scene " << platform::SceneManager::GetActiveScene().Name();
     out_ << ", " << summary_.players.size() << " player(s)\n";
     for (const MatchReportLine& line : summary_.players) out_ << "client: " << MatchReport::Format(line) << '\n';
+    if (const std::string capture = CaptureMatch::Report(); !capture.empty()) out_ << "client: " << capture << '\n';
   }
   out_ << "client: main-thread CPU " << summary_.cpuSecondsPerFrame * 1e6 << " us a frame; heaviest frame "
        << summary_.heaviestFrame << " (" << summary_.heaviestFrameCpuSeconds * 1e3 << " ms, "

@@ -10,6 +10,7 @@
 #include "core/PropManager.h"
 #include "core/QuelYielders.h"
 #include "match/SceneStuff.h"
+#include "platform/app/Application.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Object.h"
@@ -84,6 +85,14 @@ void CapturePointSync::Awake() {
                        [this](const platform::RealtimeArgs&, const platform::MessageInfo& info) { OnEndGame(info); });
   }
   StartTask(WaitForScene());
+}
+
+void CapturePointSync::OnApplicationFocus(bool focused) {
+  if (focused || !platform::Application::Build().IsMobile()) return;
+  platform::RealtimeClient* client = Client();
+  const std::vector<platform::PlayerPtr> others = client->OtherPlayers();
+  // The new master's copy goes on from the last state it received.
+  if (client->IsMasterClient() && !others.empty()) client->SetMasterClient(others.front());
 }
 
 void CapturePointSync::OnDestroy() {

@@ -61,6 +61,8 @@ class CapturePointSync : public platform::Component {
   void Awake() override;
   void Update() override;
   void OnDestroy() override;
+  // A phone that leaves the game while it is the master hands the rules to another player.
+  void OnApplicationFocus(bool focused) override;
 
  private:
   bool IsMaster() const;

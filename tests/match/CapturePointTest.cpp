@@ -14,6 +14,8 @@
 #include "match/CapturePointController.h"
 #include "match/CapturePointSync.h"
 #include "match/SceneStuff.h"
+#include "platform/app/Application.h"
+#include "platform/engine/Engine.h"
 #include "platform/object/GameObject.h"
 #include "platform/realtime/NetworkView.h"
 #include "platform/render/Material.h"
@@ -257,6 +259,24 @@ TEST_F(CapturePointTest, OthersReceiveTheStateEvery300MillisecondsOnlyFromTheCur
   Remote()->GetComponent<platform::NetworkView>()->Call("SynchronizeGame", platform::CallTarget::Others, fake);
   ASSERT_TRUE(PumpUntil([&] { return sync_->data.pointState == State::BLUE; }));
   EXPECT_FLOAT_EQ(sync_->data.progressBlue, 1.0f);
+}
+
+TEST_F(CapturePointTest, AMasterPhoneLosingFocusHandsTheRulesOnAndTheNewMasterGoesOn) {
+  Room();
+  Remote()->ActivateMode(true);  // every client's mode is on after the warm-up
+  sync_->data = SyncData{State::RED, 0.0f, 0.5f, false, true, 1.0f};
+  sync_->SynchronizeGame(sync_->data.GetModeData());
+  ASSERT_TRUE(PumpUntil([&] { return Remote()->data.progressRed == 0.5f; }));
+  platform::Engine::SetFocus(false);
+  EXPECT_TRUE(SharedRealtime().IsMasterClient()) << "a desktop keeps the master";
+  platform::Engine::SetFocus(true);
+  platform::Application::Build().platform = platform::RuntimePlatform::Android;
+  platform::Engine::SetFocus(false);
+  platform::Application::Build().platform = platform::RuntimePlatform::LinuxPlayer;
+  ASSERT_TRUE(PumpUntil([&] { return blue_->IsMasterClient() && !SharedRealtime().IsMasterClient(); }));
+  Avatar(red_, {0.0f, 0.0f, 0.0f});
+  Remote()->CheckPoint(kStep);
+  EXPECT_GT(Remote()->data.progressRed, 0.5f) << "the holders go on without a new capture";
 }
 
 TEST_F(CapturePointTest, ResultComparesProgressForEachSide) {
