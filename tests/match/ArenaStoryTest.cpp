@@ -19,6 +19,7 @@
 #include "platform/runtime/PlatformRuntime.h"
 #include "platform/storage/Storage.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UISprite.h"
 #include "rooms/ModeController.h"
 #include "server/userdata/NetworkReachability.h"
 #include "server/userdata/UserData.h"
@@ -250,6 +251,31 @@ TEST_F(StoryTest, TheDeveloperCheatsNeedTheDebugFlag) {
   EXPECT_TRUE(completed);
   EXPECT_EQ(HamsterInvasionController::currentResult, MatchResult::Win);
   Events::OnMatchCompleted.Remove(ListenerKey::Slot(this, 0));
+}
+
+TEST_F(StoryTest, MissionSelectPaintsTheStoredStarsOnlyWhenThereIsARecord) {
+  auto* menu = platform::GameObject::Create("SelectMission")->AddComponent<SelectMissionPanel>();
+  SelectMissionPanel::StoryMission mission;
+  const glm::vec4 scene(0.5f, 0.5f, 0.5f, 1.0f);
+  for (int i = 0; i < 3; ++i) {
+    auto* star = platform::GameObject::Create("Star")->AddComponent<platform::UISprite>();
+    star->color = scene;
+    mission.stars.push_back(star);
+  }
+  menu->storyMissions = {mission};
+  menu->DoShow(nullptr);
+  for (const auto& star : menu->storyMissions[0].stars) EXPECT_EQ(star->color, scene) << "no record: as in the scene";
+  menu->StartStoryMode();
+  EXPECT_EQ(SelectMissionPanel::lastRecord, 0);
+
+  platform::Storage::Plain().SetInt(StoryModeFinish::QUEST_PROGRESS, 2);
+  menu->DoShow(nullptr);
+  const auto& stars = menu->storyMissions[0].stars;
+  EXPECT_EQ(stars[0]->color, glm::vec4(1.0f));
+  EXPECT_EQ(stars[1]->color, glm::vec4(1.0f));
+  EXPECT_EQ(stars[2]->color, glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
+  menu->StartStoryMode();
+  EXPECT_EQ(SelectMissionPanel::lastRecord, 2);
 }
 
 }  // namespace
