@@ -7,6 +7,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/CaptureMatch.h"
 #include "app/MatchModes.h"
 #include "app/StopSignals.h"
 #include "core/CoreReset.h"
@@ -186,6 +187,7 @@ bool ClientRuntime::MatchOver() {
   if (state == MatchPlayer::State::NoRoom) return true;
   if (options_.opponent > 0) return now >= kOpponentRunCap;
   if (state == MatchPlayer::State::Finished || now >= kMatchRunCap) return true;
+  if (CaptureMatch::PlaysToTheEnd(match_->Mode())) return false;
   const bool together =
       state == MatchPlayer::State::InRoom && MatchPlayer::PlayersInRoom() >= 1 + options_.opponents;
   if (!together) {
@@ -315,6 +317,7 @@ void ClientRuntime::PrintSummary() {
     if (!summary_.room.empty()) out_ << " \"" << summary_.room << "\", scene " << platform::SceneManager::GetActiveScene().Name();
     out_ << ", " << summary_.players.size() << " player(s)\n";
     for (const MatchReportLine& line : summary_.players) out_ << "client: " << MatchReport::Format(line) << '\n';
+    if (const std::string capture = CaptureMatch::Report(); !capture.empty()) out_ << "client: " << capture << '\n';
   }
   out_ << "client: main-thread CPU " << summary_.cpuSecondsPerFrame * 1e6 << " us a frame; heaviest frame "
        << summary_.heaviestFrame << " (" << summary_.heaviestFrameCpuSeconds * 1e3 << " ms, "

@@ -1,5 +1,6 @@
 #include "app/MatchPlayer.h"
 
+#include "app/CaptureMatch.h"
 #include "app/MatchModes.h"
 #include "app/MatchReport.h"
 #include "core/PropManager.h"
@@ -92,6 +93,7 @@ void MatchPlayer::Frame(bool garageSettled) {
   switch (state_) {
     case State::InGarage:
       if (!garageSettled) return;
+      CaptureMatch::UnlockMode(mode_);
       if (waitForListedRoom_) {
         // Into the lobby, to read its room list.
         Matchmaking().InvokeOnConnect(nullptr);
@@ -134,6 +136,7 @@ void MatchPlayer::Frame(bool garageSettled) {
         return;
       }
       WatchAvatars();
+      CaptureMatch::Watch();
       walker_.Frame();
       trigger_.Frame(PlayerManager_2::Mine(), walker_.Target());
       return;

@@ -7,6 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "app/CaptureMatch.h"
 #include "core/PropManager.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
@@ -68,6 +69,17 @@ bool InSight(const PlayerManager_2& mine, const PlayerManager_2& other) {
 
 }  // namespace
 
+void MatchWalker::WalkTo(const PlayerManager_2& mine, const glm::vec3& goal) {
+  glm::vec3 way = goal - mine.GetTransform().Position();
+  way.y = 0.0f;
+  const float off = TurnToward(mine, way);
+  if (std::abs(off) > kFacingDegrees) {
+    Release();
+    return;
+  }
+  Hold({KeyInputKeeper::GetKeyCode("Up")});
+}
+
 PlayerManager_2* MatchWalker::NearestVisibleEnemy(const PlayerManager_2& mine) {
   PlayerManager_2* nearest = nullptr;
   float nearestDistance = 0.0f;
@@ -108,6 +120,12 @@ float MatchWalker::TurnToward(const PlayerManager_2& mine, const glm::vec3& way)
 void MatchWalker::Frame() {
   PlayerManager_2* mine = PlayerManager_2::Mine();
   target_ = mine && Alive(*mine) ? NearestVisibleEnemy(*mine) : nullptr;
+  if (mine && Alive(*mine)) {
+    if (const std::optional<glm::vec3> goal = CaptureMatch::Goal(*mine)) {
+      WalkTo(*mine, *goal);
+      return;
+    }
+  }
   if (!target_) {
     Release();
     return;

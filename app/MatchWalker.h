@@ -4,7 +4,8 @@
 // enemy avatar it can see (a clear line between the heads), moves the mouse sideways in
 // proportion to how far the avatar faces away from it (capped per frame), and holds "Up"
 // once it roughly faces it; near the enemy it lets go of the key and keeps facing it. No
-// key is held without an own living avatar.
+// key is held without an own living avatar. In a capture-point match it first walks to the
+// point (CaptureMatch).
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -31,6 +32,8 @@ class MatchWalker {
 
  private:
   void Hold(const std::vector<platform::KeyCode>& keys);
+  // Turns toward `goal` and walks to it once roughly facing it.
+  void WalkTo(const PlayerManager_2& mine, const glm::vec3& goal);
   // Moves the mouse toward the bearing of `way`; returns the degrees still off it.
   static float TurnToward(const PlayerManager_2& mine, const glm::vec3& way);
 

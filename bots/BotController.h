@@ -1,7 +1,7 @@
 #pragma once
 // A bot of the match; all bots of a scene are found by type. Least form until the bots are
-// built: its record, health and the damage intake the damage road calls.
-#include <algorithm>
+// built: its record, health, the damage intake the damage road calls, and the flag that
+// makes it always see the player.
 #include <string>
 
 #include "bots/BotState.h"
@@ -12,16 +12,13 @@ class BotController : public platform::Component {
  public:
   BotState state{};
   VirtualPlayer VirtualPlayer_;  // the bot's match record, with its team
+  std::string botKey;            // its game-data record
   float hp = 100.0f;
   float maxHP = 100.0f;
+  bool alwaysSeePlayer = false;
   std::string lastWeapon;
 
-  // Health drops by the damage (a heal stops at the maximum); at 0 the bot is dead. A dead
-  // bot takes nothing.
-  void GetDamage(float damage, const std::string& weapon) {
-    if (state == BotState::DEAD) return;
-    hp = std::min(hp - damage, maxHP);
-    lastWeapon = weapon;
-    if (hp <= 0.0f) state = BotState::DEAD;
-  }
+  // Health drops by the damage (a heal stops at the maximum); at 0 the bot is dead and
+  // Events.BotDie is raised. A dead bot takes nothing.
+  void GetDamage(float damage, const std::string& weapon);
 };

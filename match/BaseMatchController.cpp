@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "bots/BotPanel.h"
 #include "core/Events.h"
 #include "core/GlobalVariables.h"
 #include "core/PropManager.h"
@@ -13,11 +14,14 @@
 #include "platform/data/Guid.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
+#include "platform/random/Random.h"
 #include "platform/realtime/Realtime.h"
+#include "platform/resource/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "rooms/ModeController.h"
 #include "rooms/PhotonController.h"
 #include "rooms/PhotonKeys.h"
+#include "rooms/PlayerNameGenerator.h"
 #include "social/GroupController.h"
 #include "ui/finish/BattleResults.h"
 
@@ -50,6 +54,9 @@ void BaseMatchController::AddListeners() {
   Events::onMyPlayerDeath += {ListenerKey::Slot(me, 8), [this] { IncrementDeaths(); }};
   Events::onHealthChanged += {ListenerKey::Slot(me, 9), [this] { OnMyHealthChanged(); }};
   Events::onArmorChanged += {ListenerKey::Slot(me, 10), [this] { OnMyArmorChanged(); }};
+  Events::OnBotDie += {ListenerKey::Slot(me, 11), [this](VirtualPlayer* bot) {
+                         if (bot) OnBotDie(bot);
+                       }};
 }
 
 void BaseMatchController::RemoveListeners() {
@@ -65,6 +72,7 @@ void BaseMatchController::RemoveListeners() {
   Events::onMyPlayerDeath.Remove(ListenerKey::Slot(me, 8));
   Events::onHealthChanged.Remove(ListenerKey::Slot(me, 9));
   Events::onArmorChanged.Remove(ListenerKey::Slot(me, 10));
+  Events::OnBotDie.Remove(ListenerKey::Slot(me, 11));
 }
 
 bool BaseMatchController::warmUp() {
@@ -92,8 +100,19 @@ std::shared_ptr<VirtualPlayer> BaseMatchController::FindActive(const std::string
   return nullptr;
 }
 
+platform::GameObject* BaseMatchController::InstantiatePanel(const std::string& path, platform::Transform* container,
+                                                            bool active) {
+  if (path.empty() || !platform::Resources::LoadTemplate(path)) return nullptr;
+  platform::GameObject* panel = platform::Resources::Instantiate(path, container);
+  if (panel) panel->SetActive(active);
+  return panel;
+}
+
 void BaseMatchController::Init(platform::Transform* container) {
-  (void)container;  // the mode's HUD panel is created under it once the panels exist
+  BattlePanelObject = InstantiatePanel(PanelPath(), container, true);
+  if (ModeController::IsBattleRoyale() || ModeController::IsStoryMode())
+    FinishPanelObject = InstantiatePanel(FinishPanelPath(), container, false);
+  GetPanel(BattlePanelObject);
   ActivePlayerList.clear();
   if (Realtime().InRoom())
     for (const platform::PlayerPtr& p : Realtime().PlayerList())
@@ -175,6 +194,30 @@ void BaseMatchController::OnKill(VirtualPlayer* killer, VirtualPlayer*, const st
   killer->Exp += exp;
   MyKills += 1;
   if (Connected()) PropManager::SetPlayerInt(Realtime().LocalPlayer(), PhotonKeys::PLAYER_EXP, TotalExp);
+}
+
+std::shared_ptr<VirtualPlayer> BaseMatchController::AddBot(const std::string& botId, bool spawn, int team, bool canBeVip) {
+  const auto n = std::count_if(ActivePlayerList.begin(), ActivePlayerList.end(),
+                               [&](const auto& p) { return p->Id.find(botId) != std::string::npos; });
+  auto bot = std::make_shared<VirtualPlayer>();
+  bot->Nickname = PlayerNameGenerator::RandomName();
+  bot->Id = botId + "#" + std::to_string(n);
+  bot->userId = botId + "User" + std::to_string(n);
+  bot->PlayerType = VirtualPlayer::Type::Bot;
+  bot->Team = team;
+  bot->Vip = canBeVip && platform::Random::Global().Value() < 0.3f ? platform::Random::Global().Range(3, 8) : 0;
+  ActivePlayerList.push_back(bot);
+  if (spawn) BotPanel::SpawnBot(*bot);
+  return bot;
+}
+
+void BaseMatchController::OnBotDie(VirtualPlayer* bot) {
+  if (const auto entry = FindActive(bot->Id)) StartTask(RespawnBot(entry));
+}
+
+platform::Task BaseMatchController::RespawnBot(std::shared_ptr<VirtualPlayer> bot) {
+  co_await QuelYielders::WaitForSeconds(7.0f);
+  BotPanel::SpawnBot(*bot);
 }
 
 void BaseMatchController::IncrementDeaths() {

@@ -35,6 +35,7 @@ class BaseMatchController : public platform::Component {
   PlayerListType AllPlayerList;
   bool IsActive = false;
   platform::GameObject* BattlePanelObject = nullptr;
+  platform::GameObject* FinishPanelObject = nullptr;
   int ExpPerKill = 0;
   int MyKills = 0;
   int MyDeaths = 0;
@@ -47,6 +48,9 @@ class BaseMatchController : public platform::Component {
   // The players in the match while it runs; everyone who took part once it is over.
   PlayerListType& PlayerList() { return IsActive ? ActivePlayerList : AllPlayerList; }
   virtual std::string PanelPath() const = 0;
+  virtual std::string FinishPanelPath() const { return "UI/Battle/Finish/PanelFinish"; }
+  // Takes the mode's panel component from the panel created at set-up (null without one).
+  virtual void GetPanel(platform::GameObject* panel) { (void)panel; }
   virtual MatchResult GetMatchResult() = 0;
   virtual void Init(platform::Transform* container);
   virtual void StartMatch();
@@ -59,6 +63,10 @@ class BaseMatchController : public platform::Component {
   virtual void OnRealPlayerConnected(platform::RealtimePlayer* player);
   virtual void OnRealPlayerDisconnected(platform::RealtimePlayer* player);
   virtual void OnKill(VirtualPlayer* killer, VirtualPlayer* target, const std::string& weapon);
+  // A bot of the offline modes died; by default it comes back 7 s later.
+  virtual void OnBotDie(VirtualPlayer* bot);
+  // A bot record of the match (id "<botId>#<n>"), spawned at once when asked.
+  std::shared_ptr<VirtualPlayer> AddBot(const std::string& botId, bool spawn, int team, bool canBeVip);
   virtual void IncrementDeaths();
   virtual void OnDeath();
   virtual void OnMyHealthChanged();
@@ -86,5 +94,8 @@ class BaseMatchController : public platform::Component {
 
  private:
   platform::Task WaitForName(int actorNumber);
+  platform::Task RespawnBot(std::shared_ptr<VirtualPlayer> bot);
+  // The panel resource under the container, active or not; null when there is none.
+  static platform::GameObject* InstantiatePanel(const std::string& path, platform::Transform* container, bool active);
   std::string _battleUID;
 };

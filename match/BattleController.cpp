@@ -6,6 +6,9 @@
 #include "core/CoreReset.h"
 #include "core/Events.h"
 #include "core/PropManager.h"
+#include "match/ArenaController.h"
+#include "match/CapturePointController.h"
+#include "match/HamsterInvasionBattleController.h"
 #include "match/DeathMatchController.h"
 #include "match/OfflineDeathMatchController.h"
 #include "match/TeamBattleController.h"
@@ -88,9 +91,15 @@ void BattleController::Start() {
       else
         controller = GetGameObject().AddComponent<OfflineDeathMatchController>();
       break;
+    case GameMode::Capture_Point:
+      platform::Log::Info("<color=yellow>AddComponent<CapturePointController></color>");
+      controller = GetGameObject().AddComponent<CapturePointController>();
+      break;
+    case GameMode::Arena: controller = GetGameObject().AddComponent<ArenaController>(); break;
+    case GameMode::Hamster_Invasion: controller = GetGameObject().AddComponent<HamsterInvasionBattleController>(); break;
     case GameMode::Builder_Mode: return;
     default:
-      // Capture point, battle royale, arena and the story level have controllers of their own.
+      // Battle royale has a controller of its own.
       platform::Log::Error("BattleController: no match controller for mode {}", static_cast<int>(ModeController::Mode()));
       return;
   }

@@ -7,10 +7,23 @@
 #include "platform/realtime/Realtime.h"
 #include "rooms/ModeController.h"
 #include "rooms/PhotonKeys.h"
+#include "platform/object/GameObject.h"
+#include "ui/hud/DeathmatchPanel.h"
+
+void DeathMatchController::GetPanel(platform::GameObject* object) {
+  panel = object ? object->GetComponent<DeathmatchPanel>() : nullptr;
+}
+
+platform::UILabel* DeathMatchController::GetTimerLabel() { return panel ? panel->GetTimer() : nullptr; }
+
+void DeathMatchController::ShowKills() {
+  if (panel) panel->SetKills(panelKills);
+}
 
 void DeathMatchController::ResetMatch() {
   TimeDependedMatchController::ResetMatch();
   panelKills = 0;
+  ShowKills();
   const platform::PlayerPtr& me = platform::SharedRealtime().LocalPlayer();
   if (!ModeController::isOnline || !me || !platform::SharedRealtime().InRoom()) return;
   PropManager::SetPlayerInt(me, PhotonKeys::PLAYER_KILLS, 0);
@@ -24,6 +37,7 @@ void DeathMatchController::OnKill(VirtualPlayer* killer, VirtualPlayer* target, 
   const platform::PlayerPtr& me = platform::SharedRealtime().LocalPlayer();
   if (!me || killer->Id != std::to_string(me->ActorNumber())) return;
   panelKills = killer->Kills;
+  ShowKills();
   if (!ModeController::isOnline || IsConnectionTime()) return;
   // The lead is the largest count over the second largest, whatever order the list is in;
   // the own entry may not have the new kill from the room yet.

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/Events.h"
+#include "core/GlobalVariables.h"
 #include "core/PropManager.h"
 #include "core/QuelYielders.h"
 #include "core/ServiceCallLog.h"
@@ -12,7 +13,10 @@
 #include "platform/ui/Localization.h"
 #include "rooms/ModeController.h"
 #include "rooms/PhotonKeys.h"
+#include "server/TestParams.h"
+#include "platform/object/GameObject.h"
 #include "social/GroupController.h"
+#include "ui/hud/TeamBattlePanel.h"
 
 void TeamBattleController::AddListeners() {
   TimeDependedMatchController::AddListeners();
@@ -48,10 +52,20 @@ void TeamBattleController::OnKill(VirtualPlayer* killer, VirtualPlayer* target, 
   PropManager::SetRoomInt(_myPointsKey, PropManager::GetRoomInt(_myPointsKey) + 1);
 }
 
+void TeamBattleController::GetPanel(platform::GameObject* object) {
+  panel = object ? object->GetComponent<TeamBattlePanel>() : nullptr;
+}
+
+platform::UILabel* TeamBattleController::GetTimerLabel() { return panel ? panel->GetTimer() : nullptr; }
+
 void TeamBattleController::OnPointsChange() {
   if (_myPointsKey.empty()) return;
   myPoints = PropManager::GetRoomInt(_myPointsKey);
   enemyPoints = PropManager::GetRoomInt(_enemyPoinsKey);
+  if (panel) {
+    panel->SetMyPoints(myPoints);
+    panel->SetEnemyPoints(enemyPoints);
+  }
   if (IsActive && !completing_ &&
       std::abs(static_cast<long long>(myPoints) - enemyPoints) >= BattleController::KillsDifferenceForEndMatch()) {
     completing_ = true;
@@ -65,6 +79,8 @@ platform::Task TeamBattleController::ForceCompleteMatchDelayed() {
 }
 
 bool TeamBattleController::HavePlayersForStart() {
+  // The developer switch never reaches a release run.
+  if (GlobalVariables::debug && TestParams::NoWarmup) return ActivePlayerList.size() > 1;
   const GroupController& group = GroupController::Instance();
   if (group.GetMyState() != GroupMember::State::SOLO)
     return ActivePlayerList.size() >= group.GetMembersList().size() + 2;

@@ -3,6 +3,8 @@
 // a points lead, or when a team empties after the room closed (a win for the team that stays).
 #include "match/TimeDependedMatchController.h"
 
+class TeamBattlePanel;
+
 class TeamBattleController : public TimeDependedMatchController {
  public:
   std::string PanelPath() const override { return "UI/Battle/TeamBattleUI"; }
@@ -12,7 +14,10 @@ class TeamBattleController : public TimeDependedMatchController {
   void OnKill(VirtualPlayer* killer, VirtualPlayer* target, const std::string& weapon) override;
   bool HavePlayersForStart() override;
   void CheckPlayerCount() override;
-  void OnPointsChange();
+  virtual void OnPointsChange();
+  void GetPanel(platform::GameObject* panel) override;
+  platform::UILabel* GetTimerLabel() override;
+  TeamBattlePanel* panel = nullptr;
 
   int myPoints = 0;     // as the mode panel shows them
   int enemyPoints = 0;
@@ -20,11 +25,11 @@ class TeamBattleController : public TimeDependedMatchController {
  protected:
   void AddListeners() override;
   void RemoveListeners() override;
+  bool _forcedWin = false;  // a team emptied after the room closed
 
  private:
   platform::Task ForceCompleteMatchDelayed();
   std::string _myPointsKey;
   std::string _enemyPoinsKey;
-  bool _forcedWin = false;
   bool completing_ = false;
 };

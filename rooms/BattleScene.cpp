@@ -3,6 +3,7 @@
 #include "combat/damage/HitLabelSpawner.h"
 #include "combat/weapons/WeaponResources.h"
 #include "core/ObjectPool.h"
+#include "match/BattleController.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/UILabel.h"
 #include "rooms/CameraController.h"
@@ -50,6 +51,9 @@ void BattleScene::AddMatchObjects() {
   platform::GameObject* network = platform::GameObject::Create("NetworkController");
   network->GetTransform().SetParent(&battle->GetTransform(), false);
   network->AddComponent<NetworkController>();
+  // The match entry: the mode's controller, its rules and its end. So far only the capture
+  // point's match runs its controller in the battle scene.
+  if (ModeController::IsCapturePoint()) battle->AddComponent<BattleController>();
 
   // The pool the weapons take their tracers, decals and particles from; its templates are
   // set before it wakes.

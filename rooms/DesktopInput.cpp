@@ -51,6 +51,8 @@ constexpr int kDigitKeyCount = 9;  // the main row's 1 to 9
 
 }  // namespace
 
+void DesktopInput::Awake() { KeyInputKeeper::EnsureInit(); }
+
 void DesktopInput::Update() {
   Movement();
   SlotBar();

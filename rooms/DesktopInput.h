@@ -13,6 +13,8 @@ class DesktopInput : public MoveController {
   glm::vec3 GetInputMovement() override { return _directionVector; }
 
  protected:
+  // The bindings exist before the first key is read.
+  void Awake() override;
   void Update() override;
 
  private:

@@ -22,6 +22,8 @@ void BuildNoInternetMenu(platform::GameObject& root) {
 void RegisterGameResources() {
   LocalizationDownloader::RegisterBuiltInTexts();
   platform::Resources::RegisterTemplate(std::string(PingController::PREFAB_MESSAGE_PATH), BuildNoInternetMenu);
+  RegisterCapturePointResources();
+  RegisterModePanels();
 }
 
 }  // namespace GameScenes

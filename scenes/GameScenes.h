@@ -25,6 +25,11 @@ inline constexpr int FirstMapIndex = 5;
 void RegisterGameScenes();
 // The built-in texts and object templates (part of RegisterGameScenes).
 void RegisterGameResources();
+// The capture-point mode's templates, and its objects on a map with a capture point.
+void RegisterCapturePointResources();
+// The HUD panels the deathmatch, team battle and arena controllers create.
+void RegisterModePanels();
+void AddCapturePointStuff(const platform::Scene& map);
 // A battle scene for every map named (the keys of the game data's map catalogue, which are
 // the maps' scene names) that has no scene yet; RegisterGameScenes registers the maps the
 // client knows by name, and the game-data step calls the catalogue form once it has read

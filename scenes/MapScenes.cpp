@@ -12,6 +12,7 @@ namespace GameScenes {
 void BuildMapScene(platform::Scene& scene) {
   // A missing or broken map file is logged by the loader; the scene then stays empty.
   platform::MapLoader::Load(scene.Name());
+  AddCapturePointStuff(scene);
 }
 
 void RegisterMapScenes(std::span<const std::string> sceneNames) {

@@ -11,10 +11,13 @@ class TestParams {
   static inline std::string ForceOutherID;
   static inline std::string ForceDeviceID;
   static inline int ForceGunPerk = 0;
+  // A team battle starts with 2 players; read only with the debug flag.
+  static inline bool NoWarmup = false;
 
   static void ResetForTests() {
     ForceOutherID.clear();
     ForceDeviceID.clear();
     ForceGunPerk = 0;
+    NoWarmup = false;
   }
 };

@@ -76,4 +76,30 @@ TEST_F(MatchWalkerTest, TurnsTowardTheEnemyWithTheMouseThenWalksForward) {
   EXPECT_TRUE(platform::Input::GetKey(up)) << "and walks forward";
 }
 
+// In a capture-point match the walker heads for the point and stands still in its middle.
+TEST_F(MatchWalkerTest, InACapturePointMatchItWalksToThePointAndStaysThere) {
+  PlayerTemplate::Register();
+  ConfigLoader::ConfigData()["StartXP"] = "100";
+  ModeController::SetModeGame(GameMode::Capture_Point);
+  ModeController::isOnline = false;  // the avatar is made offline here
+  platform::GameObject::Create("Respawn")->GetTransform().SetPosition({0, 1, 0});
+  platform::GameObject::Create("CapturePoint")->GetTransform().SetPosition({-25, 0, 0});
+  BattleScene::AddMatchObjects();
+  ASSERT_TRUE(GlobalVariables::myPlayer);
+  platform::Transform& mine = GlobalVariables::myPlayer->GetTransform();
+  GlobalVariables::myPlayer->GetComponent<PlayerManager_2>()->motor.body->SetEnabled(false);
+  world->RunFor(0.3);
+  const platform::KeyCode up = KeyInputKeeper::GetKeyCode("Up");
+  for (int i = 0; i < 150; ++i) {
+    walker.Frame();
+    Step();
+  }
+  EXPECT_NEAR(Yaw(mine), -90.0f, 2.0f) << "it faces the point";
+  EXPECT_TRUE(platform::Input::GetKey(up)) << "and walks to it";
+  mine.SetPosition({-24, 0, 0.5f});
+  walker.Frame();
+  Step();
+  EXPECT_FALSE(platform::Input::GetKey(up)) << "in the middle it stays";
+}
+
 }  // namespace

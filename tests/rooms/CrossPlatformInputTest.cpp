@@ -21,6 +21,7 @@
 #include "ui/ConsumableButtonController.h"
 #include "ui/EmotionController.h"
 #include "ui/Inventory.h"
+#include "ui/KeyInputKeeper.h"
 #include "ui/InventorySlot.h"
 #include "ui/MenuController.h"
 #include "ui/MinimapController.h"
@@ -192,29 +193,29 @@ TEST_F(CrossPlatformInputTest, ScopeCameraAndEmotionKeys) {
   Step(3);
   EXPECT_TRUE(avatar->currWeapon->IsScopeEnabled);
 
-  Tap(KeyCode::V);
+  Tap(KeyInputKeeper::GetKeyCode("Camera"));
   EXPECT_EQ(avatar->camera_mode, 2);
   ModeController::isTraining = true;
-  Tap(KeyCode::V);
+  Tap(KeyInputKeeper::GetKeyCode("Camera"));
   EXPECT_EQ(avatar->camera_mode, 2) << "no camera switch in the training level";
 
-  Tap(KeyCode::T);
+  Tap(KeyInputKeeper::GetKeyCode("Emotion"));
   EXPECT_TRUE(emotions->isListOpen);
-  Tap(KeyCode::T);
+  Tap(KeyInputKeeper::GetKeyCode("Emotion"));
   EXPECT_FALSE(emotions->isListOpen);
 }
 
 TEST_F(CrossPlatformInputTest, BuildKeyOnlyInBattleRoyaleOrOnACustomMap) {
   MakeInput();
   auto* slotBar = platform::GameObject::Create("SlotBar")->AddComponent<Inventory>();
-  Tap(KeyCode::B);
+  Tap(KeyInputKeeper::GetKeyCode("Build"));
   EXPECT_FALSE(slotBar->isBuildMode) << "an ordinary match has no build mode";
 
   ModeController::SetModeGame(GameMode::Battle_Royale);
-  Tap(KeyCode::B);
+  Tap(KeyInputKeeper::GetKeyCode("Build"));
   EXPECT_FALSE(slotBar->isBuildMode) << "not before the battle starts";
   BattleRoyaleController::startPlayerState = BattleRoyaleController::StartPlayerState::INBATTLE;
-  Tap(KeyCode::B);
+  Tap(KeyInputKeeper::GetKeyCode("Build"));
   EXPECT_TRUE(slotBar->isBuildMode);
 }
 
@@ -226,10 +227,10 @@ TEST_F(CrossPlatformInputTest, BattleRoyaleKeys) {
     for (int i = 0; i < 3; ++i) p.FastUpgrades.push_back(platform::GameObject::Create("Upgrade")->AddComponent<FastUpgradeButton>());
   });
 
-  Tap(KeyCode::C);
+  Tap(KeyInputKeeper::GetKeyCode("Craft"));
   ASSERT_TRUE(BattleRoyale::CraftPanel::Instance());
   EXPECT_TRUE(BattleRoyale::CraftPanel::Instance()->Enabled());
-  Tap(KeyCode::C);
+  Tap(KeyInputKeeper::GetKeyCode("Craft"));
   EXPECT_FALSE(BattleRoyale::CraftPanel::Instance()->Enabled()) << "the craft key closes an open craft panel";
 
   Tap(KeyCode::M);
