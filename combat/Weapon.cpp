@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "combat/Ammo.h"
+#include "combat/weapons/IconChangerFireButton.h"
 #include "combat/weapons/LineTrail.h"
 #include "combat/weapons/WeaponController.h"
 #include "combat/weapons/WeaponParamsHelper.h"
@@ -242,6 +243,7 @@ void Weapon::Armed(platform::Transform* hand) {
     if (IsMeleeInBattleRoyale()) PlayerSpeedController::SetMod(SpeedMods::MELEE, MeleeSpeedInBattleRoyale);
     hud.ShowScopeButton(controller && controller->IsScopeAvailable);
     hud.SetSpread(controller ? controller->SpreadFactor : 0.0f);
+    if (IconChangerFireButton* fireButton = IconChangerFireButton::Instance.Get()) fireButton->SwitchFireIcon(WeaponName());
     MyPerk().OnArmed();
   }
   PlayGunIdle(0.0f);

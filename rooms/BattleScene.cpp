@@ -1,5 +1,8 @@
 #include "rooms/BattleScene.h"
 
+#include "combat/Weapon.h"
+#include "combat/weapons/AutofireController.h"
+#include "combat/weapons/IconChangerFireButton.h"
 #include "combat/weapons/WeaponResources.h"
 #include "core/ObjectPool.h"
 #include "platform/scene/SceneManager.h"
@@ -46,6 +49,8 @@ void BattleScene::AddMatchObjects() {
   platform::GameObject* look = platform::GameObject::Create("CameraController");
   look->GetTransform().SetParent(&battle->GetTransform(), false);
   look->AddComponent<CameraController>();
+  auto* autofire = battle->AddComponent<AutofireController>();
+  autofire->mask = Weapon::GetDefaultLayerMask();
   platform::GameObject* network = platform::GameObject::Create("NetworkController");
   network->GetTransform().SetParent(&battle->GetTransform(), false);
   network->AddComponent<NetworkController>();
@@ -74,4 +79,14 @@ void BattleScene::AddMatchObjects() {
   ammo->_pad_ammo = ammoPad;
   ammo->_label_ammo = ammoLabel->AddComponent<platform::UILabel>();
   ammo->SetActive(false);
+  platform::GameObject* fireButton = platform::GameObject::Create("Button_Fire");
+  fireButton->GetTransform().SetParent(&hud->GetTransform(), false);
+  auto* fireIcons = fireButton->AddComponent<IconChangerFireButton>();
+  for (const auto& [name, type] : {std::pair{"Icon_Bullet", IconChangerFireButton::TypeFireIcon::Bullet},
+                                   std::pair{"Icon_Melee", IconChangerFireButton::TypeFireIcon::Melee},
+                                   std::pair{"Icon_Build", IconChangerFireButton::TypeFireIcon::Build}}) {
+    platform::GameObject* icon = platform::GameObject::Create(name);
+    icon->GetTransform().SetParent(&fireButton->GetTransform(), false);
+    fireIcons->_fireIcons.push_back({type, icon});
+  }
 }
