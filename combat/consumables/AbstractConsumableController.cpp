@@ -1,6 +1,7 @@
 #include "combat/consumables/AbstractConsumableController.h"
 
 #include "platform/time/Time.h"
+#include "server/library/legacy/UserConsumable.h"
 #include "rooms/ModeController.h"
 #include "server/userdata/UserConsumables.h"
 

@@ -7,7 +7,10 @@
 #include <string>
 
 #include "core/EventHandler.h"
-#include "server/library/legacy/UserConsumable.h"
+
+namespace Vantor::Legacy::Consumables {
+class UserConsumable;
+}
 
 namespace Assets::Consumables {
 

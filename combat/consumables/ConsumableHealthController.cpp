@@ -9,6 +9,8 @@
 #include "rooms/ModeController.h"
 #include "server/userdata/UserConsumables.h"
 #include "server/userdata/catalog/GameData.h"
+#include "server/userdata/catalog/HealthItem.h"
+#include "server/library/legacy/UserConsumable.h"
 #include "tasks/SoftTaskController.h"
 #include "ui/ConsumableButtonController.h"
 #include "ui/HPBar.h"

@@ -4,7 +4,10 @@
 #include <memory>
 
 #include "combat/consumables/AbstractConsumableController.h"
-#include "server/userdata/catalog/HealthItem.h"
+
+namespace Data::Items::Consumables {
+class HealthItem;
+}
 
 namespace Assets::Consumables {
 

@@ -13,6 +13,8 @@
 #include "rooms/PlayerManager_2.h"
 #include "server/userdata/UserConsumables.h"
 #include "server/userdata/catalog/GameData.h"
+#include "server/userdata/catalog/GrenadeItem.h"
+#include "server/library/legacy/UserConsumable.h"
 #include "ui/Inventory.h"
 
 namespace Assets::Consumables {

@@ -10,7 +10,10 @@
 #include "combat/consumables/AbstractConsumableController.h"
 #include "platform/task/Task.h"
 #include "platform/task/TaskHandle.h"
-#include "server/userdata/catalog/GrenadeItem.h"
+
+namespace Data::Items::Consumables {
+class GrenadeItem;
+}
 
 namespace Assets::Consumables {
 
