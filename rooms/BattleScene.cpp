@@ -15,12 +15,56 @@
 #include "rooms/NetworkController.h"
 #include "rooms/PlayerTemplate.h"
 #include "server/userdata/Maps.h"
+#include "ui/ConsumableButtonController.h"
 #include "ui/InterfaceController.h"
+#include "ui/Inventory.h"
+#include "ui/InventorySlot.h"
+#include "ui/InventorySlotForBuild.h"
 #include "ui/hud/InterfaceAmmo.h"
 
 namespace {
 // How long a pooled shot effect stays before it returns to the pool, seconds.
 constexpr double kEffectSeconds = 3.0;
+
+platform::GameObject* Child(platform::GameObject& parent, const char* name) {
+  platform::GameObject* child = platform::GameObject::Create(name);
+  child->GetTransform().SetParent(&parent.GetTransform(), false);
+  return child;
+}
+
+// The slot bar: five weapon slots and five build slots, one group shown at a time.
+void AddSlotBar(platform::GameObject& hud) {
+  platform::GameObject* barObject = Child(hud, "Inventory");
+  barObject->SetActive(false);  // the bar wakes with its groups set
+  auto* bar = barObject->AddComponent<Inventory>();
+  bar->slotsGuns = Child(*barObject, "SlotsGuns");
+  bar->slotsBuild = Child(*barObject, "SlotsBuild");
+  for (int i = 0; i < Inventory::SlotCount; ++i) {
+    for (const bool build : {false, true}) {
+      platform::GameObject* slotObject = Child(build ? *bar->slotsBuild : *bar->slotsGuns, "Slot");
+      InventorySlot* slot = build ? slotObject->AddComponent<InventorySlotForBuild>() : slotObject->AddComponent<InventorySlot>();
+      slot->_index = i;
+      slot->_itemTexture = Child(*slotObject, "Icon")->AddComponent<platform::UITexture>();
+      slot->_selector = Child(*slotObject, "Selector");
+    }
+  }
+  bar->slotsBuild->SetActive(false);
+  barObject->SetActive(true);
+}
+
+void AddConsumableButton(platform::GameObject& hud, const char* name, ConsumableType type) {
+  platform::GameObject* holder = Child(hud, name);
+  holder->SetActive(false);  // the button wakes with its layout set
+  platform::GameObject* container = Child(*holder, "Container");
+  container->AddComponent<platform::UIButton>();
+  auto* button = holder->AddComponent<ConsumableButtonController>();
+  button->container = container;
+  button->consType = type;
+  button->countLabel = Child(*container, "Count")->AddComponent<platform::UILabel>();
+  button->waitIndicator = Child(*container, "Wait")->AddComponent<platform::UISprite>();
+  button->ItemTexture = Child(*container, "Icon")->AddComponent<platform::UITexture>();
+  holder->SetActive(true);
+}
 }  // namespace
 
 void BattleScene::Install() {
@@ -79,6 +123,9 @@ void BattleScene::AddMatchObjects() {
   ammo->_pad_ammo = ammoPad;
   ammo->_label_ammo = ammoLabel->AddComponent<platform::UILabel>();
   ammo->SetActive(false);
+  AddSlotBar(*hud);
+  AddConsumableButton(*hud, "Button_Grenade", ConsumableType::Grenades);
+  AddConsumableButton(*hud, "Button_Health", ConsumableType::Health);
   platform::GameObject* fireButton = platform::GameObject::Create("Button_Fire");
   fireButton->GetTransform().SetParent(&hud->GetTransform(), false);
   auto* fireIcons = fireButton->AddComponent<IconChangerFireButton>();
