@@ -136,6 +136,7 @@ void MatchPlayer::Frame(bool garageSettled) {
       WatchAvatars();
       walker_.Frame();
       trigger_.Frame(PlayerManager_2::Mine(), walker_.Target());
+      kit_.Frame(PlayerManager_2::Mine(), walker_.Target());
       return;
     case State::Finished:
     case State::NoRoom:

@@ -56,8 +56,15 @@ void AddConsumableButton(platform::GameObject& hud, const char* name, Consumable
   platform::GameObject* holder = Child(hud, name);
   holder->SetActive(false);  // the button wakes with its layout set
   platform::GameObject* container = Child(*holder, "Container");
-  container->AddComponent<platform::UIButton>();
+  auto* press = container->AddComponent<platform::UIButton>();
   auto* button = holder->AddComponent<ConsumableButtonController>();
+  // A tap is a press and a release.
+  press->onClick.push_back([alive = platform::Ref<ConsumableButtonController>(button)] {
+    if (ConsumableButtonController* live = alive.Get()) {
+      live->OnButtonDown();
+      if (ConsumableButtonController* still = alive.Get()) still->OnButtonUp();
+    }
+  });
   button->container = container;
   button->consType = type;
   button->countLabel = Child(*container, "Count")->AddComponent<platform::UILabel>();
