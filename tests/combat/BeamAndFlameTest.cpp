@@ -3,6 +3,7 @@
 #include "WeaponKindsSupport.h"
 #include "combat/weapons/WeaponFlameThrower.h"
 #include "combat/weapons/WeaponRay.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/LineRenderer.h"
 
@@ -74,8 +75,10 @@ TEST_F(FlameThrowerTest, TwoCollidersOfOneCharacterBurnOnce) {
 }
 
 TEST_F(FlameThrowerTest, TheFlameLivesWhileFiringAndAReloadWithAFullClipPutsItOut) {
+  avatar_->GetGameObject().AddComponent<platform::AudioSource>()->playOnAwake = false;
   auto* flame = dynamic_cast<WeaponFlameThrower*>(Arm("Weapon_13"));
   ASSERT_NE(flame, nullptr);
+  flame->Controller()->ShootSound = platform::AudioClip::Create("Flame", 1.0f);
   platform::ParticleSystem* emitter = flame->myEmitter.Get();
   ASSERT_NE(emitter, nullptr);
   GlobalVariables::isFire = true;
@@ -84,7 +87,9 @@ TEST_F(FlameThrowerTest, TheFlameLivesWhileFiringAndAReloadWithAFullClipPutsItOu
   EXPECT_TRUE(emitter->IsPlaying());
   EXPECT_EQ(emitter->GetTransform().Parent(), &avatar_->cam_fps->GetTransform()) << "rides on the view";
   platform::AudioSource* sound = flame->Controller()->AudioSource.Get();
-  const bool sounded = sound && sound->IsPlaying();
+  ASSERT_NE(sound, nullptr);
+  EXPECT_TRUE(sound->IsPlaying());
+  EXPECT_TRUE(sound->loop);
 
   const int clip = flame->AmmoInClip;
   flame->AmmoInClip = clip;  // full: no reload starts
@@ -92,7 +97,7 @@ TEST_F(FlameThrowerTest, TheFlameLivesWhileFiringAndAReloadWithAFullClipPutsItOu
   EXPECT_FALSE(flame->_isFlameThrowerActive);
   EXPECT_FALSE(emitter->IsPlaying());
   EXPECT_EQ(emitter->GetTransform().Parent(), &flame->GetTransform()) << "back on the model";
-  if (sounded) EXPECT_FALSE(sound->IsPlaying()) << "the looped sound goes with the flame";
+  EXPECT_FALSE(sound->IsPlaying()) << "the looped sound goes with the flame";
 
   world_.RunFor(0.15);  // still firing: the next shot lights it again
   EXPECT_TRUE(flame->_isFlameThrowerActive);
