@@ -62,6 +62,22 @@ TEST_F(ScopeTest, InTheThirdPersonItEndsZoomedInTheFirstWithoutTheSlowDown) {
   EXPECT_FLOAT_EQ(Speed(), kNormal) << "the camera switch dropped it";
 }
 
+TEST_F(ScopeTest, TheHudCameraSwitchLeavesTheModeItIsGivenAndReappliesOnZero) {
+  GlobalVariables::myPlayer = &avatar_->GetGameObject();
+  InterfaceController& hud = InterfaceController::Instance();
+  const struct {
+    int startMode;
+    int asked;
+    int endMode;
+  } cases[] = {{2, 2, 1}, {1, 1, 2}, {1, 0, 1}, {2, 0, 2}};
+  for (const auto& c : cases) {
+    if (avatar_->camera_mode != c.startMode) avatar_->SwitchCameras(avatar_->camera_mode);
+    ASSERT_EQ(avatar_->camera_mode, c.startMode);
+    hud.ChangeCamera(c.asked);
+    EXPECT_EQ(avatar_->camera_mode, c.endMode) << c.startMode << " asked " << c.asked;
+  }
+}
+
 TEST_F(ScopeTest, DuringAReloadAPressOnlyTurnsItOff) {
   WeaponCommon* sniper = Arm("Weapon_14");
   sniper->AmmoInClip = 1;
