@@ -139,6 +139,7 @@ void MatchPlayer::Frame(bool garageSettled) {
       CaptureMatch::Watch();
       walker_.Frame();
       trigger_.Frame(PlayerManager_2::Mine(), walker_.Target());
+      kit_.Frame(PlayerManager_2::Mine(), walker_.Target());
       return;
     case State::Finished:
     case State::NoRoom:

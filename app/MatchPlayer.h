@@ -5,13 +5,16 @@
 // process first looks at the lobby's room list and asks only once a room of the mode is
 // listed there, so that every process of a run ends up in the same room. In the match it
 // walks toward the nearest enemy it sees (MatchWalker), fires at it when it is in front
-// (MatchTrigger), and marks every avatar for the picture of the scene. Its state says how far it got; the run ends a match by it.
+// (MatchTrigger), takes the melee weapon close by and a health pack when hurt (MatchKit), and
+// marks every avatar for the picture of the scene. Its state says how far it got; the run ends
+// a match by it.
 #include <map>
 #include <optional>
 #include <string>
 
 #include <glm/vec3.hpp>
 
+#include "app/MatchKit.h"
 #include "app/MatchTrigger.h"
 #include "app/MatchWalker.h"
 #include "rooms/GameMode.h"
@@ -54,5 +57,6 @@ class MatchPlayer {
   std::string roomName_;
   MatchWalker walker_;
   MatchTrigger trigger_;
+  MatchKit kit_;
   std::map<int, glm::vec3> firstSeen_;
 };

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "combat/Ammo.h"
+#include "combat/weapons/IconChangerFireButton.h"
 #include "combat/weapons/LineTrail.h"
 #include "combat/weapons/WeaponController.h"
 #include "combat/weapons/WeaponParamsHelper.h"
@@ -21,6 +22,7 @@
 #include "platform/object/Quaternions.h"
 #include "rooms/ModeController.h"
 #include "rooms/PlayerManager_2.h"
+#include "rooms/PlayerSpeedController.h"
 #include "rooms/PlayerAttackController.h"
 #include "ui/InterfaceController.h"
 #include "ui/hud/InterfaceAmmo.h"
@@ -234,14 +236,14 @@ void Weapon::Armed(platform::Transform* hand) {
     CurrentGun = 0;
     UpdatePoints(0);
   }
-  const int slot = PropManager::GetItemInt(WeaponName(), "Slot");
   if (IsMine()) {
     InterfaceController& hud = InterfaceController::Instance();
     hud.SniperRifleLoading(0.0f);
     IsArmed = true;
-    (void)slot;  // the battle-royale melee speed comes with the melee weapons
+    if (IsMeleeInBattleRoyale()) PlayerSpeedController::SetMod(SpeedMods::MELEE, MeleeSpeedInBattleRoyale);
     hud.ShowScopeButton(controller && controller->IsScopeAvailable);
     hud.SetSpread(controller ? controller->SpreadFactor : 0.0f);
+    if (IconChangerFireButton* fireButton = IconChangerFireButton::Instance.Get()) fireButton->SwitchFireIcon(WeaponName());
     MyPerk().OnArmed();
   }
   PlayGunIdle(0.0f);
@@ -267,8 +269,13 @@ void Weapon::Disarmed(platform::Transform* container, bool isMine) {
     if (platform::AudioSource* source = controller->AudioSource.Get()) source->Stop();
   }
   if (isMine) {
+    if (IsMeleeInBattleRoyale()) PlayerSpeedController::RemoveMod(SpeedMods::MELEE);
     MyPerk().OnDisarmed();
   }
+}
+
+bool Weapon::IsMeleeInBattleRoyale() const {
+  return ModeController::IsBattleRoyale() && PropManager::GetItemInt(WeaponName(), "Slot") == 2;
 }
 
 void Weapon::OnEnable() {

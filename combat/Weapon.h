@@ -48,6 +48,7 @@ class WeaponAmmoCount {
 class Weapon : public platform::Component {
  public:
   static constexpr float SCOPE_SPEED_COEF_DEFAULT = 0.5f;
+  static constexpr float MeleeSpeedInBattleRoyale = 1.2f;
 
   Weapon() = default;
   Weapon(const Weapon&) = delete;
@@ -103,9 +104,12 @@ class Weapon : public platform::Component {
   void ReInit();
   void HitGround(const platform::RaycastHit& hit);
   void ShowBlood(const platform::RaycastHit& hit);
-  // Toggles the scope; off on every arming, disarming and reload.
-  void Scope() { IsScopeEnabled = !IsScopeEnabled; }
-  void TurnOffScope() { IsScopeEnabled = false; }
+  // The scope toggle of the own player (slows, zooms, strengthens the aim); TurnOffScope is the
+  // immediate reset of arming, disarming, reloads, camera switches and death. Local only.
+  void Scope();
+  void TurnOffScope();
+  platform::Task TurnOnScopeRoutine();
+  platform::Task TurnOffScopeRoutine();
 
   virtual void Init(platform::Animator* characterAnimator, WeaponController* controller, PlayerManager_2* player);
   virtual void LoadWeaponController();
@@ -144,8 +148,13 @@ class Weapon : public platform::Component {
   platform::Task RandomIdle();
   void PlayOnce(const std::string& clip);
 
+  void ApplyScopePose(float c, float lookFov, float weaponFov);
+  bool IsMeleeInBattleRoyale() const;
+
   platform::Ref<PlayerManager_2> player_;
   platform::Ref<WeaponController> controller_;
+  platform::TaskHandle scopeIn_;
+  platform::TaskHandle scopeOut_;
   bool isReload_ = false;
   bool isShooting_ = false;
   bool inHand_ = false;

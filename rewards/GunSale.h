@@ -1,5 +1,6 @@
 #pragma once
 // Rents of guns. Stand-in: none is equipped.
+#include <string>
 #include <vector>
 
 #include "core/ServiceCallLog.h"
@@ -11,4 +12,5 @@ class GunSale {
     ServiceCallLog::Record("GunSale.GetAllEquippedRents");
     return {};
   }
+  static void UnequipByName(const std::string& itemKey) { ServiceCallLog::Record("GunSale.UnequipByName", itemKey); }
 };

@@ -20,6 +20,11 @@ class UserItemSale : public Singleton<UserItemSale> {
     return std::nullopt;
   }
   static void RemoveSale(const std::string& itemKey) { ServiceCallLog::Record("UserItemSale.RemoveSale", itemKey); }
+  static std::optional<Sale> GetRent(const std::string& itemKey) {
+    ServiceCallLog::Record("UserItemSale.GetRent", itemKey);
+    return std::nullopt;
+  }
+  static void EquipSale(const Sale& sale) { ServiceCallLog::Record("UserItemSale.EquipSale", sale.itemId); }
   platform::Task LoadData() {
     ServiceCallLog::Record("UserItemSale.LoadData");
     co_return;

@@ -1,6 +1,9 @@
 #include "rooms/BattleScene.h"
 
 #include "combat/damage/HitLabelSpawner.h"
+#include "combat/Weapon.h"
+#include "combat/weapons/AutofireController.h"
+#include "combat/weapons/IconChangerFireButton.h"
 #include "combat/weapons/WeaponResources.h"
 #include "core/ObjectPool.h"
 #include "match/BattleController.h"
@@ -14,12 +17,63 @@
 #include "rooms/NetworkController.h"
 #include "rooms/PlayerTemplate.h"
 #include "server/userdata/Maps.h"
+#include "ui/ConsumableButtonController.h"
 #include "ui/InterfaceController.h"
+#include "ui/Inventory.h"
+#include "ui/InventorySlot.h"
+#include "ui/InventorySlotForBuild.h"
 #include "ui/hud/InterfaceAmmo.h"
 
 namespace {
 // How long a pooled shot effect stays before it returns to the pool, seconds.
 constexpr double kEffectSeconds = 3.0;
+
+platform::GameObject* Child(platform::GameObject& parent, const char* name) {
+  platform::GameObject* child = platform::GameObject::Create(name);
+  child->GetTransform().SetParent(&parent.GetTransform(), false);
+  return child;
+}
+
+// The slot bar: five weapon slots and five build slots, one group shown at a time.
+void AddSlotBar(platform::GameObject& hud) {
+  platform::GameObject* barObject = Child(hud, "Inventory");
+  barObject->SetActive(false);  // the bar wakes with its groups set
+  auto* bar = barObject->AddComponent<Inventory>();
+  bar->slotsGuns = Child(*barObject, "SlotsGuns");
+  bar->slotsBuild = Child(*barObject, "SlotsBuild");
+  for (int i = 0; i < Inventory::SlotCount; ++i) {
+    for (const bool build : {false, true}) {
+      platform::GameObject* slotObject = Child(build ? *bar->slotsBuild : *bar->slotsGuns, "Slot");
+      InventorySlot* slot = build ? slotObject->AddComponent<InventorySlotForBuild>() : slotObject->AddComponent<InventorySlot>();
+      slot->_index = i;
+      slot->_itemTexture = Child(*slotObject, "Icon")->AddComponent<platform::UITexture>();
+      slot->_selector = Child(*slotObject, "Selector");
+    }
+  }
+  bar->slotsBuild->SetActive(false);
+  barObject->SetActive(true);
+}
+
+void AddConsumableButton(platform::GameObject& hud, const char* name, ConsumableType type) {
+  platform::GameObject* holder = Child(hud, name);
+  holder->SetActive(false);  // the button wakes with its layout set
+  platform::GameObject* container = Child(*holder, "Container");
+  auto* press = container->AddComponent<platform::UIButton>();
+  auto* button = holder->AddComponent<ConsumableButtonController>();
+  // A tap is a press and a release.
+  press->onClick.push_back([alive = platform::Ref<ConsumableButtonController>(button)] {
+    if (ConsumableButtonController* live = alive.Get()) {
+      live->OnButtonDown();
+      if (ConsumableButtonController* still = alive.Get()) still->OnButtonUp();
+    }
+  });
+  button->container = container;
+  button->consType = type;
+  button->countLabel = Child(*container, "Count")->AddComponent<platform::UILabel>();
+  button->waitIndicator = Child(*container, "Wait")->AddComponent<platform::UISprite>();
+  button->ItemTexture = Child(*container, "Icon")->AddComponent<platform::UITexture>();
+  holder->SetActive(true);
+}
 }  // namespace
 
 void BattleScene::Install() {
@@ -48,6 +102,8 @@ void BattleScene::AddMatchObjects() {
   platform::GameObject* look = platform::GameObject::Create("CameraController");
   look->GetTransform().SetParent(&battle->GetTransform(), false);
   look->AddComponent<CameraController>();
+  auto* autofire = battle->AddComponent<AutofireController>();
+  autofire->mask = Weapon::GetDefaultLayerMask();
   platform::GameObject* network = platform::GameObject::Create("NetworkController");
   network->GetTransform().SetParent(&battle->GetTransform(), false);
   network->AddComponent<NetworkController>();
@@ -82,4 +138,17 @@ void BattleScene::AddMatchObjects() {
   // The floating hit numbers, placed under the battle's UI root.
   if (!platform::GameObject::Find(HitLabelSpawner::UiRootName)) platform::GameObject::Create(HitLabelSpawner::UiRootName);
   hud->AddComponent<HitLabelSpawner>();
+  AddSlotBar(*hud);
+  AddConsumableButton(*hud, "Button_Grenade", ConsumableType::Grenades);
+  AddConsumableButton(*hud, "Button_Health", ConsumableType::Health);
+  platform::GameObject* fireButton = platform::GameObject::Create("Button_Fire");
+  fireButton->GetTransform().SetParent(&hud->GetTransform(), false);
+  auto* fireIcons = fireButton->AddComponent<IconChangerFireButton>();
+  for (const auto& [name, type] : {std::pair{"Icon_Bullet", IconChangerFireButton::TypeFireIcon::Bullet},
+                                   std::pair{"Icon_Melee", IconChangerFireButton::TypeFireIcon::Melee},
+                                   std::pair{"Icon_Build", IconChangerFireButton::TypeFireIcon::Build}}) {
+    platform::GameObject* icon = platform::GameObject::Create(name);
+    icon->GetTransform().SetParent(&fireButton->GetTransform(), false);
+    fireIcons->_fireIcons.push_back({type, icon});
+  }
 }

@@ -44,6 +44,7 @@ VOCABULARY = {
     "server/library/Store.h",
     "server/storage.h",
     "server/userdata/WeaponShopEntry.h",
+    "server/userdata/catalog/ConsumableType.h",
     "shop/Price.h",
     "shop/ShopItem.h",
     "tasks/GetSpecificItem.h",

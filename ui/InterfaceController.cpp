@@ -202,9 +202,10 @@ void InterfaceController::ChangeCamera(int mode) {
     platform::Log::Error("InterfaceController.ChangeCamera myPlayer is null");
     return;
   }
-  // SwitchCameras takes the mode being left: to show `mode`, leave the other one.
-  if (mode == 0) mode = avatar->camera_mode;
-  avatar->SwitchCameras(mode == 1 ? 2 : 1);
+  // SwitchCameras takes the mode being left (2 shows the first person, 1 the third): the
+  // scope hands 2 to leave the third person. 0, the respawn's, re-applies the current mode.
+  if (mode == 0) mode = avatar->camera_mode == 1 ? 2 : 1;
+  avatar->SwitchCameras(mode);
   ChangeCameraNames::ChangeCamera();
 }
 

@@ -3,6 +3,9 @@
 #include "combat/Ammo.h"
 #include "combat/Weapon.h"
 #include "combat/weapons/WeaponCommon.h"
+#include "combat/weapons/WeaponFlameThrower.h"
+#include "combat/weapons/WeaponMelee.h"
+#include "combat/weapons/WeaponRay.h"
 #include "core/Events.h"
 #include "core/PropManager.h"
 #include "core/Utils.h"
@@ -10,10 +13,23 @@
 #include "rooms/PlayerManager_2.h"
 
 namespace {
-// The logic class of a gun type. The melee, flame, thrown and beam logic are not built yet:
-// their weapons shoot as guns meanwhile.
+// The logic class of a gun type. The thrown logic is not built yet: those weapons shoot as
+// guns meanwhile, though never by auto-aim or auto-fire.
 Weapon* AddLogic(platform::GameObject& model, GunType type) {
   switch (type) {
+    case GunType::Melee:
+      return model.AddComponent<WeaponMelee>();
+    case GunType::Flamethrower:
+      return model.AddComponent<WeaponFlameThrower>();
+    case GunType::Beam:
+      return model.AddComponent<WeaponRay>();
+    case GunType::Grenade:
+    case GunType::RocketLauncher: {
+      Weapon* logic = model.AddComponent<WeaponCommon>();
+      logic->autoAim = false;
+      logic->autoFire = false;
+      return logic;
+    }
     default:
       return model.AddComponent<WeaponCommon>();
   }

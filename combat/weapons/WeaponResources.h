@@ -12,6 +12,8 @@ class WeaponResources {
   // Lengths of the gun clips of every built-in model, in seconds.
   static constexpr float ReloadClipLength = 1.0f;
   static constexpr float ShootClipLength = 0.1f;
+  static constexpr float BeamSpinClipLength = 0.3f;  // a beam's "shoot_start" and "shoot_stop"
+  static constexpr float MeleeTimeToDamage = 0.25f;  // the swing before the strike lands
 
   static void RegisterAll();
 };

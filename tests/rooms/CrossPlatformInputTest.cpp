@@ -209,14 +209,14 @@ TEST_F(CrossPlatformInputTest, BuildKeyOnlyInBattleRoyaleOrOnACustomMap) {
   MakeInput();
   auto* slotBar = platform::GameObject::Create("SlotBar")->AddComponent<Inventory>();
   Tap(KeyInputKeeper::GetKeyCode("Build"));
-  EXPECT_FALSE(slotBar->isBuildMode) << "an ordinary match has no build mode";
+  EXPECT_FALSE(slotBar->currentMode == Inventory::Type::Build) << "an ordinary match has no build mode";
 
   ModeController::SetModeGame(GameMode::Battle_Royale);
   Tap(KeyInputKeeper::GetKeyCode("Build"));
-  EXPECT_FALSE(slotBar->isBuildMode) << "not before the battle starts";
+  EXPECT_FALSE(slotBar->currentMode == Inventory::Type::Build) << "not before the battle starts";
   BattleRoyaleController::startPlayerState = BattleRoyaleController::StartPlayerState::INBATTLE;
   Tap(KeyInputKeeper::GetKeyCode("Build"));
-  EXPECT_TRUE(slotBar->isBuildMode);
+  EXPECT_TRUE(slotBar->currentMode == Inventory::Type::Build);
 }
 
 TEST_F(CrossPlatformInputTest, BattleRoyaleKeys) {

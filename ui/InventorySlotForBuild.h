@@ -1,0 +1,12 @@
+#pragma once
+// A build-element slot of the slot bar (build mode): selecting it takes the building tool in
+// hand and remembers the slot as the element to place.
+#include "ui/InventorySlot.h"
+
+class InventorySlotForBuild : public InventorySlot {
+ public:
+  static constexpr const char* BuildTool = "Weapon_100";
+
+  void OnSetupSlots() override;
+  void OnSelectItem(int index) override;
+};
