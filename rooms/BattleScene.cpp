@@ -7,6 +7,7 @@
 #include "combat/weapons/WeaponResources.h"
 #include "core/ObjectPool.h"
 #include "match/BattleController.h"
+#include "match/modes/KillingInfo.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/UILabel.h"
 #include "rooms/CameraController.h"
@@ -32,6 +33,29 @@ platform::GameObject* Child(platform::GameObject& parent, const char* name) {
   platform::GameObject* child = platform::GameObject::Create(name);
   child->GetTransform().SetParent(&parent.GetTransform(), false);
   return child;
+}
+
+// The kill banners: one hidden banner per kind of kill, the multikill's with its text, and
+// the experience label.
+void AddKillBanners(platform::GameObject& hud) {
+  platform::GameObject* holder = Child(hud, "KillingInfo");
+  auto* info = holder->AddComponent<KillingInfo>();
+  auto banner = [&](const char* name) {
+    platform::GameObject* object = Child(*holder, name);
+    object->SetActive(false);
+    return platform::Ref<platform::GameObject>(object);
+  };
+  info->_killOne = banner("KillOne");
+  info->_doubleKill = banner("DoubleKill");
+  info->_tripleKill = banner("TripleKill");
+  info->_destroyer = banner("Destroyer");
+  info->_multiKill = banner("MultiKill");
+  info->_explosionKill = banner("ExplosionKill");
+  info->_headShot = banner("HeadShot");
+  info->_butcher = banner("Butcher");
+  Child(*info->_multiKill.Get(), "Text")->AddComponent<platform::UILabel>();
+  info->_labelEXP = Child(*holder, "LabelExp")->AddComponent<platform::UILabel>();
+  KillingInfo::LoadExpForRanges();
 }
 
 // The slot bar: five weapon slots and five build slots, one group shown at a time.
@@ -139,6 +163,7 @@ void BattleScene::AddMatchObjects() {
   if (!platform::GameObject::Find(HitLabelSpawner::UiRootName)) platform::GameObject::Create(HitLabelSpawner::UiRootName);
   hud->AddComponent<HitLabelSpawner>();
   AddSlotBar(*hud);
+  AddKillBanners(*hud);
   AddConsumableButton(*hud, "Button_Grenade", ConsumableType::Grenades);
   AddConsumableButton(*hud, "Button_Health", ConsumableType::Health);
   platform::GameObject* fireButton = platform::GameObject::Create("Button_Fire");

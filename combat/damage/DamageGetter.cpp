@@ -9,7 +9,7 @@
 #include "core/ObjectPool.h"
 #include "core/PropManager.h"
 #include "match/BattleController.h"
-#include "match/KillingInfo.h"
+#include "match/modes/KillingInfo.h"
 #include "platform/log/Log.h"
 #include "platform/object/Quaternions.h"
 #include "platform/realtime/NetworkView.h"
@@ -114,7 +114,7 @@ void DamageGetter::TakeDamage(float damage, const VirtualPlayer& killer, const p
 
 float DamageGetter::GetChangedDamage(float damage, const std::string& weaponName) const {
   const int area = PropManager::GetItemInt(weaponName, "AreaDamage");
-  KillingInfo::SetLastShootData(weaponName, IsHeadShot());
+  if (KillingInfo* banners = KillingInfo::Instance().Get()) banners->SetLastShootData(weaponName, IsHeadShot());
   if (area == 1) return damage * DamageAreaMod();
   if (IsHeadShot()) return damage * DamageHeadshotMod();
   return damage;

@@ -5,6 +5,7 @@
 #include "combat/damage/DamageCollider.h"
 #include "core/Events.h"
 #include "match/BattleController.h"
+#include "match/modes/KillingInfo.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "social/AppChatSendingController.h"
@@ -56,11 +57,13 @@ TEST_F(DamageRoadTest, HeadshotAndAreaFactorsNeverCombine) {
       {"Body", "Weapon_0", 10.0f},
       {"Body", "Weapon_77", 10.0f},  // no such weapon, no field: unchanged
   };
+  auto* banners = platform::GameObject::Create("KillingInfo")->AddComponent<KillingInfo>();
   for (const auto& c : cases) {
     BotController* bot = PlaceBot({0, 1, 5}, c.collider);
     world_.Step();
     bot->GetComponent<DamageGetter>()->TakeDeflectDamage(10.0f, nullptr, At(bot->GetGameObject()), c.weapon);
     EXPECT_FLOAT_EQ(100.0f - bot->hp, c.expected) << c.collider << " " << c.weapon;
+    EXPECT_EQ(banners->WeaponNameInLastHit, c.weapon) << "the kill banners learn the last hit";
     platform::Object::DestroyImmediate(&bot->GetGameObject());
   }
 }
