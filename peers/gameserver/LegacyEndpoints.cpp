@@ -52,11 +52,20 @@ struct StoredPart {
   Reply reply;
   const char* empty;  // the stored text before any write
   std::vector<FieldRule> fields{};
+  bool (*valid)(const JsonValue&) = nullptr;  // the stored value's own shape, when it has one
 };
 
 constexpr int64_t ByteMax = UINT8_MAX;
 constexpr int64_t Int16Min = INT16_MIN;
 constexpr int64_t Int16Max = INT16_MAX;
+
+// The rebirth record: a byte of rebirths left and the date of the last refill.
+bool ValidRessurectInfo(const JsonValue& value) {
+  if (!value.IsObject()) return false;
+  auto amount = value["Amount"].GetInt64();
+  const std::string* last = value["Last"].GetString();
+  return amount && *amount >= 0 && *amount <= ByteMax && last && platform::DateTime::ParseIso(*last);
+}
 
 const std::vector<StoredPart>& StoredParts() {
   static const std::vector<StoredPart> parts = {
@@ -76,8 +85,16 @@ const std::vector<StoredPart>& StoredParts() {
        Reply::Value, "\"\""},
       {"BattleChests", "api/Legacy/BattleChests/Set", Auth::Token, Source::Value, "api/Legacy/BattleChests/Get",
        Auth::UserId, Reply::Value, "null"},
-      {"BattleRoyale/Ressurect", "api/Legacy/BattleRoyale/Ressurect/Set", Auth::Token, Source::Value,
-       "api/Legacy/BattleRoyale/Ressurect/Get", Auth::UserId, Reply::Value, "null"},
+      {"BattleRoyale/Ressurect",
+       "api/Legacy/BattleRoyale/Ressurect/Set",
+       Auth::Token,
+       Source::Value,
+       "api/Legacy/BattleRoyale/Ressurect/Get",
+       Auth::UserId,
+       Reply::Value,
+       "null",
+       {},
+       ValidRessurectInfo},
       {"BattleRoyale/Tags",
        "api/Legacy/BattleRoyale/Tags/Set",
        Auth::Token,
@@ -230,7 +247,8 @@ FieldRead<std::string> StoredText(const EndpointRequest& request, const StoredPa
   const JsonValue* member = part.source == Source::Data ? &object : object.Find(part.source == Source::Items ? "Items" : "Value");
   if (!member || (part.source == Source::Items && !member->IsArray()))
     return EndpointReply::Error(PeerError::NotCorrectData);
-  if (!WithinRecordRanges(*member)) return EndpointReply::Error(PeerError::NotCorrectParams);
+  if (!WithinRecordRanges(*member) || (part.valid && !part.valid(*member)))
+    return EndpointReply::Error(PeerError::NotCorrectParams);
   return member->Dump();
 }
 
