@@ -9,6 +9,7 @@
 #include "match/DeathMatchController.h"
 #include "match/OfflineDeathMatchController.h"
 #include "match/TeamBattleController.h"
+#include "match/battleroyale/BattleRoyaleController.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "rooms/ModeController.h"
@@ -88,9 +89,10 @@ void BattleController::Start() {
       else
         controller = GetGameObject().AddComponent<OfflineDeathMatchController>();
       break;
+    case GameMode::Battle_Royale: controller = GetGameObject().AddComponent<BattleRoyaleController>(); break;
     case GameMode::Builder_Mode: return;
     default:
-      // Capture point, battle royale, arena and the story level have controllers of their own.
+      // Capture point, arena and the story level have controllers of their own.
       platform::Log::Error("BattleController: no match controller for mode {}", static_cast<int>(ModeController::Mode()));
       return;
   }

@@ -2,6 +2,7 @@
 
 #include "combat/weapons/WeaponResources.h"
 #include "core/ObjectPool.h"
+#include "match/battleroyale/BattleRoyaleSceneSetup.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/UILabel.h"
 #include "rooms/CameraController.h"
@@ -46,6 +47,7 @@ void BattleScene::AddMatchObjects() {
   platform::GameObject* look = platform::GameObject::Create("CameraController");
   look->GetTransform().SetParent(&battle->GetTransform(), false);
   look->AddComponent<CameraController>();
+  if (ModeController::IsBattleRoyale()) BattleRoyale::AddBattleRoyaleObjects();
   platform::GameObject* network = platform::GameObject::Create("NetworkController");
   network->GetTransform().SetParent(&battle->GetTransform(), false);
   network->AddComponent<NetworkController>();
