@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/MatchModes.h"
+#include "app/RoyaleMatch.h"
 #include "app/StopSignals.h"
 #include "core/CoreReset.h"
 #include "core/LevelLoader.h"
@@ -173,7 +174,10 @@ bool ClientRuntime::LimitReached() const {
   if (options_.seconds && platform::Time::GameTimeAsDouble() >= *options_.seconds) return true;
   if (options_.frames || options_.seconds) return false;
   if (match_) {
-    return matchOver_ || platform::Time::GameTimeAsDouble() >= (options_.opponent > 0 ? kOpponentRunCap : kMatchRunCap);
+    const double cap = options_.opponent > 0                        ? kOpponentRunCap
+                       : *options_.match == GameMode::Battle_Royale ? RoyaleMatch::kRunCap
+                                                                    : kMatchRunCap;
+    return matchOver_ || platform::Time::GameTimeAsDouble() >= cap;
   }
   return quietFrames_ >= kSettledFrames || platform::Time::GameTimeAsDouble() >= kUnlimitedRunCap;
 }
@@ -184,6 +188,10 @@ bool ClientRuntime::MatchOver() {
   const double now = platform::Time::GameTimeAsDouble();
   const MatchPlayer::State state = match_->CurrentState();
   if (state == MatchPlayer::State::NoRoom) return true;
+  if (*options_.match == GameMode::Battle_Royale) {
+    RoyaleMatch::Frame();
+    if (options_.opponent == 0) return RoyaleMatch::Over(state, now);
+  }
   if (options_.opponent > 0) return now >= kOpponentRunCap;
   if (state == MatchPlayer::State::Finished || now >= kMatchRunCap) return true;
   const bool together =
@@ -315,6 +323,7 @@ void ClientRuntime::PrintSummary() {
     if (!summary_.room.empty()) out_ << " \"" << summary_.room << "\", scene " << platform::SceneManager::GetActiveScene().Name();
     out_ << ", " << summary_.players.size() << " player(s)\n";
     for (const MatchReportLine& line : summary_.players) out_ << "client: " << MatchReport::Format(line) << '\n';
+    if (*options_.match == GameMode::Battle_Royale) out_ << "client: " << RoyaleMatch::Summary() << '\n';
   }
   out_ << "client: main-thread CPU " << summary_.cpuSecondsPerFrame * 1e6 << " us a frame; heaviest frame "
        << summary_.heaviestFrame << " (" << summary_.heaviestFrameCpuSeconds * 1e3 << " ms, "

@@ -5,9 +5,10 @@
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, GameMode>, 2> kModes{{
+constexpr std::array<std::pair<std::string_view, GameMode>, 3> kModes{{
     {"deathmatch", GameMode::Death_Match},
     {"team", GameMode::Team_Battle},
+    {"royale", GameMode::Battle_Royale},
 }};
 
 }  // namespace

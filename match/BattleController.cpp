@@ -80,6 +80,11 @@ VirtualPlayer BattleController::ConvertToVPlayer(const platform::RealtimePlayer*
 
 void BattleController::Start() {
   PropManager::AddToPhotonMessageList(*this);
+  // A scene entry added twice (a mode's own objects and the common ones) keeps one controller.
+  if (_controller) {
+    platform::Log::Warning("BattleController: the scene already has a match controller");
+    return;
+  }
   BaseMatchController* controller = nullptr;
   switch (ModeController::Mode()) {
     case GameMode::Team_Battle: controller = GetGameObject().AddComponent<TeamBattleController>(); break;

@@ -31,6 +31,8 @@ class BattleRoyalePanel : public platform::Component {
 
  protected:
   void Awake() override { instance = platform::Ref<BattleRoyalePanel>(this); }
+  // The jump button shows over land in the UFO and during the fall.
+  void Update() override;
 
  private:
   static inline platform::Ref<BattleRoyalePanel> instance;

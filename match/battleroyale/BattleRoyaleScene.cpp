@@ -20,6 +20,8 @@
 #include "platform/object/LayerMask.h"
 #include "platform/object/Object.h"
 #include "platform/object/Transform.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/CharacterMotor.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
@@ -51,8 +53,10 @@ bool HitsDamageZone(const platform::RaycastHit& hit) {
   return collider && collider->GetGameObject().GetComponent<DamageCollider>() != nullptr;
 }
 
+// In the UFO the avatar neither collides nor walks or falls.
 void SetCollider(PlayerManager_2& avatar, bool on) {
   if (platform::CharacterController* capsule = avatar.controller.body.Get()) capsule->SetEnabled(on);
+  if (platform::CharacterMotor* motor = avatar.motor.body.Get()) motor->SetEnabled(on);
 }
 
 }  // namespace
@@ -220,13 +224,16 @@ void BattleRoyaleScene::FlyControl() {
   const float target = std::clamp(turn.y, -0.5f, 0.5f) + 0.5f;
   _curAnimDirection += (target - _curAnimDirection) * t;
   platform::Animator* anim = avatar->anim();
-  if (anim) anim->SetFloat(PlayerFlightController::ANIM_FLY_DIRECTION, _curAnimDirection);
+  // A suit without the fall's parameters is left alone (no warning every frame).
+  if (anim && anim->HasParameter(PlayerFlightController::ANIM_FLY_DIRECTION))
+    anim->SetFloat(PlayerFlightController::ANIM_FLY_DIRECTION, _curAnimDirection);
   if (BattleRoyaleController::startPlayerState != StartState::FLY_FREE) return;
   const float look = std::clamp(view.x / 80.0f, 0.5f, 1.0f);
   _curViewDirection += (look - _curViewDirection) * t;
   PlayerSpeedController::Instance().Set(PlayerFlightController::SpeedModifier,
                                         (1.0f - _curViewDirection) * 0.5f * flySpeedBonus);
-  if (anim) anim->SetFloat(PlayerFlightController::ANIM_FLY_VIEW, _curViewDirection);
+  if (anim && anim->HasParameter(PlayerFlightController::ANIM_FLY_VIEW))
+    anim->SetFloat(PlayerFlightController::ANIM_FLY_VIEW, _curViewDirection);
 }
 
 void BattleRoyaleScene::EndThisMatch() {

@@ -1,5 +1,7 @@
 #include "match/battleroyale/BattleRoyaleSceneSetup.h"
 
+#include "match/BattleController.h"
+#include "match/BattleRoyalePanel.h"
 #include "match/battleroyale/BattleRoyaleScene.h"
 #include "match/battleroyale/FlightItems.h"
 #include "match/battleroyale/FlightObjects.h"
@@ -25,6 +27,10 @@ void AddBattleRoyaleObjects() {
   platform::GameObject* edge = platform::GameObject::Create("StormEdge");
   edge->GetTransform().SetParent(&storm->GetTransform(), false);
   storm->AddComponent<StormController>()->stormEdge = &edge->GetTransform();
+
+  // The match controller's scene entry, and the HUD panel's stand-in with the jump button.
+  platform::GameObject::Create("BattleRoyaleMatch")->AddComponent<BattleController>();
+  platform::GameObject::Create("BattleRoyaleUI")->AddComponent<BattleRoyalePanel>();
 
   platform::GameObject* observer = platform::GameObject::Create("ObserverPanel");
   observer->AddComponent<ObserverPanel>();

@@ -1,9 +1,14 @@
 #include "match/battleroyale/PlayerFlightController.h"
 
+#include <algorithm>
+
 #include "core/CoreReset.h"
+#include "core/PropManager.h"
 #include "match/battleroyale/BattleRoyaleController.h"
 #include "match/battleroyale/FlightObjects.h"
 #include "platform/anim/Animator.h"
+#include "platform/gamedata/GameData.h"
+#include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Object.h"
 #include "platform/object/Transform.h"
@@ -12,6 +17,7 @@
 #include "rooms/PlayerManager_2.h"
 #include "rooms/PlayerMultipliers.h"
 #include "rooms/PlayerSpeedController.h"
+#include "server/userdata/AddToPlayer.h"
 #include "ui/InterfaceController.h"
 
 namespace BattleRoyale {
@@ -24,10 +30,10 @@ void SetMaxFallSpeed(PlayerManager_2& avatar, float speed) {
 }
 
 void SetFly(PlayerManager_2& avatar, bool on) {
-  if (platform::Animator* anim = avatar.anim()) {
-    anim->SetBool(PlayerFlightController::ANIM_BOOL_FLY, on);
-    if (on) anim->CrossFadeInFixedTime(PlayerFlightController::ANIM_BOOL_FLY, 0.0f);
-  }
+  platform::Animator* anim = avatar.anim();
+  if (!anim || !anim->HasParameter(PlayerFlightController::ANIM_BOOL_FLY)) return;
+  anim->SetBool(PlayerFlightController::ANIM_BOOL_FLY, on);
+  if (on) anim->CrossFadeInFixedTime(PlayerFlightController::ANIM_BOOL_FLY, 0.0f);
 }
 
 }  // namespace
@@ -76,7 +82,27 @@ void PlayerFlightController::Landing() {
     SetFly(*avatar, false);
   }
   InterfaceController::Instance().ActiveLandUI();
-  // The start gun comes from the blueprint store with the loot of the mode.
+  // The start gun with its start ammunition; the blueprint store's upgrade level joins it
+  // with the loot of the mode.
+  const std::string gun = StartGun();
+  AddToPlayer::GiveGunInBattle(gun, std::max(PropManager::GetItemInt(gun, "AmmoAtStart"), 0));
+  if (avatar) avatar->ArmStartWeapon();
+  platform::Log::Info("BattleRoyale: landed with {}", gun);
+}
+
+std::string PlayerFlightController::StartGun() {
+  const std::string start = BattleRoyaleController::START_WEAPON;
+  if (PropManager::GetItemInt(start, "Slot") >= 1) return start;
+  // The game data gives the start gun no slot a loadout has: the lowest-ranked plain gun
+  // that has one stands in, so the landed player can fight.
+  const platform::GameDataRecord* chosen = nullptr;
+  for (const platform::GameDataRecord* record : platform::SharedGameData().Records("BR_Guns")) {
+    if (record->FindInt("Slot").value_or(0) < 1 || record->Find("type").value_or("") != "Gun") continue;
+    if (!chosen || record->FindInt("Rank").value_or(0) < chosen->FindInt("Rank").value_or(0)) chosen = record;
+  }
+  if (!chosen) return start;
+  platform::Log::Warning("BattleRoyale: {} has no loadout slot; the start gun is {}", start, chosen->Key());
+  return std::string(chosen->Key());
 }
 
 void PlayerFlightController::DestroyAllFlyObjects() {

@@ -39,6 +39,9 @@ class PlayerFlightController {
   static void FlyOnParashute();
   static void Landing();
   static void DestroyAllFlyObjects();
+  // The gun a landed player starts with: the start gun, or while the game data gives it no
+  // loadout slot, the lowest-ranked plain gun that has one.
+  static std::string StartGun();
 
   static platform::GameObject* Flier() { return _parashute.Get(); }
   static platform::GameObject* Trail() { return _trailPlayer.Get(); }
