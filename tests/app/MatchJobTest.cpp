@@ -131,6 +131,7 @@ TEST(MatchJobOptions, MatchAndOpponentsParseAndBadValuesSayWhy) {
   EXPECT_EQ(good.options.screenshot, "/tmp/m.png");
   EXPECT_DOUBLE_EQ(*good.options.screenshotEvery, 2.5);
   EXPECT_EQ(ParseClientOptions({"--match", "team"}).options.match, GameMode::Team_Battle);
+  EXPECT_EQ(ParseClientOptions({"--match", "royale"}).options.match, GameMode::Battle_Royale);
   EXPECT_FALSE(ParseClientOptions({}).options.match) << "without --match the job ends in the garage";
 
   struct Case {
@@ -138,7 +139,8 @@ TEST(MatchJobOptions, MatchAndOpponentsParseAndBadValuesSayWhy) {
     std::string errorFragment;
   };
   const Case cases[] = {
-      {{"--match", "capture"}, "needs one of deathmatch, team, got 'capture'"},
+      {{"--match", "bogus"}, "needs one of deathmatch, team"},
+      {{"--match", "bogus"}, "got 'bogus'"},
       {{"--match", ""}, "needs one of deathmatch, team"},
       {{"--match", "team", "--opponents", "-1"}, "needs a whole number from 0 to 7, got '-1'"},
       {{"--match", "team", "--opponents", "8"}, "from 0 to 7"},

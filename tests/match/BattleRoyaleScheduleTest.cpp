@@ -120,15 +120,16 @@ TEST_F(BattleRoyaleScheduleTest, TooFewPlayersPushTheStartBackAndReopenTheRoom) 
   EXPECT_FALSE(PropManager::GetRoomBool(PhotonKeys::ROOM_IS_INVISIBLE));
 }
 
-TEST_F(BattleRoyaleScheduleTest, WithoutTheMastersPlanTheSecondActorMakesItAfterTwentyOneSeconds) {
-  Enter(1, 8, true);  // the host is the master and makes no plan
+TEST_F(BattleRoyaleScheduleTest, WithoutAUsablePlanFromTheMasterTheSecondActorMakesItAfterTwentyOneSeconds) {
+  Enter(1, 8, true);  // the host is the master and makes no plan, only a broken text
   PropManager::SetRoomLong(PhotonKeys::ROOM_START_KEY, Now() + 5);
   PropManager::SetRoomInt(PhotonKeys::ROOM_MIN_PLAYERS, 2);
+  PropManager::SetRoomString(PhotonKeys::PLANNING_ZONE_REDUCING, "{\"timeStart\":");
   ASSERT_TRUE(PumpGame([] { return Room(PhotonKeys::ROOM_START_KEY) != 0; }));
   StartTimer();
   ASSERT_TRUE(PumpGame([] { return Room(PhotonKeys::ROOM_START_KEY) <= Now(); }));
   const int64_t started = Now();
-  ASSERT_TRUE(PumpGame([] { return !PropManager::GetRoomString(PhotonKeys::PLANNING_ZONE_REDUCING).empty(); }, 40.0));
+  ASSERT_TRUE(PumpGame([] { return PlannedZoneReducing::Parse(PropManager::GetRoomString(PhotonKeys::PLANNING_ZONE_REDUCING)).has_value(); }, 40.0));
   EXPECT_NEAR(static_cast<double>(Now() - started), 21.0, 1.5);
   EXPECT_TRUE(PlannedZoneReducing::Parse(PropManager::GetRoomString(PhotonKeys::PLANNING_ZONE_REDUCING)).has_value());
 }
