@@ -59,19 +59,35 @@ std::vector<uint8_t> StateUpdate(int32_t viewId, uint32_t sequence) {
 // A share of the clients on one ENet host, serviced by one thread.
 class ClientGroup {
  public:
-  ClientGroup(int port, int firstClient, int count) : firstClient_(firstClient) {
+  ClientGroup(int port, int firstClient, int count) : firstClient_(firstClient), count_(count) {
     host_ = enet_host_create(nullptr, static_cast<size_t>(count), WireLimits::kChannelCount, 0, 0);
-    ENetAddress address{};
-    enet_address_set_host_ip(&address, "127.0.0.1");
-    address.port = static_cast<enet_uint16>(port);
-    for (int i = 0; i < count; ++i) peers_.push_back(enet_host_connect(host_, &address, WireLimits::kChannelCount, 0));
+    enet_address_set_host_ip(&address_, "127.0.0.1");
+    address_.port = static_cast<enet_uint16>(port);
+  }
+  // Connects the clients a few at a time, as players arrive; false when some never did.
+  bool ConnectAll() {
+    constexpr int kBatch = 32;
+    int connected = 0;
+    const auto deadline = Clock::now() + std::chrono::seconds(60);
+    while (static_cast<int>(peers_.size()) < count_ && Clock::now() < deadline) {
+      const int batch = std::min(kBatch, count_ - static_cast<int>(peers_.size()));
+      for (int i = 0; i < batch; ++i) peers_.push_back(enet_host_connect(host_, &address_, WireLimits::kChannelCount, 0));
+      while (connected < static_cast<int>(peers_.size()) && Clock::now() < deadline)
+        ServiceFor(std::chrono::milliseconds(2), [&](ENetEvent& e) {
+          if (e.type != ENET_EVENT_TYPE_CONNECT) return;
+          ++connected;
+          // No throttling of unreliable sends on the load's side: what is lost is lost beyond it.
+          enet_peer_throttle_configure(e.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, 0, 0);
+        });
+    }
+    return connected == count_;
   }
   ~ClientGroup() {
     for (ENetPeer* peer : peers_) enet_peer_disconnect_now(peer, 0);
     enet_host_flush(host_);
     enet_host_destroy(host_);
   }
-  int Size() const { return static_cast<int>(peers_.size()); }
+  int Size() const { return count_; }
   int FirstClient() const { return firstClient_; }
 
   void Send(int index, uint8_t channel, const std::vector<uint8_t>& bytes) {
@@ -98,7 +114,9 @@ class ClientGroup {
  private:
   ENetHost* host_ = nullptr;
   std::vector<ENetPeer*> peers_;
+  ENetAddress address_{};
   int firstClient_ = 0;
+  int count_ = 0;
 };
 
 class EchoServer {
@@ -127,6 +145,8 @@ class EchoServer {
       int timeoutMs = 1;
       while (enet_host_service(host_, &event, timeoutMs) > 0) {
         timeoutMs = 0;
+        if (event.type == ENET_EVENT_TYPE_CONNECT)
+          enet_peer_throttle_configure(event.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, 0, 0);
         if (event.type != ENET_EVENT_TYPE_RECEIVE) continue;
         enet_peer_send(event.peer, event.channelID, enet_packet_create(event.packet->data, event.packet->dataLength, 0));
         enet_packet_destroy(event.packet);
@@ -203,12 +223,12 @@ bool Connect(std::vector<std::unique_ptr<ClientGroup>>& groups, bool seat) {
   std::vector<std::thread> threads;
   for (auto& owned : groups) {
     threads.emplace_back([&, group = owned.get()] {
-      int connected = 0;
-      const auto deadline = Clock::now() + std::chrono::seconds(30);
-      while (connected < group->Size() && Clock::now() < deadline)
-        group->ServiceFor(std::chrono::milliseconds(5), [&](ENetEvent& e) { connected += e.type == ENET_EVENT_TYPE_CONNECT; });
-      if (connected < group->Size()) ok = false;
+      if (!group->ConnectAll()) {
+        ok = false;
+        return;
+      }
       if (!seat) return;
+      const auto deadline = Clock::now() + std::chrono::seconds(30);
       for (int i = 0; i < group->Size(); ++i)
         group->Send(i, WireLimits::kReliableChannel, EncodeWireMessage(WireHello{WireLimits::kProtocolVersion, "", "bench"}));
       int seated = 0;
@@ -256,7 +276,7 @@ void BM_RoomServerWorld20Hz(benchmark::State& state) {
   const int roomsPerThread = roomsPerShard / threadsPerShard;
   for (int s = 0; s < shards; ++s) {
     auto server = std::make_unique<peers::RoomServerPeer>();
-    if (!server->Start(peers::RoomServerOptions{0, "127.0.0.1", clientsPerShard + 16, 4095})) {
+    if (!server->Start(peers::RoomServerOptions{0, "127.0.0.1", std::min(clientsPerShard + 15, 4095), 4095, 10000})) {
       state.SkipWithError("the room server did not start");
       return;
     }
@@ -268,7 +288,10 @@ void BM_RoomServerWorld20Hz(benchmark::State& state) {
     servers.push_back(std::move(server));
   }
   if (!Connect(groups, true)) {
-    state.SkipWithError("not every client was seated");
+    std::string seen;
+    for (auto& server : servers) seen += " " + std::to_string(server->Stats().connections) + " connected, " +
+                                         std::to_string(server->Stats().rooms) + " rooms;";
+    state.SkipWithError(("not every client was seated:" + seen).c_str());
     return;
   }
   const int clients = shards * clientsPerShard;
