@@ -16,7 +16,9 @@
 #include "rooms/ModeController.h"
 #include "server/userdata/UserData.h"
 #include "tests/server/userdata/UserDataWireFixture.h"
+#include "platform/render/Camera.h"
 #include "ui/ObserverPanel.h"
+#include "ui/OverviewCamera.h"
 #include "ui/RespawnPanel.h"
 
 namespace {
@@ -201,6 +203,21 @@ TEST_F(BattleRoyaleControllerTest, TheRespawnButtonCountsDownThenWorksAndTheResp
     Events::broadcastString.Remove(ListenerKey::Slot(this, 1));
     platform::Object::Destroy(object);
   }
+}
+
+TEST_F(BattleRoyaleControllerTest, TheOverviewCameraComesOnWhenTheMatchCompletes) {
+  platform::Camera* camera = platform::GameObject::Create("Overview")->AddComponent<platform::Camera>();
+  platform::GameObject* holder = platform::GameObject::Create("OverviewHolder");
+  holder->AddComponent<OverviewCamera>()->_overviewCamera = camera;
+  world->Step();
+  EXPECT_FALSE(camera->GetGameObject().ActiveSelf());
+  Events::MatchCompleted();
+  EXPECT_TRUE(camera->GetGameObject().ActiveSelf());
+  platform::Object::Destroy(holder);
+  world->Step();
+  camera->GetGameObject().SetActive(false);
+  Events::MatchCompleted();  // no longer listening
+  EXPECT_FALSE(camera->GetGameObject().ActiveSelf());
 }
 
 }  // namespace
