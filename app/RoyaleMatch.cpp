@@ -64,7 +64,10 @@ bool RoyaleMatch::Over(MatchPlayer::State state, double now) {
   if (!BattleRoyaleController::Result()) return state == MatchPlayer::State::Finished;
   BattleRoyaleController* controller = BattleRoyaleController::instance.Get();
   const bool nobodyAlive = controller && controller->GetNumAlivePlayers() == 0;
-  if (state == MatchPlayer::State::Finished || nobodyAlive || !platform::SharedRealtime().InRoom()) {
+  // With nobody left the last one down is still counting down to its place-1 win.
+  if (nobodyAlive && nobodyAliveSince < 0) nobodyAliveSince = now;
+  const bool settled = nobodyAliveSince >= 0 && now - nobodyAliveSince >= kLastCountdownSeconds;
+  if (state == MatchPlayer::State::Finished || settled || !platform::SharedRealtime().InRoom()) {
     Report();
     return true;
   }
