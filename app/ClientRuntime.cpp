@@ -9,6 +9,7 @@
 
 #include "app/CaptureMatch.h"
 #include "app/MatchModes.h"
+#include "app/RoyaleMatch.h"
 #include "app/StopSignals.h"
 #include "core/CoreReset.h"
 #include "core/loading/LevelLoader.h"
@@ -174,7 +175,10 @@ bool ClientRuntime::LimitReached() const {
   if (options_.seconds && platform::Time::GameTimeAsDouble() >= *options_.seconds) return true;
   if (options_.frames || options_.seconds) return false;
   if (match_) {
-    return matchOver_ || platform::Time::GameTimeAsDouble() >= (options_.opponent > 0 ? kOpponentRunCap : kMatchRunCap);
+    const double cap = options_.opponent > 0                        ? kOpponentRunCap
+                       : *options_.match == GameMode::Battle_Royale ? RoyaleMatch::kRunCap
+                                                                    : kMatchRunCap;
+    return matchOver_ || platform::Time::GameTimeAsDouble() >= cap;
   }
   return quietFrames_ >= kSettledFrames || platform::Time::GameTimeAsDouble() >= kUnlimitedRunCap;
 }
@@ -185,6 +189,10 @@ bool ClientRuntime::MatchOver() {
   const double now = platform::Time::GameTimeAsDouble();
   const MatchPlayer::State state = match_->CurrentState();
   if (state == MatchPlayer::State::NoRoom) return true;
+  if (*options_.match == GameMode::Battle_Royale) {
+    RoyaleMatch::Frame();
+    if (options_.opponent == 0) return RoyaleMatch::Over(state, now);
+  }
   if (options_.opponent > 0) return now >= kOpponentRunCap;
   if (state == MatchPlayer::State::Finished || now >= kMatchRunCap) return true;
   if (CaptureMatch::PlaysToTheEnd(match_->Mode())) return false;
@@ -318,6 +326,7 @@ void ClientRuntime::PrintSummary() {
     out_ << ", " << summary_.players.size() << " player(s)\n";
     for (const MatchReportLine& line : summary_.players) out_ << "client: " << MatchReport::Format(line) << '\n';
     if (const std::string capture = CaptureMatch::Report(); !capture.empty()) out_ << "client: " << capture << '\n';
+    if (*options_.match == GameMode::Battle_Royale) out_ << "client: " << RoyaleMatch::Summary() << '\n';
   }
   out_ << "client: main-thread CPU " << summary_.cpuSecondsPerFrame * 1e6 << " us a frame; heaviest frame "
        << summary_.heaviestFrame << " (" << summary_.heaviestFrameCpuSeconds * 1e3 << " ms, "

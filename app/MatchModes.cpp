@@ -5,10 +5,11 @@
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, GameMode>, 3> kModes{{
+constexpr std::array<std::pair<std::string_view, GameMode>, 4> kModes{{
     {"deathmatch", GameMode::Death_Match},
     {"team", GameMode::Team_Battle},
     {"capture", GameMode::Capture_Point},
+    {"royale", GameMode::Battle_Royale},
 }};
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "match/DeathMatchController.h"
 #include "match/OfflineDeathMatchController.h"
 #include "match/TeamBattleController.h"
+#include "match/battleroyale/BattleRoyaleController.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "rooms/ModeController.h"
@@ -82,6 +83,11 @@ VirtualPlayer BattleController::ConvertToVPlayer(const platform::RealtimePlayer*
 
 void BattleController::Start() {
   PropManager::AddToPhotonMessageList(*this);
+  // A scene entry added twice (a mode's own objects and the common ones) keeps one controller.
+  if (_controller) {
+    platform::Log::Warning("BattleController: the scene already has a match controller");
+    return;
+  }
   BaseMatchController* controller = nullptr;
   switch (ModeController::Mode()) {
     case GameMode::Team_Battle: controller = GetGameObject().AddComponent<TeamBattleController>(); break;
@@ -97,9 +103,9 @@ void BattleController::Start() {
       break;
     case GameMode::Arena: controller = GetGameObject().AddComponent<ArenaController>(); break;
     case GameMode::Hamster_Invasion: controller = GetGameObject().AddComponent<HamsterInvasionBattleController>(); break;
+    case GameMode::Battle_Royale: controller = GetGameObject().AddComponent<BattleRoyaleController>(); break;
     case GameMode::Builder_Mode: return;
     default:
-      // Battle royale has a controller of its own.
       platform::Log::Error("BattleController: no match controller for mode {}", static_cast<int>(ModeController::Mode()));
       return;
   }

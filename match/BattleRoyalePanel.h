@@ -1,7 +1,8 @@
 #pragma once
-// The battle-royale HUD panel. Least form until the mode is built: the craft action opens
-// the craft panel (on the panel's own object), the jump-out button is a flag, and jumping
-// out is counted.
+// The battle-royale HUD panel. Least form until the HUD is built: the craft action opens
+// the craft panel (on the panel's own object), the jump-out button is a flag, a press of
+// the jump button is counted and handed to the scene's flight, and the storm-state
+// countdown is kept.
 #include <vector>
 
 #include "match/CraftPanel.h"
@@ -24,10 +25,14 @@ class BattleRoyalePanel : public platform::Component {
     if (panel == nullptr) panel = GetGameObject().AddComponent<BattleRoyale::CraftPanel>();
     panel->SetEnabled(true);
   }
-  void OnJumpOutClick() { ++jumpOutCount; }
+  void OnJumpOutClick();
+  long long stormStateSeconds = 0;
+  void UpdateState(long long seconds) { stormStateSeconds = seconds; }
 
  protected:
   void Awake() override { instance = platform::Ref<BattleRoyalePanel>(this); }
+  // The jump button shows over land in the UFO and during the fall.
+  void Update() override;
 
  private:
   static inline platform::Ref<BattleRoyalePanel> instance;

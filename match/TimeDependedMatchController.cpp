@@ -13,6 +13,7 @@
 #include "core/ServiceCallLog.h"
 #include "match/BattleController.h"
 #include "match/OfflineTimer.h"
+#include "match/battleroyale/BattleRoyaleTimer.h"
 #include "match/PhotonTimer.h"
 #include "match/RatingController.h"
 #include "platform/log/Log.h"
@@ -50,7 +51,9 @@ void TimeDependedMatchController::Init(platform::Transform* container) {
       PropManager::GetConfigurationString("ExpForKillPlayer" + std::to_string(static_cast<int>(ModeController::ModeGame())));
   if (!exp.empty()) ExpPerKill = PropManager::GetConfigInt(
       "ExpForKillPlayer" + std::to_string(static_cast<int>(ModeController::ModeGame())), 0);
-  if (ModeController::isOnline)
+  if (ModeController::isOnline && ModeController::IsBattleRoyale())
+    baseTimer = GetGameObject().AddComponent<BattleRoyale::BattleRoyaleTimer>();
+  else if (ModeController::isOnline)
     baseTimer = GetGameObject().AddComponent<PhotonTimer>();
   else
     baseTimer = GetGameObject().AddComponent<OfflineTimer>();

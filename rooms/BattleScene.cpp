@@ -8,6 +8,7 @@
 #include "core/ObjectPool.h"
 #include "match/BattleController.h"
 #include "match/modes/KillingInfo.h"
+#include "match/battleroyale/BattleRoyaleSceneSetup.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/UILabel.h"
 #include "rooms/CameraController.h"
@@ -128,6 +129,7 @@ void BattleScene::AddMatchObjects() {
   look->AddComponent<CameraController>();
   auto* autofire = battle->AddComponent<AutofireController>();
   autofire->mask = Weapon::GetDefaultLayerMask();
+  if (ModeController::IsBattleRoyale()) BattleRoyale::AddBattleRoyaleObjects();
   platform::GameObject* network = platform::GameObject::Create("NetworkController");
   network->GetTransform().SetParent(&battle->GetTransform(), false);
   network->AddComponent<NetworkController>();

@@ -1,27 +1,34 @@
 #pragma once
-// The battle-royale tag balance. Stand-in: setting it keeps the value and records the write
-// the server would get.
+// The battle-royale tag balance, kept on the game server; the RoyaleTags currency reads and
+// writes it only here. Every new balance is sent whole (a queued write) — but only once the
+// server's balance has been read: before that a new balance is kept as a change on top of
+// what the server holds, the load is asked again, and the change is applied and sent when a
+// load succeeds, so a failed load never overwrites the server's balance. Main thread only;
+// reset by CoreReset.
 #include <cstdint>
 
-#include "core/CoreReset.h"
-#include "core/ServiceCallLog.h"
 #include "platform/task/Task.h"
 
 class RoyaleTagsData {
  public:
-  static int32_t Amount() { return amount; }
-  static void SetAmount(int32_t value) {
-    amount = value;
-    ServiceCallLog::Record("BattleRoyaleAPI.SetTags", value);
-  }
-  static void ResetForTests() { amount = 0; }
-  static inline const bool registered = CoreReset::Register(&ResetForTests);
+  RoyaleTagsData() = delete;
 
-  static platform::Task Load() {
-    ServiceCallLog::Record("RoyaleTagsData.Load");
-    co_return;
-  }
+  static int32_t Amount() { return amount; }
+  // Stores the balance and sends it, even when it did not change (once loaded).
+  static void SetAmount(int32_t value);
+  static void Save();
+  // A reply with Error 0 sets the balance (plus the changes made before it) without a
+  // write back unless such changes exist; anything else leaves it as it was.
+  static platform::Task Load();
+  static bool Loaded() { return loaded; }
+
+  static void ResetForTests();
 
  private:
+  static void RetryLoad();
+
   static inline int32_t amount = 0;
+  static inline int64_t pendingChange = 0;  // made before the first successful load
+  static inline bool loaded = false;
+  static inline bool loading = false;
 };

@@ -70,6 +70,14 @@ constexpr int64_t ByteMax = UINT8_MAX;
 constexpr int64_t Int16Min = INT16_MIN;
 constexpr int64_t Int16Max = INT16_MAX;
 
+// The rebirth record: a byte of rebirths left and the date of the last refill.
+bool ValidRessurectInfo(const JsonValue& value) {
+  if (!value.IsObject()) return false;
+  auto amount = value["Amount"].GetInt64();
+  const std::string* last = value["Last"].GetString();
+  return amount && *amount >= 0 && *amount <= ByteMax && last && platform::DateTime::ParseIso(*last);
+}
+
 const std::vector<StoredPart>& StoredParts() {
   static const std::vector<StoredPart> parts = {
       {"Weapons", "api/Legacy/Weapons/Set/Group", Auth::Token, Source::Items, "api/Legacy/Weapons/Get/All",
@@ -88,8 +96,16 @@ const std::vector<StoredPart>& StoredParts() {
        Reply::Value, "\"\""},
       {"BattleChests", "api/Legacy/BattleChests/Set", Auth::Token, Source::Value, "api/Legacy/BattleChests/Get",
        Auth::UserId, Reply::Value, "null"},
-      {"BattleRoyale/Ressurect", "api/Legacy/BattleRoyale/Ressurect/Set", Auth::Token, Source::Value,
-       "api/Legacy/BattleRoyale/Ressurect/Get", Auth::UserId, Reply::Value, "null"},
+      {"BattleRoyale/Ressurect",
+       "api/Legacy/BattleRoyale/Ressurect/Set",
+       Auth::Token,
+       Source::Value,
+       "api/Legacy/BattleRoyale/Ressurect/Get",
+       Auth::UserId,
+       Reply::Value,
+       "null",
+       {},
+       ValidRessurectInfo},
       {"BattleRoyale/Tags",
        "api/Legacy/BattleRoyale/Tags/Set",
        Auth::Token,
@@ -242,8 +258,8 @@ FieldRead<std::string> StoredText(const EndpointRequest& request, const StoredPa
   const JsonValue* member = part.source == Source::Data ? &object : object.Find(part.source == Source::Items ? "Items" : "Value");
   if (!member || (part.source == Source::Items && !member->IsArray()))
     return EndpointReply::Error(PeerError::NotCorrectData);
-  if (part.shape && !part.shape(*member)) return EndpointReply::Error(PeerError::NotCorrectData);
-  if (!WithinRecordRanges(*member)) return EndpointReply::Error(PeerError::NotCorrectParams);
+  if (!WithinRecordRanges(*member) || (part.shape && !part.shape(*member)))
+    return EndpointReply::Error(PeerError::NotCorrectParams);
   return member->Dump();
 }
 

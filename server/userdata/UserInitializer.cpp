@@ -8,6 +8,7 @@
 #include "combat/ArmorController.h"
 #include "core/DateManager.h"
 #include "match/BlueprintController.h"
+#include "match/battleroyale/RoyalRebirthData.h"
 #include "match/battleroyale/RoyaleTagsData.h"
 #include "platform/log/Log.h"
 #include "rewards/ChestsPrizesHandler.h"
@@ -38,7 +39,7 @@ namespace DataTransfer {
 namespace {
 
 // Try-out items end one frame after their request; their list arrives whenever it does.
-constexpr std::array<UserInitializer::LoadStep, 26> kSteps{{
+constexpr std::array<UserInitializer::LoadStep, 27> kSteps{{
     {"UserData.LoadData", [] { return UserData::LoadData(); }},
     {"BlueprintController.DownloadDataFromDb", [] { return BlueprintController::DownloadDataFromDb(); }},
     {"TestItemsByCategory.DownloadData", [] { return TestItemsByCategory::DownloadData(); }},
@@ -47,6 +48,7 @@ constexpr std::array<UserInitializer::LoadStep, 26> kSteps{{
     {"UserMaps.GetUserMaps", [] { return UserMaps::GetUserMaps(); }},
     {"SyncBuildModules.LoadData", [] { return SyncBuildModules::LoadData(); }},
     {"RoyaleTagsData.Load", [] { return RoyaleTagsData::Load(); }},
+    {"RoyalRebirthData.Load", [] { return RoyalRebirthData::Load(); }},
     {"UserSkins.LoadData", [] { return UserSkins::Instance().LoadData(); }},
     {"UserSkinsCustom.LoadData", [] { return UserSkinsCustom::Instance().LoadData(); }},
     {"UserSuits.LoadData", [] { return UserSuits::Instance().LoadData(); }},

@@ -132,6 +132,7 @@ TEST(MatchJobOptions, MatchAndOpponentsParseAndBadValuesSayWhy) {
   EXPECT_DOUBLE_EQ(*good.options.screenshotEvery, 2.5);
   EXPECT_EQ(ParseClientOptions({"--match", "team"}).options.match, GameMode::Team_Battle);
   EXPECT_EQ(ParseClientOptions({"--match", "capture"}).options.match, GameMode::Capture_Point);
+  EXPECT_EQ(ParseClientOptions({"--match", "royale"}).options.match, GameMode::Battle_Royale);
   EXPECT_FALSE(ParseClientOptions({}).options.match) << "without --match the job ends in the garage";
 
   struct Case {
@@ -139,8 +140,8 @@ TEST(MatchJobOptions, MatchAndOpponentsParseAndBadValuesSayWhy) {
     std::string errorFragment;
   };
   const Case cases[] = {
-      {{"--match", "siege"}, "needs one of deathmatch, team, capture, got 'siege'"},
-      {{"--match", ""}, "needs one of deathmatch, team, capture"},
+      {{"--match", "siege"}, "needs one of deathmatch, team, capture, royale, got 'siege'"},
+      {{"--match", ""}, "needs one of deathmatch, team, capture, royale"},
       {{"--match", "team", "--opponents", "-1"}, "needs a whole number from 0 to 7, got '-1'"},
       {{"--match", "team", "--opponents", "8"}, "from 0 to 7"},
       {{"--match", "team", "--opponents", "two"}, "from 0 to 7"},

@@ -98,6 +98,12 @@ TEST_F(LegacyEndpointsTest, BadWritesAreRefusedAndChangeNothing) {
       {"api/Legacy/Weapons/Get/All", {{"userId", "0"}}, 6110},
       // Amounts and counts below zero, and numbers no record member can hold.
       {"api/Legacy/BattleRoyale/Tags/Set", {{"amount", "-1"}, {"token", a.token}}, 6110},
+      // The rebirth record holds a byte of rebirths and a date.
+      {"api/Legacy/BattleRoyale/Ressurect/Set",
+       {{"data", R"({"Value":{"Amount":256,"Last":"2024-01-01T00:00:00"}})"}, {"token", a.token}}, 6110},
+      {"api/Legacy/BattleRoyale/Ressurect/Set", {{"data", R"({"Value":{"Amount":3,"Last":"soon"}})"}, {"token", a.token}},
+       6110},
+      {"api/Legacy/BattleRoyale/Ressurect/Set", {{"data", R"({"Value":3})"}, {"token", a.token}}, 6110},
       {"api/Legacy/DidArere/Modules/Set", {{"amount", "-5"}, {"token", a.token}}, 6110},
       {"api/Legacy/SoftTask/Set/Alone", {{"count", "-3"}, {"lastUpdate", "0"}, {"token", a.token}}, 6110},
       {"api/Legacy/Consumables/Set/Group",
@@ -127,11 +133,11 @@ TEST_F(LegacyEndpointsTest, TheWornArmorIsFourNullablePieceIdsAndNothingElse) {
   const std::string worn = R"({"ArmsId":null,"HeadId":4,"BodyId":7,"LegsId":null})";
   ASSERT_EQ(write(worn), 0);
   const std::pair<const char*, int> refused[] = {
-      {"5", 10},
-      {"[4]", 10},
-      {R"({"HeadId":"4"})", 10},
-      {R"({"HeadId":{"Id":4}})", 10},
-      {R"({"HeadId":4,"Path":"../x"})", 10},
+      {"5", 6110},
+      {"[4]", 6110},
+      {R"({"HeadId":"4"})", 6110},
+      {R"({"HeadId":{"Id":4}})", 6110},
+      {R"({"HeadId":4,"Path":"../x"})", 6110},
       {R"({"HeadId":40000})", 6110},
       {R"({"HeadId":1.5})", 6110},
   };
@@ -166,6 +172,12 @@ TEST_F(LegacyEndpointsTest, CustomFieldWritesReadBackAsRecords) {
                     {{"count", "2"}, {"lastUpdate", "638396640000000000"}, {"token", a.token}}),
             0);
   EXPECT_EQ(Post("api/Legacy/SoftTask/Get/Alone", {{"token", a.token}})["Value"]["Count"].IntOr(-1), 2);
+  ASSERT_EQ(ErrorOf("api/Legacy/BattleRoyale/Ressurect/Set",
+                    {{"data", R"({"Value":{"Amount":2,"Last":"2024-01-01T00:00:00"}})"}, {"token", a.token}}),
+            0);
+  JsonValue rebirths = Post("api/Legacy/BattleRoyale/Ressurect/Get", {{"userId", a.UserId()}})["Value"];
+  EXPECT_EQ(rebirths["Amount"].IntOr(-1), 2);
+  EXPECT_EQ(rebirths["Last"].StringOr(""), "2024-01-01T00:00:00");
   ASSERT_EQ(ErrorOf("api/Legacy/DidArere/Blocks/Set/Group",
                     {{"data", R"({"Items":[{"Id":3,"Amount":8}]})"}, {"token", a.token}}),
             0);

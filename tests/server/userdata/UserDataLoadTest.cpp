@@ -52,6 +52,7 @@ std::string ReadAsset(const std::string& path) {
 // The reads of the user-data load that reach the server, in the order of its steps.
 const std::vector<std::string> kReadsInOrder = {
     "api/UserData/Profile/Get",          "api/Legacy/DidArere/Blocks/Get/All", "api/Legacy/DidArere/Map/Load",
+    "api/Legacy/BattleRoyale/Tags/Get",  "api/Legacy/BattleRoyale/Ressurect/Get",
     "api/Legacy/Skins/Simple/Get/All",   "api/Legacy/Skins/Custom/Get/All",    "api/Legacy/Skins/Suites/Get/All",
     "api/Legacy/Skins/Used/Get",         "api/Legacy/Upgrades/Get/Points",     "api/Legacy/BattleInfo/Get/Alone",
     "api/Legacy/Armors/Get/All",         "api/Legacy/Armors/Used/Get",         "api/Legacy/Weapons/Used/Get",       "api/Legacy/Weapons/Get/All",         "api/Legacy/Emotions/Get/All",
@@ -127,7 +128,7 @@ TEST_F(UserDataLoadTest, ANewAccountLoadsEveryPartInOrderAndGetsTheDefaults) {
   }
   EXPECT_EQ(standIns, (std::vector<std::string>{
                           "BlueprintController.DownloadDataFromDb", "TestItemsByCategory.DownloadData",
-                          "ShardData.LoadData", "SyncBuildModules.LoadData", "RoyaleTagsData.Load",
+                          "ShardData.LoadData", "SyncBuildModules.LoadData",
                           "ChatCustomization.LoadUserData", "ModificationController.LoadData",
                           "OfferDataLoader.LoadData", "OfferwallPrizes.LoadData", "UserItemSale.LoadData", "ChestsPrizesHandler.LoadData", "PromoDailyGifts.LoadData",
                           "VipController.Init"}));

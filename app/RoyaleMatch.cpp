@@ -1,0 +1,75 @@
+#include "app/RoyaleMatch.h"
+
+#include <fmt/format.h>
+
+#include "match/BattleController.h"
+#include "match/BattleRoyalePanel.h"
+#include "match/battleroyale/BattleRoyaleController.h"
+#include "platform/input/Input.h"
+#include "platform/log/Log.h"
+#include "platform/realtime/Realtime.h"
+#include "platform/time/Time.h"
+#include "rooms/ModeController.h"
+#include "ui/KeyInputKeeper.h"
+
+namespace {
+
+const char* ResultText(MatchResult result) { return result == MatchResult::Win ? "Win" : "Lose"; }
+
+}  // namespace
+
+void RoyaleMatch::Frame() {
+  if (!ModeController::IsBattleRoyale()) return;
+  const platform::KeyCode jump = KeyInputKeeper::GetKeyCode("Jump");
+  if (jumpHeld) {
+    platform::Input::Feed().ReleaseKey(jump);
+    jumpHeld = false;
+    return;
+  }
+  BattleRoyalePanel* panel = BattleRoyalePanel::Instance().Get();
+  const bool overLand = BattleRoyaleController::IsPlayerInUfo() && panel && panel->IsFlyButtonActiv;
+  const double now = platform::Time::GameTimeAsDouble();
+  if (!overLand) {
+    overLandSince = -1;
+    return;
+  }
+  if (overLandSince < 0) overLandSince = now;
+  // Players jump one after another, so that they land apart.
+  const platform::PlayerPtr& me = platform::SharedRealtime().LocalPlayer();
+  const double wait = kJumpSpacing * ((me ? me->ActorNumber() : 1) - 1);
+  if (now - overLandSince >= wait) {
+    platform::Log::Info("player: land under the UFO, jumps");
+    platform::Input::Feed().PressKey(jump);
+    jumpHeld = true;
+  }
+}
+
+std::string RoyaleMatch::Summary() {
+  BattleRoyaleController* controller = BattleRoyaleController::instance.Get();
+  const std::optional<MatchResult> result = BattleRoyaleController::Result();
+  return fmt::format("royale: {} in place {} of {}, {} kills, Royale Tags reward {}",
+                     result ? ResultText(*result) : "no result", controller ? controller->myPlace : 0,
+                     controller ? controller->PlayersOnStart() : 0, controller ? controller->myKills : 0,
+                     controller ? controller->Reward().reward : 0);
+}
+
+void RoyaleMatch::Report() {
+  if (reported) return;
+  reported = true;
+  platform::Log::Info("client: {}", Summary());
+}
+
+bool RoyaleMatch::Over(MatchPlayer::State state, double now) {
+  if (state == MatchPlayer::State::NoRoom || now >= kRunCap) return true;
+  if (!BattleRoyaleController::Result()) return state == MatchPlayer::State::Finished;
+  BattleRoyaleController* controller = BattleRoyaleController::instance.Get();
+  const bool nobodyAlive = controller && controller->GetNumAlivePlayers() == 0;
+  // With nobody left the last one down is still counting down to its place-1 win.
+  if (nobodyAlive && nobodyAliveSince < 0) nobodyAliveSince = now;
+  const bool settled = nobodyAliveSince >= 0 && now - nobodyAliveSince >= kLastCountdownSeconds;
+  if (state == MatchPlayer::State::Finished || settled || !platform::SharedRealtime().InRoom()) {
+    Report();
+    return true;
+  }
+  return false;
+}

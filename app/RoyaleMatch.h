@@ -1,0 +1,32 @@
+#pragma once
+// The main job's part in a battle-royale match beyond walking and firing: it presses the
+// jump key as a person would (out of the UFO once land is under it; the flier opens by
+// itself near the ground), and says when the run's royale is over: the own match has ended
+// and the room is gone (the winner ended it for all), or no one has been alive for a while.
+#include <string>
+
+#include "app/MatchPlayer.h"
+
+class RoyaleMatch {
+ public:
+  RoyaleMatch() = delete;
+
+  // A run of the main process ends at this game time at the latest.
+  static constexpr double kRunCap = 600.0;
+  // Seconds between the jumps of players by actor number.
+  static constexpr double kJumpSpacing = 2.5;
+  // Once nobody is alive, the run waits this long for the observer countdowns to end.
+  static constexpr double kLastCountdownSeconds = 6.0;
+
+  static void Frame();
+  static bool Over(MatchPlayer::State state, double now);
+  // The own player's end of the royale: result, place, kills, reward.
+  static std::string Summary();
+
+ private:
+  static void Report();
+  static inline bool jumpHeld = false;
+  static inline bool reported = false;
+  static inline double overLandSince = -1;
+  static inline double nobodyAliveSince = -1;
+};

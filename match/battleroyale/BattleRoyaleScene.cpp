@@ -1,0 +1,259 @@
+#include "match/battleroyale/BattleRoyaleScene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "combat/damage/DamageCollider.h"
+#include "core/Events.h"
+#include "core/GlobalVariables.h"
+#include "core/QuelYielders.h"
+#include "match/battleroyale/BattleRoyaleController.h"
+#include "match/battleroyale/BattleRoyaleTimer.h"
+#include "match/battleroyale/PlayerFlightController.h"
+#include "match/battleroyale/StormController.h"
+#include "platform/anim/Animator.h"
+#include "platform/log/Log.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/LayerMask.h"
+#include "platform/object/Object.h"
+#include "platform/object/Transform.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/CharacterMotor.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/random/Random.h"
+#include "platform/realtime/NetworkView.h"
+#include "platform/realtime/Realtime.h"
+#include "platform/task/Waits.h"
+#include "platform/time/Time.h"
+#include "rooms/CameraController.h"
+#include "rooms/DisconnectAFKAbstract.h"
+#include "rooms/DisconnectAFKController.h"
+#include "rooms/NetworkController.h"
+#include "rooms/PhotonController.h"
+#include "rooms/PlayerManager_2.h"
+#include "rooms/PlayerMultipliers.h"
+#include "rooms/PlayerSpeedController.h"
+
+namespace {
+
+using StartState = BattleRoyaleController::StartPlayerState;
+using BattleRoyale::PlayerFlightController;
+
+PlayerManager_2* Avatar() { return PlayerManager_2::Mine(); }
+
+uint32_t GroundMask() { return platform::LayerMask::GetMask({"Default", "Terrain"}); }
+
+bool HitsDamageZone(const platform::RaycastHit& hit) {
+  const platform::Collider* collider = hit.collider.Get();
+  return collider && collider->GetGameObject().GetComponent<DamageCollider>() != nullptr;
+}
+
+// In the UFO the avatar neither collides nor walks or falls.
+void SetCollider(PlayerManager_2& avatar, bool on) {
+  if (platform::CharacterController* capsule = avatar.controller.body.Get()) capsule->SetEnabled(on);
+  if (platform::CharacterMotor* motor = avatar.motor.body.Get()) motor->SetEnabled(on);
+}
+
+}  // namespace
+
+void BattleRoyaleScene::Awake() {
+  instance = platform::Ref<BattleRoyaleScene>(this);
+  RegisterCall("BRDisconected", [this](const platform::RealtimeArgs&, const platform::MessageInfo& info) {
+    // Only another client of this room ends the match here.
+    if (!info.sender) return;
+    BRDisconected();
+  });
+}
+
+void BattleRoyaleScene::OnDestroy() {
+  if (instance.Get() == this) instance = {};
+}
+
+std::pair<glm::vec3, glm::vec3> BattleRoyaleScene::SetupUfoPoints() {
+  const float angle = glm::radians(static_cast<float>(platform::Random::Global().Range(0, 360)));
+  const glm::vec2 size = BattleRoyale::StormController::ReadMapSize();
+  const glm::vec3 start(std::cos(angle) * size.x * 1.3f * 0.5f, heightUfo, std::sin(angle) * size.y * 1.3f * 0.5f);
+  return {start, glm::vec3(-start.x, heightUfo, -start.z)};
+}
+
+void BattleRoyaleScene::StartUfo() {
+  PlayerManager_2* avatar = Avatar();
+  if (!avatar) return;
+  const auto& plan = BattleRoyale::BattleRoyaleTimer::plannedZoneReducing;
+  ufo.from = plan ? plan->ufoPositionStart.ToVector3() : SetupUfoPoints().first;
+  ufo.to = plan ? plan->ufoPositionEnd.ToVector3() : -ufo.from + glm::vec3(0.0f, 2.0f * heightUfo, 0.0f);
+  ufo.duration = plan ? static_cast<float>(std::max<int64_t>(plan->timeUfoFly, 1)) : 30.0f;
+  ufo.elapsed = 0.0f;
+  if (!ufo.ufoTransform) {
+    platform::GameObject* made = platform::GameObject::Create("UFO");
+    ufo.ufoTransform = platform::Ref<platform::GameObject>(made);
+  }
+  platform::Transform& body = ufo.ufoTransform->GetTransform();
+  body.SetPosition(ufo.from);
+  const glm::vec3 line = ufo.to - ufo.from;
+  if (glm::length(line) > 0.00001f) body.SetRotation(glm::quatLookAt(glm::normalize(line), glm::vec3(0, 1, 0)));
+  ufo.ufoTransform->SetActive(true);
+  if (ufo.orbitCamera) ufo.orbitCamera->SetActive(true);
+  ufo.playing = true;
+  avatar->GetTransform().SetParent(&body, false);
+  avatar->GetTransform().SetLocalPosition({0.0f, 5.0f, 0.0f});
+  SetCollider(*avatar, false);
+  GlobalVariables::currentPlayer =
+      platform::Ref<platform::GameObject>(ufo.orbitCamera ? ufo.orbitCamera.Get() : ufo.ufoTransform.Get());
+}
+
+void BattleRoyaleScene::EndUfo() {
+  if (ufo.ufoTransform) platform::Object::Destroy(ufo.ufoTransform.Get(), 0.1f);
+  if (ufo.orbitCamera) ufo.orbitCamera->SetActive(false);
+  if (BattleRoyaleController::startPlayerState == StartState::IN_UFO) OnJumpOutClick();
+}
+
+bool BattleRoyaleScene::CheckLandUnderUFO() const {
+  if (!ufo.ufoTransform) return false;
+  const platform::Transform& body = ufo.ufoTransform->GetTransform();
+  platform::RaycastHit hit;
+  return platform::Physics::Raycast(body.Position(), -body.Up(), &hit) && !HitsDamageZone(hit);
+}
+
+bool BattleRoyaleScene::CheckEndMapInUFO() const {
+  if (!ufo.ufoTransform) return false;
+  const platform::Transform& body = ufo.ufoTransform->GetTransform();
+  platform::RaycastHit hit;
+  return platform::Physics::Raycast(body.Position(), glm::normalize(-body.Up() + body.Forward() * 0.1f), &hit) &&
+         HitsDamageZone(hit);
+}
+
+void BattleRoyaleScene::JumpOut() {
+  PlayerManager_2* avatar = Avatar();
+  if (!avatar) return;
+  const glm::vec3 at = avatar->GetTransform().Position();
+  avatar->GetTransform().SetParent(nullptr, true);
+  if (platform::Transform* spawn = NetworkController::SelectSpawnFrom(START_SPAWNS)) {
+    avatar->GetTransform().SetPosition(spawn->Position());
+  } else {
+    avatar->GetTransform().SetPosition(at);  // a map without jump points: straight down from the UFO
+  }
+  if (ufo.ufoTransform) {
+    const glm::vec3 forward = ufo.ufoTransform->GetTransform().Forward();
+    avatar->GetTransform().SetRotation(glm::quat(glm::vec3(0.0f, std::atan2(forward.x, forward.z), 0.0f)));
+  }
+  SetCollider(*avatar, true);
+  GlobalVariables::currentPlayer = platform::Ref<platform::GameObject>(&avatar->GetGameObject());
+  if (CameraController* camera = CameraController::instance.Get()) camera->EnablePlayerControls(true);
+  BattleRoyaleController::startPlayerState = StartState::FLY_PARASHUTE;
+  CheckPlayerLanding();
+  PlayerFlightController::FlyFree();
+}
+
+void BattleRoyaleScene::OnJumpOutClick() {
+  switch (BattleRoyaleController::startPlayerState) {
+    case StartState::IN_UFO:
+      ufo.playing = false;
+      JumpOut();
+      break;
+    case StartState::FLY_FREE: PlayerFlightController::FlyOnParashute(); break;
+    case StartState::FLY_PARASHUTE: PlayerFlightController::FlyFree(); break;
+    default: break;
+  }
+}
+
+void BattleRoyaleScene::CheckPlayerLanding() {
+  land = false;
+  StartTask(CheckLanding());
+  StartTask(CheckProximityLand());
+}
+
+platform::Task BattleRoyaleScene::CheckLanding() {
+  for (;;) {
+    co_await platform::WaitForNextFrame();
+    PlayerManager_2* avatar = Avatar();
+    if (!avatar) co_return;
+    if (land) {
+      PlayerFlightController::Landing();
+      co_return;
+    }
+    const platform::Transform& body = avatar->GetTransform();
+    platform::RaycastHit hit;
+    if (platform::Physics::SphereCast(body.Position() + glm::vec3(0.0f, -1.0f, 0.0f), LandingRadius, -body.Up(), &hit,
+                                      LandingReach, GroundMask())) {
+      const platform::Collider* collider = hit.collider.Get();
+      if (collider && &collider->GetTransform().Root() != &avatar->GetTransform().Root()) land = true;
+    }
+  }
+}
+
+platform::Task BattleRoyaleScene::CheckProximityLand() {
+  while (!land) {
+    co_await platform::WaitForNextFrame();
+    PlayerManager_2* avatar = Avatar();
+    if (!avatar) co_return;
+    const platform::Transform& body = avatar->GetTransform();
+    platform::RaycastHit hit;
+    if (BattleRoyaleController::startPlayerState == StartState::FLY_FREE &&
+        platform::Physics::Raycast(body.Position(), -body.Up(), &hit, ProximityOpen, GroundMask())) {
+      OnJumpOutClick();  // the flier opens by itself
+    }
+  }
+}
+
+void BattleRoyaleScene::Update() {
+  if (ufo.playing && ufo.ufoTransform) {
+    ufo.elapsed += platform::Time::DeltaTime();
+    const float t = std::clamp(ufo.elapsed / ufo.duration, 0.0f, 1.0f);
+    ufo.ufoTransform->GetTransform().SetPosition(ufo.from + (ufo.to - ufo.from) * t);
+    if (t >= 1.0f) {
+      ufo.playing = false;
+      EndUfo();
+    }
+  }
+  FlyControl();
+}
+
+void BattleRoyaleScene::FlyControl() {
+  PlayerManager_2* avatar = Avatar();
+  if (!BattleRoyaleController::IsPlayerFly() || !avatar) return;
+  CameraController* camera = CameraController::instance.Get();
+  const glm::vec3 turn = camera ? camera->inputRotationDelta : glm::vec3(0.0f);
+  const glm::vec3 view = camera ? camera->currentViewRotation : glm::vec3(0.0f);
+  const float t = std::clamp(platform::Time::DeltaTime(), 0.0f, 1.0f);
+  const float target = std::clamp(turn.y, -0.5f, 0.5f) + 0.5f;
+  _curAnimDirection += (target - _curAnimDirection) * t;
+  platform::Animator* anim = avatar->anim();
+  // A suit without the fall's parameters is left alone (no warning every frame).
+  if (anim && anim->HasParameter(PlayerFlightController::ANIM_FLY_DIRECTION))
+    anim->SetFloat(PlayerFlightController::ANIM_FLY_DIRECTION, _curAnimDirection);
+  if (BattleRoyaleController::startPlayerState != StartState::FLY_FREE) return;
+  const float look = std::clamp(view.x / 80.0f, 0.5f, 1.0f);
+  _curViewDirection += (look - _curViewDirection) * t;
+  PlayerSpeedController::Instance().Set(PlayerFlightController::SpeedModifier,
+                                        (1.0f - _curViewDirection) * 0.5f * flySpeedBonus);
+  if (anim && anim->HasParameter(PlayerFlightController::ANIM_FLY_VIEW))
+    anim->SetFloat(PlayerFlightController::ANIM_FLY_VIEW, _curViewDirection);
+}
+
+void BattleRoyaleScene::EndThisMatch() {
+  if (platform::NetworkView* view = View()) view->Call("BRDisconected", platform::CallTarget::Others);
+  StartTask([this]() -> platform::Task {
+    co_await platform::WaitForNextFrame();
+    BRDisconected();
+  });
+}
+
+void BattleRoyaleScene::BRDisconected() { StartTask(DisconnectCoroutine()); }
+
+platform::Task BattleRoyaleScene::DisconnectCoroutine() {
+  co_await QuelYielders::WaitForSeconds(DisconnectSeconds);
+  platform::Log::Info("<color=purple>[BR] DisconnectCoroutine</color>");
+  BattleRoyaleController::FinishPanelLastActivate();
+  Events::BattleRoyalEnd();
+  if (DisconnectAFKAbstract* watchdog = DisconnectAFKController::disconnectAfk.Get()) watchdog->disconnectedBySelf = true;
+  if (platform::Ref<PhotonController> photon = PhotonController::Instance())
+    photon->DisconnectFromPhoton();
+  else
+    platform::SharedRealtime().Disconnect();
+}

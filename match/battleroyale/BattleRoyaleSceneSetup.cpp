@@ -1,0 +1,40 @@
+#include "match/battleroyale/BattleRoyaleSceneSetup.h"
+
+#include "match/BattleController.h"
+#include "match/BattleRoyalePanel.h"
+#include "match/battleroyale/BattleRoyaleScene.h"
+#include "match/battleroyale/FlightItems.h"
+#include "match/battleroyale/FlightObjects.h"
+#include "match/battleroyale/PlayerFlightController.h"
+#include "match/battleroyale/StormController.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Transform.h"
+#include "platform/realtime/NetworkView.h"
+#include "ui/ObserverPanel.h"
+
+namespace BattleRoyale {
+
+void AddBattleRoyaleObjects() {
+  RegisterFlightTemplates();
+  if (PlayerFlightController::CurFlierID.empty()) PlayerFlightController::CurFlierID = FlightItems::FirstFlier();
+  if (PlayerFlightController::CurTrailID.empty()) PlayerFlightController::CurTrailID = FlightItems::FirstTrail();
+
+  platform::GameObject* road = platform::GameObject::Create("BattleRoyaleScene");
+  road->AddComponent<platform::NetworkView>()->SetSceneViewId(SceneViewId);
+  road->AddComponent<BattleRoyaleScene>();
+
+  platform::GameObject* storm = platform::GameObject::Create("Storm");
+  platform::GameObject* edge = platform::GameObject::Create("StormEdge");
+  edge->GetTransform().SetParent(&storm->GetTransform(), false);
+  storm->AddComponent<StormController>()->stormEdge = &edge->GetTransform();
+
+  // The match controller's scene entry, and the HUD panel's stand-in with the jump button.
+  platform::GameObject::Create("BattleRoyaleMatch")->AddComponent<BattleController>();
+  platform::GameObject::Create("BattleRoyaleUI")->AddComponent<BattleRoyalePanel>();
+
+  platform::GameObject* observer = platform::GameObject::Create("ObserverPanel");
+  observer->AddComponent<ObserverPanel>();
+  observer->SetActive(false);
+}
+
+}  // namespace BattleRoyale

@@ -1,0 +1,29 @@
+#pragma once
+// The fliers and fall trails of the game data ("BR_TrailsMechanisms"): a flier has "Slot"
+// "Fliers", every other entry is a trail. A key another client names is looked up here and
+// used only when it is such an entry; it is never taken as a path.
+#include <string>
+#include <string_view>
+
+namespace platform {
+class GameDataRecord;
+}
+
+namespace BattleRoyale {
+
+class FlightItems {
+ public:
+  FlightItems() = delete;
+
+  static constexpr const char* Schema = "BR_TrailsMechanisms";
+  static constexpr const char* FlierSlot = "Fliers";
+
+  // The entry of that key when it is a flier (or a trail); null otherwise.
+  static const platform::GameDataRecord* Flier(std::string_view key);
+  static const platform::GameDataRecord* Trail(std::string_view key);
+  // The first flier and trail of the catalog, until the equipment store chooses; empty when none.
+  static std::string FirstFlier();
+  static std::string FirstTrail();
+};
+
+}  // namespace BattleRoyale

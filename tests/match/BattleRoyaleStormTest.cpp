@@ -1,0 +1,134 @@
+// The storm on the own client: the edge placed between two circles, its visibility, the
+// classification of the followed object, and the damage once a second while in the storm.
+#include <gtest/gtest.h>
+
+#include "../rooms/OfflineAvatarFixture.h"
+#include "core/ConfigLoader.h"
+#include "core/GlobalVariables.h"
+#include "match/battleroyale/BattleRoyaleController.h"
+#include "match/battleroyale/StormController.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Transform.h"
+#include "social/AppChatSendingController.h"
+#include "ui/MinimapController.h"
+
+namespace {
+
+using BattleRoyale::StormController;
+using BattleRoyale::ZoneCycles;
+using State = StormController::StormState;
+
+class BattleRoyaleStormTest : public rooms_test::OfflineAvatarFixture {
+ protected:
+  void SetUp() override {
+    OfflineAvatarFixture::SetUp();
+    ConfigLoader::ConfigData()["ReducionData"] =
+        R"([{"waitTime":1,"reduceTime":1,"radius":0.5,"damage":7},{"waitTime":1,"reduceTime":1,"radius":0.2,"damage":9}])";
+    ModeController::SetModeGame(GameMode::Battle_Royale);
+    BattleRoyaleController::startPlayerState = BattleRoyaleController::StartPlayerState::INBATTLE;
+    platform::GameObject* object = platform::GameObject::Create("Storm");
+    edge = platform::GameObject::Create("StormEdge");
+    storm = object->AddComponent<StormController>();
+    storm->stormEdge = &edge->GetTransform();
+    world.Step();
+  }
+  // The followed object at that spot.
+  platform::GameObject* Followed(const glm::vec3& at) {
+    if (!followed) followed = platform::GameObject::Create("Followed");
+    followed->GetTransform().SetPosition(at);
+    GlobalVariables::currentPlayer = platform::Ref<platform::GameObject>(followed);
+    return followed;
+  }
+  void Seconds(double seconds) { world.RunFor(seconds); }
+
+  platform::GameObject* edge = nullptr;
+  platform::GameObject* followed = nullptr;
+  StormController* storm = nullptr;
+};
+
+TEST_F(BattleRoyaleStormTest, AnEmptyCircleStandsForTheDefaultCircleAndTheEdgeFollowsTheFraction) {
+  MinimapController* minimap = platform::GameObject::Create("Minimap")->AddComponent<MinimapController>();
+  world.Step();
+  ZoneCycles from;  // empty
+  const ZoneCycles to{100.0f, 50.0f, 0, 0, 300.0f};
+  storm->SetCicle(from, to, 0.5f);
+  EXPECT_FLOAT_EQ(from.radius, 0.375f * 2000.0f) << "written back into the empty circle";
+  EXPECT_FLOAT_EQ(edge->GetTransform().LocalScale().x, 525.0f / StormController::standartRadius);
+  EXPECT_FLOAT_EQ(edge->GetTransform().Position().x, 50.0f);
+  EXPECT_FLOAT_EQ(edge->GetTransform().Position().z, 25.0f);
+
+  storm->SetCicle(from, to, 1.7f);
+  EXPECT_FLOAT_EQ(edge->GetTransform().LocalScale().x, 300.0f / StormController::standartRadius);
+  EXPECT_FLOAT_EQ(edge->GetTransform().Position().x, 100.0f);
+  EXPECT_FLOAT_EQ(minimap->stormFraction, 1.7f) << "the minimap gets the fraction unclamped";
+}
+
+TEST_F(BattleRoyaleStormTest, TheEdgeHidesMoreThanAHundredUnitsInside) {
+  StormController::stormState = State::WAITREDUCE;
+  ZoneCycles from{0, 0, 0, 0, 300.0f};
+  const ZoneCycles to{0, 0, 0, 0, 100.0f};
+  const struct {
+    float distance;
+    bool shown;
+  } cases[] = {{150.0f, false}, {199.0f, false}, {200.0f, true}, {290.0f, true}, {400.0f, true}};
+  for (const auto& c : cases) {
+    Followed({c.distance, 0.0f, 0.0f});
+    storm->SetCicle(from, to, 0.0f);
+    EXPECT_EQ(edge->ActiveSelf(), c.shown) << c.distance;
+  }
+}
+
+TEST_F(BattleRoyaleStormTest, OutsideTheEdgeThePlayerLosesTheStepsDamageOnceASecondAndBetweenCirclesNothing) {
+  PlayerManager_2* avatar = Spawn({400.0f, 0.0f, 0.0f});
+  Seconds(0.15);  // past the armor's stats, applied with full health 0.1 s after the spawn
+  GlobalVariables::currentPlayer = platform::Ref<platform::GameObject>(&avatar->GetGameObject());
+  GlobalVariables::playerHealth = 100.0f;
+  GlobalVariables::playerArmor = 0.0f;
+  StormController::stormState = State::REDUCE;
+  StormController::currentCicle = 0;
+  ZoneCycles from{0, 0, 0, 0, 300.0f};
+  const ZoneCycles to{0, 0, 0, 0, 100.0f};
+  storm->SetCicle(from, to, 0.0f);
+  EXPECT_EQ(BattleRoyaleController::playerState, BattleRoyaleController::PlayerState::GAME_OUTSIDE_BIG_CIRCLE);
+  Seconds(3.5);
+  EXPECT_FLOAT_EQ(GlobalVariables::playerHealth, 100.0f - 4 * 7.0f) << "at 0, 1, 2 and 3 s";
+
+  avatar->GetTransform().SetPosition({200.0f, 0.0f, 0.0f});  // back inside the edge, outside the target
+  storm->SetCicle(from, to, 0.0f);
+  EXPECT_EQ(BattleRoyaleController::playerState, BattleRoyaleController::PlayerState::GAME_BETWEEN_CIRCLES);
+  EXPECT_FALSE(storm->DamageTaskHeld());
+  const float health = GlobalVariables::playerHealth;
+  Seconds(2.5);
+  EXPECT_FLOAT_EQ(GlobalVariables::playerHealth, health);
+
+  // After the last step the last step's damage applies.
+  avatar->GetTransform().SetPosition({400.0f, 0.0f, 0.0f});
+  StormController::currentCicle = 2;
+  storm->SetCicle(from, to, 0.0f);
+  Seconds(0.5);
+  EXPECT_FLOAT_EQ(GlobalVariables::playerHealth, health - 9.0f);
+}
+
+TEST_F(BattleRoyaleStormTest, AStormKillIsToldOnceAndEndsTheDamage) {
+  PlayerManager_2* avatar = Spawn({400.0f, 0.0f, 0.0f});
+  Seconds(0.15);  // past the armor's stats, applied with full health 0.1 s after the spawn
+  GlobalVariables::currentPlayer = platform::Ref<platform::GameObject>(&avatar->GetGameObject());
+  GlobalVariables::playerHealth = 10.0f;
+  GlobalVariables::playerArmor = 0.0f;
+  StormController::stormState = State::REDUCE;
+  StormController::currentCicle = 0;
+  ZoneCycles from{0, 0, 0, 0, 300.0f};
+  const ZoneCycles to{0, 0, 0, 0, 100.0f};
+  storm->SetCicle(from, to, 0.0f);
+  Seconds(3.0);
+  ASSERT_TRUE(avatar->dead);
+  AppChatSendingController& chat = AppChatSendingController::Instance();
+  EXPECT_EQ(chat.eventMessages, 1);
+  EXPECT_EQ(chat.lastEvent, "StormKiller");
+  storm->SetCicle(from, to, 0.0f);  // still in the storm: no second task
+  Seconds(2.0);
+  EXPECT_EQ(chat.eventMessages, 1);
+  EXPECT_TRUE(storm->DamageTaskHeld());
+}
+
+}  // namespace
