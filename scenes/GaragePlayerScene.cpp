@@ -1,6 +1,8 @@
 #include <utility>
 
 #include "core/BackgroundSwitcher.h"
+#include "match/ExpController.h"
+#include "platform/ui/UISprite.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneObjects.h"
 #include "server/PingController.h"
@@ -24,6 +26,14 @@ void CreateBackgrounds() {
   }
 }
 
+// The experience bar: the level number and the progress toward the next level.
+void CreateExpBar(platform::GameObject* root) {
+  platform::GameObject* bar = CreateChild(root, "ExpBar");
+  auto* exp = bar->AddComponent<ExpController>();
+  exp->levelLabel = platform::Ref<platform::UILabel>(CreateLabel(bar, "Level", ""));
+  exp->progressSprite = platform::Ref<platform::UISprite>(CreateChild(bar, "Progress")->AddComponent<platform::UISprite>());
+}
+
 }  // namespace
 
 // The garage. Its menu stack runs the garage's automatic panels; the connectivity watch
@@ -34,6 +44,7 @@ void BuildGaragePlayer(platform::Scene&) {
   CreateBackgrounds();
   platform::GameObject* root = CreateUIRoot("GarageUI");
   CreateLabel(root, "Title", "Garage");
+  CreateExpBar(root);
   CreateChild(root, PingController::PANEL_NAME)->AddComponent<PingController>();
   platform::GameObject* menu = CreateChild(root, "MenuController");
   platform::GameObject* container = CreateChild(menu, MenuController::ContainerName);

@@ -27,7 +27,6 @@ const std::vector<std::string> chain = {"EnterNamePanel.Open",
                                         "TaskPanel.AutoOpen",
                                         "OffersManager.AutoOpenPanel",
                                         "NewsController.OpenNewsPanel",
-                                        "ExpController.TryShowLevelUp",
                                         "SocialServicePanelController.CheckPlayerIsConnectedToServices",
                                         "AdsBannerDisplayer.HideBanner"};
 
