@@ -14,5 +14,7 @@ class AnalyticsManager : public Singleton<AnalyticsManager> {
   void Initialization();
   // The user id both analytics SDKs report under; recorded.
   void SetUserId(const std::string& userId) { ServiceCallLog::Record("AnalyticsManager.SetUserId", userId); }
+  // The local match counter (protected local "AnalyticsMatchCount", 0 when absent).
+  static int GetMatchCount();
   static void ResetForTests() { onInitialized.Reset(); }
 };

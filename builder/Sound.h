@@ -3,5 +3,5 @@
 
 class Sound {
  public:
-  enum class Track { Coins = 3 };
+  enum class Track { Win = 1, Lose = 2, Coins = 3 };
 };

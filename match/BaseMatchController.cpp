@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "ads/AfterMatchAdsController.h"
 #include "core/Events.h"
 #include "core/GlobalVariables.h"
 #include "core/PropManager.h"
@@ -246,6 +247,8 @@ void BaseMatchController::HandleMatchComplete() {
 
 void BaseMatchController::ShowFinishPanel(MatchResult result) {
   FillBattleResults(result);
+  // A new match's reward may be multiplied again.
+  AfterMatchAdsController::Instance().ClearRewardMultiplied();
   platform::SceneManager::LoadScene("FinishBattle");
 }
 

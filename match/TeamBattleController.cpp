@@ -5,13 +5,13 @@
 #include "core/Events.h"
 #include "core/PropManager.h"
 #include "core/QuelYielders.h"
-#include "core/ServiceCallLog.h"
 #include "match/BattleController.h"
 #include "match/PhotonTimer.h"
 #include "platform/realtime/Realtime.h"
 #include "platform/ui/Localization.h"
 #include "rooms/ModeController.h"
 #include "rooms/PhotonKeys.h"
+#include "ui/InterfaceController.h"
 #include "social/GroupController.h"
 
 void TeamBattleController::AddListeners() {
@@ -88,13 +88,13 @@ void TeamBattleController::CheckPlayerCount() {
   }
   if (t1 == 0 || t2 == 0) {
     if (IsConnectionTime()) {
-      ServiceCallLog::Record("InterfaceController.SetMessage", platform::Localization::Get("0134"), true);
+      InterfaceController::Instance().SetMessage(platform::Localization::Get("0134"), true);
     } else {
       _forcedWin = true;
       ForceCompleteMatch();
     }
   } else if (warmUp()) {
-    ServiceCallLog::Record("InterfaceController.SetMessage", platform::Localization::Get("1244"), true);
+    InterfaceController::Instance().SetMessage(platform::Localization::Get("1244"), true);
   }
 }
 

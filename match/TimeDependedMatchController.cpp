@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/Ammo.h"
 #include "core/Events.h"
 #include "core/GlobalVariables.h"
 #include "core/Number.h"
@@ -142,9 +143,10 @@ void TimeDependedMatchController::EndWarmUp() {
   if (GlobalVariables::myPlayer && GlobalVariables::isDead) Events::BroadcastString("Replay");
   GlobalVariables::playerHealth = GlobalVariables::maxPlayerHealth;
   GlobalVariables::playerArmor = GlobalVariables::maxPlayerArmor;
-  ServiceCallLog::Record("Ammo.AddStartUpAmmo");
+  Ammo::AddStartUpAmmo();
   Events::BroadcastString("AfterWarmUp");
   if (HPBar::OnUpdateHPBar) HPBar::OnUpdateHPBar();
+  // The grenades in flight belong to the warm-up; their type is not in the game yet.
   ServiceCallLog::Record("Whizzbang.DestroyAll");
   if (platform::GameObject* me = GlobalVariables::myPlayer.Get())
     if (platform::Transform* spawn = NetworkController::FindRespawn()) me->GetTransform().SetPosition(spawn->Position());

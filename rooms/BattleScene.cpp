@@ -2,6 +2,7 @@
 
 #include "combat/weapons/WeaponResources.h"
 #include "core/ObjectPool.h"
+#include "match/BattleController.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/UILabel.h"
 #include "rooms/CameraController.h"
@@ -74,4 +75,10 @@ void BattleScene::AddMatchObjects() {
   ammo->_pad_ammo = ammoPad;
   ammo->_label_ammo = ammoLabel->AddComponent<platform::UILabel>();
   ammo->SetActive(false);
+
+  // The match of the mode: its controller, clock and completion into the finish scene. It
+  // starts on the next frame, once the scene's objects are all there.
+  platform::GameObject* match = platform::GameObject::Create("BattleController");
+  match->GetTransform().SetParent(&battle->GetTransform(), false);
+  match->AddComponent<BattleController>()->_interfaceContainer = &hud->GetTransform();
 }

@@ -10,6 +10,10 @@ void LeaderboardController::Initialize() {
   ServiceCallLog::Record("LeaderboardController.Initialize");
 }
 
+void LeaderboardController::UpdateLeaderboard(LeaderboardType type) {
+  ServiceCallLog::Record("LeaderboardController.UpdateLeaderboard", static_cast<int>(type));
+}
+
 namespace {
 const bool registeredLeaderboardController = CoreReset::Register(&LeaderboardController::ResetForTests);
 }

@@ -3,7 +3,11 @@
 
 class LeaderboardController {
  public:
+  enum class LeaderboardType { Arena = 0 };
+
   static void Initialize();  // once per run
+  // Submits the current value of that leaderboard.
+  static void UpdateLeaderboard(LeaderboardType type);
   static void ResetForTests() { initialized = false; }
 
  private:

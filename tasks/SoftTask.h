@@ -25,5 +25,13 @@ class SoftTask {
     BattleRoyale_KillEnemiesWithVioletGun = 51,
     BattleRoyale_KillEnemies = 53,
     KillEnemiesWithShortGun = 57,
+    // The match-result tasks; numbered here until the task catalog names them.
+    Win = 60,
+    WinInMode = 61,
+    WinInARow = 62,
+    WinOnMap = 63,
+    CompleteEveryMode = 64,
+    GetScoreForBattle = 65,
+    PlaySomeBattles = 66,
   };
 };

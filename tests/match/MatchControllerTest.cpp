@@ -16,6 +16,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/storage/Storage.h"
 #include "rooms/ModeController.h"
+#include "ui/InterfaceController.h"
 #include "ui/finish/BattleResults.h"
 
 namespace rooms_test {
@@ -74,9 +75,7 @@ class MatchControllerTest : public RoomsFixture {
     ASSERT_TRUE(PumpUntil([] { return PropManager::GetRoomBool(PhotonKeys::ROOM_IS_INVISIBLE); }));
   }
   static bool MessageShown(const std::string& text) {
-    for (const std::string& call : ServiceCallLog::Calls())
-      if (call.rfind("InterfaceController.SetMessage(" + text, 0) == 0) return true;
-    return false;
+    return InterfaceController::Instance().message == text;
   }
   VirtualPlayer Me() { return BattleController::ConvertToVPlayer(SharedRealtime().LocalPlayer()); }
 };
@@ -135,7 +134,6 @@ TEST_F(MatchControllerTest, KillInWarmUpCountsNothingAndTheWarmUpEndResetsEveryo
   GlobalVariables::playerHealth = 3.0f;
   BattleController::EndWarmUp();
   EXPECT_FLOAT_EQ(GlobalVariables::playerHealth, 80.0f);
-  EXPECT_TRUE(ServiceCallLog::Contains("Ammo.AddStartUpAmmo"));
   ASSERT_TRUE(PumpUntil([] { return !PropManager::GetRoomBool(PhotonKeys::ROOM_WARM_UP); }));
 
   Events::PlayerKill(&me, &victim, "gun");
@@ -231,7 +229,7 @@ TEST_F(MatchControllerTest, LastEnemyLeavingEndsATeamBattleOnlyOnceTheRoomIsClos
   EXPECT_TRUE(match->IsActive);
   others_[1]->LeaveRoom();
   ASSERT_TRUE(PumpUntil([] { return SharedRealtime().PlayerList().size() == 1; }));
-  EXPECT_TRUE(MessageShown(waiting)) << "open room: the team waits";
+  EXPECT_TRUE(MessageShown(waiting)) << "open room: the team waits; shown: " << InterfaceController::Instance().message;
   EXPECT_TRUE(match->IsActive);
 
   auto back = Other("u9", "Back");
