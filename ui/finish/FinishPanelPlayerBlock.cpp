@@ -1,14 +1,13 @@
 #include "ui/finish/FinishPanelPlayerBlock.h"
 
-#include "core/PropManager.h"
+#include "ui/finish/FinishPanelPlayerList.h"
+
 #include "core/extensions/StringExtender.h"
 #include "match/modes/RewardCalculator.h"
 #include "platform/object/GameObject.h"
-#include "platform/realtime/Realtime.h"
 #include "platform/ui/UILabel.h"
 #include "rewards/VipController.h"
 #include "rooms/ModeController.h"
-#include "rooms/PhotonKeys.h"
 #include "server/library/Settings.h"
 
 namespace {
@@ -25,16 +24,12 @@ void Show(const platform::Ref<platform::GameObject>& object, bool shown) {
   if (platform::GameObject* o = object.Get()) o->SetActive(shown);
 }
 
-int LocalTeam() {
-  const platform::PlayerPtr& me = platform::SharedRealtime().LocalPlayer();
-  return me ? PropManager::GetPlayerInt(me, PhotonKeys::PLAYER_TEAM) : 0;
-}
 }  // namespace
 
 void FinishPanelPlayerBlock::Init(int position, VirtualPlayer player, int matesBonus, MatchResult result) {
   _myMatchResult = result;
   // An enemy's row shows the result from that player's side.
-  if (player.Team != LocalTeam()) {
+  if (player.Team != FinishPanelPlayerList::OwnTeam()) {
     if (result == MatchResult::Win)
       _myMatchResult = MatchResult::Lose;
     else if (result == MatchResult::Lose)
