@@ -7,6 +7,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/MatchJobConfig.h"
 #include "app/MatchModes.h"
 #include "app/StopSignals.h"
 #include "core/CoreReset.h"
@@ -80,6 +81,8 @@ bool ClientRuntime::StartServices() {
   peers.assetsDir = platform::Resources::AssetsRoot();
   peers.startGameServer = embeddedGameServer;
   peers.startRoomServer = embeddedRoomServer;
+  // A match run plays a short match: the peer serves a short clock.
+  if (options_.match) peers.configValues = MatchJobConfig::ConfigValues();
   if (!options_.roomServerHost.empty()) {
     peers.roomServerHost = options_.roomServerHost;
     peers.roomServerPort = options_.roomServerPort;
@@ -184,8 +187,10 @@ bool ClientRuntime::MatchOver() {
   const double now = platform::Time::GameTimeAsDouble();
   const MatchPlayer::State state = match_->CurrentState();
   if (state == MatchPlayer::State::NoRoom) return true;
+  if (MatchPlayedOut()) return true;
   if (options_.opponent > 0) return now >= kOpponentRunCap;
-  if (state == MatchPlayer::State::Finished || now >= kMatchRunCap) return true;
+  if (now >= kMatchRunCap) return true;
+  if (1 + options_.opponents >= MatchJobConfig::PlayersToStart(*options_.match)) return false;
   const bool together =
       state == MatchPlayer::State::InRoom && MatchPlayer::PlayersInRoom() >= 1 + options_.opponents;
   if (!together) {
@@ -197,6 +202,14 @@ bool ClientRuntime::MatchOver() {
     platform::Log::Info("client: all {} players are in the room", 1 + options_.opponents);
   }
   return now - togetherSince_ >= kMatchTogetherSeconds;
+}
+
+bool ClientRuntime::MatchPlayedOut() {
+  if (!finish_.Done()) return false;
+  if (options_.opponent > 0) return true;
+  // The main process waits for its opponents' own ends: their rewards reach the server too.
+  if (opponents_.Running() > 0 && opponents_.Poll() > 0) return false;
+  return true;
 }
 
 bool ClientRuntime::GarageQuiet() const {
@@ -230,14 +243,17 @@ void ClientRuntime::AfterFrame(double cpuSeconds) {
     summary_.reachedGarage = true;
     summary_.garageFrame = summary_.frames;
     platform::Log::Info("client: reached {} on frame {}", storage::Scene::GARAGE_PLAYER, summary_.frames);
+    if (match_) finish_.NoteProfileBefore();
     if (garageAction_) garageAction_();
   }
   quietFrames_ = GarageQuiet() ? quietFrames_ + 1 : 0;
-  if (opponents_.Running() > 0 && opponents_.Poll() < options_.opponents) {
+  const bool opponentsMayEnd = finish_.CurrentState() != MatchFinish::State::Playing;
+  if (opponents_.Running() > 0 && opponents_.Poll() < options_.opponents && !opponentsMayEnd) {
     platform::Log::Warning("client: an opponent process ended before the run");
   }
   if (match_ && summary_.reachedGarage) {
     match_->Frame(quietFrames_ >= kSettledFrames);
+    finish_.Frame(quietFrames_ >= kSettledFrames);
     matchOver_ = MatchOver();
   }
 }
@@ -315,6 +331,7 @@ void ClientRuntime::PrintSummary() {
     if (!summary_.room.empty()) out_ << " \"" << summary_.room << "\", scene " << platform::SceneManager::GetActiveScene().Name();
     out_ << ", " << summary_.players.size() << " player(s)\n";
     for (const MatchReportLine& line : summary_.players) out_ << "client: " << MatchReport::Format(line) << '\n';
+    finish_.Print(out_);
   }
   out_ << "client: main-thread CPU " << summary_.cpuSecondsPerFrame * 1e6 << " us a frame; heaviest frame "
        << summary_.heaviestFrame << " (" << summary_.heaviestFrameCpuSeconds * 1e3 << " ms, "

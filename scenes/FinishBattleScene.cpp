@@ -9,7 +9,6 @@
 #include "scenes/SceneObjects.h"
 #include "server/CurrencyType.h"
 #include "ui/MenuController.h"
-#include "ui/finish/BattleResults.h"
 #include "ui/finish/FinishPanelArenaStats.h"
 #include "ui/finish/FinishPanelCommon.h"
 #include "ui/finish/FinishPanelCommonBlock.h"
@@ -150,7 +149,6 @@ void BuildFinishBattle(platform::Scene&) {
   switcher->_finishPanelArenaStats = RefOf(CreateArenaStats(panels));
   switcher->_finishPanelCommon = RefOf(CreateCommonPanel(panels));
   panels->SetActive(true);
-  FinishPanelPlayerList::Show(BattleResults::MatchResult);
 }
 
 }  // namespace GameScenes

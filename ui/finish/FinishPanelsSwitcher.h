@@ -1,6 +1,6 @@
 #pragma once
 // Chooses the finish screen's blocks: the arena statistics after an arena match, the common
-// finish panel always.
+// finish panel always; once the screen runs it shows the ranked list of the match's players.
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 
@@ -15,4 +15,5 @@ class FinishPanelsSwitcher : public platform::Component {
 
  protected:
   void Awake() override;
+  void Start() override;
 };
