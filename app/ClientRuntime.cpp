@@ -105,6 +105,12 @@ bool ClientRuntime::StartServices() {
 // Each opponent is this program again, with a data folder of its own under ours, pointed at
 // the services this process uses; its output goes to a log file in its folder.
 bool ClientRuntime::StartOpponents() {
+  if (options_.match && options_.opponent == 0 &&
+      1 + options_.opponents < MatchJobConfig::PlayersToStart(*options_.match)) {
+    platform::Log::Warning("client: a {} match leaves its warm-up with {} players; with {} this run ends in the warm-up",
+                           MatchModes::Name(*options_.match), MatchJobConfig::PlayersToStart(*options_.match),
+                           1 + options_.opponents);
+  }
   if (!options_.match || options_.opponents <= 0) return true;
   const std::filesystem::path root = platform::DataFolders::PersistentDataPath() / OpponentsFolder;
   for (int n = 1; n <= options_.opponents; ++n) {

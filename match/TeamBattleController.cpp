@@ -6,6 +6,7 @@
 #include "core/PropManager.h"
 #include "core/QuelYielders.h"
 #include "match/BattleController.h"
+#include "match/BaseTimer.h"
 #include "match/PhotonTimer.h"
 #include "platform/realtime/Realtime.h"
 #include "platform/ui/Localization.h"
@@ -90,7 +91,9 @@ void TeamBattleController::CheckPlayerCount() {
     if (IsConnectionTime()) {
       InterfaceController::Instance().SetMessage(platform::Localization::Get("0134"), true);
     } else {
-      _forcedWin = true;
+      // At the clock's end every client leaves as its own clock runs out: a side that
+      // empties then has not given up, and the points decide.
+      _forcedWin = !baseTimer || baseTimer->GetTimeLeft() > 0;
       ForceCompleteMatch();
     }
   } else if (warmUp()) {

@@ -25,6 +25,7 @@
 #include "app/ClientOptions.h"
 #include "app/ClientRuntime.h"
 #include "app/MatchFinish.h"
+#include "app/MatchJobConfig.h"
 #include "app/OpponentProcesses.h"
 #include "rooms/PlayerManager_2.h"
 
@@ -381,15 +382,20 @@ TEST_F(MatchJobTest, ATeamBattlePlaysToItsEndAndTheRewardsAreThereAtTheNextStart
   options.opponents = 3;
   std::ostringstream out;
   MatchFinish finish;
+  double gameSeconds = 0;
   {
     ClientRuntime runtime(options, out);
     runtime.SetOpponentExecutable(ClientExecutable());
     ASSERT_EQ(runtime.Run(), 0) << out.str();
     finish = runtime.Finish();
+    gameSeconds = runtime.Summary().gameSeconds;
     EXPECT_EQ(runtime.Opponents().Running(), 0);
   }
   ASSERT_TRUE(finish.Done()) << out.str();
-  EXPECT_NE(out.str().find("the match time is over"), std::string::npos) << "ended by its clock";
+  // Ended by its clock: on this client's clock, or on the others' a moment before (they
+  // leave as their clocks run out).
+  EXPECT_NE(out.str().find("Match Complete with result"), std::string::npos);
+  EXPECT_GE(gameSeconds, MatchJobConfig::kMatchSeconds);
   ASSERT_EQ(finish.Results().size(), 4u) << out.str();
   EXPECT_EQ(std::count_if(finish.Results().begin(), finish.Results().end(), [](const auto& r) { return r.own; }), 1);
   ASSERT_TRUE(finish.Before() && finish.After());

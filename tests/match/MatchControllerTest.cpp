@@ -11,6 +11,7 @@
 #include "core/ServiceCallLog.h"
 #include "match/BattleController.h"
 #include "match/DeathMatchController.h"
+#include "match/BaseTimer.h"
 #include "match/RatingController.h"
 #include "match/TeamBattleController.h"
 #include "platform/object/GameObject.h"
@@ -241,6 +242,22 @@ TEST_F(MatchControllerTest, LastEnemyLeavingEndsATeamBattleOnlyOnceTheRoomIsClos
   ASSERT_TRUE(PumpUntil([&] { return !match->IsActive; }));
   EXPECT_EQ(BattleResults::MatchResult, MatchResult::Win);
   EXPECT_EQ(BattleResults::LastGameMode, GameMode::Team_Battle);
+}
+
+// Fault mended: a client whose clock ran out a moment after the enemies' clocks saw them
+// leave and took the empty side for a forced win.
+TEST_F(MatchControllerTest, EnemiesLeavingAtTheClocksEndLeaveTheResultToThePoints) {
+  SetConfig("KillsDifferenceForEndMatch", "50");
+  Room(GameMode::Team_Battle, false, {2});
+  auto* match = dynamic_cast<TeamBattleController*>(Enter());
+  ASSERT_NE(match, nullptr);
+  Close();
+  match->baseTimer->StopTimer();
+  PropManager::SetRoomLong(PhotonKeys::ROOM_FINISH_KEY, 0);
+  ASSERT_TRUE(PumpUntil([&] { return match->baseTimer->GetTimeLeft() <= 0; }));
+  others_[0]->LeaveRoom();
+  ASSERT_TRUE(PumpUntil([&] { return !match->IsActive; }));
+  EXPECT_EQ(BattleResults::MatchResult, MatchResult::Draw) << "0:0 on points";
 }
 
 TEST_F(MatchControllerTest, CompletionRaisedTwiceCompletesOnce) {
