@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/ConfigLoader.h"
 #include "core/CoreReset.h"
 #include "match/BattleController.h"
 #include "match/BaseMatchController.h"
@@ -77,6 +78,10 @@ void BM_DeathmatchFrameWith15PlayersAndPropertyChanges(benchmark::State& state) 
   const auto port = static_cast<uint16_t>(server.Port());
   PlayerTemplate::Register();
   ModeController::SetModeGame(GameMode::Death_Match);
+  // A clock longer than the run and no early end by a kill lead.
+  ConfigLoader::ConfigData()["TimeMatch5"] = "3600";
+  ConfigLoader::ConfigData()["KillsDifferenceForEndMatch"] = "1000";
+  ConfigLoader::ConfigData()["ExpForKillPlayer5"] = "10";
   platform::MapLoader::Load("Wonderful_House");
 
   // The light template the other players' clients build every avatar from.
@@ -139,7 +144,7 @@ void BM_DeathmatchFrameWith15PlayersAndPropertyChanges(benchmark::State& state) 
     for (size_t i = 0; i < others.size(); ++i) {
       if ((frameNumber + static_cast<long long>(i)) % 9 >= 2) continue;
       platform::RealtimeTable changes;
-      changes[PhotonKeys::PLAYER_HP] = platform::RealtimeValue(static_cast<int32_t>(frameNumber % 100));
+      changes.Set(platform::RealtimeValue(std::string(PhotonKeys::PLAYER_HP)), platform::RealtimeValue(static_cast<int32_t>(frameNumber % 100)));
       others[i]->LocalPlayer()->SetCustomProperties(changes);
     }
     for (auto& client : others) client->Service();
@@ -147,6 +152,7 @@ void BM_DeathmatchFrameWith15PlayersAndPropertyChanges(benchmark::State& state) 
     world.Step();
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
   }
+  if (!BattleController::IsBattleActive()) state.SkipWithError("the match ended during the run");
   state.counters["avatars"] = static_cast<double>(PlayerManager_2::All().size());
   state.counters["players"] = static_cast<double>(BattleController::GetPlayerList(false).size());
   others.clear();
