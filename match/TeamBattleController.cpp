@@ -53,8 +53,9 @@ void TeamBattleController::OnPointsChange() {
   if (_myPointsKey.empty()) return;
   myPoints = PropManager::GetRoomInt(_myPointsKey);
   enemyPoints = PropManager::GetRoomInt(_enemyPoinsKey);
-  if (IsActive && !completing_ &&
-      std::abs(static_cast<long long>(myPoints) - enemyPoints) >= BattleController::KillsDifferenceForEndMatch()) {
+  // Without a configured lead (0 or less) no lead ends the match.
+  const int lead = BattleController::KillsDifferenceForEndMatch();
+  if (IsActive && !completing_ && lead > 0 && std::abs(static_cast<long long>(myPoints) - enemyPoints) >= lead) {
     completing_ = true;
     StartTask(ForceCompleteMatchDelayed());
   }

@@ -260,6 +260,18 @@ TEST_F(MatchControllerTest, EnemiesLeavingAtTheClocksEndLeaveTheResultToThePoint
   EXPECT_EQ(BattleResults::MatchResult, MatchResult::Draw) << "0:0 on points";
 }
 
+// Fault mended: without "KillsDifferenceForEndMatch" the lead of 0 ended every team battle
+// at its first points notice and every deathmatch at its first kill.
+TEST_F(MatchControllerTest, WithoutAConfiguredLeadNoLeadEndsTheMatch) {
+  Room(GameMode::Team_Battle, false, {2});
+  BaseMatchController* match = Enter();
+  ASSERT_NE(match, nullptr);
+  PropManager::SetRoomInt(PhotonKeys::ROOM_POINTS_1, 1, true);
+  Settle(0.5);
+  EXPECT_TRUE(match->IsActive);
+  EXPECT_FALSE(log_.Contains("Match Complete"));
+}
+
 TEST_F(MatchControllerTest, CompletionRaisedTwiceCompletesOnce) {
   Room(GameMode::Death_Match, false, {0});
   BaseMatchController* match = Enter();
