@@ -3,8 +3,10 @@
 // the battle HUD, the deathmatch's match controller with its clock, and about 200 player
 // property changes a second from the other players (health, kills), each fanned out to the
 // match controller's player list. Frames are paced at 60 per second of real time so that the
-// streams arrive as in play; only the client's own frame is timed.
+// streams arrive as in play; only the client's own frame is timed, as main-thread CPU.
 #include <benchmark/benchmark.h>
+
+#include <time.h>
 
 #include <chrono>
 #include <cmath>
@@ -14,6 +16,7 @@
 
 #include "core/ConfigLoader.h"
 #include "core/CoreReset.h"
+#include "core/Events.h"
 #include "match/BattleController.h"
 #include "match/BaseMatchController.h"
 #include "peers/realtime/RoomServerPeer.h"
@@ -52,6 +55,12 @@ class MatchCircleWalker : public platform::NetworkBehaviour {
     state.Write(stream);
   }
 };
+
+double ThreadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 bool PumpMatch(platform::TestWorld& world, std::vector<std::shared_ptr<platform::RealtimeClient>>& others,
           const std::function<bool()>& done) {
@@ -136,6 +145,13 @@ void BM_DeathmatchFrameWith15PlayersAndPropertyChanges(benchmark::State& state) 
   const auto frame = std::chrono::microseconds(16667);
   auto next = Clock::now();
   long long frameNumber = 0;
+  long long notices = 0;
+  // Counted in the own frame only: the other clients of this process hand their copies of
+  // the same changes to the process-wide callbacks outside it.
+  bool ownFrame = false;
+  Events::onPlayerPropertiesChange += {ListenerKey::Slot(&notices, 0), [&](const std::vector<std::any>&) {
+                                          if (ownFrame) ++notices;
+                                        }};
   for (auto _ : state) {
     next += frame;
     std::this_thread::sleep_until(next);
@@ -148,11 +164,17 @@ void BM_DeathmatchFrameWith15PlayersAndPropertyChanges(benchmark::State& state) 
       others[i]->LocalPlayer()->SetCustomProperties(changes);
     }
     for (auto& client : others) client->Service();
-    const auto start = Clock::now();
+    // The client's main-thread CPU for the frame (the peer and the other clients run apart).
+    const double start = ThreadCpuSeconds();
+    ownFrame = true;
     world.Step();
-    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    ownFrame = false;
+    state.SetIterationTime(ThreadCpuSeconds() - start);
   }
+  Events::onPlayerPropertiesChange.Remove(ListenerKey::Slot(&notices, 0));
   if (!BattleController::IsBattleActive()) state.SkipWithError("the match ended during the run");
+  // Notices that reached the match in a second of play (60 frames).
+  state.counters["notices_per_s"] = static_cast<double>(notices) * 60.0 / static_cast<double>(state.iterations());
   state.counters["avatars"] = static_cast<double>(PlayerManager_2::All().size());
   state.counters["players"] = static_cast<double>(BattleController::GetPlayerList(false).size());
   others.clear();
