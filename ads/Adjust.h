@@ -1,9 +1,9 @@
 #pragma once
-// The attribution service (its SDK). Least form until ads and analytics are built: a desktop
-// build has no attribution SDK, so starting it keeps the configuration and records the call.
+// The attribution SDK's start-up configuration, handed to the platform's attribution service.
 #include <string>
+#include <utility>
 
-#include "core/ServiceCallLog.h"
+#include "platform/services/Analytics.h"
 
 class Adjust {
  public:
@@ -27,15 +27,18 @@ class Adjust {
   };
 
   static void InitSdk(const Config& config) {
-    Last() = config;
-    ServiceCallLog::Record("Adjust.InitSdk", config.appToken);
-  }
-  // The configuration the SDK was last started with.
-  static const Config& Started() { return Last(); }
-
- private:
-  static Config& Last() {
-    static Config config;
-    return config;
+    platform::AttributionConfig started;
+    started.appToken = config.appToken;
+    started.production = config.environment == Environment::Production;
+    started.sendInBackground = config.sendInBackground;
+    started.launchDeferredDeeplink = config.launchDeferredDeeplink;
+    started.coppaCompliant = config.coppaCompliant;
+    started.costDataInAttribution = config.costDataInAttribution;
+    started.preinstallTracking = config.preinstallTracking;
+    started.adServices = config.adServices;
+    started.idfaReading = config.idfaReading;
+    started.linkMe = config.linkMe;
+    started.storeAttribution = config.storeAttribution;
+    platform::Attribution::Start(std::move(started));
   }
 };

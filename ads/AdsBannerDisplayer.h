@@ -1,10 +1,10 @@
 #pragma once
-// The ad banner. Least form: a desktop build has no ad service, so wanting and hiding it is
-// recorded.
-#include "core/ServiceCallLog.h"
+// The ad banner at the top of the screen.
+#include "platform/services/AdsMediation.h"
 
 class AdsBannerDisplayer {
  public:
-  static void ShowBanner() { ServiceCallLog::Record("AdsBannerDisplayer.ShowBanner"); }
-  static void HideBanner() { ServiceCallLog::Record("AdsBannerDisplayer.HideBanner"); }
+  static constexpr const char* BannerUnit = "banner";
+  static void ShowBanner() { platform::AdsMediation::ShowBanner(BannerUnit); }
+  static void HideBanner() { platform::AdsMediation::HideBanner(BannerUnit); }
 };

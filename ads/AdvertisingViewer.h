@@ -1,17 +1,18 @@
 #pragma once
-// The ad services. Least form: a desktop build has no ad service. Setting up is recorded; a
-// rewarded video asked for is kept with its success action until the ad service answers
-// (FinishVideo, which a test stands in for); nothing is shown.
+// The ads orchestrator. Least form: starting it starts the mediation service; a rewarded
+// video asked for is kept with its success action until the ad service answers (FinishVideo,
+// which a test stands in for).
 #include <functional>
 #include <optional>
 
 #include "ads/AdViewCategory.h"
 #include "core/ServiceCallLog.h"
 #include "core/Singleton.h"
+#include "platform/services/AdsMediation.h"
 
 class AdvertisingViewer : public Singleton<AdvertisingViewer> {
  public:
-  void Init() { ServiceCallLog::Record("AdvertisingViewer.Init"); }
+  void Init() { platform::AdsMediation::Initialize({}); }
 
   // Shows a rewarded video of the category; onSuccess runs once it was watched to its end.
   void PrepareToShow(AdViewCategory category, std::function<void()> onSuccess);

@@ -1,12 +1,10 @@
 #pragma once
-// The consent service (the privacy-consent SDK). Least form until ads and analytics are built:
-// a desktop build has no consent SDK, so no form is ever required, every request completes at
-// once without an error, and each call is recorded.
+// The consent SDK as the start-up's consent step sees it, over the platform's consent service.
 #include <functional>
 #include <optional>
 #include <string>
 
-#include "core/ServiceCallLog.h"
+#include "platform/services/Consent.h"
 
 class ConsentInformation {
  public:
@@ -21,16 +19,25 @@ class ConsentInformation {
   using Callback = std::function<void(const std::optional<FormError>&)>;
 
   static void Update(const RequestParameters& parameters, const Callback& onUpdated) {
-    ServiceCallLog::Record("ConsentInformation.Update", parameters.TagForUnderAgeOfConsent);
-    if (onUpdated) onUpdated(std::nullopt);
+    platform::Consent::RequestUpdate(parameters.TagForUnderAgeOfConsent, Adapt(onUpdated));
   }
   static void LoadAndShowConsentFormIfRequired(const Callback& onDismissed) {
-    ServiceCallLog::Record("ConsentForm.LoadAndShowConsentFormIfRequired");
-    if (onDismissed) onDismissed(std::nullopt);
+    platform::Consent::LoadAndShowFormIfRequired(Adapt(onDismissed));
   }
-  static bool IsPrivacyOptionsRequired() { return false; }
+  static bool IsPrivacyOptionsRequired() { return platform::Consent::PrivacyOptionsRequired(); }
   static void ShowPrivacyOptionsForm(const Callback& onDismissed) {
-    ServiceCallLog::Record("ConsentForm.ShowPrivacyOptionsForm");
-    if (onDismissed) onDismissed(std::nullopt);
+    platform::Consent::ShowPrivacyOptionsForm(Adapt(onDismissed));
+  }
+
+ private:
+  static platform::Consent::Callback Adapt(const Callback& callback) {
+    return [callback](const std::optional<platform::Consent::Error>& error) {
+      if (!callback) return;
+      if (error) {
+        callback(FormError{error->code, error->message});
+      } else {
+        callback(std::nullopt);
+      }
+    };
   }
 };

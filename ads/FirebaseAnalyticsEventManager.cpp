@@ -1,15 +1,25 @@
 #include "ads/FirebaseAnalyticsEventManager.h"
 
-#include "core/ServiceCallLog.h"
+#include "core/CoreReset.h"
+
+namespace {
+const bool registered = CoreReset::Register(&FirebaseAnalyticsEventManager::ResetForTests);
+}
 
 void FirebaseAnalyticsEventManager::InitStepSuccess(GameStep::StepName step) {
-  ServiceCallLog::Record("FirebaseAnalyticsEventManager.InitStepSuccess", GameStep::AnalyticStepName(step));
+  AnalyticsManager::Event("technical", {{"step_name", GameStep::AnalyticStepName(step)}});
 }
 
-void FirebaseAnalyticsEventManager::NewGameSession() {
-  ServiceCallLog::Record("FirebaseAnalyticsEventManager.NewGameSession");
-}
+void FirebaseAnalyticsEventManager::NewGameSession() { ++sessions; }
 
 void FirebaseAnalyticsEventManager::OldEventMatchStarted(GameMode mode) {
-  ServiceCallLog::Record("FirebaseAnalyticsEventManager.OldEventMatchStarted", mode);
+  AnalyticsManager::Event("start_match", {{"play_mode", std::to_string(static_cast<int>(mode))}});
 }
+
+void FirebaseAnalyticsEventManager::OldEventFirstMatches(const std::string& name,
+                                                         const AnalyticsManager::Parameters& parameters) {
+  AnalyticsManager::Event(name, parameters);
+}
+
+void FirebaseAnalyticsEventManager::EventOnSkipTutor() { AnalyticsManager::Event("tutorial", {{"step", "skip"}}); }
+void FirebaseAnalyticsEventManager::EventOnNotSkipTutor() { AnalyticsManager::Event("tutorial", {{"step", "play"}}); }

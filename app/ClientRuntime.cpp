@@ -11,7 +11,7 @@
 #include "app/MatchModes.h"
 #include "app/StopSignals.h"
 #include "core/CoreReset.h"
-#include "core/LevelLoader.h"
+#include "core/loading/LevelLoader.h"
 #include "core/startup/GameStartController.h"
 #include "platform/app/Application.h"
 #include "platform/engine/Engine.h"

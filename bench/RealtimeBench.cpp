@@ -17,30 +17,18 @@
 #include <thread>
 #include <vector>
 
+#include "bench/RealtimeBenchSupport.h"
 #include "peers/realtime/RoomServerPeer.h"
 #include "platform/realtime/wire/Wire.h"
 
 namespace {
 
 using namespace platform;
-using Clock = std::chrono::steady_clock;
+using namespace realtime_bench;
 
 constexpr int kRoomSize = 16;
 // What has not arrived within one 20 Hz tick counts as lost.
 constexpr std::chrono::milliseconds kTick{50};
-
-int64_t NowNs() { return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count(); }
-
-// A typical avatar update: position, rotation, aim and an animation byte. The send time
-// field carries the steady clock in ns so that receipt can measure latency.
-std::vector<uint8_t> StateUpdate(int32_t viewId, uint32_t sequence) {
-  return EncodeWireMessage(WireState{viewId, sequence, NowNs(),
-                                     {glm::vec3(10.5f, 1.0f, -3.25f), glm::quat(1, 0, 0, 0), 0.5f, uint8_t{3}}});
-}
-
-// Where the send time sits in what comes back: after the relay's sender actor, or as sent.
-constexpr size_t kRelayedTimeOffset = 1 + 4 + 4 + 4;
-constexpr size_t kEchoedTimeOffset = 1 + 4 + 4;
 
 class ClientHost {
  public:
@@ -90,56 +78,10 @@ class ClientHost {
   std::vector<ENetPeer*> peers_;
 };
 
-// The floor to compare with: a server that sends every packet straight back.
-class EchoServer {
- public:
-  EchoServer() {
-    ENetAddress address{};
-    enet_address_set_host_ip(&address, "127.0.0.1");
-    address.port = 0;
-    host_ = enet_host_create(&address, 4000, WireLimits::kChannelCount, 0, 0);
-    ENetAddress bound{};
-    enet_socket_get_address(host_->socket, &bound);
-    port_ = bound.port;
-    thread_ = std::thread([this] { Run(); });
-  }
-  ~EchoServer() {
-    stop_ = true;
-    thread_.join();
-    enet_host_destroy(host_);
-  }
-  int Port() const { return port_; }
-
- private:
-  // The same service loop shape as the room server's.
-  void Run() {
-    while (!stop_) {
-      ENetEvent event;
-      int timeoutMs = 1;
-      while (enet_host_service(host_, &event, timeoutMs) > 0) {
-        timeoutMs = 0;
-        if (event.type != ENET_EVENT_TYPE_RECEIVE) continue;
-        ENetPacket* copy = enet_packet_create(event.packet->data, event.packet->dataLength, 0);
-        enet_peer_send(event.peer, event.channelID, copy);
-        enet_packet_destroy(event.packet);
-      }
-      enet_host_flush(host_);
-    }
-  }
-
-  ENetHost* host_ = nullptr;
-  int port_ = 0;
-  std::thread thread_;
-  std::atomic<bool> stop_{false};
-};
-
 struct LatencyLog {
   std::vector<int64_t> ns;
   void Add(const ENetEvent& e, size_t offset) {
-    if (e.packet->dataLength < offset + 8) return;
-    int64_t sent;
-    std::memcpy(&sent, e.packet->data + offset, 8);  // little-endian, as the wire is here
-    ns.push_back(NowNs() - sent);
+    if (int64_t sent = SentNs(e.packet, offset)) ns.push_back(NowNs() - sent);
   }
   double P99Us() {
     if (ns.empty()) return 0;

@@ -1,56 +1,77 @@
 #pragma once
-// The armor catalogs and the armor the own player wears. The load is real: the owned pieces
-// and then the worn set come from the server. The rest stands in until combat is built: the
-// armor items are the item catalog's armor tables, the shop entries are empty, the worn set is
-// kept, so are the pieces equipped (in the garage and in battle) and the armor fraction of the
-// own player, and every other call is recorded.
+// The one place that knows which armor the own player wears: the armor catalogs of the main
+// modes and of battle royale, the set in play, the set chosen (NewSet, which waits while a
+// change made in battle is pending), the shop's preview set, and the own player's armor
+// stats computed from the set in play. Outside a battle every change is applied and sent to
+// the server at once; in a battle it waits in NewSet (ArmorChanged) until the own avatar
+// applies it at its next start or on "Replay". Static; main thread only.
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "combat/ArmorItem.h"
 #include "combat/ArmorSet.h"
+#include "combat/ArmorSlotType.h"
+#include "core/CoreReset.h"
 #include "platform/task/Task.h"
-
-class ShopItem;
-
-namespace Data::Items::Armors {
-class ArmorItem;
-}
 
 class ArmorController {
  public:
-  static inline ArmorSet CurrentSet;
+  static constexpr const char* NONE = ArmorSet::NONE;
+  static constexpr int ARMOR_SLOT_COUNT = 4;
+  static inline const ArmorSet EMPTY_SET{NONE, NONE, NONE, NONE};
+
+  // The set shown on the shop's preview character.
+  static inline ArmorSet TempSet = EMPTY_SET;
+  // The set the player has chosen: the set in play unless a change made in battle waits.
+  static inline ArmorSet NewSet = EMPTY_SET;
+  // A change waits in NewSet.
+  static inline bool ArmorChanged = false;
   static inline float SpeedCoeff = 1.0f;
-  // Whether the worn helmet is hidden (the third-person camera came too close to it).
-  static inline bool helmetHidden = false;
+  static inline float JumpCoeff = 0.8f;
 
+  // The battle-royale catalog in battle royale, else the main one.
+  static const std::vector<ArmorSystem::ArmorItem>& AllArmor();
+  // The set in play; an equipped armor rent puts its piece over its slot's.
+  static ArmorSet CurrentSet();
+  static void SetCurrentSet(const ArmorSet& set);
+
+  // Rebuilds both catalogs from the game data (after the game-data download).
   static void GetArmors();
-  // The owned armor (UserArmors), then the worn set, which becomes CurrentSet; a failed
-  // request leaves the defaults. Ends after the second load.
+  // The owned armors, then the server's record of the worn pieces, which becomes the set in
+  // play and the chosen set.
   static platform::Task LoadData();
-  // The armor items of the current match kind: the battle-royale table in battle royale,
-  // else the main one.
-  static std::vector<std::shared_ptr<const Data::Items::Armors::ArmorItem>> AllArmor();
-  static std::optional<ShopItem> GetItem(int16_t id);
-  static std::optional<ShopItem> GetItem(const std::string& itemKey);
-  static void EquipArmor(const Data::Items::Armors::ArmorItem& item);
-  static void EquipArmorNow(const Data::Items::Armors::ArmorItem& item);
+  static void EquipArmor(const ArmorSystem::ArmorItem& item);
+  static void UnEquipArmor(ArmorSlotType slot);
+  // A copy of the set goes in play and is recorded on the server.
+  static void ReplaceCurrentSet(const ArmorSet& set);
+  // The chosen set goes in play with full armor and health; nothing during battle royale.
+  static void ApplyNewSet();
+  // A piece picked up in battle royale, worn at once; nothing is saved.
+  static void EquipArmorNow(const ArmorSystem::ArmorItem& item);
+  // Speed and jump coefficients, maximum armor and health of the set in play; re-arms the
+  // armor perks. The current armor and health stay as they are.
   static void CalculateArmorBonus();
-  static void ChangeCurrentPlayerArmor(float fraction);
-  static void ChangeCurrentPlayerHealth(float fraction);
-
-  // The keys of the pieces equipped in the garage and in battle, in order.
-  static const std::vector<std::string>& Equipped() { return equipped; }
-  static const std::vector<std::string>& EquippedInBattle() { return equippedInBattle; }
-  // The armor of the own player as a fraction of its maximum, as last set; none before.
-  static std::optional<float> CurrentPlayerArmor() { return currentPlayerArmor; }
+  static void ChangeCurrentPlayerArmor(float percent);
+  static void ChangeCurrentPlayerHealth(float percent);
+  static bool IsCurrentSetEmpty();
+  // The pieces of the set in play, head, body, arms, legs; empty slots skipped.
+  static std::vector<ArmorSystem::ArmorItem> GetEquippedItems();
+  // The main-catalog entry of that id or key; none when the catalog lacks it.
+  static std::optional<ArmorSystem::ArmorItem> GetItem(int16_t id);
+  static std::optional<ArmorSystem::ArmorItem> GetItem(const std::string& itemKey);
+  // An owned piece changed (an upgrade): in battle, a worn piece's stats are taken again.
+  static void UpdateArmor(const std::string& armorName);
 
   static void ResetForTests();
+  static inline const bool registered = CoreReset::Register(&ResetForTests);
 
  private:
-  static inline std::vector<std::string> equipped;
-  static inline std::vector<std::string> equippedInBattle;
-  static inline std::optional<float> currentPlayerArmor;
+  static ArmorSet WithSlot(const ArmorSet& set, ArmorSlotType slot, const std::string& setName);
+  static void ChangeNewSet(const ArmorSet& set);
+
+  static inline ArmorSet _currentSet = EMPTY_SET;
+  static inline std::vector<ArmorSystem::ArmorItem> _zkArmor;
+  static inline std::vector<ArmorSystem::ArmorItem> _brArmor;
 };

@@ -1,25 +1,27 @@
 #pragma once
-// The death animation and effects of an avatar. Least form until combat is built: it
-// counts the effects played and keeps the last death animation's name.
+// The death presentation of an avatar or a bot: the angel rises where the body fell, and the
+// model plays one of its death animations, or, for the gibbing death, hides and leaves its
+// gibs. Pure presentation: nothing is sent or changes health.
 #include <string>
 
-#include "platform/anim/Animator.h"
 #include "platform/object/GameObject.h"
+
+namespace platform {
+class Animator;
+}
 
 class DeadController : public platform::Component {
  public:
-  int deadEffects = 0;
-  int angels = 0;
-  std::string lastAnimation;
+  static constexpr const char* DefaultDeath = "Dead";
+  static constexpr const char* ExplosionDead = "ExplosionDead";
+  static constexpr const char* AngelCat = "AngelCat";
+  static constexpr const char* GibsPath = "Dead/ExplosionDead";
+  static constexpr int DeathAnimationCount = 7;
+  static constexpr float CrossFadeSeconds = 0.1f;
+  // How long a pooled angel stays out before the pool takes it back.
+  static constexpr double AngelSeconds = 3.0;
 
-  void StartDeadEffect(platform::Animator* animator, const std::string& animationName) {
-    if (animator) {
-      animator->SetBool("Jumped", false);
-      animator->SetBool("is_dead", true);
-    }
-    lastAnimation = animationName;
-    ++deadEffects;
-    CreateAngel();
-  }
-  void CreateAngel() { ++angels; }
+  // `animation` is the killing weapon's "AnimationDeath".
+  void StartDeadEffect(platform::Animator* animator, const std::string& animation);
+  void CreateAngel();
 };

@@ -281,7 +281,9 @@ void Weapon::OnEnable() {
 }
 
 void Weapon::OnDestroy() {
-  if (IsMine() && _myPerk) _myPerk->OnDisarmed();
+  // Only the weapon in hand has its perk armed: one put away may share its perk with the
+  // weapon now held.
+  if (IsMine() && IsArmed && _myPerk) _myPerk->OnDisarmed();
 }
 
 void Weapon::SetShootFlag(bool on) {

@@ -4,7 +4,7 @@
 
 #include "core/DateManager.h"
 #include "core/GameSettings.h"
-#include "core/ObjectLoader.h"
+#include "core/loading/ObjectLoader.h"
 #include "core/PropManager.h"
 #include "platform/gamedata/GameData.h"
 #include "platform/log/Log.h"

@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "core/DownloadGDE.h"
-#include "core/ObjectLoader.h"
+#include "core/loading/ObjectLoader.h"
 #include "platform/data/Md5.h"
 
 std::string HashHelper::GetMd5Hash(std::string_view input) { return platform::Md5::Hex(input); }

@@ -6,7 +6,7 @@
 #include "core/CoreReset.h"
 #include "core/DateManager.h"
 #include "core/GameSettings.h"
-#include "core/ObjectLoader.h"
+#include "core/loading/ObjectLoader.h"
 #include "core/PropManager.h"
 #include "platform/files/Files.h"
 #include "platform/http/SharedHttpClient.h"

@@ -4,7 +4,7 @@
 
 #include "core/CoreReset.h"
 #include "core/GetServerDateTime.h"
-#include "core/ObjectLoader.h"
+#include "core/loading/ObjectLoader.h"
 #include "platform/log/Log.h"
 
 namespace {

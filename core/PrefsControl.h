@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/QualityEffectsController.h"
+#include "core/quality/QualityEffectsController.h"
 #include "core/SingletonComponent.h"
 
 class PrefsControl : public SingletonComponent<PrefsControl> {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/CoreReset.h"
-#include "core/ObjectLoader.h"
+#include "core/loading/ObjectLoader.h"
 #include "platform/data/Base64.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Physics.h"

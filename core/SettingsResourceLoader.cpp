@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/DebugZK.h"
-#include "core/ObjectLoader.h"
+#include "core/loading/ObjectLoader.h"
 
 std::string SettingsResourceLoader::GetFilePath(std::string_view name) {
   return fmt::format("assets/{}{}", name, settingsFileExtension);

@@ -6,8 +6,6 @@
 #include "core/PropManager.h"
 #include "platform/data/JsonValue.h"
 #include "platform/log/Log.h"
-#include "platform/storage/Storage.h"
-#include "server/library/Settings.h"
 
 namespace {
 const bool registered = CoreReset::Register(&LevelController::ResetForTests);
@@ -52,19 +50,6 @@ void LevelController::CreateData() {
     rows.emplace_back(platform::JsonValue::Object{
         {"lvl", 1}, {"exp", 2}, {"coins", 3}, {"gems", 4}, {"keys", 0}});
   json = platform::JsonValue(std::move(rows)).Dump();
-}
-
-bool LevelController::ClaimLevelReward(int32_t level) {
-  platform::KeyValueStore& prefs = platform::Storage::Protected();
-  // Per account: another account on this device has levels of its own.
-  const platform::DataResult<int64_t> user = DAL::Settings::UserId();
-  const std::string key = std::string(KEY_LEVEL_REWARD_CREDITED) + "_" + (user ? std::to_string(user.Value()) : "0");
-  if (level <= prefs.GetInt(key, 0)) {
-    platform::Log::Info("LevelController: the reward of level {} was credited before", level);
-    return false;
-  }
-  prefs.SetInt(key, level);
-  return true;
 }
 
 bool LevelController::ParseTable(const std::string& text, std::vector<LevelData>& rows) {

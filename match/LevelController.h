@@ -26,8 +26,6 @@ class LevelController : public platform::Component {
  public:
   static constexpr const char* KEY_LEVEL_DATA = "LevelsData";
   static constexpr const char* KEY_LEVEL_DATA_TEST = "LevelsDataTest";
-  // The local setting that holds the highest level whose reward was credited.
-  static constexpr const char* KEY_LEVEL_REWARD_CREDITED = "LevelRewardCredited";
 
   // Developer switch: read the test table.
   static inline bool useTestLevelData = false;
@@ -46,11 +44,6 @@ class LevelController : public platform::Component {
   static void ChangeLevelData(int32_t level, int32_t exp, int32_t coins, int32_t gems, int32_t keys);
   // A sample table of 15 rows into `json`.
   void CreateData();
-
-  // The level-up reward is credited once per level: true the first time for a level above
-  // every level credited before (remembered in the local settings), false for any repeat,
-  // so that a level-up panel shown again credits nothing.
-  static bool ClaimLevelReward(int32_t level);
 
   // Parses a table text; none (logged) for text that is not an array of rows.
   static bool ParseTable(const std::string& text, std::vector<LevelData>& rows);

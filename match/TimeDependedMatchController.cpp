@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "ads/AnalyticsManager.h"
+#include "ads/FirebaseAnalyticsEventManager.h"
+#include "combat/projectiles/Whizzbang.h"
 #include "combat/Ammo.h"
 #include "core/Events.h"
 #include "core/GlobalVariables.h"
@@ -74,10 +77,17 @@ platform::Task TimeDependedMatchController::PlayTimeRoutine() {
 }
 
 void TimeDependedMatchController::SendPlayerActivityEvent() {
-  ServiceCallLog::Record("FirebaseAnalyticsEventManager.OldEventFirstMatches", "battle_player_activity",
-                         static_cast<int>(baseTimer ? baseTimer->GetTimePassed() : 0), MyDeaths, MyKills,
-                         useGrenadeCount, useHealCount, Number::ToSentence(DeathStreak.CurrentValue()),
-                         Number::ToSentence(KillStreak.CurrentValue()));
+  auto number = [](auto value) { return std::to_string(value); };
+  FirebaseAnalyticsEventManager::OldEventFirstMatches(
+      "battle_player_activity",
+      {{"play_time", number(static_cast<int>(baseTimer ? baseTimer->GetTimePassed() : 0))},
+       {"deaths_count", number(MyDeaths)},
+       {"kill_count", number(MyKills)},
+       {"grenade_count", number(useGrenadeCount)},
+       {"heal_count", number(useHealCount)},
+       {"match_number", number(AnalyticsManager::Instance().GetMatchCount())},
+       {"death_streak", Number::ToSentence(DeathStreak.CurrentValue())},
+       {"kill_streak", Number::ToSentence(KillStreak.CurrentValue())}});
 }
 
 void TimeDependedMatchController::OnBroadcastString(const std::string& message) {
@@ -146,8 +156,7 @@ void TimeDependedMatchController::EndWarmUp() {
   Ammo::AddStartUpAmmo();
   Events::BroadcastString("AfterWarmUp");
   if (HPBar::OnUpdateHPBar) HPBar::OnUpdateHPBar();
-  // The grenades in flight belong to the warm-up; their type is not in the game yet.
-  ServiceCallLog::Record("Whizzbang.DestroyAll");
+  Whizzbang::DestroyAll.Invoke();  // no projectile of the warm-up survives it
   if (platform::GameObject* me = GlobalVariables::myPlayer.Get())
     if (platform::Transform* spawn = NetworkController::FindRespawn()) me->GetTransform().SetPosition(spawn->Position());
   baseTimer->StartTimer();

@@ -1,5 +1,6 @@
 #include "rooms/BattleScene.h"
 
+#include "combat/damage/HitLabelSpawner.h"
 #include "combat/weapons/WeaponResources.h"
 #include "core/ObjectPool.h"
 #include "match/BattleController.h"
@@ -75,6 +76,9 @@ void BattleScene::AddMatchObjects() {
   ammo->_pad_ammo = ammoPad;
   ammo->_label_ammo = ammoLabel->AddComponent<platform::UILabel>();
   ammo->SetActive(false);
+  // The floating hit numbers, placed under the battle's UI root.
+  if (!platform::GameObject::Find(HitLabelSpawner::UiRootName)) platform::GameObject::Create(HitLabelSpawner::UiRootName);
+  hud->AddComponent<HitLabelSpawner>();
 
   // The match of the mode: its controller, clock and completion into the finish scene. It
   // starts on the next frame, once the scene's objects are all there.

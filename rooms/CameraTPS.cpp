@@ -4,7 +4,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "combat/ArmorController.h"
+#include "combat/ArmorOnPlayer.h"
 #include "core/Events.h"
 #include "core/GlobalVariables.h"
 #include "platform/physics/Collider.h"
@@ -32,10 +32,10 @@ void CameraTPS::Update() {
   if (wall) {
     self.SetLocalPosition(self.LocalPosition() + addValue);
     distCur = std::max(glm::distance(from, hit.point), distMin);
-    if (!ArmorController::helmetHidden && distCur < HideHelmetBelow && alive) Events::BroadcastString("HideHelmet");
-    else if (ArmorController::helmetHidden && distCur > ShowHelmetAbove && alive) Events::BroadcastString("ShowHelmet");
+    if (!ArmorOnPlayer::hidedHelmet && distCur < HideHelmetBelow && alive) Events::BroadcastString("HideHelmet");
+    else if (ArmorOnPlayer::hidedHelmet && distCur > ShowHelmetAbove && alive) Events::BroadcastString("ShowHelmet");
   } else {
     self.SetLocalPosition(startPos + addValue);
-    if (ArmorController::helmetHidden && alive) Events::BroadcastString("ShowHelmet");
+    if (ArmorOnPlayer::hidedHelmet && alive) Events::BroadcastString("ShowHelmet");
   }
 }

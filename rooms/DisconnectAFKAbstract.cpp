@@ -1,6 +1,6 @@
 #include "rooms/DisconnectAFKAbstract.h"
 
-#include "core/LevelLoader.h"
+#include "core/loading/LevelLoader.h"
 #include "match/RatingController.h"
 #include "platform/log/Log.h"
 #include "platform/realtime/Realtime.h"

@@ -3,7 +3,7 @@
 #include "core/CoreReset.h"
 #include "core/Events.h"
 #include "core/GameSettings.h"
-#include "core/LevelLoader.h"
+#include "core/loading/LevelLoader.h"
 #include "match/BattleController.h"
 #include "platform/log/Log.h"
 #include "platform/realtime/Realtime.h"

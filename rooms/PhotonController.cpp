@@ -9,7 +9,7 @@
 #include "core/EnumNames.h"
 #include "core/GameSettings.h"
 #include "core/GlobalVariables.h"
-#include "core/LevelLoader.h"
+#include "core/loading/LevelLoader.h"
 #include "core/PropManager.h"
 #include "ads/FirebaseAnalyticsEventManager.h"
 #include "match/RatingController.h"

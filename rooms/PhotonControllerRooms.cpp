@@ -7,7 +7,7 @@
 #include "builder/NetworkBuilderController.h"
 #include "core/GetServerDateTime.h"
 #include "core/GlobalVariables.h"
-#include "core/LevelLoader.h"
+#include "core/loading/LevelLoader.h"
 #include "core/PropManager.h"
 #include "platform/data/Base64.h"
 #include "platform/data/Json.h"

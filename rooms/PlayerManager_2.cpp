@@ -19,6 +19,7 @@
 #include "platform/random/Random.h"
 #include "platform/realtime/SharedRealtime.h"
 #include "platform/time/Time.h"
+#include "rooms/AutoAimGetter.h"
 #include "rooms/CrossPlatformInput.h"
 #include "rooms/FollowKiller.h"
 #include "rooms/ModeController.h"
@@ -181,9 +182,19 @@ void PlayerManager_2::StartRemote() {
   realPosition = GetTransform().Position();
 }
 
+void PlayerManager_2::SetGettersOn(bool on) {
+  for (const platform::Ref<AutoAimGetter>& getter : getters) {
+    if (AutoAimGetter* part = getter.Get()) {
+      part->isOn = on;
+      part->SetEnabled(true);
+    }
+  }
+}
+
 void PlayerManager_2::StartOwn() {
   if (cam_fps) cam_fps->fieldOfView = FOV_NORMAL;
   canSwitchCameras = true;
+  SetGettersOn(true);
   GlobalVariables::isDead = false;
   InterfaceController::Instance().ActivatePanelPlayer(true);
   SetCameraOn(cam_tps.Get(), false);

@@ -34,6 +34,7 @@
 #include "rooms/SoundEffectsOnPlayer.h"
 
 // Combat parts of the avatar, named here and used in the .cpp files.
+class AutoAimGetter;
 class DamageEffectsController;
 class DeadController;
 class Weapon;
@@ -82,6 +83,7 @@ class PlayerManager_2 : public platform::NetworkBehaviour, public platform::Real
   platform::Ref<DeadController> deadController;
   platform::Ref<DamageEffectsController> damageEffects;
   std::vector<std::string> steps;  // footstep clips
+  std::vector<platform::Ref<AutoAimGetter>> getters;  // body parts that follow the look rig
 
   // --- remote copy's interpolation ---
   glm::vec3 realPosition{0.0f};
@@ -126,7 +128,9 @@ class PlayerManager_2 : public platform::NetworkBehaviour, public platform::Real
   std::map<platform::Transform*, std::pair<platform::Ref<platform::Transform>, glm::vec3>> ragdollsInitialAngles;
   std::map<platform::GameObject*, std::pair<platform::Ref<platform::GameObject>, int>> ragdollsInitialLayers;
   bool _moveAnalyticsDone = false;
-  std::vector<std::string> wornArmor;  // the four pieces a remote copy wears (head, body, arms, legs)
+  // The set names a remote copy wears (head, body, arms, legs), as its owner last sent them
+  // and the armor catalog allows; a suit model put on later wears them too.
+  std::vector<std::string> wornArmor;
   std::string lastDeathAnimation;
 
   // --- suit parts ---
@@ -212,6 +216,7 @@ class PlayerManager_2 : public platform::NetworkBehaviour, public platform::Real
 
  private:
   void RegisterCalls();
+  void SetGettersOn(bool on);
   void Classify();
   void StartForeign();
   void StartOwn();

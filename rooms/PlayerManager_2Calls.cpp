@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "combat/ArmorController.h"
+#include "combat/ArmorOnPlayer.h"
 #include "combat/ArmorPerk.h"
 #include "core/Events.h"
 #include "core/GlobalVariables.h"
@@ -334,6 +335,7 @@ void PlayerManager_2::OwnDeath(const std::string& weapon, int attacker) {
   }
   StopDeathTimer();
   _deathTask = StartTask(DeathTimer(platform::Ref<platform::GameObject>(killer)));
+  SetGettersOn(false);
 }
 
 void PlayerManager_2::Death(const std::string& killerNick, const platform::PlayerPtr& victim,
@@ -437,6 +439,7 @@ void PlayerManager_2::Rebirth(bool firstTime) {
     if (GetTransform().ChildCount() > 1) GetTransform().GetChild(1)->SetLocalRotation(glm::quat(1, 0, 0, 0));
     Send("Rebirth", platform::CallTarget::Others, {firstTime});
     GlobalVariables::currentPlayer = &GetGameObject();
+    SetGettersOn(true);
     InterfaceController::Instance().ActivateGameUI(true);
     GetTransform().SetEulerAngles(glm::vec3(0.0f));
     glm::vec3 spawnEuler(0.0f);
@@ -563,7 +566,11 @@ void PlayerManager_2::Reloading() {
 void PlayerManager_2::WearClones(const std::string& head, const std::string& body, const std::string& arms,
                                  const std::string& legs) {
   if (!isRemote_) return;
-  wornArmor = {head, body, arms, legs};
+  // The names come from another client: only sets of the armor catalog are worn.
+  const ArmorSet set = ArmorSet::FromCatalog(head, body, arms, legs);
+  wornArmor = {set.setHead, set.setBody, set.setArms, set.setLegs};
+  PlayerSuit* suit = playerSuit.Get();
+  if (ArmorOnPlayer* armor = suit ? suit->GetComponent<ArmorOnPlayer>() : nullptr) armor->WearArmorClone(set);
 }
 
 void PlayerManager_2::CorrectPosition(const glm::vec3& position, const glm::vec3& eulerAngles) {
@@ -581,7 +588,7 @@ void PlayerManager_2::OnPlayerEnteredRoom(const platform::PlayerPtr& player) {
   if (currWeapon && currWeapon->armed) {
     SendTo("CreateWeaponRPC", player, {currWeaponName, int32_t{currWeaponLevel}});
   }
-  const ArmorSet& set = ArmorController::CurrentSet;
+  const ArmorSet set = ArmorController::CurrentSet();
   SendTo("WearClones", player, {set.setHead, set.setBody, set.setArms, set.setLegs});
   SendTo("CorrectPosition", player, {GetTransform().Position(), GetTransform().EulerAngles()});
   speedForStepsSound = 1.0f;

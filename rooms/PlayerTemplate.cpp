@@ -13,6 +13,7 @@
 #include "rooms/PlayerInit.h"
 #include "rooms/PlayerManager_2.h"
 #include "rooms/PlayerTeam.h"
+#include "combat/ArmorOnPlayer.h"
 #include "combat/DamageEffectsController.h"
 #include "combat/DeadController.h"
 #include "combat/Weapon.h"
@@ -73,6 +74,13 @@ void PlayerTemplate::BuildSuit(platform::GameObject& suitModel) {
   suit->Standart_Mesh = mesh;
   suit->ragdollsColliders = {platform::Ref<platform::Collider>(bone)};
   suit->renderers = {platform::Ref<platform::Renderer>(meshRenderer)};
+  // The armor mounts, bound by name when the armor component is created after them.
+  Child(*head, "ARMOR_HEAD");
+  Child(*spine, "ARMOR_BODY");
+  for (const char* name : {"ARMOR_HAND_L", "ARMOR_HAND_L2"}) Child(*handL, name);
+  for (const char* name : {"ARMOR_HAND_R", "ARMOR_HAND_R2"}) Child(*handR, name);
+  for (const char* name : {"ARMOR_LEG_L", "ARMOR_LEG_R", "ARMOR_LEG_L2", "ARMOR_LEG_R2"}) Child(*pelvis, name);
+  suitModel.AddComponent<ArmorOnPlayer>();
 }
 
 void PlayerTemplate::Build(platform::GameObject& root) {

@@ -60,6 +60,11 @@ void TargetableObject::Start() {
   ReadCollider();
 }
 
+void TargetableObject::OnPlayerPropertiesUpdate(const platform::PlayerPtr&, const platform::RealtimeTable&) {
+  if (!ModeController::isTeamMode || type != Type::MAN) return;
+  if (auto owner = photonPlayer()) team = PropManager::GetPlayerInt(owner, PhotonKeys::PLAYER_TEAM);
+}
+
 void TargetableObject::OnDestroy() {
   if (registered_) TeamController::RemoveTarget(this);
   registered_ = false;

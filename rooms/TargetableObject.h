@@ -11,6 +11,7 @@
 
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
+#include "platform/realtime/RealtimeCallbacks.h"
 
 namespace platform {
 class Camera;
@@ -18,7 +19,7 @@ class Collider;
 class RealtimePlayer;
 }  // namespace platform
 
-class TargetableObject : public platform::Component {
+class TargetableObject : public platform::Component, public platform::RealtimeCallbacks {
  public:
   enum class Type { CAR = 0, MAN = 1, BOT_CAR = 2, BOT_MAN = 3 };
 
@@ -68,6 +69,8 @@ class TargetableObject : public platform::Component {
   void OnDisable() override;
   void Start() override;
   void OnDestroy() override;
+  // In team modes the owner's "Team" is read again: a player may change sides mid-match.
+  void OnPlayerPropertiesUpdate(const platform::PlayerPtr& player, const platform::RealtimeTable& changes) override;
 
  private:
   static ScreenRect Project(const platform::Camera& camera, const Box& box, std::array<glm::vec3, 8>& corners);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/scene/SceneManager.h"
+#include "server/storage.h"
 #include "platform/time/Time.h"
 #include "rooms/ModeController.h"
 #include "rooms/TargetableObject.h"
@@ -14,6 +16,16 @@ void TeamController::ResetForTests() {
 void TeamController::Awake() {
   targets.clear();
   enemies.clear();
+  sceneLoadedListener = platform::SceneManager::SceneLoaded().Add([](platform::Scene scene, platform::LoadSceneMode) {
+    if (scene.Name() != storage::Scene::GARAGE_PLAYER) return;
+    targets.clear();
+    enemies.clear();
+  });
+}
+
+void TeamController::OnDestroy() {
+  if (sceneLoadedListener != 0) platform::SceneManager::SceneLoaded().Remove(sceneLoadedListener);
+  sceneLoadedListener = 0;
 }
 
 void TeamController::Update() {

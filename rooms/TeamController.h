@@ -1,6 +1,7 @@
 #pragma once
 // The match scene's list of everything aim assist can see, and, refreshed every 2 s and on
-// every change of the list, the valid enemies among them in the same order. Main thread only.
+// every change of the list, the valid enemies among them in the same order. Both lists are
+// emptied whenever the garage scene has loaded while it lives. Main thread only.
 #include <vector>
 
 #include "core/CoreReset.h"
@@ -23,9 +24,11 @@ class TeamController : public platform::Component {
  protected:
   void Awake() override;
   void Update() override;
+  void OnDestroy() override;
 
  private:
   float timeScinceLastEnemyUpdate = timeToEnemyUpdate;
+  int sceneLoadedListener = 0;
 
   static inline std::vector<TargetableObject*> targets;
   static inline std::vector<TargetableObject*> enemies;

@@ -1,7 +1,7 @@
 #include "rooms/WaitDisconnect.h"
 
 #include "core/GlobalVariables.h"
-#include "core/LevelLoader.h"
+#include "core/loading/LevelLoader.h"
 #include "platform/log/Log.h"
 #include "rooms/WatchDog.h"
 

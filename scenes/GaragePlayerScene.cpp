@@ -6,6 +6,10 @@
 #include "scenes/GameScenes.h"
 #include "scenes/SceneObjects.h"
 #include "server/PingController.h"
+#include "platform/ui/TweenPosition.h"
+#include "platform/ui/UILabel.h"
+#include "ui/GlobalMessage.h"
+#include "ui/MainScreenController.h"
 #include "ui/MenuController.h"
 
 namespace GameScenes {
@@ -34,6 +38,32 @@ void CreateExpBar(platform::GameObject* root) {
   exp->progressSprite = platform::Ref<platform::UISprite>(CreateChild(bar, "Progress")->AddComponent<platform::UISprite>());
 }
 
+// The toast line, hidden until a text comes; built inactive so that it wakes with its parts.
+void CreateToast(platform::GameObject* root) {
+  platform::GameObject* toastObject = CreateChild(root, "GlobalMessage");
+  toastObject->SetActive(false);
+  platform::GameObject* line = CreateChild(toastObject, "Message");
+  line->SetActive(false);
+  auto* mover = line->AddComponent<platform::TweenPosition>();
+  mover->from = glm::vec3(0.0f, 60.0f, 0.0f);
+  auto* toast = toastObject->AddComponent<GlobalMessage>();
+  toast->_messageObject = line;
+  toast->_message = CreateLabel(line, "Text", "");
+  toast->_mover = mover;
+  toastObject->SetActive(true);
+}
+
+// The main screen with its two groups; the build group shows only in the build screens.
+void CreateMainScreen(platform::GameObject* root) {
+  platform::GameObject* screenObject = CreateChild(root, "MainScreen");
+  platform::GameObject* main = CreateChild(screenObject, "Main");
+  platform::GameObject* build = CreateChild(screenObject, "Build");
+  build->SetActive(false);
+  auto* screen = screenObject->AddComponent<MainScreenController>();
+  screen->_main = {platform::Ref<platform::GameObject>(main)};
+  screen->_building = {platform::Ref<platform::GameObject>(build)};
+}
+
 }  // namespace
 
 // The garage. Its menu stack runs the garage's automatic panels; the connectivity watch
@@ -46,6 +76,8 @@ void BuildGaragePlayer(platform::Scene&) {
   CreateLabel(root, "Title", "Garage");
   CreateExpBar(root);
   CreateChild(root, PingController::PANEL_NAME)->AddComponent<PingController>();
+  CreateMainScreen(root);
+  CreateToast(root);
   platform::GameObject* menu = CreateChild(root, "MenuController");
   platform::GameObject* container = CreateChild(menu, MenuController::ContainerName);
   menu->AddComponent<MenuController>()->Container = platform::Ref<platform::GameObject>(container);

@@ -1,4 +1,4 @@
-#include "core/LoadingMode.h"
+#include "core/loading/LoadingMode.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneObjects.h"
 

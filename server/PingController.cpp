@@ -2,7 +2,7 @@
 
 #include "core/CoreReset.h"
 #include "core/GlobalVariables.h"
-#include "core/ObjectLoader.h"
+#include "core/loading/ObjectLoader.h"
 #include "core/PropManager.h"
 #include "platform/log/Log.h"
 #include "platform/time/Time.h"

@@ -9,4 +9,6 @@ class NewsController : public Singleton<NewsController> {
   void LoadMessages() { ServiceCallLog::Record("NewsController.LoadMessages"); }
   // The garage's pop-up news; no news ever arrives, so nothing opens.
   void OpenNewsPanel() { ServiceCallLog::Record("NewsController.OpenNewsPanel"); }
+  // Unread news for the garage badge.
+  static inline int showAlertNewsCount = 0;
 };

@@ -2,15 +2,12 @@
 
 #include "core/CoreReset.h"
 
-#include "core/ServiceCallLog.h"
+void AchievementController::Initialize() { initialized = true; }
 
-void AchievementController::Initialize() {
-  if (initialized) return;
-  initialized = true;
-  ServiceCallLog::Record("AchievementController.Initialize");
+void AchievementController::UnlockAchievement(AchievementType type) {
+  const auto index = static_cast<size_t>(type);
+  if (index < unlocks.size()) ++unlocks[index];
 }
-
-void AchievementController::IncKillCounter() { ServiceCallLog::Record("AchievementController.IncKillCounter"); }
 
 namespace {
 const bool registeredAchievementController = CoreReset::Register(&AchievementController::ResetForTests);

@@ -4,12 +4,6 @@
 
 #include "core/ServiceCallLog.h"
 
-void LeaderboardController::Initialize() {
-  if (initialized) return;
-  initialized = true;
-  ServiceCallLog::Record("LeaderboardController.Initialize");
-}
-
 void LeaderboardController::UpdateLeaderboard(LeaderboardType type) {
   ServiceCallLog::Record("LeaderboardController.UpdateLeaderboard", static_cast<int>(type));
 }

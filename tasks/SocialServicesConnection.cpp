@@ -3,13 +3,22 @@
 #include <utility>
 
 #include "core/CoreReset.h"
-#include "core/ServiceCallLog.h"
+#include "platform/services/GamesService.h"
 
 namespace {
 const bool registered = CoreReset::Register(&SocialServicesConnection::ResetForTests);
 }  // namespace
 
-void SocialServicesConnection::Connect() { ServiceCallLog::Record("SocialServicesConnection.Connect"); }
+void SocialServicesConnection::Connect() {
+  platform::GamesService::SignIn([](bool success) {
+    if (!Exists()) return;
+    if (success) {
+      Instance().ConnectSucceeded(platform::GamesService::PlayerId());
+    } else {
+      Instance().ConnectFailed();
+    }
+  });
+}
 
 void SocialServicesConnection::ConnectSucceeded(std::string playerId) {
   connected = true;

@@ -1,6 +1,6 @@
 #pragma once
-// The games-service sign-in. Stand-in until the service is wired: Connect is recorded and
-// never connects; tests raise the results.
+// The games-service sign-in: Connect signs in to the platform's games service and reports the
+// result through onConnectSuccess / onConnectFailed.
 #include <string>
 
 #include "core/EventHandler.h"
@@ -18,7 +18,7 @@ class SocialServicesConnection : public Singleton<SocialServicesConnection> {
   bool IsConnected() const { return connected; }
   std::string GetId() const { return id; }
 
-  // What the service reports, for tests.
+  // The service's answers.
   void ConnectSucceeded(std::string playerId);
   void ConnectFailed();
 

@@ -5,12 +5,15 @@
 class SoftTask {
  public:
   enum class Type : int32_t {
+    ReachLevel = 0,
     SpendCoins = 1,
     SpendGems = 2,
     UpgradeWeapon = 5,
     UpgradeArmor = 6,
     BuyWeapon = 8,
+    BuyArmor = 9,
     ChangeSkin = 10,
+    ChangeArmor = 15,
     GetFullArmorSet = 16,
     GetSpecificItem = 19,
     GetAllWeaponsTypes = 20,

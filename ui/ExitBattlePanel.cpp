@@ -2,7 +2,7 @@
 
 #include "ads/AfterMatchAdsController.h"
 #include "core/Events.h"
-#include "core/LevelLoader.h"
+#include "core/loading/LevelLoader.h"
 #include "match/BattleController.h"
 #include "match/RatingController.h"
 #include "platform/log/Log.h"

@@ -8,8 +8,11 @@
 #include "match/ExpController.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
+#include "platform/object/LayerMask.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/resource/Resources.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/UIPanel.h"
 #include "rewards/OffersManager.h"
 #include "rewards/OfferwallPrizes.h"
 #include "rooms/ModeController.h"
@@ -125,6 +128,15 @@ void MenuController::OpenMenu(MenuType type, std::shared_ptr<MenuParams> params,
   if (alive) OnMenuOpened.Invoke();
 }
 
+void MenuController::BlockInputUnder(platform::GameObject& panel) {
+  const platform::UIPanel* window = panel.GetComponent<platform::UIPanel>();
+  const glm::vec2 size = window ? window->GetWindowSize() : glm::vec2(0.0f);
+  // Touches on the panel's area stop at it. The panel stays on the interface layer, so that
+  // the box never stands in the way of a shot or a ground test of the battle world.
+  panel.SetLayer(platform::LayerMask::NameToLayer("UI"));
+  panel.AddComponent<platform::BoxCollider>(glm::vec3(size.x, size.y, 0.0f));
+}
+
 MenuBase* MenuController::CreateMenu(MenuType type, const std::string& path) {
   if (MenuBase* existing = Find(type)) {
     platform::Log::Warning("Что-то не так. Меню {} снова пытается создаться, хотя оно уже есть", MenuData::TypeName(type));
@@ -152,6 +164,7 @@ MenuBase* MenuController::CreateMenu(MenuType type, const std::string& path) {
     platform::Object::Destroy(object);
     return nullptr;
   }
+  if (menu->Type() != MenuType::Settings) BlockInputUnder(*object);
   const std::vector<MenuBase*> stack = Stack();
   menu->SetBaseLayer(stack.empty() ? menuLayer : stack.back()->HigestLayer() + 1);
   activeMenus.emplace_back(menu);

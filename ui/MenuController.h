@@ -60,6 +60,7 @@ class MenuController : public platform::Component {
   std::vector<MenuBase*> Stack() const;
   MenuBase* Find(MenuType type) const;
   MenuBase* CreateMenu(MenuType type, const std::string& path);
+  static void BlockInputUnder(platform::GameObject& panel);
   void SetHideListActive(bool active);
   platform::Task Closing(MenuType type, int showCount);
   platform::Task GarageAutoOpen();

@@ -5,6 +5,7 @@
 #include "platform/resource/Resources.h"
 #include "platform/ui/UIPanel.h"
 #include "ui/EnterNamePanel.h"
+#include "ui/LevelUpPanel.h"
 #include "ui/LoadingPanel.h"
 #include "ui/PrivacyPolicyPanel.h"
 #include "ui/QuestionPanel.h"
@@ -29,6 +30,24 @@ void MenuPanelFactory::RegisterTemplates() {
   RegisterPanel<QuestionPanel>(MenuType::Question);
   RegisterPanel<EnterNamePanel>(MenuType::EnterName);
   RegisterPanel<LoadingPanel>(MenuType::PanelLoading);
+  RegisterLevelUpPanel();
+}
+
+void MenuPanelFactory::RegisterLevelUpPanel() {
+  const std::string path = MenuData::GetDefaultPath(MenuType::LevelUpPanel);
+  if (platform::Resources::LoadTemplate(path)) return;
+  platform::Resources::RegisterTemplate(path, [](platform::GameObject& root) {
+    root.AddComponent<platform::UIPanel>();
+    auto* panel = root.AddComponent<LevelUpPanel>();
+    panel->_levelText = AddLabel(&root, "Level", "");
+    panel->_coinsPlusText = AddLabel(&root, "Coins", "");
+    panel->_energyPlusText = AddLabel(&root, "Gems", "");
+    panel->_keyPlusText = AddLabel(&root, "Keys", "");
+    platform::Ref<LevelUpPanel> self(panel);
+    AddButton(&root, "ButtonClose", "OK", [self] {
+      if (self) self->Close();
+    });
+  });
 }
 
 platform::UILabel* MenuPanelFactory::AddLabel(platform::GameObject* panel, std::string_view name, std::string text) {

@@ -19,4 +19,7 @@ class MenuPanelFactory {
   static platform::UILabel* AddLabel(platform::GameObject* panel, std::string_view name, std::string text);
   static platform::UIButton* AddButton(platform::GameObject* panel, std::string_view name, std::string text,
                                        std::function<void()> onClick);
+
+ private:
+  static void RegisterLevelUpPanel();
 };

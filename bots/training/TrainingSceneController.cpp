@@ -1,7 +1,8 @@
 #include "bots/training/TrainingSceneController.h"
 
+#include "ads/FirebaseAnalyticsEventManager.h"
 #include "bots/training/Tutorial.h"
-#include "core/LevelLoader.h"
+#include "core/loading/LevelLoader.h"
 #include "core/ServiceCallLog.h"
 #include "platform/storage/Storage.h"
 #include "platform/ui/Localization.h"
@@ -16,14 +17,14 @@ void TrainingSceneController::AskForTrainingScene() {
   ServiceCallLog::Record("TrainingSceneController.AskForTrainingScene");
   Training::Tutorial::IsEnterNameNeeded = true;
   auto play = [] {
-    ServiceCallLog::Record("FirebaseAnalyticsEventManager.EventOnNotSkipTutor");
+    FirebaseAnalyticsEventManager::EventOnNotSkipTutor();
     LoadingPanel::Show(LoadingPanel::TypeLoading::NonTransparent);
     ModeController::SetModeGame(GameMode::Tutorial);
     LevelLoader::LoadLevel(storage::Scene::TRAINING);
   };
   auto skip = [] {
     platform::Storage::Protected().SetString(FirstJumpKey, FirstJumpValue);
-    ServiceCallLog::Record("FirebaseAnalyticsEventManager.EventOnSkipTutor");
+    FirebaseAnalyticsEventManager::EventOnSkipTutor();
     FinishTraining();
   };
   QuestionPanel::Show(platform::Localization::Get(AskForTrainingKey), "", "", play, skip);

@@ -1,33 +1,34 @@
 #pragma once
-// The perk of a gun: hooks the weapon logic calls at arming, hits, reloads and disarming.
-// Least form until the perks are built: a plain perk that changes nothing; it counts the
-// hooks it was given so that their order can be read.
+// The perk of a gun: the hooks the weapon logic calls while the own avatar holds the weapon
+// (a shot about to damage a receiver, a hit on something else, a finished reload) and the
+// own player's kills with a weapon of the same perk kind. Every hook is empty here: a weapon
+// whose record names no gun perk keeps a plain one of its own.
 #include <memory>
 #include <string>
 
+#include "combat/Perk.h"
 #include "platform/physics/RaycastHit.h"
 
 class DamageGetter;
+class VirtualPlayer;
 
-class GunPerk {
+class GunPerk : public Perk {
  public:
-  virtual ~GunPerk() = default;
-
   // Shots leave the clip unchanged while set; reloads still fill it.
   bool infiniteBullets = false;
 
-  int armedCalls = 0;
-  int disarmedCalls = 0;
-  int hitObstacleCalls = 0;
-  int dealDamageCalls = 0;
-  int afterReloadCalls = 0;
+  std::string iconPath() const override { return "PerkIcons/icon_effects_weapon_"; }
+  void OnArmed() override;
+  void OnDisarmed() override;
 
-  virtual void OnArmed() { ++armedCalls; }
-  virtual void OnDisarmed() { ++disarmedCalls; }
-  virtual void OnHitObstacle(const platform::RaycastHit&) { ++hitObstacleCalls; }
-  virtual void OnDealDamage(const platform::RaycastHit&, float /*damage*/, DamageGetter*) { ++dealDamageCalls; }
-  virtual void AfterReload() { ++afterReloadCalls; }
+  virtual void OnDealDamage(const platform::RaycastHit& hit, float damage, DamageGetter* getter);
+  virtual void OnHitObstacle(const platform::RaycastHit& hit);
+  virtual void AfterReload() {}
+  virtual void OnKill() {}
 
-  // The perk named by the gun's item data; every gun has the plain perk for now.
-  static std::shared_ptr<GunPerk> GetByGunName(const std::string& /*weaponName*/) { return std::make_shared<GunPerk>(); }
+  // The kill filter: the own player's kill with a weapon of this perk kind.
+  void OnKill(VirtualPlayer* killer, VirtualPlayer* target, const std::string& weaponName);
+
+  // The shared perk a weapon's record names ("Perk"), or a new plain one.
+  static std::shared_ptr<GunPerk> GetByGunName(const std::string& weaponName);
 };

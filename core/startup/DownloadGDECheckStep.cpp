@@ -1,6 +1,9 @@
 #include "core/startup/DownloadGDECheckStep.h"
 
 #include "combat/ArmorController.h"
+#include "combat/ArmorResources.h"
+#include "combat/damage/HitFeedbackResources.h"
+#include "combat/projectiles/ProjectileResources.h"
 #include "combat/weapons/WeaponResources.h"
 #include "core/DownloadGDE.h"
 #include "scenes/GameScenes.h"
@@ -32,9 +35,12 @@ void DownloadGDECheckStep::OnLoaded() {
   DataTransfer::Maps::GetMaps();
   // A map the downloaded catalogue adds gets its battle scene like the built-in ones.
   GameScenes::RegisterMapScenesFromCatalog();
-  // The weapon models follow the catalogs just loaded.
+  // The weapon and armor models follow the catalogs just loaded.
   WeaponResources::RegisterAll();
+  ProjectileResources::RegisterAll();
+  HitFeedbackResources::RegisterAll();
   ArmorController::GetArmors();
+  ArmorResources::RegisterAll();
   ChatCustomization::GetCustomization();
   State = StartStepState::SUCCESS;
 }

@@ -2,7 +2,7 @@
 
 #include "ads/FirebaseAnalyticsEventManager.h"
 #include "bots/training/TrainingSceneController.h"
-#include "core/LevelLoader.h"
+#include "core/loading/LevelLoader.h"
 #include "server/storage.h"
 #include "server/userdata/UserData.h"
 

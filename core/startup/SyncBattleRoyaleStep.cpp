@@ -23,6 +23,8 @@ void SyncBattleRoyaleStep::ProcessStep() {
   platform::RealtimeTypes::Register<Vector>(
       CannonGrenade::VectorDataTypeCode, &CannonGrenade::Serialize,
       [](std::span<const uint8_t> bytes) -> std::optional<Vector> {
+        // A value of another length is no vector: it reads as absent, not as zero.
+        if (bytes.size() != 12) return std::nullopt;
         return CannonGrenade::Deserialize(std::vector<uint8_t>(bytes.begin(), bytes.end()));
       });
   State = StartStepState::SUCCESS;

@@ -2,6 +2,8 @@
 
 #include "core/CoreReset.h"
 #include "core/GlobalVariables.h"
+#include "combat/Weapon.h"
+#include "combat/weapons/WeaponController.h"
 #include "core/PropManager.h"
 #include "platform/data/JsonValue.h"
 #include "platform/data/NumberText.h"
@@ -57,10 +59,17 @@ void KillingInfo::SetLastShootData(const std::string& weaponName, bool headshot)
   WeaponNameInLastHit = weaponName;
   const int slot = PropManager::GetItemInt(weaponName, "Slot");
   const std::string type = PropManager::GetItemString(weaponName, "type");
-  // The gun kind of the weapon in hand is not known to the weapon logic yet: neither a
-  // shotgun nor a sniper rifle is told apart.
+  // The gun kind is known only of the weapon in the own avatar's hand.
   isShortGun = false;
   isSniperRifle = false;
+  PlayerManager_2* me = GlobalVariables::myPlayerManager();
+  const Weapon* inHand = me ? me->currWeapon.Get() : nullptr;
+  if (inHand && inHand->WeaponName() == weaponName) {
+    if (const WeaponController* controller = inHand->Controller()) {
+      isShortGun = controller->CurrentGunType == GunType::Shotgun;
+      isSniperRifle = controller->IsSniperScope;
+    }
+  }
   if (slot == 5 || type == GrenadesType) {
     lastHit = TypeKill::ExplosionKill;
   } else if (slot == 2) {

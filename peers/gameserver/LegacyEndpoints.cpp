@@ -52,7 +52,19 @@ struct StoredPart {
   Reply reply;
   const char* empty;  // the stored text before any write
   std::vector<FieldRule> fields{};
+  bool (*shape)(const JsonValue& value) = nullptr;  // what a stored value must look like, when checked
 };
+
+// The worn armor: an object of the four slots' piece ids, each a number or null (empty).
+bool WornArmorRecord(const JsonValue& value) {
+  const auto* members = value.GetObject();
+  if (!members) return false;
+  for (const auto& [name, member] : *members) {
+    if (name != "ArmsId" && name != "HeadId" && name != "BodyId" && name != "LegsId") return false;
+    if (!member.IsNull() && !member.IsNumber()) return false;
+  }
+  return true;
+}
 
 constexpr int64_t ByteMax = UINT8_MAX;
 constexpr int64_t Int16Min = INT16_MIN;
@@ -67,7 +79,7 @@ const std::vector<StoredPart>& StoredParts() {
       {"Armors", "api/Legacy/Armors/Set/Group", Auth::Token, Source::Items, "api/Legacy/Armors/Get/All", Auth::UserId,
        Reply::Items, "[]"},
       {"Armors/Used", "api/Legacy/Armors/Used/Set", Auth::UserIdAndToken, Source::Value, "api/Legacy/Armors/Used/Get",
-       Auth::UserId, Reply::Value, "null"},
+       Auth::UserId, Reply::Value, "null", {}, WornArmorRecord},
       {"Consumables", "api/Legacy/Consumables/Set/Group", Auth::Token, Source::Items, "api/Legacy/Consumables/Get/All",
        Auth::UserId, Reply::Items, "[]"},
       {"Consumables/Used", "api/Legacy/Consumables/Used/Set", Auth::UserIdAndToken, Source::Value,
@@ -230,6 +242,7 @@ FieldRead<std::string> StoredText(const EndpointRequest& request, const StoredPa
   const JsonValue* member = part.source == Source::Data ? &object : object.Find(part.source == Source::Items ? "Items" : "Value");
   if (!member || (part.source == Source::Items && !member->IsArray()))
     return EndpointReply::Error(PeerError::NotCorrectData);
+  if (part.shape && !part.shape(*member)) return EndpointReply::Error(PeerError::NotCorrectData);
   if (!WithinRecordRanges(*member)) return EndpointReply::Error(PeerError::NotCorrectParams);
   return member->Dump();
 }

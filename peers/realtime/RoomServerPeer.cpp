@@ -18,6 +18,8 @@ namespace {
 // How often the service thread looks for stale handshakes; a handshake lives at most this
 // much past its deadline.
 constexpr auto kHandshakeSweepInterval = std::chrono::milliseconds(10);
+// The shortest service step: a relayed message waits at most this long in the socket.
+constexpr auto kMinStepInterval = std::chrono::milliseconds(1);
 
 void InitializeEnetOnce() {
   static std::once_flag once;
@@ -70,13 +72,9 @@ struct RoomServerPeer::Impl {
     HandshakeExpiry expiry(handshakeTimeout);
     auto nextSweep = HandshakeExpiry::Clock::now();
     while (!stopping.load(std::memory_order_relaxed)) {
-      ENetEvent event;
-      // Wait up to 1 ms for the first event, then drain what has arrived without waiting.
-      int timeoutMs = 1;
-      while (enet_host_service(host, &event, timeoutMs) > 0) {
-        timeoutMs = 0;
-        Handle(event, service, outbox, nextSession);
-      }
+      const auto stepStart = std::chrono::steady_clock::now();
+      ServiceOnce(service, outbox, nextSession);
+      DropRequested(service, outbox);
       DropRequested(service, outbox);
       service.Flush();
       enet_host_flush(host);
@@ -86,9 +84,27 @@ struct RoomServerPeer::Impl {
         nextSweep = now + kHandshakeSweepInterval;
       }
       PublishStats(service, expiry);
+      // One step at most every kMinStepInterval: what arrives meanwhile waits in the socket
+      // and is taken in the next step's one pass over the peers.
+      std::this_thread::sleep_until(stepStart + kMinStepInterval);
     }
     for (auto& [session, peer] : outbox.peers) enet_peer_disconnect_now(peer, 0);
     enet_host_flush(host);
+  }
+
+  // Waits up to 1 ms for the first event, then drains what has arrived without waiting. A
+  // service call passes over every peer to send and receive (up to 256 datagrams at a time),
+  // so with thousands of peers a pass costs tens of microseconds: the events one pass
+  // queued are taken without another, and the step paces its passes (see Run).
+  void ServiceOnce(RoomService& service, EnetOutbox& outbox, SessionId& nextSession) {
+    ENetEvent event;
+    int timeoutMs = 1;
+    while (enet_host_service(host, &event, timeoutMs) > 0) {
+      timeoutMs = 0;
+      do {
+        Handle(event, service, outbox, nextSession);
+      } while (enet_host_check_events(host, &event) > 0);
+    }
   }
 
   static void Handle(ENetEvent& event, RoomService& service, EnetOutbox& outbox, SessionId& nextSession) {

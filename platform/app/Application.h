@@ -31,9 +31,11 @@ struct BuildIdentity {
   bool IsDesktop() const { return !IsMobile() && platform != RuntimePlatform::WebGLPlayer; }
 };
 
+// The one screen of the program: cameras project onto it, the aim assist and the interface
+// read it. Set it through platform::Screen::SetResolution, which checks the sides.
 struct ScreenInfo {
-  int width = 1920;
-  int height = 1080;
+  int width = 1280;
+  int height = 720;
   float dpi = 96.0f;
 };
 

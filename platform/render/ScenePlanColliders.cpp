@@ -120,7 +120,12 @@ std::vector<const Collider*> DrawnColliders() {
 bool ScenePlanView::ColliderExtent(glm::vec2* min, glm::vec2* max) {
   bool any = false;
   for (const Collider* collider : DrawnColliders()) {
+    // A body in free fall (a ragdoll, a thrown object) is drawn but does not set the frame:
+    // one that leaves the map would shrink the whole scene to a speck.
+    const Rigidbody* body = collider->AttachedRigidbody();
+    if (body != nullptr && !body->IsKinematic()) continue;
     const Bounds b = collider->GetBounds();
+    if (b.Max().y < ScenePlanView::kParkedBelow) continue;
     const glm::vec2 lo{b.Min().x, b.Min().z};
     const glm::vec2 hi{b.Max().x, b.Max().z};
     *min = any ? glm::min(*min, lo) : lo;

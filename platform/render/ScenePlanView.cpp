@@ -41,6 +41,7 @@ bool ScenePlanView::Extent(glm::vec2* min, glm::vec2* max) {
   for (const PictureMarker* marker : Object::FindObjectsOfType<PictureMarker>(false)) {
     if (!marker->IsActiveAndEnabled()) continue;
     const glm::vec3 p = marker->GetTransform().Position();
+    if (p.y < kParkedBelow) continue;
     const glm::vec2 at{p.x, p.z};
     Grow(&any, min, max, at - glm::vec2(marker->radius), at + glm::vec2(marker->radius));
   }

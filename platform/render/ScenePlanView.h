@@ -13,6 +13,9 @@ namespace platform {
 
 class ScenePlanView {
  public:
+  // Games park what is out of play (a dead avatar waiting for its respawn) far below the
+  // world; lower than this, nothing sets the frame of the plan.
+  static constexpr float kParkedBelow = -500.0f;
   // The extent in x, z of what the plan shows; false when there is nothing.
   static bool Extent(glm::vec2* min, glm::vec2* max);
   static void DrawGrid(PictureCanvas& canvas, const ScenePictureLayout& layout);

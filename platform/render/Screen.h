@@ -1,6 +1,7 @@
 #pragma once
 // The size of the screen in pixels, a setting of the headless client (1280 x 720 unless
-// set). Cameras take their aspect and pixel sizes from it. Reset() for tests.
+// set). Cameras take their aspect and pixel sizes from it. It is the same screen as
+// Application::Screen(): one size for cameras, aim assist and interface. Reset() for tests.
 namespace platform {
 
 class Screen {

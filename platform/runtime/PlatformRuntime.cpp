@@ -22,6 +22,7 @@ void PlatformRuntime::Wire() {
   Engine::AddFrameStartHook([] { Input::BeginFrame(Time::UnscaledDeltaTime()); });
   Engine::AddFrameStartHook([] { SharedHttpClient().Poll(); });
   Engine::AddFrameStartHook([] { SharedRealtime().Service(); });
+  Engine::AddFrameStartHook([] { Services::Update(); });
   Engine::AddFrameEndHook([] { Storage::FlushAll(); });
 }
 

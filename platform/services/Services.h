@@ -1,12 +1,16 @@
 #pragma once
 // The outside services of the device and the stores, as local implementations: the clipboard,
-// URL opening, the games service and the web portal's page so far (ads, analytics and
-// attribution, consent and device region join them here as their callers are built). Each keeps the state a
-// caller can read back and records every call it gets in ServiceCalls, as
-// "Service.Operation(arg, ...)", since the real service is outside this process. Game code
-// calls them; tests and the main job's scripted player read them. Main thread only; Reset()
-// (from PlatformRuntime::Reset) returns all of them to a clean start.
+// URL opening, the games service, ads mediation, the analytics and attribution sinks, consent,
+// the device region and the web portal's page. Each keeps the state a caller can read back and
+// records the calls that leave the device in ServiceCalls, as "Service.Operation(arg, ...)".
+// Game code calls them; tests and the main job read them. Main thread only; Update() delivers
+// their asynchronous answers once a frame, Reset() (from PlatformRuntime::Reset) returns all of
+// them to a clean start.
+#include "platform/services/AdsMediation.h"
+#include "platform/services/Analytics.h"
 #include "platform/services/Clipboard.h"
+#include "platform/services/Consent.h"
+#include "platform/services/DeviceRegion.h"
 #include "platform/services/GamesService.h"
 #include "platform/services/ServiceCalls.h"
 #include "platform/services/UrlOpener.h"
@@ -16,7 +20,19 @@ namespace platform {
 
 class Services {
  public:
+  static void Update() {
+    AdsMediation::Update();
+    ProductAnalytics::Update();
+    GamesService::Update();
+    WebPortal::Update();
+  }
   static void Reset() {
+    AdsMediation::Reset();
+    ProductAnalytics::Reset();
+    EventAnalytics::Reset();
+    Attribution::Reset();
+    Consent::Reset();
+    DeviceRegion::Reset();
     Clipboard::Reset();
     UrlOpener::Reset();
     GamesService::Reset();

@@ -1,7 +1,7 @@
 #pragma once
 // The UI toolkit: a retained widget tree that IS the object hierarchy under a UIRoot
 // object (widgets, buttons, toggles, inputs, panels, grids, tables and scroll views are
-// components), label markup, positional text formatting and the localisation table.
+// components), tweens, label markup, positional text formatting and the localisation table.
 // Game code builds and changes the tree; tests and the main job read it back as text
 // (UI::Dump) and answer it as a player would, by object path (Click, Type, SetToggle).
 // Promises: actions on a missing, inactive or disabled target do nothing, log a warning
@@ -12,6 +12,8 @@
 #include "platform/ui/LabelMarkup.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/TextFormat.h"
+#include "platform/ui/TweenPosition.h"
+#include "platform/ui/TweenRotation.h"
 #include "platform/ui/UIBehaviour.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIDump.h"
@@ -27,6 +29,7 @@
 #include "platform/ui/UITable.h"
 #include "platform/ui/UITexture.h"
 #include "platform/ui/UIToggle.h"
+#include "platform/ui/UITweener.h"
 #include "platform/ui/UIWidget.h"
 
 namespace platform {

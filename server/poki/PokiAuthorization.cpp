@@ -3,7 +3,7 @@
 #include "core/DateManager.h"
 #include "core/EnumNames.h"
 #include "core/Events.h"
-#include "core/LevelLoader.h"
+#include "core/loading/LevelLoader.h"
 #include "core/PropManager.h"
 #include "platform/log/Log.h"
 #include "server/library/Settings.h"

@@ -66,11 +66,11 @@ void RemoveActiveSale(const std::string& key) {
   if (UserItemSale::GetSale(key)) UserItemSale::RemoveSale(key);
 }
 
-std::shared_ptr<const Data::Items::Armors::ArmorItem> FindArmor(const std::string& key) {
-  for (auto& item : ArmorController::AllArmor()) {
-    if (item && item->Key == key) return item;
+std::optional<ArmorSystem::ArmorItem> FindArmor(const std::string& key) {
+  for (const ArmorSystem::ArmorItem& item : ArmorController::AllArmor()) {
+    if (item.ItemId == key) return item;
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -136,7 +136,7 @@ void AddToPlayer::AddArmor(const std::string& armorKey) {
   ProgressSpecificItem(armorKey, ItemType::ARMOR);
   ProgressSpecificItem(armorKey, ArmorPartType(armorKey));
   RemoveActiveSale(armorKey);
-  UserArmors::Instance().AddItem(item->Id.Value);
+  UserArmors::Instance().AddItem(item->id);
   ArmorController::EquipArmor(*item);
 }
 
@@ -188,7 +188,7 @@ void AddToPlayer::GiveArmorInBattle(const std::string& armorKey) {
     return;
   }
   float share = 1.0f;
-  if (!ArmorController::CurrentSet.GetItemInSlot(item->SlotType.Value).empty()) {
+  if (ArmorController::CurrentSet().GetItemInSlot(item->slot)) {
     auto levelled = Tools::Utils::GetArmorItem(armorKey);
     share = levelled ? static_cast<float>(levelled->ArmorPoints[Tools::Utils::GetArmorLevel(armorKey)]) : 0.0f;
   }

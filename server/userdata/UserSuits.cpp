@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/CoreReset.h"
-#include "core/ObjectLoader.h"
+#include "core/loading/ObjectLoader.h"
 #include "platform/log/Log.h"
 #include "server/library/legacy/api/SkinsAPI.h"
 #include "server/userdata/UserCustomization.h"

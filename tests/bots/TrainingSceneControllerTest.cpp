@@ -2,8 +2,9 @@
 
 #include "bots/training/TrainingSceneController.h"
 #include "bots/training/Tutorial.h"
-#include "core/LevelLoader.h"
+#include "core/loading/LevelLoader.h"
 #include "core/ServiceCallLog.h"
+#include "platform/services/Analytics.h"
 #include "platform/storage/Storage.h"
 #include "platform/ui/Localization.h"
 #include "rooms/ModeController.h"
@@ -48,7 +49,8 @@ TEST_F(TrainingSceneControllerTest, YesLoadsTheTrainingSceneInTutorialMode) {
 TEST_F(TrainingSceneControllerTest, NoSkipsTheTrainingForGood) {
   Asked().onNo();
   EXPECT_EQ(platform::Storage::Protected().GetString("FirstJump"), "jumpTutor");
-  EXPECT_TRUE(ServiceCallLog::Contains("FirebaseAnalyticsEventManager.EventOnSkipTutor"));
+  ASSERT_EQ(platform::ProductAnalytics::Count("tutorial"), 1u);
+  EXPECT_EQ(platform::ProductAnalytics::Events().back().Parameter("step"), "skip");
   EXPECT_EQ(TrainingSceneController::Finished(), 1);
   EXPECT_FALSE(LoadingPanel::IsShown());
   EXPECT_NE(ModeController::ModeGame(), GameMode::Tutorial);

@@ -4,11 +4,13 @@
 // a weapon model spawned by name. Frames run on the manual clock.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "combat/Ammo.h"
 #include "bots/BotController.h"
 #include "combat/damage/DamageGetter.h"
+#include "combat/perks/GunPerk.h"
 #include "combat/weapons/WeaponCommon.h"
 #include "combat/weapons/WeaponController.h"
 #include "combat/weapons/WeaponModelsLoader.h"
@@ -31,6 +33,27 @@
 #include "rooms/PlayerTemplate.h"
 
 namespace combat_test {
+
+// A gun perk that counts the hooks its weapon gives it.
+struct CountingPerk : GunPerk {
+  int armedCalls = 0;
+  int disarmedCalls = 0;
+  int hitObstacleCalls = 0;
+  int dealDamageCalls = 0;
+  int afterReloadCalls = 0;
+
+  void OnArmed() override { ++armedCalls; }
+  void OnDisarmed() override { ++disarmedCalls; }
+  void OnHitObstacle(const platform::RaycastHit&) override { ++hitObstacleCalls; }
+  void OnDealDamage(const platform::RaycastHit&, float, DamageGetter*) override { ++dealDamageCalls; }
+  void AfterReload() override { ++afterReloadCalls; }
+};
+
+inline CountingPerk& GiveCountingPerk(Weapon& weapon) {
+  auto perk = std::make_shared<CountingPerk>();
+  weapon._myPerk = perk;
+  return *perk;
+}
 
 // A match that is simply running: the list of records the damage road credits.
 class RunningMatch : public BaseMatchController {
@@ -131,6 +154,7 @@ class CombatFixture : public ::testing::Test {
     world_.Step(2);
     avatar_->motor.body->SetEnabled(false);  // it stands where it is
     avatar_->controller.body->SetEnabled(false);
+    world_.RunFor(0.15);  // past the armor's stats, applied (with full health) 0.1 s after the start
   }
   void TearDown() override {
     CoreReset::ResetAll();

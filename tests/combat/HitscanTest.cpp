@@ -93,12 +93,13 @@ TEST_F(HitscanTest, AMuzzleInsideAWallMakesOnlyAWallImpact) {
   ASSERT_NE(rifle, nullptr);
   avatar_->camera_mode = 2;
   rifle->_distanceToFlare = 1.0f;
+  CountingPerk& perk = GiveCountingPerk(*rifle);
   PlaceWall({0.0f, 0.5f, 0.6f}, {3.0f, 1.0f, 0.2f});
   BotController* bot = PlaceBot({0.0f, 1.5f, 10.0f});
   rifle->SingleShootRoutine(false);
   EXPECT_FLOAT_EQ(bot->hp, 100.0f);
   EXPECT_EQ(Active("Bullet_Hole"), 1);
-  EXPECT_EQ(rifle->MyPerk().hitObstacleCalls, 1);
+  EXPECT_EQ(perk.hitObstacleCalls, 1);
 }
 
 TEST_F(HitscanTest, NoImpactsOnLayer17AndRemoteCopiesReplayByTheFireRate) {

@@ -28,7 +28,7 @@ TEST_F(WeaponTest, AModelByNameCarriesItsParametersAndTheStartAmmunition) {
   EXPECT_EQ(static_cast<int>(rifle->AmmoAll), 30);
   EXPECT_TRUE(rifle->IsArmed);
   EXPECT_EQ(avatar_->anim()->GetInteger("weapon"), 1);
-  EXPECT_EQ(rifle->MyPerk().armedCalls, 1);
+  EXPECT_EQ(rifle->MyPerk().type(), Perk::Type::None) << "the record names no perk";
 
   rifle->GetGameObject().SetName("Weapon_0(Clone)");
   EXPECT_EQ(rifle->Controller()->WeaponName(), "Weapon_0");
@@ -45,6 +45,7 @@ TEST_F(WeaponTest, NamesFromOutsideAreCatalogKeysNeverPaths) {
 TEST_F(WeaponTest, AReloadMovesWhatThePocketHasAndADisarmMidReloadMovesNothing) {
   WeaponCommon* rifle = Arm("Weapon_0");
   ASSERT_NE(rifle, nullptr);
+  CountingPerk& perk = GiveCountingPerk(*rifle);
   rifle->AmmoInClip = 10;
   rifle->AmmoAll = 5;
   rifle->Reload();
@@ -53,7 +54,7 @@ TEST_F(WeaponTest, AReloadMovesWhatThePocketHasAndADisarmMidReloadMovesNothing) 
   EXPECT_FALSE(rifle->IsReload());
   EXPECT_EQ(static_cast<int>(rifle->AmmoInClip), 15);
   EXPECT_EQ(static_cast<int>(rifle->AmmoAll), 0);
-  EXPECT_EQ(rifle->MyPerk().afterReloadCalls, 1);
+  EXPECT_EQ(perk.afterReloadCalls, 1);
 
   rifle->AmmoAll = 40;
   rifle->Reload();
@@ -63,7 +64,7 @@ TEST_F(WeaponTest, AReloadMovesWhatThePocketHasAndADisarmMidReloadMovesNothing) 
   EXPECT_FALSE(rifle->IsReload());
   EXPECT_EQ(static_cast<int>(rifle->AmmoInClip), 15);
   EXPECT_EQ(static_cast<int>(rifle->AmmoAll), 40);
-  EXPECT_EQ(rifle->MyPerk().disarmedCalls, 1);
+  EXPECT_EQ(perk.disarmedCalls, 1);
 }
 
 TEST_F(WeaponTest, AnEmptyClipReloadsByItselfAndAnEmptyWeaponStopsFiring) {

@@ -7,7 +7,9 @@
 
 #include "core/GlobalVariables.h"
 #include "platform/app/Application.h"
+#include "platform/engine/TestWorld.h"
 #include "platform/log/Log.h"
+#include "platform/ui/UILabel.h"
 #include "tests/support/CleanRun.h"
 #include "ui/GlobalMessage.h"
 
@@ -18,10 +20,7 @@ class DebugZKTest : public ::testing::Test {
   void SetUp() override {
     platform::Application::Reset();
   }
-  void TearDown() override {
-    GlobalMessage::SetInstance(nullptr);
-    platform::Application::Reset();
-  }
+  void TearDown() override { platform::Application::Reset(); }
   std::vector<platform::LogLine> Lines() const { return log.Lines(); }
   platform::LogCapture log;
 };
@@ -53,8 +52,10 @@ TEST_F(DebugZKTest, PlainLinesNeedTheDebugFlag) {
   EXPECT_TRUE(Lines().empty());
 
   GlobalVariables::debug = true;
-  GlobalMessage toast;
-  GlobalMessage::SetInstance(&toast);
+  platform::TestWorld world;
+  platform::GameObject* object = platform::GameObject::Create("Toast");
+  auto* label = object->AddComponent<platform::UILabel>();
+  object->AddComponent<GlobalMessage>()->_message = label;
   DebugZK::Log("shown", true, 2.0f);
   DebugZK::LogError("plain, not an error");
   DebugZK::Log("count {}", 3);
@@ -69,7 +70,7 @@ TEST_F(DebugZKTest, PlainLinesNeedTheDebugFlag) {
   EXPECT_EQ(lines[3].text, "bad thing");
   EXPECT_EQ(lines[4].level, platform::LogLevel::Warning);
   // Only the in-game line reaches the scene's toast.
-  EXPECT_EQ(toast.Shown(), (std::vector<GlobalMessage::Message>{{"shown", 2.0f}}));
+  EXPECT_EQ(label->Text(), "shown");
 }
 
 TEST_F(DebugZKTest, ResultLogWritesWhateverTheFlag) {

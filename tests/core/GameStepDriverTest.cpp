@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "core/CoreReset.h"
-#include "core/ServiceCallLog.h"
 #include "core/startup/GameStep.h"
 #include "core/startup/GameStepDriver.h"
 #include "core/startup/LoadingProgressBar.h"
 #include "platform/log/Log.h"
+#include "platform/services/Analytics.h"
 #include "tests/support/CleanRun.h"
 
 using State = GameStep::StartStepState;
@@ -99,8 +99,10 @@ TEST_F(GameStepDriverTest, OneStateChangePerFrame) {
   EXPECT_EQ(driver.CurrentStepIndex(), 2u);
   EXPECT_FALSE(driver.IsFinished());
   // Only the step marked for analytics is reported, once, when it succeeds.
-  EXPECT_EQ(ServiceCallLog::Calls(),
-            (std::vector<std::string>{"FirebaseAnalyticsEventManager.InitStepSuccess(03_download_config)"}));
+  const auto& events = platform::ProductAnalytics::Events();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].name, "technical");
+  EXPECT_EQ(events[0].Parameter("step_name"), "03_download_config");
 }
 
 TEST_F(GameStepDriverTest, StepCompletedLaterAdvancesOnTheFrameAfter) {
@@ -123,7 +125,7 @@ TEST_F(GameStepDriverTest, FailedStepWithoutRepeatFreezesAndLogsEveryFrame) {
   EXPECT_EQ(failing.processCalls, 1);
   EXPECT_EQ(next.processCalls, 0);
   EXPECT_EQ(driver.CurrentStepIndex(), 0u);
-  EXPECT_TRUE(ServiceCallLog::Calls().empty());
+  EXPECT_TRUE(platform::ProductAnalytics::Events().empty());
 }
 
 TEST_F(GameStepDriverTest, RepeatedStepIsStartedAgainEverySecondFrameWithoutReset) {

@@ -8,7 +8,7 @@
 #include "builder/SyncBuildModules.h"
 #include "combat/CannonGrenade.h"
 #include "core/CoreReset.h"
-#include "core/QualityEffectsController.h"
+#include "core/quality/QualityEffectsController.h"
 #include "core/ServiceCallLog.h"
 #include "match/RatingController.h"
 #include "match/battleroyale/BattleRoyaleController.h"

@@ -6,7 +6,7 @@
 
 #include "core/DateTime.h"
 #include "core/GetServerDateTime.h"
-#include "core/ObjectLoader.h"
+#include "core/loading/ObjectLoader.h"
 #include "core/ObjectPool.h"
 #include "core/TimeSpan.h"
 #include "platform/engine/TestWorld.h"

@@ -5,7 +5,7 @@
 
 #include "core/CoreReset.h"
 #include "core/PrefsControl.h"
-#include "core/QualityEffectsController.h"
+#include "core/quality/QualityEffectsController.h"
 #include "core/ServiceCallLog.h"
 #include "match/battleroyale/BattleRoyaleController.h"
 #include "platform/app/Application.h"

@@ -5,12 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "combat/Weapon.h"
+#include "combat/weapons/WeaponController.h"
 #include "core/CoreReset.h"
+#include "core/GlobalVariables.h"
 #include "match/modes/KillingInfo.h"
 #include "platform/engine/TestWorld.h"
 #include "platform/gamedata/GameData.h"
 #include "platform/object/GameObject.h"
 #include "rooms/ModeController.h"
+#include "rooms/PlayerManager_2.h"
+#include "tasks/SoftTaskController.h"
 
 namespace {
 
@@ -19,7 +24,9 @@ using Type = KillingInfo::TypeKill;
 const char* const kItems =
     "@PlayerGuns AK\nSlot=3\ntype=Guns\n"
     "@PlayerGuns Knife\nSlot=2\ntype=Melee\n"
-    "@PlayerGuns Grenade\nSlot=6\ntype=Grenades\n";
+    "@PlayerGuns Grenade\nSlot=6\ntype=Grenades\n"
+    "@PlayerGuns Pump\nSlot=4\ntype=Guns\n"
+    "@PlayerGuns Sniper\nSlot=4\ntype=Guns\n";
 
 class KillingInfoTest : public ::testing::Test {
  protected:
@@ -146,6 +153,44 @@ TEST_F(KillingInfoTest, ABadBonusTableIsLoggedAndLeftEmpty) {
   EXPECT_TRUE(KillingInfo::ExpForRanges.empty());
   KillingInfo::SetExpForRanges(R"({"2":5,"x":3,"3":"ten"})");
   EXPECT_EQ(KillingInfo::ExpForRanges, (std::vector<std::pair<int, int>>{{2, 5}}));
+}
+
+TEST_F(KillingInfoTest, RifleKillsAreToldApartByTheGunInTheOwnHand) {
+  platform::GameObject* avatar = platform::GameObject::Create("Player0");
+  auto* me = avatar->AddComponent<PlayerManager_2>();
+  GlobalVariables::myPlayer = avatar;
+  GlobalVariables::SetMyPlayerManager(me);
+  auto arm = [&](const char* name, GunType gun, bool sniperScope) {
+    platform::GameObject* model = platform::GameObject::Create(name);
+    auto* controller = model->AddComponent<WeaponController>();
+    controller->CurrentGunType = gun;
+    controller->IsSniperScope = sniperScope;
+    auto* weapon = model->AddComponent<Weapon>();
+    weapon->Init(nullptr, controller, me);
+    me->currWeapon = weapon;
+  };
+  struct Case {
+    const char* inHand;
+    GunType gun;
+    bool sniperScope;
+    const char* killedWith;
+    int shortGun, rifle;
+  };
+  for (const Case& c : {Case{"Pump", GunType::Shotgun, false, "Pump", 1, 0},
+                        Case{"Sniper", GunType::Gun, true, "Sniper", 0, 1},
+                        Case{"Sniper", GunType::Gun, true, "Pump", 0, 0},  // not the gun in hand
+                        Case{"Pump", GunType::Gun, false, "Pump", 0, 0}}) {
+    CoreReset::ResetAll();
+    GlobalVariables::myPlayer = avatar;
+    GlobalVariables::SetMyPlayerManager(me);
+    ModeController::SetModeGame(GameMode::Death_Match);
+    ModeController::isOnline = true;
+    arm(c.inHand, c.gun, c.sniperScope);
+    KillWith(c.killedWith);
+    const std::string what = std::string(c.inHand) + " in hand, killed with " + c.killedWith;
+    EXPECT_EQ(SoftTaskController::ProgressOf(SoftTask::Type::KillEnemiesWithShortGun).amount, c.shortGun) << what;
+    EXPECT_EQ(SoftTaskController::ProgressOf(SoftTask::Type::KillEnemiesWithRifle).amount, c.rifle) << what;
+  }
 }
 
 }  // namespace

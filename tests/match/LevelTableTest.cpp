@@ -1,6 +1,5 @@
 // The level table from the configuration and the garage's experience bar: levels gained and
-// announced, the balance kept inside the table, the bar's width, the level-up panel, and the
-// level-up reward claimed once per level.
+// announced, the balance kept inside the table, the bar's width and the level-up panel.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -171,16 +170,6 @@ TEST_F(LevelTableTest, WithoutATableTheBalanceStays) {
   EXPECT_EQ(UserData::Score, 777);
   EXPECT_EQ(UserData::Level, 4);
   EXPECT_TRUE(announced.empty());
-}
-
-// Fault mended: the level-up panel credited its level's reward every time it was shown.
-TEST_F(LevelTableTest, ALevelRewardIsClaimedOncePerLevelAndAccount) {
-  EXPECT_TRUE(LevelController::ClaimLevelReward(3));
-  EXPECT_FALSE(LevelController::ClaimLevelReward(3));
-  EXPECT_FALSE(LevelController::ClaimLevelReward(2));
-  EXPECT_TRUE(LevelController::ClaimLevelReward(4));
-  ASSERT_TRUE(DAL::Settings::SetUserId(43));
-  EXPECT_TRUE(LevelController::ClaimLevelReward(2)) << "another account has levels of its own";
 }
 
 }  // namespace

@@ -210,6 +210,9 @@ TEST_F(MatchControllerTest, TeamPointsLeadEndsTheMatchShortlyAfter) {
   Room(GameMode::Team_Battle, false, {2});
   auto* match = dynamic_cast<TeamBattleController*>(Enter());
   ASSERT_NE(match, nullptr);
+  // The match start resets the points in the room: set them only once that has landed.
+  ASSERT_TRUE(PumpUntil([&] { return match->IsActive; }));
+  Settle(0.2);
   others_[0]->SetRoomProperties(Props({{PhotonKeys::ROOM_POINTS_1, RealtimeValue(int32_t{4})}}));
   ASSERT_TRUE(PumpUntil([&] { return match->myPoints == 4; }));
   EXPECT_TRUE(match->IsActive) << "a lead of 4";

@@ -12,6 +12,7 @@
 #include "core/PropManager.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/realtime/Realtime.h"
+#include "platform/scene/SceneManager.h"
 #include "rooms/ModeController.h"
 #include "rooms/PhotonKeys.h"
 
@@ -163,6 +164,43 @@ TEST_F(AutoAimTest, DestroyedTargetLeavesTheListsEvenInTraining) {
   AutoAim::Target target;
   EXPECT_FALSE(Calculate(target)) << "the aim assist never reads the destroyed one";
   Step(130);
+}
+
+TEST_F(AutoAimTest, APlayerWhoChangesSidesIsReadAgainInTeamPlay) {
+  ModeController::isTeamMode = true;
+  ModeController::isDeathMode = false;
+  const platform::PlayerPtr owner = platform::SharedRealtime().LocalPlayer();
+  PropManager::SetPlayerInt(owner, PhotonKeys::PLAYER_TEAM, 1);
+  TargetableObject* player = MakeOtherPlayer();
+  // Its avatar is on the room's message list, as every avatar puts itself.
+  PropManager::AddToPhotonMessageList(player->GetGameObject());
+  Step();
+  PropManager::SetPlayerInt(owner, PhotonKeys::PLAYER_TEAM, 2);
+  Step();
+  EXPECT_EQ(player->team, 2);
+
+  ModeController::isTeamMode = false;
+  PropManager::SetPlayerInt(owner, PhotonKeys::PLAYER_TEAM, 1);
+  Step();
+  EXPECT_EQ(player->team, 2) << "outside team play the team is not followed";
+}
+
+TEST_F(AutoAimTest, LoadingTheGarageEmptiesBothLists) {
+  platform::Object::DontDestroyOnLoad(platform::GameObject::Find("Teams"));
+  TargetableObject* bot = MakeBot({0.0f, 0.0f, 10.0f});
+  platform::Object::DontDestroyOnLoad(&bot->GetGameObject());
+  platform::SceneManager::RegisterScene("Other", 1, [](platform::Scene&) {});
+  platform::SceneManager::RegisterScene("GaragePlayer", 2, [](platform::Scene&) {});
+  Step();
+  ASSERT_TRUE(IsEnemyListed(bot));
+
+  ASSERT_TRUE(platform::SceneManager::LoadScene("Other"));
+  Step(2);
+  EXPECT_TRUE(IsEnemyListed(bot)) << "only the garage clears";
+  ASSERT_TRUE(platform::SceneManager::LoadScene("GaragePlayer"));
+  Step(2);
+  EXPECT_TRUE(TeamController::allTargets().empty());
+  EXPECT_TRUE(TeamController::enemyTargets().empty());
 }
 
 }  // namespace

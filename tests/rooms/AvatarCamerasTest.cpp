@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/ArmorController.h"
+#include "combat/ArmorOnPlayer.h"
 #include "core/CoreReset.h"
 #include "core/DoFController.h"
 #include "core/EventHandler.h"
@@ -24,8 +24,8 @@ class AvatarCamerasTest : public ::testing::Test {
     CoreReset::ResetAll();
     // The armor's side of the helmet messages.
     Events::broadcastString += {ListenerKey::Slot(this, 0), [this](const std::string& message) {
-                                  if (message == "HideHelmet") ArmorController::helmetHidden = true;
-                                  if (message == "ShowHelmet") ArmorController::helmetHidden = false;
+                                  if (message == "HideHelmet") ArmorOnPlayer::hidedHelmet = true;
+                                  if (message == "ShowHelmet") ArmorOnPlayer::hidedHelmet = false;
                                   messages.push_back(message);
                                 }};
   }
@@ -52,7 +52,7 @@ TEST_F(AvatarCamerasTest, TheHelmetHidesBelowOnePointThreeAndShowsOnlyAboveOnePo
   for (const auto& step : steps) {
     wall->GetTransform().SetPosition(glm::vec3(0, 0, step.wallFace + 0.1f));
     world.Step();
-    EXPECT_EQ(ArmorController::helmetHidden, step.hidden) << step.wallFace;
+    EXPECT_EQ(ArmorOnPlayer::hidedHelmet, step.hidden) << step.wallFace;
     EXPECT_NEAR(camera->distCur, step.wallFace, 0.01f) << step.wallFace;
   }
   // A dead player's helmet is left as it is.
@@ -70,7 +70,7 @@ TEST_F(AvatarCamerasTest, WithoutAWallTheCameraSitsAtItsStartPlusTheOffsetAndSho
   auto* camera = cameraObject->AddComponent<CameraTPS>();
   camera->addValue = glm::vec3(0.5f, 0, 0);
   camera->target = platform::Ref<platform::Transform>(&avatar->GetTransform());
-  ArmorController::helmetHidden = true;
+  ArmorOnPlayer::hidedHelmet = true;
   world.Step(2);
   EXPECT_EQ(cameraObject->GetTransform().LocalPosition(), glm::vec3(0.5f, 1, -3));
   EXPECT_EQ(messages, std::vector<std::string>{"ShowHelmet"});

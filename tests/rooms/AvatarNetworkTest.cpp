@@ -17,6 +17,7 @@
 #include "combat/Weapon.h"
 #include "combat/weapons/WeaponResources.h"
 #include "platform/gamedata/GameData.h"
+#include "server/userdata/catalog/GameData.h"
 #include "rooms/PlayerTemplate.h"
 #include "scenes/GameScenes.h"
 #include "server/userdata/UserStatistic.h"
@@ -170,14 +171,18 @@ TEST_F(AvatarNetworkTest, APlayerWhoJoinsLateSeesTheWeaponTheArmorAndWhereTheAva
   PlayerManager_2* bobsCopy = Created(bob, myActor);
   ASSERT_TRUE(mine && bobsCopy);
   mine->motor.body->SetEnabled(false);
-  ASSERT_TRUE(platform::LoadSharedGameData(std::string_view("@PlayerGuns Weapon_5\ntype=Gun\nDamage=10\n")));
+  ASSERT_TRUE(platform::LoadSharedGameData(std::string_view(
+      "@PlayerGuns Weapon_5\ntype=Gun\nDamage=10\n@Armor Head_Knight\nItemID=1\nType=Head\nSetName=Knight\n"
+      "@Armor Legs_Knight\nItemID=2\nType=Legs\nSetName=Knight\n")));
+  Data::GameData::Init();
+  ArmorController::GetArmors();
   WeaponResources::RegisterAll();
   mine->CreateWeaponRPC("Weapon_5", 3);
   ASSERT_TRUE(PumpUntil([&] { return bobsCopy->currWeaponName == "Weapon_5"; }));
   EXPECT_EQ(bobsCopy->currWeaponLevel, 3);
   EXPECT_TRUE(bobsCopy->currWeapon && bobsCopy->currWeapon->armed);
 
-  ArmorController::CurrentSet = ArmorSet("Helmet_2", "Vest_2", "Gloves_2", "Boots_2");
+  ArmorController::SetCurrentSet(ArmorSet("Knight", "None", "None", "Knight"));
   mine->GetTransform().SetPosition({7, 3, -2});
   auto carol = Other("carol", "Carol");
   ASSERT_TRUE(carol->JoinRoom("House"));
@@ -185,7 +190,7 @@ TEST_F(AvatarNetworkTest, APlayerWhoJoinsLateSeesTheWeaponTheArmorAndWhereTheAva
   PlayerManager_2* carolsCopy = Created(carol, myActor);
   ASSERT_NE(carolsCopy, nullptr);
   ASSERT_TRUE(PumpUntil([&] { return carolsCopy->wornArmor.size() == 4 && carolsCopy->currWeaponName == "Weapon_5"; }));
-  EXPECT_EQ(carolsCopy->wornArmor, (std::vector<std::string>{"Helmet_2", "Vest_2", "Gloves_2", "Boots_2"}));
+  EXPECT_EQ(carolsCopy->wornArmor, (std::vector<std::string>{"Knight", "None", "None", "Knight"}));
   EXPECT_NEAR(glm::distance(carolsCopy->realPosition, glm::vec3(7, 3, -2)), 0.0f, 1e-4f);
 }
 

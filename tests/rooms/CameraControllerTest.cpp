@@ -8,6 +8,7 @@
 
 #include "LookTestSupport.h"
 #include "platform/app/Application.h"
+#include "platform/render/Screen.h"
 #include "rooms/ModeController.h"
 #include "ui/MenuController.h"
 #include "ui/QuestionPanel.h"
@@ -63,6 +64,7 @@ TEST_F(CameraControllerTest, PitchClampsAndYawGrowsPastAFullTurn) {
 
 TEST_F(CameraControllerTest, PhoneTurnsOnlyByTheFirstFingerOnTheRightHalf) {
   platform::Application::Build().platform = platform::RuntimePlatform::Android;
+  platform::Screen::SetResolution(1920, 1080);
   MakeLook();
   ASSERT_NE(dynamic_cast<MobileCameraRotate*>(look->componentRotate.get()), nullptr);
 

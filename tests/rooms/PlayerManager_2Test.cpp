@@ -16,6 +16,7 @@
 #include "platform/log/Log.h"
 #include "platform/object/Quaternions.h"
 #include "platform/resource/Resources.h"
+#include "rooms/AutoAimGetter.h"
 #include "rooms/AvatarState.h"
 #include "rooms/ModeController.h"
 #include "rooms/PlayerManager_2.h"
@@ -231,6 +232,20 @@ TEST_F(PlayerManager_2Test, CameraSwitchTakesTheModeBeingLeft) {
   PlayerManager_2::canSwitchCameras = false;
   avatar->SwitchCameras(-1);
   EXPECT_EQ(avatar->camera_mode, 1);
+}
+
+TEST_F(PlayerManager_2Test, BodyPartsStopFollowingTheLookAtDeathAndFollowAgainAtRespawn) {
+  PlayerManager_2* avatar = Spawn();
+  platform::GameObject* part = platform::GameObject::Create("Spine");
+  part->GetTransform().SetParent(&avatar->GetTransform(), false);
+  auto* getter = part->AddComponent<AutoAimGetter>();
+  avatar->getters = {platform::Ref<AutoAimGetter>(getter)};
+  SetLife(0, 10);
+  avatar->GetDamage(15, 7, "Weapon_1");
+  ASSERT_TRUE(avatar->dead);
+  EXPECT_FALSE(getter->isOn);
+  avatar->Rebirth(false);
+  EXPECT_TRUE(getter->isOn);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "InputTestSupport.h"
 #include "core/Events.h"
 #include "platform/app/Application.h"
+#include "platform/render/Screen.h"
 #include "platform/storage/Storage.h"
 #include "rooms/JoystickMoveController.h"
 #include "rooms/WebGLMobileMoveController.h"
@@ -26,6 +27,7 @@ class TouchMoveControllerTest : public input_test::InputWorld {
   // A 1920 x 1080 screen whose UI is laid out for 1080 units high: one unit is one pixel.
   template <typename Controller = MobileMoveController>
   Controller* MakeController() {
+    platform::Screen::SetResolution(1920, 1080);
     auto* uiRoot = platform::GameObject::Create("UI Root")->AddComponent<platform::UIRoot>();
     uiRoot->manualHeight = 1080;
     base = platform::GameObject::Create("Joystick");

@@ -5,7 +5,7 @@
 
 #include "core/CoreReset.h"
 #include "core/GlobalVariables.h"
-#include "core/LevelLoader.h"
+#include "core/loading/LevelLoader.h"
 #include "match/battleroyale/BattleRoyaleController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/TestWorld.h"

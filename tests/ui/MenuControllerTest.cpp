@@ -11,9 +11,14 @@
 #include "platform/engine/TestWorld.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
+#include "platform/object/LayerMask.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Screen.h"
 #include "platform/resource/Resources.h"
 #include "platform/runtime/PlatformRuntime.h"
 #include "platform/ui/UIPanel.h"
+#include "platform/ui/UIRoot.h"
 #include "rooms/ModeController.h"
 #include "ui/LoadingPanel.h"
 #include "ui/MenuController.h"
@@ -120,6 +125,24 @@ TEST_F(MenuControllerTest, ASecondPanelIsDrawnAboveTheFirstAndClosingItTakesTwoF
   world->Step();
   EXPECT_FALSE(b);
   EXPECT_TRUE(menu->IsMenuOnTop(MenuType::Bank));
+}
+
+TEST_F(MenuControllerTest, EveryPanelButTheSettingsBlocksTouchesOverTheWholeWindow) {
+  platform::Screen::SetResolution(1920, 1080);
+  menu->GetGameObject().AddComponent<platform::UIRoot>()->manualHeight = 720;
+  TestMenu* bank = Open(MenuType::Bank);
+  TestMenu* settings = Open(MenuType::Settings);
+  ASSERT_TRUE(bank && settings);
+  const auto* box = bank->GetComponent<platform::BoxCollider>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->Size(), glm::vec3(1280.0f, 720.0f, 0.0f));
+  EXPECT_EQ(settings->GetComponent<platform::BoxCollider>(), nullptr);
+  // On the interface layer: a shot across the world's origin never meets the panel.
+  EXPECT_EQ(bank->GetGameObject().Layer(), platform::LayerMask::NameToLayer("UI"));
+  platform::RaycastHit hit;
+  world->Step();
+  EXPECT_FALSE(platform::Physics::Raycast(glm::vec3(0, 0, -5), glm::vec3(0, 0, 1), &hit, 10.0f,
+                                          platform::LayerMask::GetMask({"Default", "Player"}) | 1u));
 }
 
 TEST_F(MenuControllerTest, OpeningATypeInTheStackShowsThatPanelAgainWithAWarning) {

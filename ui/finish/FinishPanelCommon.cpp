@@ -34,7 +34,7 @@ bool HaveVip() { return VipController::Instance().HaveVip(); }
 }  // namespace
 
 bool FinishPanelCommon::isTutorBattle() {
-  return ModeController::Mode() == GameMode::Death_Match && AnalyticsManager::GetMatchCount() == 1;
+  return ModeController::Mode() == GameMode::Death_Match && AnalyticsManager::Instance().GetMatchCount() == 1;
 }
 
 void FinishPanelCommon::Awake() {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "bots/training/Tutorial.h"
-#include "core/LevelLoader.h"
+#include "core/loading/LevelLoader.h"
 #include "core/ServiceCallLog.h"
 #include "platform/engine/TestWorld.h"
 #include "platform/runtime/PlatformRuntime.h"
@@ -17,6 +17,7 @@
 #include "server/PingController.h"
 #include "server/storage.h"
 #include "tests/support/CleanRun.h"
+#include "platform/services/ServiceCalls.h"
 #include "ui/MenuController.h"
 #include "ui/MenuEvents.h"
 #include "ui/QuestionPanel.h"
@@ -27,8 +28,9 @@ const std::vector<std::string> chain = {"EnterNamePanel.Open",
                                         "TaskPanel.AutoOpen",
                                         "OffersManager.AutoOpenPanel",
                                         "NewsController.OpenNewsPanel",
-                                        "SocialServicePanelController.CheckPlayerIsConnectedToServices",
-                                        "AdsBannerDisplayer.HideBanner"};
+                                        "SocialServicePanelController.CheckPlayerIsConnectedToServices"};
+// The chain ends by hiding the ad banner, at the ads service.
+size_t BannerHides() { return platform::ServiceCalls::Count("AdsMediation.HideBanner(banner)"); }
 
 class GarageSceneTest : public ::testing::Test {
  protected:
@@ -78,6 +80,7 @@ TEST_F(GarageSceneTest, TheAutomaticPanelsGetTheirChanceInTurnAndTheBannerIsHidd
   ASSERT_TRUE(platform::UI::Click(panel + "ButtonOk"));
   world->Step(12);
   EXPECT_EQ(ChainCalls(), chain);
+  EXPECT_EQ(BannerHides(), 1u);
   EXPECT_EQ(OffersManager::GarageLoads(), 1);
 }
 
@@ -102,7 +105,7 @@ TEST_F(GarageSceneTest, EveryGarageLoadRunsTheChainAgainButTheNameIsAskedOnlyWhi
   world->Step(12);
   LoadGarage();
   world->Step(12);
-  EXPECT_EQ(ServiceCallLog::Count("AdsBannerDisplayer.HideBanner"), 2u);
+  EXPECT_EQ(BannerHides(), 2u);
   EXPECT_EQ(ServiceCallLog::Count("EnterNamePanel.Open"), 0u);
   EXPECT_TRUE(MenuEvents::Requests().empty());
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/DateManager.h"
-#include "core/LevelLoader.h"
+#include "core/loading/LevelLoader.h"
 #include "core/ServiceCallLog.h"
 #include "platform/engine/TestWorld.h"
 #include "platform/runtime/PlatformRuntime.h"

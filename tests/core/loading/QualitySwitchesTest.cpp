@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "core/DoFController.h"
-#include "core/QualityEffectsController.h"
-#include "core/ReplaceShaders.h"
-#include "core/SetupObjectQualityEffects.h"
+#include "core/quality/QualityEffectsController.h"
+#include "core/quality/ReplaceShaders.h"
+#include "core/quality/SetupObjectQualityEffects.h"
 #include "platform/engine/TestWorld.h"
 #include "platform/render/Render.h"
 #include "rooms/PlayerManager_2.h"

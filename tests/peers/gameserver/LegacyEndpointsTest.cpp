@@ -118,6 +118,28 @@ TEST_F(LegacyEndpointsTest, BadWritesAreRefusedAndChangeNothing) {
   EXPECT_TRUE(Post("api/Legacy/BattleInfo/Get/Alone", {{"userId", a.UserId()}})["Value"].IsNull());
 }
 
+TEST_F(LegacyEndpointsTest, TheWornArmorIsFourNullablePieceIdsAndNothingElse) {
+  Account a = Authorize("dev-a");
+  auto write = [&](const std::string& value) {
+    return ErrorOf("api/Legacy/Armors/Used/Set",
+                   {{"data", R"({"Value":)" + value + "}"}, {"token", a.token}, {"userId", a.UserId()}});
+  };
+  const std::string worn = R"({"ArmsId":null,"HeadId":4,"BodyId":7,"LegsId":null})";
+  ASSERT_EQ(write(worn), 0);
+  const std::pair<const char*, int> refused[] = {
+      {"5", 10},
+      {"[4]", 10},
+      {R"({"HeadId":"4"})", 10},
+      {R"({"HeadId":{"Id":4}})", 10},
+      {R"({"HeadId":4,"Path":"../x"})", 10},
+      {R"({"HeadId":40000})", 6110},
+      {R"({"HeadId":1.5})", 6110},
+  };
+  for (const auto& [value, error] : refused) EXPECT_EQ(write(value), error) << value;
+  EXPECT_EQ(Post("api/Legacy/Armors/Used/Get", {{"userId", a.UserId()}})["Value"].Dump(), worn)
+      << "a refused write keeps the record; empty slots read back as null";
+}
+
 TEST_F(LegacyEndpointsTest, StoredMembersNeverStandInForTheReplysOwn) {
   Account a = Authorize("dev-a");
   ASSERT_EQ(ErrorOf("api/Legacy/BattleRate/Set/Alone",

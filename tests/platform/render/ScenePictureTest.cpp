@@ -106,6 +106,13 @@ TEST_F(ScenePictureTest, ShowsTheFloorAndBothMarkersInTheirColours) {
 }
 
 TEST_F(ScenePictureTest, FitsEverythingWhenNoAreaIsGivenAndRefusesABadPath) {
+  // Neither an avatar parked far below the world nor a body in free fall sets the frame.
+  Capsule("Parked", {300.0f, -1000.0f, 300.0f}, red);
+  GameObject* thrown = GameObject::Create("Thrown");
+  thrown->GetTransform().SetPosition({400.0f, 5.0f, -400.0f});
+  thrown->AddComponent<SphereCollider>(0.5f);
+  thrown->AddComponent<Rigidbody>();
+  world.Step();
   const ScenePictureLayout layout = ScenePicture::Layout();
   for (const glm::vec3& corner : {glm::vec3(-10, 0, -10), glm::vec3(10, 0, 10)}) {
     const glm::dvec2 p = layout.PlanPixel(corner);
@@ -114,6 +121,7 @@ TEST_F(ScenePictureTest, FitsEverythingWhenNoAreaIsGivenAndRefusesABadPath) {
     EXPECT_GT(p.y, layout.planTop);
     EXPECT_LT(p.y, layout.planTop + layout.planSize);
   }
+  EXPECT_GT(layout.PlanPixel({10, 0, 0}).x - layout.PlanPixel({-10, 0, 0}).x, layout.planSize / 2);
   EXPECT_FALSE(WriteScenePicture((dir / "missing" / "scene.png").string()));
 }
 

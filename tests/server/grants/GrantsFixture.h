@@ -4,6 +4,7 @@
 // into the store and the item catalog. The player starts with 10 coins and 20 gems.
 #include <string>
 
+#include "combat/ArmorController.h"
 #include "core/ServiceCallLog.h"
 #include "platform/gamedata/GameData.h"
 #include "server/userdata/UserData.h"
@@ -74,6 +75,7 @@ MapLevel=0
     platform::ResetSharedGameData();
     ASSERT_TRUE(platform::LoadSharedGameData(std::string_view(Document)));
     Data::GameData::Init();
+    ArmorController::GetArmors();
     // Named here so that the profile's file (and its reset registration) is linked in.
     DataTransfer::UserData::ResetForTests();
     DataTransfer::UserData::Coins = 10;

@@ -144,7 +144,8 @@ TEST_F(GrantsTest, AnArmorPieceIsOwnedEquippedAndCountedWithItsPart) {
   EXPECT_EQ(SoftTaskController::ProgressOf(TaskType::GetFullArmorSet).amount, 1);
   EXPECT_EQ(LastReportedKey(TaskType::GetFullArmorSet), "Legs_Speedy");
   EXPECT_EQ(SoftTaskController::ProgressOf(TaskType::GetSpecificItem).amount, 2);  // ARMOR and ARMOR_LEGS
-  EXPECT_EQ(ArmorController::Equipped(), std::vector<std::string>{"Legs_Speedy"});
+  EXPECT_EQ(ArmorController::CurrentSet().setLegs, "Speedy");
+  EXPECT_EQ(SentTo("api/Legacy/Armors/Used/Set").size(), 1u);
 }
 
 TEST(ArmorPartTypeTest, TheFirstPartWordDecides) {
@@ -202,8 +203,8 @@ TEST_F(GrantsTest, MatchOnlyGrantsSaveNothing) {
   EXPECT_EQ(Inventory::Updates(), 1);
 
   AddToPlayer::GiveArmorInBattle("Legs_Speedy");
-  EXPECT_EQ(ArmorController::EquippedInBattle(), std::vector<std::string>{"Legs_Speedy"});
-  EXPECT_EQ(ArmorController::CurrentPlayerArmor(), std::optional<float>(0.0f));  // the least form's maximum is 0
+  EXPECT_EQ(ArmorController::CurrentSet().setLegs, "Speedy");
+  EXPECT_FLOAT_EQ(GlobalVariables::playerArmor, 10.0f);  // the piece's level-1 points, all of them new
   EXPECT_TRUE(sent.empty());
 }
 

@@ -74,6 +74,7 @@ class UserDataLoadTest : public AccountFixture {
     platform::ResetSharedGameData();
     ASSERT_TRUE(platform::LoadSharedGameData(std::string_view(gameData)));
     Data::GameData::Init();
+    ArmorController::GetArmors();
     ConfigLoader::ConfigData()["StartBuildElements"] = "[2,1]";
     ModeController::SetModeGame(GameMode::None);
     ASSERT_FALSE(Authorize()->Exception().has_value());
@@ -221,7 +222,7 @@ TEST_F(UserDataLoadTest, AReturningPlayerFindsWhatWasChanged) {
   EXPECT_EQ(UserStatistic::TeamBattleWins, 1);
   EXPECT_EQ(UserCraftItems::GetCount(9), 4);
   EXPECT_TRUE(UserArmors::Instance().HaveItem(armorId));
-  EXPECT_EQ(ArmorController::CurrentSet.GetItemInSlot(armorSlot), armorSet);
+  EXPECT_EQ(ArmorController::CurrentSet().GetSetNameInSlot(armorSlot), armorSet);
   // The stage comes from the profile loaded first, although the tutorial starts after all steps.
   EXPECT_EQ(Training::Tutorial::stage, Training::TrainingMainStage::TrainingFinish);
 }

@@ -1,0 +1,15 @@
+#include "combat/perks/gun/TasteVictory.h"
+
+#include <memory>
+
+#include "rooms/PlayerAttackController.h"
+
+void TasteVictory::OnKill() {
+  PlayerAttackController::SetMod(AttackMods::GUN_PERK_TASTE_VICTORY, 1.0f + Value() / 100.0f);
+  SetFx(1.0f);
+  std::weak_ptr<Perk> weak = weak_from_this();
+  DoAfterTime([weak] {
+    if (auto perk = std::static_pointer_cast<TasteVictory>(weak.lock())) perk->SetFx(0.0f);
+    PlayerAttackController::RemoveMod(AttackMods::GUN_PERK_TASTE_VICTORY);
+  });
+}

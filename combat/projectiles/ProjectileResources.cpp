@@ -1,0 +1,15 @@
+#include "combat/projectiles/ProjectileResources.h"
+
+#include "combat/damage/PhysicsExplosion.h"
+#include "combat/projectiles/Grenade.h"
+#include "combat/projectiles/PhotonWhizzbang.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/resource/Resources.h"
+
+void ProjectileResources::RegisterAll() {
+  PhotonWhizzbang::RegisterTemplate();
+  platform::Resources::RegisterTemplate(Grenade::DefaultExplosionPath, [](platform::GameObject& root) {
+    root.AddComponent<platform::ParticleSystem>();
+    root.AddComponent<PhysicsExplosion>();
+  });
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The built-in resources of projectiles: the network twin every online projectile is carried
+// by, and the grenade explosion effect (which pushes loose bodies). Registering again
+// replaces them. Projectile models themselves are registered by their weapons through
+// Whizzbang::RegisterTemplate.
+class ProjectileResources {
+ public:
+  // How long a pooled explosion effect or mark stays before the pool takes it back.
+  static constexpr double EffectSeconds = 3.0;
+
+  static void RegisterAll();
+};

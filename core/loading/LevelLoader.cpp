@@ -1,0 +1,69 @@
+#include "core/loading/LevelLoader.h"
+
+#include "core/CoreReset.h"
+#include "core/DateManager.h"
+#include "platform/scene/SceneManager.h"
+#include "server/storage.h"
+
+namespace {
+
+const bool registered = CoreReset::Register(&LevelLoader::ResetForTests);
+
+constexpr float ActivationProgress = 0.9f;
+
+}  // namespace
+
+void LevelLoader::LoadLevel(std::string_view sceneName) {
+  if (sceneName == storage::Scene::GARAGE_PLAYER) {
+    DateManager::Instance()->StartTask(LoadGarage());
+    return;
+  }
+  RaiseLevelChanging();
+  _currentLevelLoad = platform::SceneManager::LoadSceneAsync(sceneName);
+}
+
+void LevelLoader::LoadLevel(int buildIndex) {
+  RaiseLevelChanging();
+  _currentLevelLoad = platform::SceneManager::LoadSceneAsync(buildIndex);
+}
+
+platform::Task LevelLoader::LoadGarage() {
+  while (_isLoading) co_await nullptr;
+  _isLoading = true;
+  const std::shared_ptr<platform::AsyncOperation> loading =
+      platform::SceneManager::LoadSceneAsync(storage::Scene::LOADING);
+  RaiseLevelChanging();
+  // Our resources hold no memory of their own to free: the scene change itself releases
+  // what the previous scene built, so there is nothing to wait for before the next step.
+  co_await loading;
+
+  std::shared_ptr<platform::AsyncOperation> garage =
+      platform::SceneManager::LoadSceneAsync(storage::Scene::GARAGE_PLAYER);
+  garage->SetAllowSceneActivation(false);
+  _currentLevelLoad = garage;
+  while (garage->Progress() < ActivationProgress && !garage->IsDone()) co_await nullptr;
+  garage->SetAllowSceneActivation(true);
+  // A failed load is done without reaching 1; it must not hold every later garage load.
+  while (garage->Progress() != 1.0f && !garage->IsDone()) co_await nullptr;
+  _isLoading = false;
+}
+
+platform::Task LevelLoader::BundleLoading(std::string sceneName) {
+  while (_isLoading) co_await nullptr;
+  _isLoading = true;
+  RaiseLevelChanging();
+  std::shared_ptr<platform::AsyncOperation> load = platform::SceneManager::LoadSceneAsync(sceneName);
+  _currentLevelLoad = load;
+  while (load->Progress() != 1.0f && !load->IsDone()) co_await nullptr;
+  _isLoading = false;
+}
+
+void LevelLoader::RaiseLevelChanging() {
+  if (onLevelChanging.Count() > 0) onLevelChanging.Invoke();
+}
+
+void LevelLoader::ResetForTests() {
+  onLevelChanging.Reset();
+  _currentLevelLoad.reset();
+  _isLoading = false;
+}
