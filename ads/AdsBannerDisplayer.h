@@ -5,5 +5,6 @@
 class AdsBannerDisplayer {
  public:
   static constexpr const char* BannerUnit = "banner";
+  static void ShowBanner() { platform::AdsMediation::ShowBanner(BannerUnit); }
   static void HideBanner() { platform::AdsMediation::HideBanner(BannerUnit); }
 };

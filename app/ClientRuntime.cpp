@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/CaptureMatch.h"
+#include "app/MatchJobConfig.h"
 #include "app/MatchModes.h"
 #include "app/RoyaleMatch.h"
 #include "app/StopSignals.h"
@@ -82,6 +83,8 @@ bool ClientRuntime::StartServices() {
   peers.assetsDir = platform::Resources::AssetsRoot();
   peers.startGameServer = embeddedGameServer;
   peers.startRoomServer = embeddedRoomServer;
+  // A match run plays a short match: the peer serves a short clock.
+  if (options_.match) peers.configValues = MatchJobConfig::ConfigValues();
   if (!options_.roomServerHost.empty()) {
     peers.roomServerHost = options_.roomServerHost;
     peers.roomServerPort = options_.roomServerPort;
@@ -104,6 +107,12 @@ bool ClientRuntime::StartServices() {
 // Each opponent is this program again, with a data folder of its own under ours, pointed at
 // the services this process uses; its output goes to a log file in its folder.
 bool ClientRuntime::StartOpponents() {
+  if (options_.match && options_.opponent == 0 &&
+      1 + options_.opponents < MatchJobConfig::PlayersToStart(*options_.match)) {
+    platform::Log::Warning("client: a {} match leaves its warm-up with {} players; with {} this run ends in the warm-up",
+                           MatchModes::Name(*options_.match), MatchJobConfig::PlayersToStart(*options_.match),
+                           1 + options_.opponents);
+  }
   if (!options_.match || options_.opponents <= 0) return true;
   const std::filesystem::path root = platform::DataFolders::PersistentDataPath() / OpponentsFolder;
   for (int n = 1; n <= options_.opponents; ++n) {
@@ -193,9 +202,11 @@ bool ClientRuntime::MatchOver() {
     RoyaleMatch::Frame();
     if (options_.opponent == 0) return RoyaleMatch::Over(state, now);
   }
+  if (MatchPlayedOut()) return true;
   if (options_.opponent > 0) return now >= kOpponentRunCap;
-  if (state == MatchPlayer::State::Finished || now >= kMatchRunCap) return true;
+  if (now >= kMatchRunCap) return true;
   if (CaptureMatch::PlaysToTheEnd(match_->Mode())) return false;
+  if (1 + options_.opponents >= MatchJobConfig::PlayersToStart(*options_.match)) return false;
   const bool together =
       state == MatchPlayer::State::InRoom && MatchPlayer::PlayersInRoom() >= 1 + options_.opponents;
   if (!together) {
@@ -207,6 +218,14 @@ bool ClientRuntime::MatchOver() {
     platform::Log::Info("client: all {} players are in the room", 1 + options_.opponents);
   }
   return now - togetherSince_ >= kMatchTogetherSeconds;
+}
+
+bool ClientRuntime::MatchPlayedOut() {
+  if (!finish_.Done()) return false;
+  if (options_.opponent > 0) return true;
+  // The main process waits for its opponents' own ends: their rewards reach the server too.
+  if (opponents_.Running() > 0 && opponents_.Poll() > 0) return false;
+  return true;
 }
 
 bool ClientRuntime::GarageQuiet() const {
@@ -240,14 +259,17 @@ void ClientRuntime::AfterFrame(double cpuSeconds) {
     summary_.reachedGarage = true;
     summary_.garageFrame = summary_.frames;
     platform::Log::Info("client: reached {} on frame {}", storage::Scene::GARAGE_PLAYER, summary_.frames);
+    if (match_) finish_.NoteProfileBefore();
     if (garageAction_) garageAction_();
   }
   quietFrames_ = GarageQuiet() ? quietFrames_ + 1 : 0;
-  if (opponents_.Running() > 0 && opponents_.Poll() < options_.opponents) {
+  const bool opponentsMayEnd = finish_.CurrentState() != MatchFinish::State::Playing;
+  if (opponents_.Running() > 0 && opponents_.Poll() < options_.opponents && !opponentsMayEnd) {
     platform::Log::Warning("client: an opponent process ended before the run");
   }
   if (match_ && summary_.reachedGarage) {
     match_->Frame(quietFrames_ >= kSettledFrames);
+    finish_.Frame(quietFrames_ >= kSettledFrames);
     matchOver_ = MatchOver();
   }
 }
@@ -327,6 +349,7 @@ void ClientRuntime::PrintSummary() {
     for (const MatchReportLine& line : summary_.players) out_ << "client: " << MatchReport::Format(line) << '\n';
     if (const std::string capture = CaptureMatch::Report(); !capture.empty()) out_ << "client: " << capture << '\n';
     if (*options_.match == GameMode::Battle_Royale) out_ << "client: " << RoyaleMatch::Summary() << '\n';
+    finish_.Print(out_);
   }
   out_ << "client: main-thread CPU " << summary_.cpuSecondsPerFrame * 1e6 << " us a frame; heaviest frame "
        << summary_.heaviestFrame << " (" << summary_.heaviestFrameCpuSeconds * 1e3 << " ms, "

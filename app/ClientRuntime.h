@@ -11,6 +11,7 @@
 
 #include "app/ClientOptions.h"
 #include "app/EmbeddedPeers.h"
+#include "app/MatchFinish.h"
 #include "app/MatchPlayer.h"
 #include "app/MatchReport.h"
 #include "app/OpponentProcesses.h"
@@ -40,8 +41,10 @@ class ClientRuntime {
   // Frames in a row the garage must stay quiet (nothing to answer, no panel, no request on its
   // way) before a run without a limit ends.
   static constexpr long long kSettledFrames = 60;
-  // A match run without a limit ends once every player of the run has been in the room
-  // together this long (game time), or at the cap.
+  // A match run without a limit ends once the match has been played to its end, its finish
+  // screen closed and the garage settled (and, for the main process, every opponent has
+  // ended its own run), or at the cap. A run with too few players for the match to start
+  // ends once every player has been in the room together this long (game time).
   static constexpr double kMatchTogetherSeconds = 30.0;
   static constexpr double kMatchRunCap = 300.0;
   // An opponent process without a limit stops by itself at this cap.
@@ -68,6 +71,7 @@ class ClientRuntime {
   // The program opponent processes run (default: this one, /proc/self/exe).
   void SetOpponentExecutable(std::string path) { opponentExecutable_ = std::move(path); }
   const OpponentProcesses& Opponents() const { return opponents_; }
+  const MatchFinish& Finish() const { return finish_; }
 
  private:
   bool Start();
@@ -75,6 +79,8 @@ class ClientRuntime {
   bool StartOpponents();
   void StartPictures();
   bool MatchOver();
+  // The match's own end: played, finished and back in a settled garage (see MatchFinish).
+  bool MatchPlayedOut();
   bool StopRequested() const;
   bool LimitReached() const;
   bool GarageQuiet() const;
@@ -93,6 +99,7 @@ class ClientRuntime {
   ClientRunSummary summary_;
   long long quietFrames_ = 0;
   std::optional<MatchPlayer> match_;
+  MatchFinish finish_;
   OpponentProcesses opponents_;
   std::string opponentExecutable_ = "/proc/self/exe";
   double togetherSince_ = -1;

@@ -19,6 +19,7 @@ bool EmbeddedPeers::Start(const EmbeddedPeersOptions& options) {
     peers::GameServerOptions server;
     server.dataDir = options.dataDir / FolderName / "gameserver";
     server.assetsDir = options.assetsDir;
+    server.configValues = options.configValues;
     server.realtimeHost = roomHost;
     server.realtimePort = roomPort;
     gameServer_ = std::make_unique<peers::GameServerPeer>();

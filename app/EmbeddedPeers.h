@@ -4,6 +4,7 @@
 // meets the same accounts) and the room server, each started in-process on an ephemeral
 // loopback port. The configuration host is told where the room server is.
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,8 @@ struct EmbeddedPeersOptions {
   // Where the configuration names the room server when none is started here.
   std::string roomServerHost = "127.0.0.1";
   int roomServerPort = 0;
+  // Values the configuration host serves in place of the configuration's own.
+  std::map<std::string, std::string, std::less<>> configValues;
 };
 
 class EmbeddedPeers {

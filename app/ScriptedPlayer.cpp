@@ -11,6 +11,10 @@
 
 namespace {
 
+// The panel of a new level (after a match that reached one) and its button.
+constexpr std::string_view kLevelUpPanel = "Panel_NewLevel";
+constexpr std::string_view kLevelUpClose = "ButtonClose";
+
 bool EndsWith(std::string_view path, std::string_view panel, std::string_view widget) {
   const std::string suffix = "/" + std::string(panel) + "/" + std::string(widget);
   return path.ends_with(suffix);
@@ -59,6 +63,10 @@ bool ScriptedPlayer::Act(const std::vector<Widget>& screen) {
     }
     if (EndsWith(path, QuestionPanel::PanelName, QuestionPanel::NoButton)) {
       if (platform::UI::Click(path)) Record("answers no to the question");
+      return true;
+    }
+    if (EndsWith(path, kLevelUpPanel, kLevelUpClose)) {
+      if (platform::UI::Click(path)) Record("closes the new level's panel");
       return true;
     }
     if (EndsWith(path, EnterNamePanel::PanelName, EnterNamePanel::InputName)) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "bots/BotPanel.h"
+#include "ads/AfterMatchAdsController.h"
 #include "core/Events.h"
 #include "core/GlobalVariables.h"
 #include "core/PropManager.h"
@@ -289,6 +290,8 @@ void BaseMatchController::HandleMatchComplete() {
 
 void BaseMatchController::ShowFinishPanel(MatchResult result) {
   FillBattleResults(result);
+  // A new match's reward may be multiplied again.
+  AfterMatchAdsController::Instance().ClearRewardMultiplied();
   platform::SceneManager::LoadScene("FinishBattle");
 }
 

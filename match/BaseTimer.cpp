@@ -7,7 +7,6 @@
 
 #include "core/Events.h"
 #include "core/PropManager.h"
-#include "core/ServiceCallLog.h"
 #include "match/RatingController.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
@@ -16,13 +15,14 @@
 #include "platform/ui/UILabel.h"
 #include "platform/task/Waits.h"
 #include "rooms/ModeController.h"
+#include "ui/InterfaceController.h"
 
 void BaseTimer::StartNewMatch() {
   std::string text;
   if (ModeController::isTeamBattle) text = platform::Localization::Get("0808");
   if (ModeController::IsCapturePoint()) text = platform::Localization::Get("0889");
   if (ModeController::isDeathMatch) text = platform::Localization::Get("0810");
-  ServiceCallLog::Record("InterfaceController.SetMessage", text, true);
+  InterfaceController::Instance().SetMessage(text, true);
   matchDuration_ = PropManager::GetConfigInt("TimeMatch" + std::to_string(static_cast<int>(ModeController::ModeGame())), 0);
 }
 

@@ -52,7 +52,8 @@ void DeathMatchController::OnKill(VirtualPlayer* killer, VirtualPlayer* target, 
       second = kills;
     }
   }
-  if (ActivePlayerList.size() >= 2 && first - second >= BattleController::KillsDifferenceForEndMatch())
+  const int lead = BattleController::KillsDifferenceForEndMatch();
+  if (ActivePlayerList.size() >= 2 && lead > 0 && first - second >= lead)
     ForceCompleteMatch();
 }
 

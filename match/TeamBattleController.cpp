@@ -6,8 +6,8 @@
 #include "core/GlobalVariables.h"
 #include "core/PropManager.h"
 #include "core/QuelYielders.h"
-#include "core/ServiceCallLog.h"
 #include "match/BattleController.h"
+#include "match/BaseTimer.h"
 #include "match/PhotonTimer.h"
 #include "platform/realtime/Realtime.h"
 #include "platform/ui/Localization.h"
@@ -15,6 +15,7 @@
 #include "rooms/PhotonKeys.h"
 #include "server/TestParams.h"
 #include "platform/object/GameObject.h"
+#include "ui/InterfaceController.h"
 #include "social/GroupController.h"
 #include "ui/hud/TeamBattlePanel.h"
 
@@ -66,8 +67,9 @@ void TeamBattleController::OnPointsChange() {
     panel->SetMyPoints(myPoints);
     panel->SetEnemyPoints(enemyPoints);
   }
-  if (IsActive && !completing_ &&
-      std::abs(static_cast<long long>(myPoints) - enemyPoints) >= BattleController::KillsDifferenceForEndMatch()) {
+  // Without a configured lead (0 or less) no lead ends the match.
+  const int lead = BattleController::KillsDifferenceForEndMatch();
+  if (IsActive && !completing_ && lead > 0 && std::abs(static_cast<long long>(myPoints) - enemyPoints) >= lead) {
     completing_ = true;
     StartTask(ForceCompleteMatchDelayed());
   }
@@ -104,13 +106,15 @@ void TeamBattleController::CheckPlayerCount() {
   }
   if (t1 == 0 || t2 == 0) {
     if (IsConnectionTime()) {
-      ServiceCallLog::Record("InterfaceController.SetMessage", platform::Localization::Get("0134"), true);
+      InterfaceController::Instance().SetMessage(platform::Localization::Get("0134"), true);
     } else {
-      _forcedWin = true;
+      // At the clock's end every client leaves as its own clock runs out: a side that
+      // empties then has not given up, and the points decide.
+      _forcedWin = !baseTimer || baseTimer->GetTimeLeft() > 0;
       ForceCompleteMatch();
     }
   } else if (warmUp()) {
-    ServiceCallLog::Record("InterfaceController.SetMessage", platform::Localization::Get("1244"), true);
+    InterfaceController::Instance().SetMessage(platform::Localization::Get("1244"), true);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "ads/AnalyticsManager.h"
 #include "ads/FirebaseAnalyticsEventManager.h"
 #include "combat/projectiles/Whizzbang.h"
+#include "combat/Ammo.h"
 #include "core/Events.h"
 #include "core/GlobalVariables.h"
 #include "core/Number.h"
@@ -155,7 +156,7 @@ void TimeDependedMatchController::EndWarmUp() {
   if (GlobalVariables::myPlayer && GlobalVariables::isDead) Events::BroadcastString("Replay");
   GlobalVariables::playerHealth = GlobalVariables::maxPlayerHealth;
   GlobalVariables::playerArmor = GlobalVariables::maxPlayerArmor;
-  ServiceCallLog::Record("Ammo.AddStartUpAmmo");
+  Ammo::AddStartUpAmmo();
   Events::BroadcastString("AfterWarmUp");
   if (HPBar::OnUpdateHPBar) HPBar::OnUpdateHPBar();
   Whizzbang::DestroyAll.Invoke();  // no projectile of the warm-up survives it

@@ -135,7 +135,6 @@ void BattleScene::AddMatchObjects() {
   network->AddComponent<NetworkController>();
   // The match entry: the mode's controller, its rules and its end. So far only the capture
   // point's match runs its controller in the battle scene.
-  if (ModeController::IsCapturePoint()) battle->AddComponent<BattleController>();
 
   // The pool the weapons take their tracers, decals and particles from; its templates are
   // set before it wakes.
@@ -178,4 +177,10 @@ void BattleScene::AddMatchObjects() {
     icon->GetTransform().SetParent(&fireButton->GetTransform(), false);
     fireIcons->_fireIcons.push_back({type, icon});
   }
+
+  // The match of the mode: its controller, clock and completion into the finish scene. It
+  // starts on the next frame, once the scene's objects are all there.
+  platform::GameObject* match = platform::GameObject::Create("BattleController");
+  match->GetTransform().SetParent(&battle->GetTransform(), false);
+  match->AddComponent<BattleController>()->_interfaceContainer = &hud->GetTransform();
 }

@@ -22,6 +22,11 @@ void RegisterGameScenes() {
                               storage::Scene::BATTLE_ROYALE,       std::string(Mission),
                               storage::Scene::BUILDER};
   RegisterMapScenes(maps);
+  // After the maps, so that their build indices stay as they are.
+  RegisterFinishResources();
+  platform::SceneManager::RegisterScene(storage::Scene::FINISH_BATTLE,
+                                        FirstMapIndex + platform::SceneManager::SceneCountInBuildSettings() - TrainingIndex,
+                                        BuildFinishBattle);
   BattleScene::Install();
 }
 

@@ -1,6 +1,8 @@
 #include <utility>
 
 #include "core/BackgroundSwitcher.h"
+#include "match/ExpController.h"
+#include "platform/ui/UISprite.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneObjects.h"
 #include "server/PingController.h"
@@ -26,6 +28,14 @@ void CreateBackgrounds() {
     background.ambientColor = {128, 128, 128, 255};
     switcher->_backgrounds.push_back(std::move(background));
   }
+}
+
+// The experience bar: the level number and the progress toward the next level.
+void CreateExpBar(platform::GameObject* root) {
+  platform::GameObject* bar = CreateChild(root, "ExpBar");
+  auto* exp = bar->AddComponent<ExpController>();
+  exp->levelLabel = platform::Ref<platform::UILabel>(CreateLabel(bar, "Level", ""));
+  exp->progressSprite = platform::Ref<platform::UISprite>(CreateChild(bar, "Progress")->AddComponent<platform::UISprite>());
 }
 
 // The toast line, hidden until a text comes; built inactive so that it wakes with its parts.
@@ -64,6 +74,7 @@ void BuildGaragePlayer(platform::Scene&) {
   CreateBackgrounds();
   platform::GameObject* root = CreateUIRoot("GarageUI");
   CreateLabel(root, "Title", "Garage");
+  CreateExpBar(root);
   CreateChild(root, PingController::PANEL_NAME)->AddComponent<PingController>();
   CreateMainScreen(root);
   CreateToast(root);

@@ -1,6 +1,7 @@
 #include "core/PrefsControl.h"
 #include "core/startup/GameStartController.h"
 #include "core/startup/LoadingProgressBar.h"
+#include "match/LevelController.h"
 #include "platform/ui/UISprite.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneObjects.h"
@@ -40,6 +41,10 @@ void BuildStart(platform::Scene&) {
   DataTransfer::Postpone::PostponeController::Instance();
   // Records the screen size and picks the effects quality on a first run, at its creation.
   platform::GameObject::Create("PrefsControl")->AddComponent<PrefsControl>();
+  // Hears the configuration's arrival for the level table, which lives on for the whole run.
+  platform::GameObject* levels = platform::GameObject::Create("LevelController");
+  levels->AddComponent<LevelController>();
+  platform::Object::DontDestroyOnLoad(levels);
 
   platform::GameObject* root = CreateUIRoot("StartUI");
   CreateProgressBar(root);

@@ -32,6 +32,7 @@ VOCABULARY = {
     "combat/Perk.h",
     "match/MatchResult.h",
     "match/VirtualPlayer.h",
+    "rewards/Bonus.h",
     "rewards/CurrencyLogCategory.h",
     "rewards/Prize.h",
     "rewards/PrizeType.h",

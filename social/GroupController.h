@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ServiceCallLog.h"
 #include "core/Singleton.h"
 #include "social/GroupMember.h"
 
@@ -18,6 +19,8 @@ class GroupController : public Singleton<GroupController> {
   int GetStrongestPlayerRating() const;  // the own rating when solo
   std::string GetLeaderID() const;  // "" when solo
   std::vector<std::string> GetMembersList() const;  // user ids, leader included
+  // Tells every other member that the leader goes to the garage; recorded until parties exist.
+  void LeaderGoesGarage() { ServiceCallLog::Record("GroupController.LeaderGoesGarage"); }
 
   // The own level until the profile is built; read by GetHighestPlayerLevel.
   int ownLevel = 1;

@@ -2,6 +2,12 @@
 
 #include "core/CoreReset.h"
 
+#include "core/ServiceCallLog.h"
+
+void LeaderboardController::UpdateLeaderboard(LeaderboardType type) {
+  ServiceCallLog::Record("LeaderboardController.UpdateLeaderboard", static_cast<int>(type));
+}
+
 namespace {
 const bool registeredLeaderboardController = CoreReset::Register(&LeaderboardController::ResetForTests);
 }

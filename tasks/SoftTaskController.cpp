@@ -19,6 +19,8 @@ void SoftTaskController::ProgressTask(SoftTask::Type type, int32_t amount, const
   progress.lastExtra = extra;
 }
 
+void SoftTaskController::ResetProgress(SoftTask::Type type) { Reported().erase(type); }
+
 SoftTaskController::Progress SoftTaskController::ProgressOf(SoftTask::Type type) {
   auto found = Reported().find(type);
   return found == Reported().end() ? Progress{} : found->second;

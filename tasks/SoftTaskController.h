@@ -19,6 +19,8 @@ class SoftTaskController {
   // The extra data of GetSpecificItem progress is (item key, item type, false); of
   // GetFullArmorSet progress (armor key).
   static void ProgressTask(SoftTask::Type type, int32_t amount, const std::vector<std::any>& extra = {});
+  // The task's progress back to nothing.
+  static void ResetProgress(SoftTask::Type type);
   // What has been reported for the type (nothing yet: all zero).
   static Progress ProgressOf(SoftTask::Type type);
 

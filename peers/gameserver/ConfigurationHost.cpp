@@ -1,6 +1,7 @@
 #include "peers/gameserver/ConfigurationHost.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
@@ -61,21 +62,46 @@ std::vector<std::string> ConfigurationHost::GameVersionsOf(std::string_view sett
   return versions;
 }
 
+std::string ConfigurationHost::SetConfigValues(std::string text, const ConfigValues& values) {
+  for (const auto& [key, value] : values) {
+    const bool name = !key.empty() && std::all_of(key.begin(), key.end(), [](unsigned char c) {
+      return std::isalnum(c) || c == '_' || c == '-';
+    });
+    const std::string open = "<" + key + ">";
+    const size_t start = name ? text.find(open) : std::string::npos;
+    const size_t end = start == std::string::npos ? start : text.find("</" + key + ">", start);
+    if (end == std::string::npos) {
+      Log::Warning("gameserver: no configuration element for the value of '{}'", key);
+      continue;
+    }
+    std::string escaped;
+    for (const char c : value) {
+      if (c == '&') escaped += "&amp;";
+      else if (c == '<') escaped += "&lt;";
+      else if (c == '>') escaped += "&gt;";
+      else escaped += c;
+    }
+    text.replace(start + open.size(), end - start - open.size(), escaped);
+  }
+  return text;
+}
+
 void ConfigurationHost::Load(const std::filesystem::path& assetsDir, std::vector<std::string> gameDataVersions,
-                             const HostAddresses& addresses) {
+                             const HostAddresses& addresses, const ConfigValues& configValues) {
   files_.clear();
   std::error_code error;
   if (!std::filesystem::is_directory(assetsDir, error)) {
     Log::Error("gameserver: the assets folder {} does not exist", assetsDir.string());
     return;
   }
-  LoadConfigurations(assetsDir, addresses);
+  LoadConfigurations(assetsDir, addresses, configValues);
   LoadGameData(assetsDir, std::move(gameDataVersions));
   LoadPlain(assetsDir, "Localization.csv", "text/csv; charset=utf-8");
   LoadPlain(assetsDir, "BadWords.xml", "text/xml; charset=utf-8");
 }
 
-void ConfigurationHost::LoadConfigurations(const std::filesystem::path& assetsDir, const HostAddresses& addresses) {
+void ConfigurationHost::LoadConfigurations(const std::filesystem::path& assetsDir, const HostAddresses& addresses,
+                                           const ConfigValues& configValues) {
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(assetsDir, error)) {
     std::string name = entry.path().filename().string();
@@ -85,7 +111,7 @@ void ConfigurationHost::LoadConfigurations(const std::filesystem::path& assetsDi
       Log::Error("gameserver: cannot read {}", entry.path().string());
       continue;
     }
-    files_[name] = {"text/xml; charset=utf-8", FillPlaceholders(std::move(*text), addresses)};
+    files_[name] = {"text/xml; charset=utf-8", SetConfigValues(FillPlaceholders(std::move(*text), addresses), configValues)};
   }
 }
 

@@ -26,24 +26,32 @@ struct HostedFile {
 //                               for each game version (by default every "gameVersion" of
 //                               assets/GameSettings.json); other versions are not found
 //   "Localization.csv", "BadWords.xml"   as they are
+// Configured values replace those of the configuration documents (a short match for a run).
 // Missing files are logged and not served. Read-only once loaded.
 class ConfigurationHost {
  public:
   static constexpr const char* kGameDataPrefix = "GameData";
   static constexpr const char* kGameDataSource = "gamedata/GameData.txt";
 
+  // Keys and the values that replace theirs in every configuration document.
+  using ConfigValues = std::map<std::string, std::string, std::less<>>;
+
   void Load(const std::filesystem::path& assetsDir, std::vector<std::string> gameDataVersions,
-            const HostAddresses& addresses);
+            const HostAddresses& addresses, const ConfigValues& configValues = {});
   // Path without the leading '/'.
   const HostedFile* Find(std::string_view path) const;
   std::vector<std::string> Paths() const;
 
   static std::string FillPlaceholders(std::string text, const HostAddresses& addresses);
+  // The text of each key's first element ("<Key>...</Key>") replaced by its value, escaped
+  // for XML; a key that is no element name, or has no element, is logged and left out.
+  static std::string SetConfigValues(std::string text, const ConfigValues& values);
   // Every "gameVersion" text of a build-settings document, in document order, without repeats.
   static std::vector<std::string> GameVersionsOf(std::string_view settingsJson);
 
  private:
-  void LoadConfigurations(const std::filesystem::path& assetsDir, const HostAddresses& addresses);
+  void LoadConfigurations(const std::filesystem::path& assetsDir, const HostAddresses& addresses,
+                          const ConfigValues& configValues);
   void LoadGameData(const std::filesystem::path& assetsDir, std::vector<std::string> versions);
   void LoadPlain(const std::filesystem::path& assetsDir, const char* name, const char* contentType);
 

@@ -268,7 +268,7 @@ bool GameServerPeer::Start(const GameServerOptions& options) {
   if (!options.assetsDir.empty()) {
     HostAddresses addresses{fmt::format("http://{}:{}/", options.host, port), options.realtimeHost,
                             options.realtimePort};
-    impl_->configurationHost.Load(options.assetsDir, options.gameDataVersions, addresses);
+    impl_->configurationHost.Load(options.assetsDir, options.gameDataVersions, addresses, options.configValues);
   }
 
   {

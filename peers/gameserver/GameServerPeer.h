@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +42,8 @@ struct GameServerOptions {
   std::chrono::milliseconds noAnswerLimit{60'000};
   // The configuration host's files; empty: the peer hosts no configuration.
   std::filesystem::path assetsDir{};
+  // Values that replace those of the served configuration documents, by key.
+  std::map<std::string, std::string, std::less<>> configValues{};
   // The game versions whose game data is served; empty: those of the assets' GameSettings.json.
   std::vector<std::string> gameDataVersions{};
   // The realtime peer's address, written into the configuration documents.

@@ -24,6 +24,8 @@
 
 #include "app/ClientOptions.h"
 #include "app/ClientRuntime.h"
+#include "app/MatchFinish.h"
+#include "app/MatchJobConfig.h"
 #include "app/OpponentProcesses.h"
 #include "rooms/PlayerManager_2.h"
 
@@ -363,6 +365,65 @@ TEST_F(MatchJobTest, DeathmatchWithNoListedRoomEndsWithoutARoom) {
   EXPECT_NE(out.str().find("has invalid mode 5"), std::string::npos) << out.str();
   EXPECT_NE(out.str().find("matchmaking ended without a deathmatch room"), std::string::npos);
   EXPECT_LT(runtime.Summary().gameSeconds, MatchPlayer::kJoinTimeout) << "noticed when matchmaking gave up";
+}
+
+}  // namespace
+
+namespace {
+
+// A whole team battle of four clients, paced as a person plays it: the match runs from its
+// warm-up to the end of its short clock (the embedded game server serves it), every client
+// closes its finish screen and returns to the garage with its rewards, and the next start
+// loads from the game server what the finish screen credited.
+TEST_F(MatchJobTest, ATeamBattlePlaysToItsEndAndTheRewardsAreThereAtTheNextStart) {
+  ASSERT_FALSE(ClientExecutable().empty()) << "build the client target";
+  ClientOptions options;
+  options.printAllLog = true;
+  options.dataDir = dir.string();
+  options.match = GameMode::Team_Battle;
+  options.opponents = 3;
+  std::ostringstream out;
+  MatchFinish finish;
+  double gameSeconds = 0;
+  {
+    ClientRuntime runtime(options, out);
+    runtime.SetOpponentExecutable(ClientExecutable());
+    ASSERT_EQ(runtime.Run(), 0) << out.str();
+    finish = runtime.Finish();
+    gameSeconds = runtime.Summary().gameSeconds;
+    EXPECT_EQ(runtime.Opponents().Running(), 0);
+  }
+  ASSERT_TRUE(finish.Done()) << out.str();
+  // Ended by its clock: on this client's clock, or on the others' a moment before (they
+  // leave as their clocks run out).
+  EXPECT_NE(out.str().find("Match Complete with result"), std::string::npos);
+  EXPECT_GE(gameSeconds, MatchJobConfig::kMatchSeconds);
+  ASSERT_EQ(finish.Results().size(), 4u) << out.str();
+  EXPECT_EQ(std::count_if(finish.Results().begin(), finish.Results().end(), [](const auto& r) { return r.own; }), 1);
+  ASSERT_TRUE(finish.Before() && finish.After());
+  EXPECT_GT(finish.After()->experience, finish.Before()->experience) << out.str();
+  EXPECT_GT(finish.After()->coins, finish.Before()->coins);
+  EXPECT_NE(out.str().find("client: profile after:"), std::string::npos);
+  for (int n = 1; n <= 3; ++n) {
+    std::ifstream log(dir / ClientRuntime::OpponentsFolder / std::to_string(n) / "client.log");
+    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("back in the garage with the rewards credited"), std::string::npos) << n;
+  }
+
+  // The next start of the same player loads the credited profile from the game server.
+  ClientOptions again;
+  again.unpaced = true;
+  again.dataDir = dir.string();
+  std::ostringstream secondOut;
+  std::optional<MatchFinish::Profile> loaded;
+  ClientRuntime second(again, secondOut);
+  second.SetGarageAction([&] { loaded = MatchFinish::ReadProfile(); });
+  ASSERT_EQ(second.Run(), 0) << secondOut.str();
+  ASSERT_TRUE(loaded) << secondOut.str();
+  EXPECT_EQ(loaded->experience, finish.After()->experience);
+  EXPECT_EQ(loaded->coins, finish.After()->coins);
+  EXPECT_EQ(loaded->keys, finish.After()->keys);
+  EXPECT_EQ(loaded->rating, finish.After()->rating);
 }
 
 }  // namespace

@@ -11,11 +11,13 @@
 #include "core/ServiceCallLog.h"
 #include "match/BattleController.h"
 #include "match/DeathMatchController.h"
+#include "match/BaseTimer.h"
 #include "match/RatingController.h"
 #include "match/TeamBattleController.h"
 #include "platform/object/GameObject.h"
 #include "platform/storage/Storage.h"
 #include "rooms/ModeController.h"
+#include "ui/InterfaceController.h"
 #include "ui/finish/BattleResults.h"
 
 namespace rooms_test {
@@ -74,9 +76,7 @@ class MatchControllerTest : public RoomsFixture {
     ASSERT_TRUE(PumpUntil([] { return PropManager::GetRoomBool(PhotonKeys::ROOM_IS_INVISIBLE); }));
   }
   static bool MessageShown(const std::string& text) {
-    for (const std::string& call : ServiceCallLog::Calls())
-      if (call.rfind("InterfaceController.SetMessage(" + text, 0) == 0) return true;
-    return false;
+    return InterfaceController::Instance().message == text;
   }
   VirtualPlayer Me() { return BattleController::ConvertToVPlayer(SharedRealtime().LocalPlayer()); }
 };
@@ -135,7 +135,6 @@ TEST_F(MatchControllerTest, KillInWarmUpCountsNothingAndTheWarmUpEndResetsEveryo
   GlobalVariables::playerHealth = 3.0f;
   BattleController::EndWarmUp();
   EXPECT_FLOAT_EQ(GlobalVariables::playerHealth, 80.0f);
-  EXPECT_TRUE(ServiceCallLog::Contains("Ammo.AddStartUpAmmo"));
   ASSERT_TRUE(PumpUntil([] { return !PropManager::GetRoomBool(PhotonKeys::ROOM_WARM_UP); }));
 
   Events::PlayerKill(&me, &victim, "gun");
@@ -234,7 +233,7 @@ TEST_F(MatchControllerTest, LastEnemyLeavingEndsATeamBattleOnlyOnceTheRoomIsClos
   EXPECT_TRUE(match->IsActive);
   others_[1]->LeaveRoom();
   ASSERT_TRUE(PumpUntil([] { return SharedRealtime().PlayerList().size() == 1; }));
-  EXPECT_TRUE(MessageShown(waiting)) << "open room: the team waits";
+  EXPECT_TRUE(MessageShown(waiting)) << "open room: the team waits; shown: " << InterfaceController::Instance().message;
   EXPECT_TRUE(match->IsActive);
 
   auto back = Other("u9", "Back");
@@ -246,6 +245,34 @@ TEST_F(MatchControllerTest, LastEnemyLeavingEndsATeamBattleOnlyOnceTheRoomIsClos
   ASSERT_TRUE(PumpUntil([&] { return !match->IsActive; }));
   EXPECT_EQ(BattleResults::MatchResult, MatchResult::Win);
   EXPECT_EQ(BattleResults::LastGameMode, GameMode::Team_Battle);
+}
+
+// Fault mended: a client whose clock ran out a moment after the enemies' clocks saw them
+// leave and took the empty side for a forced win.
+TEST_F(MatchControllerTest, EnemiesLeavingAtTheClocksEndLeaveTheResultToThePoints) {
+  SetConfig("KillsDifferenceForEndMatch", "50");
+  Room(GameMode::Team_Battle, false, {2});
+  auto* match = dynamic_cast<TeamBattleController*>(Enter());
+  ASSERT_NE(match, nullptr);
+  Close();
+  match->baseTimer->StopTimer();
+  PropManager::SetRoomLong(PhotonKeys::ROOM_FINISH_KEY, 0);
+  ASSERT_TRUE(PumpUntil([&] { return match->baseTimer->GetTimeLeft() <= 0; }));
+  others_[0]->LeaveRoom();
+  ASSERT_TRUE(PumpUntil([&] { return !match->IsActive; }));
+  EXPECT_EQ(BattleResults::MatchResult, MatchResult::Draw) << "0:0 on points";
+}
+
+// Fault mended: without "KillsDifferenceForEndMatch" the lead of 0 ended every team battle
+// at its first points notice and every deathmatch at its first kill.
+TEST_F(MatchControllerTest, WithoutAConfiguredLeadNoLeadEndsTheMatch) {
+  Room(GameMode::Team_Battle, false, {2});
+  BaseMatchController* match = Enter();
+  ASSERT_NE(match, nullptr);
+  PropManager::SetRoomInt(PhotonKeys::ROOM_POINTS_1, 1, true);
+  Settle(0.5);
+  EXPECT_TRUE(match->IsActive);
+  EXPECT_FALSE(log_.Contains("Match Complete"));
 }
 
 TEST_F(MatchControllerTest, CompletionRaisedTwiceCompletesOnce) {

@@ -215,6 +215,8 @@ TEST_F(AvatarNetworkTest, OnlyTheMasterClientEndsTheWarmUp) {
 
 TEST_F(AvatarNetworkTest, TwoPlayersMeetOnWonderfulHouseAndTheWalkerIsFollowed) {
   GameScenes::RegisterGameScenes();
+  // The battle scene runs its match: a clock that outlasts the walk.
+  SetConfig("TimeMatch4", "600");
   auto bob = Host("bob", "House", ListedRoom(4, "Wonderful_House"));
   ASSERT_TRUE(ControllerReady());
   Controller().JoinRoom("House", GameMode::Team_Battle, false);

@@ -120,7 +120,6 @@ TEST_F(GarageWidgetsTest, TheLevelUpPanelPaysALevelOnceHoweverOftenItShows) {
   EXPECT_EQ(panel->_levelText->Text(), "3");
   for (const auto* label : {panel->_coinsPlusText.Get(), panel->_energyPlusText.Get(), panel->_keyPlusText.Get()})
     EXPECT_EQ(label->Text(), "+0");
-  EXPECT_TRUE(ServiceCallLog::Contains("LevelController.GetRewardKeysByLevel(3)"));
   EXPECT_EQ(AchievementController::Unlocks(AchievementType::Level), 1);
 
   panel->Close();

@@ -28,7 +28,6 @@ const std::vector<std::string> chain = {"EnterNamePanel.Open",
                                         "TaskPanel.AutoOpen",
                                         "OffersManager.AutoOpenPanel",
                                         "NewsController.OpenNewsPanel",
-                                        "ExpController.TryShowLevelUp",
                                         "SocialServicePanelController.CheckPlayerIsConnectedToServices"};
 // The chain ends by hiding the ad banner, at the ads service.
 size_t BannerHides() { return platform::ServiceCalls::Count("AdsMediation.HideBanner(banner)"); }

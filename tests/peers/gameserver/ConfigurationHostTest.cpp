@@ -174,3 +174,16 @@ TEST(ConfigurationHostAssets, RealAssetsAreServedComplete) {
 
 }  // namespace
 }  // namespace peers
+
+namespace peers {
+namespace {
+
+TEST(ConfigurationValuesTest, ValuesReplaceTheirElementsTextEscapedAndBadKeysAreLeftOut) {
+  const std::string text = "<C><TimeMatch4>180</TimeMatch4><TimeMatch5>180</TimeMatch5><Note>a</Note></C>";
+  const std::string set = ConfigurationHost::SetConfigValues(
+      text, {{"TimeMatch4", "40"}, {"Note", "<b>&"}, {"Missing", "1"}, {"", "1"}, {"Time Match5", "2"}, {"C><x", "3"}});
+  EXPECT_EQ(set, "<C><TimeMatch4>40</TimeMatch4><TimeMatch5>180</TimeMatch5><Note>&lt;b&gt;&amp;</Note></C>");
+}
+
+}  // namespace
+}  // namespace peers

@@ -1,0 +1,120 @@
+#include "app/MatchFinish.h"
+
+#include <fmt/format.h>
+
+#include "match/modes/RewardCalculator.h"
+#include "platform/log/Log.h"
+#include "platform/object/Object.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/time/Time.h"
+#include "platform/ui/UI.h"
+#include "rooms/ModeController.h"
+#include "server/storage.h"
+#include "server/userdata/UserData.h"
+#include "server/userdata/currency/Currency.h"
+#include "ui/ExitBattlePanel.h"
+#include "ui/finish/BattleResults.h"
+#include "ui/finish/FinishPanelCommon.h"
+#include "ui/finish/FinishPanelPlayerBlock.h"
+#include "ui/finish/FinishPanelPlayerList.h"
+
+namespace {
+const char* ResultName(MatchResult result) {
+  switch (result) {
+    case MatchResult::Win: return "win";
+    case MatchResult::Lose: return "loss";
+    case MatchResult::Draw: return "draw";
+    case MatchResult::Leave: return "left";
+  }
+  return "";
+}
+
+std::string Scene() { return platform::SceneManager::GetActiveScene().Name(); }
+double Now() { return platform::Time::GameTimeAsDouble(); }
+}  // namespace
+
+MatchFinish::Profile MatchFinish::ReadProfile() {
+  using DataTransfer::UserData;
+  Profile p;
+  p.level = UserData::Level;
+  p.experience = UserData::Score;
+  p.coins = UserData::Coins;
+  p.keys = UserData::Keys;
+  p.upgradePoints = Currency::UpgradePoints()->GetUserBalance();
+  p.rating = UserData::Rate;
+  return p;
+}
+
+std::string MatchFinish::Format(const Profile& p) {
+  return fmt::format("level {}, experience {}, {} coins, {} keys, {} upgrade points, rating {}", p.level, p.experience,
+                     p.coins, p.keys, p.upgradePoints, p.rating);
+}
+
+void MatchFinish::SetState(State state) {
+  state_ = state;
+  since_ = Now();
+}
+
+// The table as the finish screen ranks it, each row's coins by its own side's result.
+void MatchFinish::NoteResults() {
+  result_ = ResultName(BattleResults::MatchResult);
+  std::vector<VirtualPlayer> players = BattleResults::Players ? *BattleResults::Players : std::vector<VirtualPlayer>{};
+  FinishPanelPlayerList::Sort(players);
+  const int ownTeam = FinishPanelPlayerList::OwnTeam();
+  int place = 1;
+  for (const VirtualPlayer& p : players) {
+    MatchResult rowResult = BattleResults::MatchResult;
+    if (ModeController::isTeamMode && p.Team != ownTeam && rowResult != MatchResult::Draw)
+      rowResult = rowResult == MatchResult::Win ? MatchResult::Lose : MatchResult::Win;
+    results_.push_back({place++, p.Nickname, p.Kills, p.Deaths, p.Exp, RewardCalculator::GetTotalCoins(rowResult, p.Exp),
+                        FinishPanelPlayerBlock::IsMyPlayer(p.userId)});
+  }
+  if (auto* panel = platform::Object::FindObjectOfType<FinishPanelCommon>()) {
+    rewards_ = fmt::format("experience {}, coins {}, upgrade points {}, keys {}, build modules {}", panel->exp(),
+                           panel->coins(), panel->upgradePoints(), panel->keys(), panel->buildModules());
+  }
+}
+
+void MatchFinish::Frame(bool garageSettled) {
+  switch (state_) {
+    case State::Playing:
+      if (Scene() != storage::Scene::FINISH_BATTLE) return;
+      SetState(State::OnFinishScreen);
+      return;
+    case State::OnFinishScreen:
+      if (Now() - since_ < kViewSeconds) return;
+      NoteResults();
+      platform::Log::Info("player: the match ended, a {}; closes the finish screen", result_);
+      if (!platform::UI::Click(CloseButtonPath)) platform::Log::Warning("player: no close button on the finish screen");
+      SetState(State::Leaving);
+      return;
+    case State::Leaving:
+      if (Scene() == storage::Scene::GARAGE_PLAYER) {
+        if (!garageSettled) return;
+        after_ = ReadProfile();
+        platform::Log::Info("player: back in the garage with the rewards credited");
+        SetState(State::Done);
+      } else if (Scene() == storage::Scene::FINISH_BATTLE && Now() - since_ >= kReminderSeconds) {
+        // The video reminder came up over the finish screen: closing it leaves the battle.
+        platform::Log::Info("player: closes the video reminder");
+        ExitBattlePanel::ExitBattle();
+        since_ = Now();
+      }
+      return;
+    case State::Done:
+      return;
+  }
+}
+
+void MatchFinish::Print(std::ostream& out) const {
+  if (!result_.empty()) {
+    out << "client: result: " << result_ << (rewards_.empty() ? "" : "; credited " + rewards_) << '\n';
+    out << fmt::format("client: {:>5}  {:<16} {:>5} {:>6} {:>10} {:>5}\n", "place", "name", "kills", "deaths",
+                       "experience", "coins");
+    for (const ResultLine& line : results_)
+      out << fmt::format("client: {:>5}  {:<16} {:>5} {:>6} {:>10} {:>5}{}\n", line.place, line.name, line.kills,
+                         line.deaths, line.experience, line.coins, line.own ? "  (me)" : "");
+  }
+  if (before_) out << "client: profile before: " << Format(*before_) << '\n';
+  if (after_) out << "client: profile after:  " << Format(*after_) << '\n';
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The main job's end of a match: on the finish screen the player looks at the result for a
+// moment and presses the close button, as a person would (and closes the video reminder when
+// it comes up); the run then waits for the garage to settle, so that the credited rewards
+// have reached the game server. It notes the profile when the garage is first reached and at
+// the end, and the result table of the finish screen.
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+class MatchFinish {
+ public:
+  enum class State { Playing, OnFinishScreen, Leaving, Done };
+
+  // Game seconds the player looks at the finish screen before closing it.
+  static constexpr double kViewSeconds = 2.0;
+  // Game seconds after the close button before the player closes what came up over it.
+  static constexpr double kReminderSeconds = 2.0;
+  static constexpr const char* CloseButtonPath = "FinishUI/FinishPanels/FinishPanelCommon/ButtonClose";
+
+  struct Profile {
+    int level = 0, experience = 0, coins = 0, keys = 0, upgradePoints = 0, rating = 0;
+  };
+  // A row of the finish screen's table; coins by the reward formula of the row's side,
+  // before any VIP extra (the screen's gold column shows what VIP would add).
+  struct ResultLine {
+    int place = 0;
+    std::string name;
+    int kills = 0, deaths = 0, experience = 0, coins = 0;
+    bool own = false;
+  };
+
+  // Once a frame. garageSettled: the garage has nothing left to do (no request on its way).
+  void Frame(bool garageSettled);
+  State CurrentState() const { return state_; }
+  bool Done() const { return state_ == State::Done; }
+  // The profile as the garage first shows it.
+  void NoteProfileBefore() { before_ = ReadProfile(); }
+
+  const std::vector<ResultLine>& Results() const { return results_; }
+  const std::optional<Profile>& Before() const { return before_; }
+  const std::optional<Profile>& After() const { return after_; }
+  const std::string& Result() const { return result_; }
+  void Print(std::ostream& out) const;
+
+  static Profile ReadProfile();
+  static std::string Format(const Profile& profile);
+
+ private:
+  void SetState(State state);
+  void NoteResults();
+
+  State state_ = State::Playing;
+  double since_ = 0;
+  std::vector<ResultLine> results_;
+  std::string result_;
+  std::string rewards_;
+  std::optional<Profile> before_;
+  std::optional<Profile> after_;
+};
