@@ -5,8 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "builder/SoundPlayer.h"
 #include "core/CoreReset.h"
 #include "core/Events.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/TestWorld.h"
 #include "platform/input/Input.h"
@@ -267,6 +269,18 @@ TEST_F(MenuControllerTest, AMenuButtonOpensTheDefaultResourceWithItsTexts) {
   const auto& parameters = menu->GetOpenedMenus().back()->Params()->Parameters;
   ASSERT_TRUE(parameters && parameters->size() == 1);
   EXPECT_EQ(std::any_cast<std::string>(parameters->front()), "gems");
+  EXPECT_EQ(SoundPlayer::Played(), std::vector<Sound::Track>{Sound::Track::ButtonClick}) << "no sound of its own";
+
+  // A button with a sound source of its own plays that one instead of the common click.
+  platform::GameObject* loud = platform::GameObject::Create("ButtonShop");
+  auto* source = loud->AddComponent<platform::AudioSource>();
+  source->playOnAwake = false;
+  source->clip = platform::AudioClip::Create("click_shop", 0.2f);
+  auto* own = loud->AddComponent<MenuButton>();
+  own->menuType = MenuType::Shop;
+  own->CallClick();
+  EXPECT_EQ(SoundPlayer::Played().size(), 1u);
+  EXPECT_TRUE(source->IsPlaying());
 }
 
 // Panels, hide-list parts and controllers destroyed while a request is on its way are

@@ -1,6 +1,7 @@
 #pragma once
 // A button that opens a panel: its texts become the panel's positional parameters, and it
-// always opens the default resource of its type, whatever path the scene stored on it.
+// always opens the default resource of its type, whatever path the scene stored on it. A click
+// plays the button's own sound source when its object has one, else the common click.
 #include <string>
 #include <vector>
 
