@@ -62,8 +62,9 @@ void PhotonWhizzbang::Awake() {
       {CreateArrowsToOtherCall, &PhotonWhizzbang::OnCreateArrowsToOther},
       {ForceDeathCall, &PhotonWhizzbang::OnForceDeath},
   };
-  for (const auto& [name, handler] : kCalls) {
-    RegisterCall(name, [this, handler](const platform::RealtimeArgs& args, const platform::MessageInfo& info) {
+  for (const auto& call : kCalls) {
+    const Handler handler = call.second;  // named: clang 14 cannot capture a structured binding
+    RegisterCall(call.first, [this, handler](const platform::RealtimeArgs& args, const platform::MessageInfo& info) {
       (this->*handler)(args, info);
     });
   }
