@@ -131,5 +131,35 @@ TEST_F(ArrowAndChargeTest, TheChargeExplodesOnlyWithinItsDetonationDistance) {
   EXPECT_LT(bot->hp, 100.0f);
 }
 
+TEST_F(ArrowAndChargeTest, WithoutCandidatesTheChargeStaysBrakedAndTurnsOnceASecond) {
+  HamsterController::SeedRandom(3);
+  HamsterController* charge = PlaceCharge({0, 1, 0});
+  ASSERT_NE(charge, nullptr);
+  const glm::vec3 heading = charge->GetTransform().Forward();
+  world_.RunFor(0.9);
+  EXPECT_NEAR(glm::dot(charge->GetTransform().Forward(), heading), 1.0f, 1e-5f);
+  world_.RunFor(2.2);
+  EXPECT_LT(glm::dot(charge->GetTransform().Forward(), heading), 0.99999f);
+  EXPECT_NEAR(charge->GetTransform().Forward().y, 0.0f, 1e-5f) << "only yaw";
+  EXPECT_FALSE(charge->isPlayerExist());
+  EXPECT_FLOAT_EQ(charge->_wheelCollider->BrakeTorque(), HamsterController::IdleBrakeTorque);
+}
+
+TEST_F(ArrowAndChargeTest, AChargeHuntingTheLocalPlayerOfflineHurtsOnlyThatPlayer) {
+  GlobalVariables::maxPlayerHealth = GlobalVariables::playerHealth = 200.0f;
+  GlobalVariables::playerArmor = 0.0f;
+  BotController* bot = PlaceBot({1, 1, 1});
+  HamsterController* charge = PlaceCharge({0, 1, 40});
+  ASSERT_NE(charge, nullptr);
+  charge->AttackMyPlayer = true;
+  world_.RunFor(1.2);
+  ASSERT_EQ(charge->Target(), &avatar_->GetTransform()) << "its own avatar is the candidate, no bot";
+  charge->GetTransform().SetPosition(avatar_->GetTransform().Position() + glm::vec3(0.0f, 0.5f, 0.0f));
+  world_.RunFor(0.1);
+  ASSERT_TRUE(charge->IsAlreadyDestroyed());
+  EXPECT_FLOAT_EQ(GlobalVariables::playerHealth, 100.0f) << "the whole 100 within 1 unit";
+  EXPECT_FLOAT_EQ(bot->hp, 100.0f);
+}
+
 }  // namespace
 }  // namespace combat_test
