@@ -15,10 +15,12 @@ class BotController : public platform::Component {
   std::string botKey;            // its game-data record
   float hp = 100.0f;
   float maxHP = 100.0f;
+  float speed = 3.5f;  // walking speed
   bool alwaysSeePlayer = false;
   std::string lastWeapon;
 
   // Health drops by the damage (a heal stops at the maximum); at 0 the bot is dead and
-  // Events.BotDie is raised. A dead bot takes nothing.
+  // Events.BotDie is raised. A dead bot takes nothing. A hit from a weapon that poisons or
+  // burns starts that effect on the bot's effects component.
   void GetDamage(float damage, const std::string& weapon);
 };

@@ -1,5 +1,10 @@
 #pragma once
-// Damage-over-time effects a weapon can leave on its target.
+// Damage-over-time effects a weapon can leave on its target. The values are the numbers of
+// the gun perks that cause them.
 #include <cstdint>
 
+namespace DamageEffects {
+
 enum class EffectType : uint8_t { None = 0, Poison = 2, Burner = 3 };
+
+}  // namespace DamageEffects

@@ -35,7 +35,9 @@
 
 // Combat parts of the avatar, named here and used in the .cpp files.
 class AutoAimGetter;
+namespace DamageEffects {
 class DamageEffectsController;
+}
 class DeadController;
 class Weapon;
 
@@ -81,7 +83,7 @@ class PlayerManager_2 : public platform::NetworkBehaviour, public platform::Real
   WalkingMotor motor;
   CharacterCapsule controller;
   platform::Ref<DeadController> deadController;
-  platform::Ref<DamageEffectsController> damageEffects;
+  platform::Ref<DamageEffects::DamageEffectsController> damageEffects;
   std::vector<std::string> steps;  // footstep clips
   std::vector<platform::Ref<AutoAimGetter>> getters;  // body parts that follow the look rig
 

@@ -88,7 +88,7 @@ void PlayerTemplate::Build(platform::GameObject& root) {
   auto* capsule = root.AddComponent<platform::CharacterController>(0.4f, 1.8f, glm::vec3(0.0f, 0.9f, 0.0f));
   auto* walker = root.AddComponent<platform::CharacterMotor>();
   root.AddComponent<TargetableObject>();
-  auto* effects = root.AddComponent<DamageEffectsController>();
+  auto* effects = root.AddComponent<DamageEffects::DamageEffectsController>();
   auto* dead = root.AddComponent<DeadController>();
 
   // Child 0 is the body, child 1 the camera rig (its rotation is reset on a respawn).
