@@ -31,9 +31,13 @@ class SoftTask {
     UseArmorPack = 36,
     KillEnemiesWithGrenade = 45,
     UpgradeGrenade = 46,
+    BattleRoyale_UpgradeBluePrint = 39,
     RepairOurArmore = 47,
+    BattleRoyale_GetBlueprint = 49,
     BattleRoyale_KillEnemiesWithVioletGun = 51,
     BattleRoyale_KillEnemies = 53,
+    BattleRoyale_WearArmor = 55,
+    BattleRoyale_WearGun = 56,
     KillEnemiesWithShortGun = 57,
   };
 };

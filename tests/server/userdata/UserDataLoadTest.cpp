@@ -51,7 +51,7 @@ std::string ReadAsset(const std::string& path) {
 
 // The reads of the user-data load that reach the server, in the order of its steps.
 const std::vector<std::string> kReadsInOrder = {
-    "api/UserData/Profile/Get",          "api/Legacy/DidArere/Blocks/Get/All", "api/Legacy/DidArere/Map/Load",
+    "api/UserData/Profile/Get",          "api/Legacy/BattleRoyale/Data/Get",   "api/Legacy/DidArere/Blocks/Get/All", "api/Legacy/DidArere/Map/Load",
     "api/Legacy/Skins/Simple/Get/All",   "api/Legacy/Skins/Custom/Get/All",    "api/Legacy/Skins/Suites/Get/All",
     "api/Legacy/Skins/Used/Get",         "api/Legacy/Upgrades/Get/Points",     "api/Legacy/BattleInfo/Get/Alone",
     "api/Legacy/Armors/Get/All",         "api/Legacy/Armors/Used/Get",         "api/Legacy/Weapons/Used/Get",       "api/Legacy/Weapons/Get/All",         "api/Legacy/Emotions/Get/All",
@@ -126,7 +126,7 @@ TEST_F(UserDataLoadTest, ANewAccountLoadsEveryPartInOrderAndGetsTheDefaults) {
     if (call == "VipController.Init") standIns.push_back(call);
   }
   EXPECT_EQ(standIns, (std::vector<std::string>{
-                          "BlueprintController.DownloadDataFromDb", "TestItemsByCategory.DownloadData",
+                          "TestItemsByCategory.DownloadData",
                           "ShardData.LoadData", "SyncBuildModules.LoadData", "RoyaleTagsData.Load",
                           "ChatCustomization.LoadUserData", "ModificationController.LoadData",
                           "OfferDataLoader.LoadData", "OfferwallPrizes.LoadData", "UserItemSale.LoadData", "ChestsPrizesHandler.LoadData", "PromoDailyGifts.LoadData",
