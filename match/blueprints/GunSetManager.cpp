@@ -163,6 +163,16 @@ void GunSetManager::SpawnGunSet(const std::string& weaponKey, platform::Transfor
   PropManager::SetLayerRecursively(model, body->GetGameObject().Layer());
 }
 
+void GunSetManager::SpawnGunSetOfOther(const std::string& weaponKey, platform::Transform* weapon,
+                                       const std::shared_ptr<platform::RealtimePlayer>& owner) {
+  if (!ModeController::IsBattleRoyale() || !owner) return;
+  if (!PropManager::GetPlayerString(owner, PLAYER_PROP)) return;  // never published
+  const int32_t id = PropManager::GetPlayerInt(owner, PLAYER_PROP);
+  const GunSet* set = GetGunSet(id);
+  if (set == nullptr || PropManager::GetItemInt(weaponKey, storage::GDE::SLOT) != set->slot + 1) return;
+  SpawnGunSet(weaponKey, weapon, id);
+}
+
 std::vector<ShopItem> GunSetManager::GetShopItemList() const {
   std::vector<ShopItem> items;
   for (const GunSet& set : _sets) {

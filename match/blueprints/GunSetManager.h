@@ -4,6 +4,7 @@
 // and the set equipped per weapon slot (local store only), attaches set models to weapons
 // and publishes the own player's current set to the room. Main thread only; reset by CoreReset.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "shop/ShopItem.h"
 
 namespace platform {
+class RealtimePlayer;
 class Transform;
 }
 
@@ -43,6 +45,10 @@ class GunSetManager {
   void SpawnGunSetOnMyPlayer(const std::string& weaponKey);
   // Attaches the set's model to the weapon's "Body" part, once per weapon.
   void SpawnGunSet(const std::string& weaponKey, platform::Transform* weapon, int32_t id);
+  // Another player's weapon in a battle-royale match: the set that player published, when
+  // it is a set of that weapon's slot.
+  void SpawnGunSetOfOther(const std::string& weaponKey, platform::Transform* weapon,
+                          const std::shared_ptr<platform::RealtimePlayer>& owner);
   std::vector<ShopItem> GetShopItemList() const;
 
   static void ResetForTests();

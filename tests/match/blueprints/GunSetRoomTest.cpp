@@ -5,6 +5,10 @@
 #include "core/Events.h"
 #include "core/PropManager.h"
 #include "match/blueprints/GunSetManager.h"
+#include "match/blueprints/GunSetModel.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Transform.h"
+#include "platform/resource/Resources.h"
 #include "platform/gamedata/GameDataStore.h"
 #include "rooms/ModeController.h"
 #include "tests/rooms/RoomsTestSupport.h"
@@ -61,6 +65,42 @@ TEST_F(GunSetRoomTest, TheSetOfTheCurrentWeaponSlotIsPublishedAndNoneAsMinusOne)
   Events::OnWeaponChanged("BR_Gun_Slot2");
   EXPECT_TRUE(PumpUntil([&] { return PropManager::GetPlayerInt(AliceSeenBy(bob), GunSetManager::PLAYER_PROP) == -1; }))
       << "a slot without a set";
+}
+
+TEST_F(GunSetRoomTest, AnotherPlayersWeaponGetsTheSetThatPlayerPublishedForItsSlot) {
+  platform::Resources::RegisterTemplate("BattleRoyale/GunSets/GunSet5/0_0",
+                                        [](platform::GameObject& root) { root.AddComponent<GunSetModel>(); });
+  auto bob = Meet();
+  std::shared_ptr<platform::RealtimePlayer> bobSeen;
+  for (const auto& player : platform::SharedRealtime().PlayerList()) {
+    if (player != platform::SharedRealtime().LocalPlayer()) bobSeen = player;
+  }
+  ASSERT_TRUE(bobSeen);
+  auto weaponWithBody = [](const char* key) {
+    auto* weapon = platform::GameObject::Create(key);
+    platform::GameObject::Create("Body")->GetTransform().SetParent(&weapon->GetTransform(), false);
+    return weapon;
+  };
+  auto models = [](platform::GameObject* weapon) { return weapon->GetComponentsInChildren<GunSetModel>(true).size(); };
+
+  auto* early = weaponWithBody("BR_Gun_Slot1");
+  GunSetManager::Instance().SpawnGunSetOfOther("BR_Gun_Slot1", &early->GetTransform(), bobSeen);
+  EXPECT_EQ(models(early), 0u) << "bob published nothing yet";
+
+  PropManager::SetPlayerInt(bob->LocalPlayer(), GunSetManager::PLAYER_PROP, 5);
+  ASSERT_TRUE(PumpUntil([&] { return PropManager::GetPlayerInt(bobSeen, GunSetManager::PLAYER_PROP) == 5; }));
+  auto* rifle = weaponWithBody("BR_Gun_Slot1");
+  auto* other = weaponWithBody("BR_Gun_Slot2");
+  GunSetManager::Instance().SpawnGunSetOfOther("BR_Gun_Slot1", &rifle->GetTransform(), bobSeen);
+  GunSetManager::Instance().SpawnGunSetOfOther("BR_Gun_Slot2", &other->GetTransform(), bobSeen);
+  EXPECT_EQ(models(rifle), 1u);
+  EXPECT_EQ(models(other), 0u) << "a set of another slot";
+
+  PropManager::SetPlayerInt(bob->LocalPlayer(), GunSetManager::PLAYER_PROP, 77);
+  ASSERT_TRUE(PumpUntil([&] { return PropManager::GetPlayerInt(bobSeen, GunSetManager::PLAYER_PROP) == 77; }));
+  auto* unknown = weaponWithBody("BR_Gun_Slot1");
+  GunSetManager::Instance().SpawnGunSetOfOther("BR_Gun_Slot1", &unknown->GetTransform(), bobSeen);
+  EXPECT_EQ(models(unknown), 0u) << "no set has that id";
 }
 
 }  // namespace
