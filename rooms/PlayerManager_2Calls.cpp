@@ -14,6 +14,7 @@
 #include "core/QuelYielders.h"
 #include "match/BattleController.h"
 #include "match/battleroyale/BattleRoyaleController.h"
+#include "match/blueprints/GunSetManager.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/realtime/SharedRealtime.h"
@@ -548,7 +549,13 @@ void PlayerManager_2::CreateWeaponRPC(const std::string& weaponName, int level) 
   currWeaponName = weaponName;
   currWeaponLevel = level;
   currWeapon->Armed(wpn_right());
-  if (!isMine_) return;
+  if (!isMine_) {
+    // The other player's gun set, when it fits this weapon.
+    if (isRemote_ && View()) {
+      GunSetManager::Instance().SpawnGunSetOfOther(weaponName, &weaponController->GetTransform(), View()->Owner());
+    }
+    return;
+  }
   currWeapon->TurnOffScope();
   weaponController->GetGameObject().SetLayer(LayerOwnBody);
   Events::OnWeaponChanged(weaponName);

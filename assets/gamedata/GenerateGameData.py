@@ -216,12 +216,18 @@ for n in list(range(1, 21)) + list(range(100, 113)):
     ])
 
 # --- Battle royale -------------------------------------------------------------------------
-section("BR_Guns: battle-royale guns; Slot counts from 0; Rank 0..4 picks the print colour")
+section("BR_Guns: battle-royale guns; Slot 1..5 and Rank 1..5 (the rank picks the print colour); res1..res8 craft costs")
 BR_KINDS = ["Rifle", "Pistol", "Shotgun", "Melee", "Sniper", "Flamethrower", "RocketLauncher", "Bow"]
 BR_SLOT = {"Rifle": 0, "Sniper": 0, "Shotgun": 0, "Melee": 1, "Pistol": 2, "Flamethrower": 3,
            "RocketLauncher": 3, "Bow": 4}
 BR_LEVELS = 5
 br_guns = []
+br_rank_in_slot = {}
+
+def br_costs(slot, rank):
+    # Craft costs in resources res1..res8; two kinds per item, dearer with the rank.
+    first, second = 1 + (slot + rank) % 8, 1 + (slot + rank + 3) % 8
+    return [(f"res{first}", 2 + 2 * rank), (f"res{second}", 1 + rank)]
 for i, n in enumerate(list(range(80, 100)) + [260]):
     kind = "Grenade" if n == 260 else BR_KINDS[i % len(BR_KINDS)]
     if kind == "Grenade":
@@ -229,10 +235,12 @@ for i, n in enumerate(list(range(80, 100)) + [260]):
     else:
         gtype, _, dmg, rapid, clip, amax, spread, scope, dist, _, area = KINDS[kind]
         slot = BR_SLOT[kind]
-    rank = i % 5
+    # Ranks count up within a slot, so every slot has its rank-1 gun.
+    rank = br_rank_in_slot.get(slot, 0) % 5
+    br_rank_in_slot[slot] = br_rank_in_slot.get(slot, 0) + 1
     key = f"BR_Weapon_{n}"
     rec("BR_Guns", key, [
-        ("ItemID", n), ("Name", f"BR {kind} {n}"), ("type", gtype), ("Slot", slot), ("Rank", rank),
+        ("ItemID", n), ("Name", f"BR {kind} {n}"), ("type", gtype), ("Slot", slot + 1), ("Rank", rank + 1),
         ("Perk", GUN_PERKS[i % 20] if i % 4 == 0 else 0), ("AreaDamage", area),
         ("BRPrintForOpen", 10 + 5 * rank), ("BRPrintForLevel", [20 + 10 * rank + 10 * k for k in range(BR_LEVELS - 1)]),
         ("AnimationDeath", DEATH_ANIMATIONS[i % len(DEATH_ANIMATIONS)]),
@@ -244,7 +252,7 @@ for i, n in enumerate(list(range(80, 100)) + [260]):
         ("Spread", per_level(spread, 0.96, BR_LEVELS, decimals=4)),
         ("SpreadInScope", per_level(scope, 0.96, BR_LEVELS, decimals=4)),
         ("Distance", dist),
-    ])
+    ] + br_costs(slot, rank))
     br_guns.append(key)
 
 section("BR_Armor: battle-royale armor pieces")
@@ -254,11 +262,11 @@ for s, set_name in enumerate(BR_SETS):
     for slot in SLOTS:
         bonus = ["NONE_0", "HP_0.05", "SPEED_0.05", "HP_0.1"][s]
         rec("BR_Armor", f"BR_{slot}_{set_name}", [
-            ("ItemID", br_id), ("SetName", set_name), ("Type", slot), ("Rank", s),
+            ("ItemID", br_id), ("SetName", set_name), ("Type", slot), ("Rank", s + 1),
             ("BRPrintForOpen", 10 + 5 * s), ("BRPrintForLevel", [20 + 10 * s + 10 * k for k in range(BR_LEVELS - 1)]),
             ("AP", per_level(SLOT_AP[slot] * (1 + 0.2 * s), 1.1, BR_LEVELS, integer=True)),
             ("Bonus", bonus),
-        ])
+        ] + br_costs(SLOTS.index(slot), s))
         br_id += 1
 
 section("BR_GunSets: weapon model sets for battle royale; Slot 0..4 as a battle-royale gun")

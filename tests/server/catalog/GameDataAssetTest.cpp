@@ -12,6 +12,8 @@
 
 #include "core/EnumNames.h"
 #include "core/PropManager.h"
+#include "match/BlueprintController.h"
+#include "match/blueprints/BattleRoyaleResources.h"
 #include "platform/data/NumberText.h"
 #include "platform/gamedata/GameData.h"
 #include "platform/log/Log.h"
@@ -138,12 +140,26 @@ TEST_F(GameDataAssetTest, GunsHaveEveryPerLevelFieldAndEveryGunTypeIsThere) {
   for (const auto& weapon : GameData::WeaponsBR.Items()) {
     ExpectWeaponComplete(*weapon, PropManager::GetItemStringArray(weapon->Key, storage::GDE::DAMAGE).size());
     const int slot = PropManager::GetItemInt(weapon->Key, storage::GDE::SLOT);
-    EXPECT_TRUE(slot >= 0 && slot <= 4) << weapon->Key;
+    EXPECT_TRUE(slot >= 1 && slot <= 5) << weapon->Key;
     const int rank = PropManager::GetItemInt(weapon->Key, storage::GDE::RANK);
-    EXPECT_TRUE(rank >= 0 && rank <= 4) << weapon->Key;
+    EXPECT_TRUE(rank >= 1 && rank <= 5) << weapon->Key;
   }
   // The server's legacy weapon catalog names Weapon_0 .. Weapon_124.
   for (int n = 0; n <= 124; ++n) EXPECT_NE(GameData::Weapons["Weapon_" + std::to_string(n)], nullptr) << n;
+}
+
+TEST_F(GameDataAssetTest, BattleRoyaleItemsOpenTheFirstRankOfEverySlotAndCostResources) {
+  std::set<std::pair<PrizeType, int>> opened;
+  for (const BattleRoyale::Item& item : BlueprintController::Instance().MyItemsData()) {
+    if (item.level == 1) opened.insert({item.type, item.slot});
+    int cost = 0;
+    for (int i = 0; i < BattleRoyaleResources::kTypeCount; ++i) {
+      cost += BattleRoyaleResources::CostOf(item.name, static_cast<BattleRoyaleResources::ResourceType>(i));
+    }
+    EXPECT_GT(cost, 0) << item.name << " could never be crafted";
+  }
+  for (int slot = 0; slot < 5; ++slot) EXPECT_TRUE(opened.count({PrizeType::GUN, slot})) << "gun slot " << slot;
+  for (int slot = 0; slot < 4; ++slot) EXPECT_TRUE(opened.count({PrizeType::ARMOR, slot})) << "armor slot " << slot;
 }
 
 TEST_F(GameDataAssetTest, ArmorPiecesAndSetsReferenceEachOther) {

@@ -51,7 +51,7 @@ std::string ReadAsset(const std::string& path) {
 
 // The reads of the user-data load that reach the server, in the order of its steps.
 const std::vector<std::string> kReadsInOrder = {
-    "api/UserData/Profile/Get",          "api/Legacy/DidArere/Blocks/Get/All", "api/Legacy/DidArere/Map/Load",
+    "api/UserData/Profile/Get",          "api/Legacy/BattleRoyale/Data/Get",   "api/Legacy/DidArere/Blocks/Get/All", "api/Legacy/DidArere/Map/Load",
     "api/Legacy/BattleRoyale/Tags/Get",  "api/Legacy/BattleRoyale/Ressurect/Get",
     "api/Legacy/Skins/Simple/Get/All",   "api/Legacy/Skins/Custom/Get/All",    "api/Legacy/Skins/Suites/Get/All",
     "api/Legacy/Skins/Used/Get",         "api/Legacy/Upgrades/Get/Points",     "api/Legacy/BattleInfo/Get/Alone",
@@ -127,7 +127,7 @@ TEST_F(UserDataLoadTest, ANewAccountLoadsEveryPartInOrderAndGetsTheDefaults) {
     if (call == "VipController.Init") standIns.push_back(call);
   }
   EXPECT_EQ(standIns, (std::vector<std::string>{
-                          "BlueprintController.DownloadDataFromDb", "TestItemsByCategory.DownloadData",
+                          "TestItemsByCategory.DownloadData",
                           "ShardData.LoadData", "SyncBuildModules.LoadData",
                           "ChatCustomization.LoadUserData", "ModificationController.LoadData",
                           "OfferDataLoader.LoadData", "OfferwallPrizes.LoadData", "UserItemSale.LoadData", "ChestsPrizesHandler.LoadData", "PromoDailyGifts.LoadData",

@@ -200,8 +200,7 @@ TEST_F(WeaponDataTest, WeaponLevelAndItemComeFromTheTablesOfTheMatchKind) {
   EXPECT_FALSE(Tools::Utils::GetWeaponItem("Weapon_77"));
 
   ModeController::SetModeGame(GameMode::Battle_Royale);
-  Tools::Utils::GetWeaponLevel("Weapon_23");
-  EXPECT_TRUE(ServiceCallLog::Contains("BlueprintController.GetUpgradeLevel(Weapon_23)"));
+  EXPECT_EQ(Tools::Utils::GetWeaponLevel("Weapon_23"), 1) << "no battle-royale item of that key";
   ASSERT_TRUE(Tools::Utils::GetWeaponItem("Weapon_77"));
   EXPECT_EQ(Tools::Utils::GetWeaponItem("Weapon_77")->Key, "Weapon_77");
   EXPECT_FALSE(Tools::Utils::GetWeaponItem("Weapon_23"));

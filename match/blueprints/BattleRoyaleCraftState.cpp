@@ -1,0 +1,29 @@
+#include "match/blueprints/BattleRoyaleCraftState.h"
+
+#include <memory>
+
+#include "core/CoreReset.h"
+#include "match/BattleController.h"
+#include "match/battleroyale/BattleRoyaleController.h"
+#include "match/blueprints/BattleRoyaleResources.h"
+
+namespace {
+std::unique_ptr<BattleRoyaleResources>& resources() {
+  static std::unique_ptr<BattleRoyaleResources> value;
+  return value;
+}
+const bool registered = CoreReset::Register(&BattleRoyaleCraftState::ResetForTests);
+}  // namespace
+
+bool BattleRoyaleCraftState::CraftTutorialActive() {
+  return BattleController::IsBattleActive() && BattleRoyaleController::BRTrainingCraft == 0;
+}
+
+bool BattleRoyaleCraftState::BuildTutorialActive() { return BattleRoyaleController::BRTrainingBuild == 0; }
+
+BattleRoyaleResources& BattleRoyaleCraftState::Resource() {
+  if (!resources()) resources() = std::make_unique<BattleRoyaleResources>();
+  return *resources();
+}
+
+void BattleRoyaleCraftState::ResetForTests() { resources().reset(); }
