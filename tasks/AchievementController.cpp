@@ -5,7 +5,7 @@
 void AchievementController::Initialize() { initialized = true; }
 
 void AchievementController::UnlockAchievement(AchievementType type) {
-  const auto index = static_cast<size_t>(type);
+  const auto index = static_cast<std::size_t>(type);
   if (index < unlocks.size()) ++unlocks[index];
 }
 

@@ -3,6 +3,7 @@
 // progressed and the kill count the kill achievements grow from; the achievements themselves
 // come with the task subsystem.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 enum class AchievementType : int32_t { Kill = 0, Wins = 1, Level = 2, SpendCoins = 3, CreateSkin = 4 };
@@ -11,7 +12,7 @@ class AchievementController {
  public:
   // Progresses every achievement of the kind on the games service.
   static void UnlockAchievement(AchievementType type);
-  static int Unlocks(AchievementType type) { return unlocks[static_cast<size_t>(type)]; }
+  static int Unlocks(AchievementType type) { return unlocks[static_cast<std::size_t>(type)]; }
   // Once per run: creates the platform's controller and subscribes it to the win counter.
   static void Initialize();
   static bool Initialized() { return initialized; }

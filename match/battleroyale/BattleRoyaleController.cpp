@@ -9,6 +9,7 @@
 #include "core/QuelYielders.h"
 #include "core/ServiceCallLog.h"
 #include "match/BattleController.h"
+#include "match/BlueprintController.h"
 #include "match/battleroyale/BattleRoyaleScene.h"
 #include "match/battleroyale/RoyalRebirthData.h"
 #include "platform/data/Json.h"
@@ -75,8 +76,8 @@ void BattleRoyaleController::ResetMode() {
   _checkinPlayers = {};
   _playersOnStart = 0;
   myPlace = myKills = myCreatedProps = myMinedContainers = 0;
-  // The blueprint store's guns, their ammunition and the resources come with the loot of
-  // the mode; only the networked scene objects are reset here.
+  // The blueprint items start the match not created; the networked scene objects go back too.
+  BlueprintController::Instance().ReloadData();
   playerLiveState = PlayerLiveState::NonRebirth;
   startPlayerState = StartPlayerState::WARM_UP;
   if (SceneObjectInstantiater* objects = SceneObjectInstantiater::Instance.Get()) objects->ResetMode();

@@ -4,8 +4,10 @@
 
 #include "core/CoreReset.h"
 #include "core/PropManager.h"
+#include "match/BlueprintController.h"
 #include "match/battleroyale/BattleRoyaleController.h"
 #include "match/battleroyale/FlightObjects.h"
+#include "match/blueprints/BattleRoyaleItem.h"
 #include "platform/anim/Animator.h"
 #include "platform/gamedata/GameData.h"
 #include "platform/log/Log.h"
@@ -14,6 +16,7 @@
 #include "platform/object/Transform.h"
 #include "platform/physics/CharacterMotor.h"
 #include "platform/resource/Resources.h"
+#include "rewards/PrizeType.h"
 #include "rooms/PlayerManager_2.h"
 #include "rooms/PlayerMultipliers.h"
 #include "rooms/PlayerSpeedController.h"
@@ -82,10 +85,16 @@ void PlayerFlightController::Landing() {
     SetFly(*avatar, false);
   }
   InterfaceController::Instance().ActiveLandUI();
-  // The start gun with its start ammunition; the blueprint store's upgrade level joins it
-  // with the loot of the mode.
-  const std::string gun = StartGun();
-  AddToPlayer::GiveGunInBattle(gun, std::max(PropManager::GetItemInt(gun, "AmmoAtStart"), 0));
+  // The start gun: the blueprint item of weapon slot 1, rank 0, given without spending
+  // resources (its ammunition by its upgrade level); without one, the start gun of the data.
+  std::string gun;
+  if (BattleRoyale::Item* item = BlueprintController::Instance().GetItem(PrizeType::GUN, 0, 0)) {
+    gun = item->name;
+    item->GiveToPlayer(false);
+  } else {
+    gun = StartGun();
+    AddToPlayer::GiveGunInBattle(gun, std::max(PropManager::GetItemInt(gun, "AmmoAtStart"), 0));
+  }
   if (avatar) avatar->ArmStartWeapon();
   platform::Log::Info("BattleRoyale: landed with {}", gun);
 }
