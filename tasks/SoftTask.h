@@ -29,6 +29,7 @@ class SoftTask {
     KillEnemiesWithHeavy = 31,
     UseHealthPack = 35,
     UseArmorPack = 36,
+    ThrowGrenade = 37,
     KillEnemiesWithGrenade = 45,
     UpgradeGrenade = 46,
     RepairOurArmore = 47,
