@@ -2,6 +2,7 @@
 
 #include "combat/damage/PhysicsExplosion.h"
 #include "combat/projectiles/Grenade.h"
+#include "combat/projectiles/InstantExplosion.h"
 #include "combat/projectiles/PhotonWhizzbang.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/resource/Resources.h"
@@ -12,4 +13,5 @@ void ProjectileResources::RegisterAll() {
     root.AddComponent<platform::ParticleSystem>();
     root.AddComponent<PhysicsExplosion>();
   });
+  InstantExplosion::Register();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The built-in resources of projectiles: the network twin every online projectile is carried
-// by, and the grenade explosion effect (which pushes loose bodies). Registering again
+// by, the grenade explosion effect (which pushes loose bodies) and the perks' instant
+// explosion. Registering again
 // replaces them. Projectile models themselves are registered by their weapons through
 // Whizzbang::RegisterTemplate.
 class ProjectileResources {

@@ -4,6 +4,7 @@
 #include "combat/Weapon.h"
 #include "combat/weapons/WeaponCommon.h"
 #include "combat/weapons/WeaponFlameThrower.h"
+#include "combat/weapons/WeaponGrenade.h"
 #include "combat/weapons/WeaponMelee.h"
 #include "combat/weapons/WeaponRay.h"
 #include "core/Events.h"
@@ -13,8 +14,8 @@
 #include "rooms/PlayerManager_2.h"
 
 namespace {
-// The logic class of a gun type. The thrown logic is not built yet: those weapons shoot as
-// guns meanwhile, though never by auto-aim or auto-fire.
+// The logic class of a gun type. Hand grenades and rocket launchers are never aimed or fired
+// by the automatic helpers.
 Weapon* AddLogic(platform::GameObject& model, GunType type) {
   switch (type) {
     case GunType::Melee:
@@ -25,11 +26,14 @@ Weapon* AddLogic(platform::GameObject& model, GunType type) {
       return model.AddComponent<WeaponRay>();
     case GunType::Grenade:
     case GunType::RocketLauncher: {
-      Weapon* logic = model.AddComponent<WeaponCommon>();
+      Weapon* logic = model.AddComponent<WeaponGrenade>();
       logic->autoAim = false;
       logic->autoFire = false;
       return logic;
     }
+    case GunType::Bow:
+    case GunType::Impulse:
+      return model.AddComponent<WeaponGrenade>();
     default:
       return model.AddComponent<WeaponCommon>();
   }

@@ -24,7 +24,7 @@ bool WeaponModelsLoader::IsWeaponName(std::string_view weaponName) {
     if (!plain) return false;  // no separators, dots or anything else a path is made of
   }
   const platform::GameDataRecord* record = PropManager::FindItem(weaponName);
-  return record && (record->Schema() == "PlayerGuns" || record->Schema() == "BR_Guns");
+  return record && (record->Schema() == "PlayerGuns" || record->Schema() == "BR_Guns" || record->Schema() == "Grenades");
 }
 
 platform::GameObject* WeaponModelsLoader::SpawnWeaponModel(const std::string& weaponName, platform::Transform* where,

@@ -35,6 +35,8 @@ struct ModelSettings {
   bool scopeAvailable = false;
   bool sniperScope = false;
   float scopeFactor = 1.0f;
+  std::string whizzbang = "Whizzbangs/Grenade_1";  // what a thrown weapon releases
+  float timeToSpawnWhizzbang = 0.0f;
 };
 
 ModelSettings SettingsOf(const platform::GameDataRecord& record) {
@@ -45,6 +47,8 @@ ModelSettings SettingsOf(const platform::GameDataRecord& record) {
   settings.scopeAvailable = record.FindInt("IsScopeAvailable").value_or(0) != 0;
   settings.sniperScope = record.FindInt("IsSniperScope").value_or(0) != 0;
   settings.scopeFactor = record.FindFloat("ScopeFactor").value_or(settings.scopeFactor);
+  if (auto whizzbang = record.Find("Whizzbang")) settings.whizzbang = std::string(*whizzbang);
+  settings.timeToSpawnWhizzbang = record.FindFloat("TimeToSpawnWhizzbang").value_or(0.0f);
   return settings;
 }
 
@@ -58,6 +62,10 @@ void BuildModel(platform::GameObject& root, GunType type, int slot, const ModelS
   controller->CurrentGunType = type;
   controller->CharacterAnimation = slot;
   controller->WhizzbangPath = WeaponResources::TracerPath;
+  if (type == GunType::Grenade || type == GunType::RocketLauncher || type == GunType::Bow || type == GunType::Impulse) {
+    controller->WhizzbangPath = settings.whizzbang;
+    controller->TimeToSpawnWhizzbang = settings.timeToSpawnWhizzbang;
+  }
   controller->TimeToDamage = settings.timeToDamage;
   controller->RadiusDamage = settings.radiusDamage;
   controller->AreaDamage = settings.areaDamage;
@@ -110,6 +118,7 @@ void RegisterEffect(const char* path) {
 void WeaponResources::RegisterAll() {
   RegisterModels("PlayerGuns", WeaponModelsLoader::Folders[0]);
   RegisterModels("BR_Guns", WeaponModelsLoader::Folders[1]);
+  RegisterModels("Grenades", WeaponModelsLoader::Folders[0]);  // the slot bar's grenades
   platform::Resources::RegisterTemplate(TracerPath, [](platform::GameObject& root) {
     root.AddComponent<platform::LineRenderer>();
     root.AddComponent<LineTrail>();

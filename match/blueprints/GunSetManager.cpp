@@ -15,6 +15,7 @@
 #include "match/blueprints/GunSetModel.h"
 #include "platform/data/Json.h"
 #include "platform/gamedata/GameDataStore.h"
+#include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/realtime/Realtime.h"

@@ -172,16 +172,19 @@ class CombatFixture : public ::testing::Test {
     BattleController::GetPlayerList(false).push_back(me);
   }
 
-  // The weapon model spawned by name, initialised and armed in the avatar's hand.
-  WeaponCommon* Arm(const std::string& name) {
+  // The weapon model spawned by name, initialised and armed in the avatar's hand; the hitscan
+  // logic of it, or null for another kind.
+  WeaponCommon* Arm(const std::string& name) { return dynamic_cast<WeaponCommon*>(ArmAny(name)); }
+  Weapon* ArmAny(const std::string& name) {
     platform::GameObject* model = WeaponModelsLoader::SpawnWeaponModel(name, avatar_->container.Get(), true);
     EXPECT_NE(model, nullptr) << name;
     if (!model) return nullptr;
     auto* controller = model->GetComponent<WeaponController>();
     if (avatar_->currWeapon) avatar_->currWeapon->Disarmed(avatar_->container.Get(), true);
     controller->Init(avatar_->anim(), avatar_, 1);
-    auto* logic = dynamic_cast<WeaponCommon*>(controller->MyWeaponLogic.Get());
+    Weapon* logic = controller->MyWeaponLogic.Get();
     EXPECT_NE(logic, nullptr);
+    if (!logic) return nullptr;
     avatar_->currWeapon = logic;
     logic->Armed(avatar_->wpn_right());
     world_.Step();

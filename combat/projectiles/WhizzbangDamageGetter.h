@@ -1,0 +1,10 @@
+#pragma once
+// The damage receiver on a projectile that can be shot or set off (a lying mine): any harm it
+// takes ends the projectile it belongs to, on every client.
+#include "combat/damage/DamageGetter.h"
+
+class WhizzbangDamageGetter : public DamageGetter {
+ public:
+  void TakeDamage(float damage, const VirtualPlayer& killer, const platform::RaycastHit& hitPoint,
+                  const std::string& weaponName) override;
+};
