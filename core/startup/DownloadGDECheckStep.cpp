@@ -6,6 +6,7 @@
 #include "combat/projectiles/ProjectileResources.h"
 #include "combat/weapons/WeaponResources.h"
 #include "core/DownloadGDE.h"
+#include "rooms/SkinResources.h"
 #include "scenes/GameScenes.h"
 #include "server/userdata/Maps.h"
 #include "server/userdata/catalog/GameData.h"
@@ -41,6 +42,7 @@ void DownloadGDECheckStep::OnLoaded() {
   HitFeedbackResources::RegisterAll();
   ArmorController::GetArmors();
   ArmorResources::RegisterAll();
+  SkinResources::RegisterAll();
   ChatCustomization::GetCustomization();
   State = StartStepState::SUCCESS;
 }

@@ -17,8 +17,11 @@
 #include "platform/data/NumberText.h"
 #include "platform/gamedata/GameData.h"
 #include "platform/log/Log.h"
+#include "platform/render/MaterialLibrary.h"
 #include "rewards/PrizeType.h"
+#include "rooms/SkinResources.h"
 #include "server/storage.h"
+#include "server/userdata/UserSkins.h"
 #include "server/userdata/catalog/GameData.h"
 #include "tests/support/CleanRun.h"
 
@@ -328,6 +331,17 @@ TEST_F(GameDataAssetTest, BattleRoyaleChestAndBuilderTables) {
   }
   EXPECT_FALSE(KeysOf("BuildTerrains").empty());
   EXPECT_FALSE(KeysOf("StoryMode").empty());
+}
+
+TEST_F(GameDataAssetTest, EverySkinOfTheCatalogHasItsMaterial) {
+  SkinResources::RegisterAll();
+  const std::vector<std::string> skins = KeysOf("Skins");
+  ASSERT_FALSE(skins.empty());
+  for (const std::string& key : skins) {
+    std::shared_ptr<platform::Material> material = platform::MaterialLibrary::Load(UserSkins::GetSkinMaterialPath(key));
+    ASSERT_NE(material, nullptr) << key;
+    EXPECT_EQ(material->name, key);
+  }
 }
 
 }  // namespace
