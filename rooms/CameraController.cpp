@@ -157,7 +157,8 @@ void CameraController::Update() {
     if (avatarWait_ > 0.0f) return;
     avatarWait_ = kAvatarPollSeconds;
     platform::Transform* source = GetInfantryAimSource();
-    if (!source) return;
+    // In a battle the network controller hands the look its avatar a moment after the spawn.
+    if (!source || !transformToRotate.Get()) return;
     avatarReady_ = true;
     SetUpCameraRotate();
     autoAim = std::make_unique<AutoAim>(source);
