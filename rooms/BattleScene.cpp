@@ -1,6 +1,7 @@
 #include "rooms/BattleScene.h"
 
 #include "combat/damage/HitLabelSpawner.h"
+#include "combat/DeadController.h"
 #include "combat/Weapon.h"
 #include "combat/weapons/AutofireController.h"
 #include "combat/weapons/IconChangerFireButton.h"
@@ -141,12 +142,15 @@ void BattleScene::AddMatchObjects() {
   platform::GameObject* poolObject = platform::GameObject::Create("ObjectPool");
   poolObject->SetActive(false);
   auto* pool = poolObject->AddComponent<ObjectPool>();
-  for (const char* effect : WeaponResources::PooledEffects) {
+  auto addPooled = [&](const char* effect, double seconds) {
     auto poolable = std::make_shared<ObjectPool::PoolableTemplate>();
     poolable->templateName = effect;
-    poolable->timeToLive = kEffectSeconds;
+    poolable->timeToLive = seconds;
     pool->PoolableTemplates.push_back(std::move(poolable));
-  }
+  };
+  for (const char* effect : WeaponResources::PooledEffects) addPooled(effect, kEffectSeconds);
+  // The angel that rises from a dead character.
+  addPooled(DeadController::AngelCat, DeadController::AngelSeconds);
   poolObject->SetActive(true);
 
   // The battle HUD: its root and the ammunition counter with its label.
