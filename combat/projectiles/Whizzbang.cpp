@@ -243,10 +243,13 @@ void Whizzbang::SetWhizzbangOnOther(DamageGetter* dg, const platform::RaycastHit
 }
 
 void Whizzbang::SendDamage(DamageGetter* dg, const platform::RaycastHit& hit, float damageValue) {
+  SendDamageValue(dg, hit, damageValue == -1.0f ? Damage : damageValue);
+}
+
+void Whizzbang::SendDamageValue(DamageGetter* dg, const platform::RaycastHit& hit, float damage) {
   // Copies never deal damage: only the owner's projectile, through its own twin.
   if (ModeController::isOnline && (!PhotonWhizzbang || !PhotonWhizzbang->IsMine())) return;
   if (!dg) return;
-  const float damage = damageValue == -1.0f ? Damage : damageValue;
   if (MyPerk) MyPerk->OnDealDamage(hit, damage, dg);
   // The killer is the player of the client that owns the twin (the shared client's offline).
   std::shared_ptr<platform::RealtimeClient> client =

@@ -86,7 +86,10 @@ class Whizzbang : public platform::Component {
 
   void SetDontGoThroughThings(bool isActive);
   void SetWhizzbangOnOther(DamageGetter* dg, const platform::RaycastHit& hit);
+  // -1 stands for this projectile's Damage.
   void SendDamage(DamageGetter* dg, const platform::RaycastHit& hit, float damageValue);
+  // The value as it stands (a heal of 1 is -1 here, not the projectile's Damage).
+  void SendDamageValue(DamageGetter* dg, const platform::RaycastHit& hit, float damage);
 
   // A view on this client: owned here, or not networked at all (an offline avatar).
   static bool IsOwnView(const platform::NetworkView& view);

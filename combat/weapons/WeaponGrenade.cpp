@@ -14,6 +14,7 @@
 #include "core/Events.h"
 #include "core/GlobalVariables.h"
 #include "core/QuelYielders.h"
+#include "platform/anim/Animation.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyCode.h"
 #include "platform/physics/Physics.h"
@@ -154,7 +155,18 @@ void WeaponGrenade::HandleMine() {
 
 void WeaponGrenade::HandleNotMine() {
   const PlayerManager_2* player = Player();
-  if (player->isShoot && !IsReload() && !_risePower) StartTask(StartThrow());
+  if (player->isShoot && !IsReload() && !_risePower) {
+    StartTask(StartThrow());
+    return;
+  }
+  // The owner's clip state reaches this copy after its throw: the idle follows it. A gun with
+  // no empty idle keeps "idle" (choosing again would pick it every frame).
+  platform::Animation* animation = GunAnim.Get();
+  if (!animation) return;
+  const bool empty = player->IsNoAmmo();
+  const bool wrongIdle = (empty && animation->IsPlaying("idle") && animation->GetState("idle_empty")) ||
+                         (!empty && animation->IsPlaying("idle_empty"));
+  if (wrongIdle) PlayGunIdle(0.0f);
 }
 
 platform::Task WeaponGrenade::StartThrow() {
