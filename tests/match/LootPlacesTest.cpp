@@ -2,7 +2,9 @@
 // resource paths of loot entries.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,10 +12,17 @@
 #include "core/ConfigLoader.h"
 #include "match/BR_ResourceAwake.h"
 #include "match/BonusObject.h"
+#include "match/lootplaces/LootPlaces.h"
+#include "platform/engine/TestWorld.h"
+#include "platform/physics/Physics.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/gamedata/GameDataStore.h"
 #include "platform/object/GameObject.h"
 #include "rooms/ModeController.h"
 #include "rooms/SceneObjectInstantiater.h"
+#include "rooms/ShowBox.h"
+#include "scenes/GameScenes.h"
+#include "server/userdata/Maps.h"
 #include "server/userdata/catalog/GameData.h"
 #include "tests/support/CleanRun.h"
 
@@ -141,6 +150,44 @@ TEST_F(LootPlacesTest, ALootEntryGivesTheResourcePathOfItsObject) {
     EXPECT_EQ(BattleRoyaleObject::GetPathByID(c.id, c.type), c.path) << c.id << " " << c.type;
   }
   EXPECT_EQ(BattleRoyaleObject::BRObjects()[0].ToString(), "<name:BR_Resource_1 ID: 1 groups: 2 4>");
+}
+
+// The shipped map and game data: every place of the battle-royale map becomes a loot place.
+class LootPlacesMapTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::ifstream file(std::string(CLIENT_SOURCE_DIR) + "/assets/gamedata/GameData.txt", std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    ASSERT_TRUE(platform::LoadSharedGameData(std::string_view(text.str())));
+    DataTransfer::Maps::GetMaps();
+    GameScenes::RegisterGameScenes();
+    GameScenes::RegisterMapScenesFromCatalog();
+  }
+  void TearDown() override { platform::Physics::Reset(); }
+
+  platform::TestWorld world;
+};
+
+TEST_F(LootPlacesMapTest, EveryPlaceOfTheBattleRoyaleMapBecomesALootPlace) {
+  ASSERT_TRUE(platform::SceneManager::LoadScene("BattleRoyale1"));
+  ASSERT_EQ(LootPlaces::Attach(), 240);
+  EXPECT_EQ(LootPlaces::Attach(), 240) << "a second call adds nothing";
+  ASSERT_EQ(ShowBox::battleRoyaleObjects.size(), 240u);
+  int resources = 0;
+  for (size_t i = 0; i < ShowBox::battleRoyaleObjects.size(); ++i) {
+    BattleRoyaleObject* place = ShowBox::battleRoyaleObjects[i].Get();
+    ASSERT_NE(place, nullptr);
+    EXPECT_EQ(place->IndexOfPlace, static_cast<int>(i));
+    EXPECT_EQ(ShowBox::FindPlace(static_cast<int>(i)), place);
+    if (auto* resource = dynamic_cast<BR_ResourceAwake*>(place)) {
+      ++resources;
+      EXPECT_NE(resource->type, BR_ResourceAwake::Group::NONE);
+    } else {
+      EXPECT_NE(dynamic_cast<BonusObject*>(place), nullptr);
+    }
+  }
+  EXPECT_EQ(resources, 80);
 }
 
 }  // namespace
