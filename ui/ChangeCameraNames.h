@@ -1,8 +1,10 @@
 #pragma once
 // The overhead name tags of the other players. Least form until the HUD is built: the
 // container exists once the HUD hands over its object (named "PanelNames"); a tag is a
-// child object of the avatar named after the player, and camera switches are counted.
+// child object of the avatar named after the player, carrying the plate with the shown
+// text, and camera switches are counted.
 #include <string>
+#include <string_view>
 
 #include "core/CoreReset.h"
 #include "platform/object/GameObject.h"
@@ -14,14 +16,15 @@ class ChangeCameraNames {
 
   // Set by the HUD that holds the container; read every frame by waiting avatars, so it is
   // a handle, not a search.
+  // The most characters of a nickname a tag shows.
+  static constexpr size_t MaxNameLength = 25;
+
   static inline platform::Ref<platform::GameObject> container;
   static bool Exists() { return static_cast<bool>(container); }
-  static platform::GameObject* CreateName(const platform::PlayerPtr& player, platform::GameObject& avatar) {
-    platform::GameObject* tag = platform::GameObject::Create("NickName " + (player ? player->NickName() : std::string()));
-    tag->GetTransform().SetParent(&avatar.GetTransform(), false);
-    ++createdNames;
-    return tag;
-  }
+  static platform::GameObject* CreateName(const platform::PlayerPtr& player, platform::GameObject& avatar);
+  // The prefix, then the nickname without its markup, cut to its first MaxNameLength
+  // characters (code points, so that a letter is never cut in half).
+  static std::string TagText(std::string_view prefix, std::string_view nickname);
   static void ChangeCamera() { ++cameraChanges; }
 
   static inline int createdNames = 0;

@@ -7,6 +7,7 @@
 #include "match/battleroyale/FlightObjects.h"
 #include "match/battleroyale/PlayerFlightController.h"
 #include "match/battleroyale/StormController.h"
+#include "match/lootplaces/LootPlaces.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/realtime/NetworkView.h"
@@ -35,6 +36,8 @@ void AddBattleRoyaleObjects() {
   platform::GameObject* observer = platform::GameObject::Create("ObserverPanel");
   observer->AddComponent<ObserverPanel>();
   observer->SetActive(false);
+
+  LootPlaces::Attach();
 }
 
 }  // namespace BattleRoyale
