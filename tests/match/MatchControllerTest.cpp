@@ -254,6 +254,9 @@ TEST_F(MatchControllerTest, EnemiesLeavingAtTheClocksEndLeaveTheResultToThePoint
   Room(GameMode::Team_Battle, false, {2});
   auto* match = dynamic_cast<TeamBattleController*>(Enter());
   ASSERT_NE(match, nullptr);
+  // The match start resets the room's match state: change it only once that has landed.
+  ASSERT_TRUE(PumpUntil([&] { return match->IsActive; }));
+  Settle(0.2);
   Close();
   match->baseTimer->StopTimer();
   PropManager::SetRoomLong(PhotonKeys::ROOM_FINISH_KEY, 0);
