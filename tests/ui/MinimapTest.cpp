@@ -11,6 +11,7 @@
 #include "match/battleroyale/BattleRoyaleController.h"
 #include "match/battleroyale/PlannedZoneReducing.h"
 #include "match/battleroyale/StormController.h"
+#include "../rooms/RoomsTestSupport.h"
 #include "platform/engine/TestWorld.h"
 #include "platform/gamedata/GameData.h"
 #include "platform/object/GameObject.h"
@@ -21,6 +22,12 @@
 #include "platform/ui/UISprite.h"
 #include "platform/ui/UITexture.h"
 #include "rooms/ModeController.h"
+#include "rooms/PhotonKeys.h"
+#include "rooms/PlayerManager_2.h"
+#include "rooms/PlayerTemplate.h"
+#include "rooms/TeamController.h"
+#include "platform/realtime/NetworkView.h"
+#include "platform/realtime/SharedRealtime.h"
 #include "rooms/TargetableObject.h"
 #include "server/userdata/Maps.h"
 #include "ui/MinimapController.h"
@@ -51,6 +58,34 @@ MinimapOffset=oops
 MinimapSize=128
 )";
 
+// A minimap with its picture, own marker and a marker template with a sprite and child sprite.
+MinimapController* MakeMinimapIn(platform::TestWorld& world) {
+  platform::GameObject* object = platform::GameObject::Create("Minimap");
+  object->SetActive(false);
+  auto* minimap = object->AddComponent<MinimapController>();
+  minimap->mapTexture = platform::GameObject::Create("Map")->AddComponent<platform::UITexture>();
+  minimap->mapTexture->GetTransform().SetParent(&object->GetTransform(), false);
+  minimap->myPlayerPoint = &platform::GameObject::Create("Me")->GetTransform();
+  minimap->myPlayerPoint->SetLocalPosition({5.0f, 7.0f, 0.0f});
+  platform::GameObject* point = platform::GameObject::Create("Point");
+  point->SetActive(false);
+  auto* sprite = platform::GameObject::Create("Sprite")->AddComponent<platform::UISprite>();
+  sprite->GetTransform().SetParent(&point->GetTransform(), false);
+  platform::GameObject::Create("Child")->AddComponent<platform::UISprite>()->GetTransform().SetParent(
+      &sprite->GetTransform(), false);
+  auto* marker = point->AddComponent<MinimapPoint>();
+  marker->mySprite = sprite;
+  marker->redTeam = {1, 0, 0, 1};
+  marker->blueTeam = {0, 0, 1, 1};
+  minimap->playerPoint = point;
+  platform::GameObject* circle = platform::GameObject::Create("Circle");
+  circle->SetActive(false);
+  circle->AddComponent<platform::UITexture>();
+  minimap->stormCircleSample = circle;
+  object->SetActive(true);
+  world.Step();
+  return minimap;
+}
 class MinimapTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -69,34 +104,7 @@ class MinimapTest : public ::testing::Test {
     platform::World::SetActiveScene(platform::World::CreateScene(name, 1));
   }
 
-  // A minimap with its picture, own marker and a marker template with a sprite and child sprite.
-  MinimapController* MakeMinimap() {
-    platform::GameObject* object = platform::GameObject::Create("Minimap");
-    object->SetActive(false);
-    auto* minimap = object->AddComponent<MinimapController>();
-    minimap->mapTexture = platform::GameObject::Create("Map")->AddComponent<platform::UITexture>();
-    minimap->mapTexture->GetTransform().SetParent(&object->GetTransform(), false);
-    minimap->myPlayerPoint = &platform::GameObject::Create("Me")->GetTransform();
-    minimap->myPlayerPoint->SetLocalPosition({5.0f, 7.0f, 0.0f});
-    platform::GameObject* point = platform::GameObject::Create("Point");
-    point->SetActive(false);
-    auto* sprite = platform::GameObject::Create("Sprite")->AddComponent<platform::UISprite>();
-    sprite->GetTransform().SetParent(&point->GetTransform(), false);
-    platform::GameObject::Create("Child")->AddComponent<platform::UISprite>()->GetTransform().SetParent(
-        &sprite->GetTransform(), false);
-    auto* marker = point->AddComponent<MinimapPoint>();
-    marker->mySprite = sprite;
-    marker->redTeam = {1, 0, 0, 1};
-    marker->blueTeam = {0, 0, 1, 1};
-    minimap->playerPoint = point;
-    platform::GameObject* circle = platform::GameObject::Create("Circle");
-    circle->SetActive(false);
-    circle->AddComponent<platform::UITexture>();
-    minimap->stormCircleSample = circle;
-    object->SetActive(true);
-    world.Step();
-    return minimap;
-  }
+  MinimapController* MakeMinimap() { return MakeMinimapIn(world); }
   platform::GameObject* Follow(const glm::vec3& at) {
     platform::GameObject* me = platform::GameObject::Create("Own");
     me->GetTransform().SetPosition(at);
@@ -279,6 +287,87 @@ TEST_F(MinimapTest, TheMapSizeIsTheActiveMapsOwn) {
   EXPECT_EQ(MinimapController::GetMapSize(), glm::vec2(1200.0f, 900.0f)) << "not the first map's size";
   Scene("Island");
   EXPECT_EQ(MinimapController::GetMapSize(), glm::vec2(800.0f, 600.0f));
+}
+
+// Team play on line: mates always show in blue, enemies never without the firing rule.
+class MinimapTeamTest : public rooms_test::RoomsFixture {
+ protected:
+  void SetUp() override {
+    RoomsFixture::SetUp();
+    ASSERT_TRUE(platform::LoadSharedGameData(std::string_view(kCatalog)));
+    DataTransfer::Maps::GetMaps();
+    PlayerTemplate::Register();
+    platform::World::SetActiveScene(platform::World::CreateScene("Island", 1));
+    ModeController::SetModeGame(GameMode::Team_Battle);
+    ModeController::showMinimapPointAfterFire = false;
+    ModeController::isOnline = true;
+  }
+  static platform::RealtimeTable Team(int team) {
+    platform::RealtimeTable properties;
+    properties.Set(platform::RealtimeValue(PhotonKeys::PLAYER_TEAM), int32_t{team});
+    return properties;
+  }
+  PlayerManager_2* CopyOf(int ownerActor) {
+    PlayerManager_2* found = nullptr;
+    EXPECT_TRUE(PumpUntil([&] {
+      for (PlayerManager_2* avatar : PlayerManager_2::All()) {
+        const platform::NetworkView* view = avatar->View();
+        if (view && view->Client() == platform::SharedRealtimePtr() && view->OwnerActorNumber() == ownerActor)
+          found = avatar;
+      }
+      return found != nullptr;
+    })) << ownerActor;
+    return found;
+  }
+};
+
+TEST_F(MinimapTeamTest, MatesShowInBlueAndEnemiesNeverWithoutTheFiringRule) {
+  auto bob = Host("bob", "House", rooms_test::ListedRoom(4, "Wonderful_House"), Team(2));
+  auto carol = Other("carol");
+  carol->LocalPlayer()->SetCustomProperties(Team(1));
+  ASSERT_TRUE(carol->JoinRoom("House"));
+  ASSERT_TRUE(PumpUntil([&] { return carol->InRoom(); }));
+  platform::SharedRealtime().SetAuthUserId("alice");
+  ASSERT_TRUE(platform::SharedRealtime().Connect(rooms_test::kAppVersion));
+  ASSERT_TRUE(PumpUntil([] { return platform::SharedRealtime().InLobby(); }));
+  platform::SharedRealtime().LocalPlayer()->SetCustomProperties(Team(1));
+  ASSERT_TRUE(platform::SharedRealtime().JoinRoom("House"));
+  ASSERT_TRUE(PumpUntil([&] { return platform::SharedRealtime().InRoom() && bob->PlayerList().size() == 3; }));
+  GlobalVariables::myTeam = 1;
+
+  ASSERT_NE(platform::SharedRealtime().Instantiate("Player", {0, 0, 0}, glm::quat(1, 0, 0, 0)), nullptr);
+  ASSERT_NE(bob->Instantiate("Player", {0, 0, 10}, glm::quat(1, 0, 0, 0)), nullptr);
+  ASSERT_NE(carol->Instantiate("Player", {5, 0, 5}, glm::quat(1, 0, 0, 0)), nullptr);
+  PlayerManager_2* mine = CopyOf(platform::SharedRealtime().LocalPlayer()->ActorNumber());
+  PlayerManager_2* bobs = CopyOf(bob->LocalPlayer()->ActorNumber());
+  PlayerManager_2* carols = CopyOf(carol->LocalPlayer()->ActorNumber());
+  ASSERT_TRUE(mine && bobs && carols);
+  // The other clients' avatars share this world and the names of this client's copies: rename
+  // them so the markers, found by name, are the copies'.
+  int other = 0;
+  for (PlayerManager_2* avatar : PlayerManager_2::All())
+    if (avatar->View() && avatar->View()->Client() != platform::SharedRealtimePtr())
+      avatar->GetGameObject().SetName("OtherClient" + std::to_string(++other));
+  GlobalVariables::currentPlayer = platform::Ref<platform::GameObject>(&mine->GetGameObject());
+  MinimapController* minimap = MakeMinimapIn(world_);
+  TeamController::RefreshEnemies();
+  bobs->isShoot = true;
+  Settle();
+
+  auto marker = [&](PlayerManager_2* avatar) -> MinimapPoint* {
+    auto found = minimap->listPoints->find(avatar->GetGameObject().Name());
+    return found == minimap->listPoints->end() ? nullptr : found->second.Get();
+  };
+  MinimapPoint* mate = marker(carols);
+  MinimapPoint* enemy = marker(bobs);
+  ASSERT_TRUE(mate && enemy);
+  EXPECT_EQ(mate->mySprite->color.b, 1.0f);
+  EXPECT_EQ(mate->mySprite->Alpha(), 1.0f);
+  auto* child = mate->mySprite->GetTransform().GetChild(0)->GetGameObject().GetComponent<platform::UISprite>();
+  EXPECT_FLOAT_EQ(child->Alpha(), 0.7f);
+  EXPECT_EQ(enemy->mySprite->color.r, 1.0f);
+  EXPECT_TRUE(enemy->isEnemy);
+  EXPECT_EQ(enemy->mySprite->Alpha(), 0.0f) << "a firing enemy stays hidden without the firing rule";
 }
 
 }  // namespace
