@@ -23,6 +23,8 @@
 #include "ui/ConsumableButtonController.h"
 #include "ui/InterfaceController.h"
 #include "ui/Inventory.h"
+#include "ui/MinimapController.h"
+#include "ui/MinimapPoint.h"
 #include "ui/InventorySlot.h"
 #include "ui/InventorySlotForBuild.h"
 #include "ui/hud/InterfaceAmmo.h"
@@ -78,6 +80,31 @@ void AddSlotBar(platform::GameObject& hud) {
   }
   bar->slotsBuild->SetActive(false);
   barObject->SetActive(true);
+}
+
+// The minimap: its picture with the own marker, the template of other players' markers and
+// of the storm circles; it reads its map from the game data when it starts.
+void AddMinimap(platform::GameObject& hud) {
+  platform::GameObject* holder = Child(hud, "Minimap");
+  holder->SetActive(false);  // it starts with its parts set
+  auto* minimap = holder->AddComponent<MinimapController>();
+  minimap->panel = holder->AddComponent<platform::UISprite>();
+  minimap->mapPoint = &Child(*holder, "MapPoint")->GetTransform();
+  minimap->mapTexture = Child(minimap->mapPoint->GetGameObject(), "Map")->AddComponent<platform::UITexture>();
+  minimap->myPlayerPoint = &Child(*holder, "MyPoint")->GetTransform();
+  platform::GameObject* point = Child(*holder, "PlayerPoint");
+  point->SetActive(false);
+  auto* marker = point->AddComponent<MinimapPoint>();
+  marker->mySprite = Child(*point, "Sprite")->AddComponent<platform::UISprite>();
+  Child(marker->mySprite->GetGameObject(), "Inner")->AddComponent<platform::UISprite>();
+  minimap->playerPoint = point;
+  platform::GameObject* circle = Child(*holder, "StormCircle");
+  circle->SetActive(false);
+  circle->AddComponent<platform::UITexture>();
+  minimap->stormCircleSample = circle;
+  minimap->directionMoveLookAt = &Child(*holder, "DirectionLookAt")->GetTransform();
+  minimap->directionMove = Child(minimap->directionMoveLookAt->GetGameObject(), "Direction")->AddComponent<platform::UISprite>();
+  holder->SetActive(true);
 }
 
 void AddConsumableButton(platform::GameObject& hud, const char* name, ConsumableType type) {
@@ -169,6 +196,7 @@ void BattleScene::AddMatchObjects() {
   hud->AddComponent<HitLabelSpawner>();
   AddSlotBar(*hud);
   AddKillBanners(*hud);
+  AddMinimap(*hud);
   AddConsumableButton(*hud, "Button_Grenade", ConsumableType::Grenades);
   AddConsumableButton(*hud, "Button_Health", ConsumableType::Health);
   platform::GameObject* fireButton = platform::GameObject::Create("Button_Fire");

@@ -50,7 +50,11 @@ const std::map<StormController::StormState, std::string>& StormController::storm
 const std::string& StormController::CurrentStormLocalizationKey() { return stormLocalizationKey().at(stormState); }
 
 glm::vec2 StormController::ReadMapSize() {
-  if (platform::Ref<MinimapController> minimap = MinimapController::Instance()) return minimap->GetMapSize();
+  // A map without a size in its game data gets the default size: a zero map has no storm.
+  if (platform::Ref<MinimapController> minimap = MinimapController::Instance()) {
+    const glm::vec2 size = minimap->GetMapSize();
+    if (size.x > 0.0f && size.y > 0.0f) return size;
+  }
   return {1000.0f, 1000.0f};
 }
 

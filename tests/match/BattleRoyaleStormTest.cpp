@@ -9,6 +9,7 @@
 #include "match/battleroyale/StormController.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
+#include "platform/ui/UITexture.h"
 #include "social/AppChatSendingController.h"
 #include "ui/MinimapController.h"
 
@@ -48,6 +49,8 @@ class BattleRoyaleStormTest : public rooms_test::OfflineAvatarFixture {
 
 TEST_F(BattleRoyaleStormTest, AnEmptyCircleStandsForTheDefaultCircleAndTheEdgeFollowsTheFraction) {
   MinimapController* minimap = platform::GameObject::Create("Minimap")->AddComponent<MinimapController>();
+  platform::GameObject* circle = platform::GameObject::Create("Circle");
+  minimap->stormCircles[0] = circle->AddComponent<platform::UITexture>();
   world.Step();
   ZoneCycles from;  // empty
   const ZoneCycles to{100.0f, 50.0f, 0, 0, 300.0f};
@@ -60,7 +63,7 @@ TEST_F(BattleRoyaleStormTest, AnEmptyCircleStandsForTheDefaultCircleAndTheEdgeFo
   storm->SetCicle(from, to, 1.7f);
   EXPECT_FLOAT_EQ(edge->GetTransform().LocalScale().x, 300.0f / StormController::standartRadius);
   EXPECT_FLOAT_EQ(edge->GetTransform().Position().x, 100.0f);
-  EXPECT_FLOAT_EQ(minimap->stormFraction, 1.7f) << "the minimap gets the fraction unclamped";
+  EXPECT_FALSE(circle->ActiveSelf()) << "the minimap shows no circle before the storm waits to reduce";
 }
 
 TEST_F(BattleRoyaleStormTest, TheEdgeHidesMoreThanAHundredUnitsInside) {

@@ -234,7 +234,7 @@ TEST_F(CrossPlatformInputTest, BattleRoyaleKeys) {
   EXPECT_FALSE(BattleRoyale::CraftPanel::Instance()->Enabled()) << "the craft key closes an open craft panel";
 
   Tap(KeyCode::M);
-  EXPECT_TRUE(minimap->isFullMap);
+  EXPECT_TRUE(minimap->bigSizeOfMap);
 
   Hold({KeyCode::LeftShift});
   Tap(KeyCode::Alpha2);
