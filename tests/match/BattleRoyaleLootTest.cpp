@@ -10,17 +10,21 @@
 #include "combat/ArmorController.h"
 #include "core/GlobalVariables.h"
 #include "core/ServiceCallLog.h"
+#include "match/battleroyale/BattleRoyaleBoxes.h"
 #include "match/battleroyale/PickupHolder.h"
 #include "match/blueprints/BattleRoyaleCraftState.h"
 #include "match/blueprints/BattleRoyaleResources.h"
 #include "platform/engine/TestWorld.h"
 #include "platform/gamedata/GameData.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/Transform.h"
+#include "platform/physics/RaycastHit.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/UILabel.h"
 #include "rooms/ModeController.h"
 #include "server/userdata/WeaponData.h"
 #include "server/userdata/catalog/GameData.h"
+#include "tasks/SoftTaskController.h"
 #include "tests/support/CleanRun.h"
 #include "ui/GlobalMessage.h"
 
@@ -181,6 +185,35 @@ TEST_F(BattleRoyaleLootTest, ContainersListEveryKindAndPickupsOnlyWhatTheyGive) 
   EXPECT_EQ(store.GetResByResType(Kind::METEOR), 0);
   store.InitResources();
   EXPECT_FALSE(store.HaveResources());
+}
+
+TEST_F(BattleRoyaleLootTest, OnlyTheToolBreaksAContainerAndAMeteoriteAdvancesItsTask) {
+  auto* model = platform::GameObject::Create(BattleRoyaleBoxes::METEORITE);
+  auto* box = platform::GameObject::Create("Container")->AddComponent<BattleRoyaleBoxes>();
+  box->child = platform::Ref<platform::Transform>(&model->GetTransform());
+  world.Step();
+  EXPECT_EQ(box->maxHp, 100.0f) << "the model's record";
+
+  const VirtualPlayer me;
+  const platform::RaycastHit hit;
+  box->TakeDamage(500.0f, me, hit, "BR_Rifle");
+  EXPECT_EQ(box->hp, 100.0f) << "a slot-1 gun does nothing";
+  box->TakeDamage(60.0f, me, hit, "BR_Pick");
+  EXPECT_FALSE(box->Broken());
+  box->TakeDamage(60.0f, me, hit, "BR_Pick");
+  box->TakeDamage(60.0f, me, hit, "BR_Pick");
+  EXPECT_TRUE(box->Broken());
+  EXPECT_EQ(SoftTaskController::ProgressOf(SoftTask::Type::BattleRoyale_GetMeterith).amount, 1);
+  EXPECT_EQ(BattleRoyaleCraftState::Resource().GetResByResType(Kind::METEOR), 3) << "one yield";
+
+  Equip(2, "BR_Pick");
+  WeaponData::Instance().SetLastSlot(0);
+  const bool toolInHandAtZero = box->IsEnemy();
+  WeaponData::Instance().SetLastSlot(1);
+  const bool toolInHandAtOne = box->IsEnemy();
+  WeaponData::Instance().SetLastSlot(2);
+  const bool toolInHandAtTwo = box->IsEnemy();
+  EXPECT_EQ(toolInHandAtZero + toolInHandAtOne + toolInHandAtTwo, 1) << "only the tool's slot";
 }
 
 }  // namespace
