@@ -5,6 +5,7 @@
 
 #include "core/PropManager.h"
 #include "core/ServiceCallLog.h"
+#include "match/battleroyale/GainedResources.h"
 
 namespace {
 constexpr std::array<std::string_view, BattleRoyaleResources::NUM_RESOURCES> kFieldNames{
@@ -12,14 +13,17 @@ constexpr std::array<std::string_view, BattleRoyaleResources::NUM_RESOURCES> kFi
 
 void RefreshFastUpgrades() { ServiceCallLog::Record("BattleRoyalePanel.CheckFastUpgrades"); }
 
-// The gained-resources notice: "kind=amount" entries, in kind order.
+// The gained-resources strip, and a trace of what it was given ("kind=amount", kind order).
 void ShowGained(const std::vector<std::pair<int, int32_t>>& gained) {
   std::string text;
+  GainedResources::ResMap amounts;
   for (const auto& [kind, amount] : gained) {
     if (!text.empty()) text += ",";
     text += std::string(kFieldNames[static_cast<size_t>(kind)]) + "=" + std::to_string(amount);
+    amounts[static_cast<BattleRoyaleResources::ResType>(kind)] = amount;
   }
   ServiceCallLog::Record("GainedResources.GainResources", text);
+  if (GainedResources* strip = GainedResources::instance.Get()) strip->GainResources(amounts);
 }
 }  // namespace
 
