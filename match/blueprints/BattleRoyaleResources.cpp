@@ -71,8 +71,10 @@ void BattleRoyaleResources::AddResPickup(std::span<const int32_t> amounts) {
   std::vector<std::pair<int, int32_t>> gained;
   const size_t count = std::min(amounts.size(), PlayerResources.size());
   for (size_t k = 0; k < count; ++k) {
+    // The amounts come from another client's drop: a negative one would take resources away.
+    if (amounts[k] <= 0) continue;
     AddResByResType(static_cast<ResType>(k), amounts[k]);
-    if (amounts[k] > 0) gained.emplace_back(static_cast<int>(k), amounts[k]);
+    gained.emplace_back(static_cast<int>(k), amounts[k]);
   }
   RefreshFastUpgrades();
   ShowGained(gained);

@@ -40,7 +40,8 @@ class BattleRoyaleResources {
   void AddResByResType(ResType type, int32_t amount);
   // A broken container's yield: its item fields named after the kinds.
   void AddResByBox(std::string_view containerKey);
-  // A resource pickup's amounts, indexed by kind; entries beyond the kinds are ignored.
+  // A resource pickup's amounts, indexed by kind; entries beyond the kinds and amounts
+  // below zero are ignored.
   void AddResPickup(std::span<const int32_t> amounts);
   bool HaveResources() const;
   bool EnoughRes(const std::map<ResType, int32_t>& cost) const;

@@ -173,7 +173,7 @@ TEST_F(BattleRoyaleLootTest, ContainersListEveryKindAndPickupsOnlyWhatTheyGive) 
       "GainedResources.GainResources(STEEL=1,GLASS=0,RUBBER=0,ELECTRIC=0,METEOR=3,WOOD=0,STEAM=0,SPRING=0,PLASTIC=0)"));
 
   PickupHolder& bundle = Pickup(Bonus::RESOURCES, "");
-  bundle.SetResource({0, 2, 0, 0, 0, 0, 0, 0, 5, 7});  // one entry beyond the kinds
+  bundle.SetResource({-4, 2, 0, 0, 0, 0, 0, 0, 5, 7});  // a negative entry, one beyond the kinds
   bundle.UseItem();
   EXPECT_FALSE(bundle.isActive);
   EXPECT_EQ(store.GetInfoResources(), (std::vector<int32_t>{1, 2, 0, 0, 3, 0, 0, 0, 5}));
