@@ -77,6 +77,7 @@ WHOLE = {
     ("rooms/CrossPlatformInput.h", "ui/ActionButton.h"): "names a nested enumeration",
     ("rooms/MobileMoveController.h", "ui/ActionButton.h"): "names a nested enumeration",
     ("rooms/MoveController.h", "ui/ActionButton.h"): "names a nested enumeration",
+    ("match/battleroyale/BattleRoyaleBoxes.h", "combat/damage/DamageGetter.h"): "base class",
     ("rooms/SpecialDamageGetter.h", "combat/damage/DamageGetter.h"): "base class",
     ("rewards/ShardCurrency.h", "server/userdata/currency/Currency.h"): "base class",
     ("rewards/ShardCurrency.h", "server/userdata/NetworkReachability.h"): "called from an inline override",

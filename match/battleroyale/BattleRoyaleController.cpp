@@ -12,6 +12,8 @@
 #include "match/BlueprintController.h"
 #include "match/battleroyale/BattleRoyaleScene.h"
 #include "match/battleroyale/RoyalRebirthData.h"
+#include "match/blueprints/BattleRoyaleCraftState.h"
+#include "match/blueprints/BattleRoyaleResources.h"
 #include "platform/data/Json.h"
 #include "platform/data/Rounding.h"
 #include "platform/log/Log.h"
@@ -78,6 +80,7 @@ void BattleRoyaleController::ResetMode() {
   myPlace = myKills = myCreatedProps = myMinedContainers = 0;
   // The blueprint items start the match not created; the networked scene objects go back too.
   BlueprintController::Instance().ReloadData();
+  BattleRoyaleCraftState::Resource().InitResources();
   playerLiveState = PlayerLiveState::NonRebirth;
   startPlayerState = StartPlayerState::WARM_UP;
   if (SceneObjectInstantiater* objects = SceneObjectInstantiater::Instance.Get()) objects->ResetMode();

@@ -2,18 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "combat/Weapon.h"
 #include "combat/damage/DamageCollider.h"
 #include "core/Events.h"
 #include "core/GlobalVariables.h"
+#include "core/PropManager.h"
 #include "core/QuelYielders.h"
 #include "match/battleroyale/BattleRoyaleController.h"
 #include "match/battleroyale/BattleRoyaleTimer.h"
 #include "match/battleroyale/PlayerFlightController.h"
 #include "match/battleroyale/StormController.h"
+#include "match/blueprints/BattleRoyaleCraftState.h"
+#include "match/blueprints/BattleRoyaleResources.h"
 #include "platform/anim/Animator.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
@@ -38,6 +44,9 @@
 #include "rooms/PlayerManager_2.h"
 #include "rooms/PlayerMultipliers.h"
 #include "rooms/PlayerSpeedController.h"
+#include "rooms/ModeController.h"
+#include "rooms/SceneObjectInstantiater.h"
+#include "server/userdata/WeaponData.h"
 
 namespace {
 
@@ -63,6 +72,7 @@ void SetCollider(PlayerManager_2& avatar, bool on) {
 
 void BattleRoyaleScene::Awake() {
   instance = platform::Ref<BattleRoyaleScene>(this);
+  Events::onMyPlayerDeath += {this, &BattleRoyaleScene::DeathPlayer};
   RegisterCall("BRDisconected", [this](const platform::RealtimeArgs&, const platform::MessageInfo& info) {
     // Only another client of this room ends the match here.
     if (!info.sender) return;
@@ -71,7 +81,47 @@ void BattleRoyaleScene::Awake() {
 }
 
 void BattleRoyaleScene::OnDestroy() {
+  Events::onMyPlayerDeath -= {this, &BattleRoyaleScene::DeathPlayer};
   if (instance.Get() == this) instance = {};
+}
+
+void BattleRoyaleScene::DeathPlayer() {
+  if (!ModeController::IsBattleRoyale() ||
+      BattleRoyaleController::playerLiveState != BattleRoyaleController::PlayerLiveState::Rebirth) {
+    return;
+  }
+  PlayerManager_2* avatar = Avatar();
+  if (!avatar) return;
+  const std::string gun = WeaponData::Instance().GetLastWeapon();
+  const glm::vec3 position = avatar->GetTransform().Position();
+  StartTask(RemoveAvatarLater(platform::Ref<platform::GameObject>(&avatar->GetGameObject())));
+  SceneObjectInstantiater* objects = SceneObjectInstantiater::Instance.Get();
+  if (!objects) {
+    platform::Log::Warning("BattleRoyaleScene: no scene objects; nothing dropped");
+    return;
+  }
+  const glm::quat noRotation(1.0f, 0.0f, 0.0f, 0.0f);
+  if (gun != START_WEAPON && gun != WeaponData::NONE) {
+    if (Weapon* inHand = avatar->currWeapon.Get()) inHand->GetGameObject().SetActive(false);
+    objects->AddInSceneObjList(PropManager::GetItemInt(gun, "ItemID"), position + glm::vec3(DropOffset, 0.0f, 0.0f),
+                               noRotation, SceneObjectInstantiater::TYPEOBJECT::GUNS, std::nullopt);
+  }
+  const BattleRoyaleResources& resources = BattleRoyaleCraftState::Resource();
+  if (resources.HaveResources()) {
+    objects->AddInSceneObjList(RESOURCE_PICKUP_ELEMENT, position - glm::vec3(DropOffset, 0.0f, 0.0f), noRotation,
+                               SceneObjectInstantiater::TYPEOBJECT::RESOURCE_PICKUPS, resources.GetInfoResources());
+  }
+}
+
+platform::Task BattleRoyaleScene::RemoveAvatarLater(platform::Ref<platform::GameObject> avatar) {
+  co_await platform::WaitForSeconds(DeadAvatarSeconds);
+  platform::GameObject* object = avatar.Get();
+  if (!object) co_return;
+  if (platform::SharedRealtime().InRoom()) {
+    platform::SharedRealtime().Destroy(object);
+  } else {
+    platform::Object::Destroy(object);
+  }
 }
 
 std::pair<glm::vec3, glm::vec3> BattleRoyaleScene::SetupUfoPoints() {

@@ -26,6 +26,9 @@ class BattleRoyaleScene : public platform::NetworkBehaviour {
   static constexpr float LandingRadius = 0.6f;
   static constexpr float LandingReach = 10.0f;
   static constexpr float DisconnectSeconds = 5.0f;
+  static constexpr float DeadAvatarSeconds = 5.0f;
+  static constexpr float DropOffset = 0.7f;            // the drops lie this far along +x / -x
+  static constexpr int RESOURCE_PICKUP_ELEMENT = 59;   // the scene-object element of a resource bundle
 
   // The UFO of the scene: it flies the plan's line in its time, the player inside.
   struct Ufo {
@@ -53,6 +56,8 @@ class BattleRoyaleScene : public platform::NetworkBehaviour {
   // The jump button: out of the UFO, then between free fall and the flier.
   void OnJumpOutClick();
   void EndThisMatch();
+  // The own final death after a rebirth: the gun in hand and the resources stay on the ground.
+  void DeathPlayer();
   void BRDisconected();
   // The UFO line through the map's centre at the UFO's height, both ends outside the map.
   static std::pair<glm::vec3, glm::vec3> SetupUfoPoints();
@@ -67,5 +72,6 @@ class BattleRoyaleScene : public platform::NetworkBehaviour {
   platform::Task CheckLanding();
   platform::Task CheckProximityLand();
   platform::Task DisconnectCoroutine();
+  platform::Task RemoveAvatarLater(platform::Ref<platform::GameObject> avatar);
   void FlyControl();
 };
