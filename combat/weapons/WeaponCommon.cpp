@@ -40,13 +40,6 @@ glm::vec3 InsideUnitSphere() {
     if (glm::dot(p, p) <= 1.0f) return p;
   }
 }
-// The angle in degrees, 0 when either vector has no length.
-float AngleBetween(const glm::vec3& a, const glm::vec3& b) {
-  const float la = glm::length(a);
-  const float lb = glm::length(b);
-  if (la <= 0.0f || lb <= 0.0f) return 0.0f;
-  return glm::degrees(std::acos(std::clamp(glm::dot(a, b) / (la * lb), -1.0f, 1.0f)));
-}
 }  // namespace
 
 void WeaponCommon::SeedRandom(unsigned seed) { Random().seed(seed); }
@@ -232,7 +225,7 @@ void WeaponCommon::SendDamage(const platform::RaycastHit& hit) {
   PlayerManager_2* player = Player();
   if (player && player->camera_mode == 2 && IsMine()) {
     const glm::vec3 toHit = hit.point - player->GetTransform().Position();
-    if (AngleBetween(toHit, player->GetTransform().Forward()) > BehindShoulderDegrees) return;
+    if (platform::Quaternions::Angle(toHit, player->GetTransform().Forward()) > BehindShoulderDegrees) return;
   }
   SpawnTrail(hit.point, CamRotation());
   platform::GameObject* object = hit.GetGameObject();

@@ -17,6 +17,7 @@
 #include "platform/anim/Animation.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyCode.h"
+#include "platform/object/Quaternions.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
@@ -44,13 +45,6 @@ glm::vec3 InsideUnitSphere() {
     const glm::vec3 p(axis(Random()), axis(Random()), axis(Random()));
     if (glm::dot(p, p) <= 1.0f) return p;
   }
-}
-// The angle in degrees, 0 when either vector has no length.
-float AngleBetween(const glm::vec3& a, const glm::vec3& b) {
-  const float la = glm::length(a);
-  const float lb = glm::length(b);
-  if (la <= 0.0f || lb <= 0.0f) return 0.0f;
-  return glm::degrees(std::acos(std::clamp(glm::dot(a, b) / (la * lb), -1.0f, 1.0f)));
 }
 }  // namespace
 
@@ -232,7 +226,7 @@ glm::vec3 WeaponGrenade::AimDirection(const glm::vec3& start) {
   const glm::vec3 toTarget = target - start;
   if (glm::length(toTarget) <= 1e-5f) return view;
   const glm::vec3 direction = glm::normalize(toTarget);
-  if (player && player->camera_mode == 2 && AngleBetween(direction, player->GetTransform().Forward()) > BehindDegrees) {
+  if (player && player->camera_mode == 2 && platform::Quaternions::Angle(direction, player->GetTransform().Forward()) > BehindDegrees) {
     return view;
   }
   return direction;

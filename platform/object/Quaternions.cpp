@@ -79,4 +79,11 @@ float Quaternions::Angle(const glm::quat& a, const glm::quat& b) {
   return glm::degrees(2.0f * std::acos(d));
 }
 
+float Quaternions::Angle(const glm::vec3& a, const glm::vec3& b) {
+  const float la = glm::length(a);
+  const float lb = glm::length(b);
+  if (la <= 0.0f || lb <= 0.0f) return 0.0f;
+  return glm::degrees(std::acos(std::clamp(glm::dot(a, b) / (la * lb), -1.0f, 1.0f)));
+}
+
 }  // namespace platform

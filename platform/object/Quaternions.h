@@ -17,6 +17,8 @@ struct Quaternions {
   static glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up = glm::vec3(0, 1, 0));
   static glm::quat FromToRotation(const glm::vec3& from, const glm::vec3& to);
   static float Angle(const glm::quat& a, const glm::quat& b);  // degrees
+  // The angle between two directions in degrees; 0 when either has no length.
+  static float Angle(const glm::vec3& a, const glm::vec3& b);
 };
 
 }  // namespace platform

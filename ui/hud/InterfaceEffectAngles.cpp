@@ -7,15 +7,6 @@
 #include "core/GlobalVariables.h"
 #include "platform/object/Quaternions.h"
 
-namespace {
-float Angle(const glm::vec3& a, const glm::vec3& b) {
-  const float la = glm::length(a);
-  const float lb = glm::length(b);
-  if (la <= 0.0f || lb <= 0.0f) return 0.0f;
-  return glm::degrees(std::acos(std::clamp(glm::dot(a, b) / (la * lb), -1.0f, 1.0f)));
-}
-}  // namespace
-
 void InterfaceEffectAngles::SetEffect(const EffectAngle& effect) {
   HudTween* tween = _tweenerAngles.Get();
   if (tween && tween->IsRunning() && _curEffect == &effect) return;  // a running flash is not restarted
@@ -42,10 +33,10 @@ void InterfaceEffectAngles::ShowBlood(platform::GameObject* attacker) {
 float InterfaceEffectAngles::DirectedAngle(const platform::Transform& own, const glm::vec3& attacker) {
   glm::vec3 v = own.Position() - attacker;
   v.y = 0.0f;
-  float g = Angle(v, own.Forward());
+  float g = platform::Quaternions::Angle(v, own.Forward());
   const float la = glm::length(v);
   const bool measurable = la > 0.0f;
-  if (!measurable || Angle(v, own.Right()) < 90.0f) g = 360.0f - g;
+  if (!measurable || platform::Quaternions::Angle(v, own.Right()) < 90.0f) g = 360.0f - g;
   return g;
 }
 

@@ -52,6 +52,10 @@ TEST_F(TransformTest, EulerAnglesFollowTheEngineConvention) {
     EXPECT_LT(Quaternions::Angle(Quaternions::Euler(Quaternions::ToEuler(q)), q), 0.01f);
   }
   ExpectNear(Quaternions::ToEuler(Quaternions::Euler(-10, 370, 5)), {350, 10, 5}, "angles in 0..360");
+  // The angle between directions: any length, 0 when either has none.
+  EXPECT_NEAR(Quaternions::Angle(glm::vec3(2, 0, 0), glm::vec3(0, 0, 5)), 90.0f, 1e-4f);
+  EXPECT_NEAR(Quaternions::Angle(glm::vec3(1, 0, 0), glm::vec3(-3, 0, 0)), 180.0f, 1e-4f);
+  EXPECT_EQ(Quaternions::Angle(glm::vec3(0), glm::vec3(1, 0, 0)), 0.0f);
 }
 
 TEST_F(TransformTest, ReparentKeepsWorldOrLocalPlacement) {
