@@ -186,7 +186,9 @@ TEST_F(BlueprintControllerTest, ARewardGoesToAnItemBelowItsMaximum) {
   EXPECT_EQ(Blueprints().GetRewardBlueprint(1, PrizeType::ARMOR), nullptr) << "the filter applies";
   for (int draw = 0; draw < 20; ++draw) {
     // Any rank: the drawn rank may have no item left below its maximum.
-    if (Item* any = Blueprints().GetRewardBlueprint(-1, PrizeType::NONE)) EXPECT_LT(any->prints, any->MaxPrints());
+    if (Item* any = Blueprints().GetRewardBlueprint(-1, PrizeType::NONE)) {
+      EXPECT_LT(any->prints, any->MaxPrints());
+    }
   }
   // While an item is locked, any-rank rewards go to locked items, whatever the filter.
   ItemOf("BR_Gun_B").level = 0;
