@@ -3,6 +3,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -183,12 +184,7 @@ bool ClientRuntime::LimitReached() const {
   if (options_.frames && summary_.frames >= *options_.frames) return true;
   if (options_.seconds && platform::Time::GameTimeAsDouble() >= *options_.seconds) return true;
   if (options_.frames || options_.seconds) return false;
-  if (match_) {
-    const double cap = options_.opponent > 0                        ? kOpponentRunCap
-                       : *options_.match == GameMode::Battle_Royale ? RoyaleMatch::kRunCap
-                                                                    : kMatchRunCap;
-    return matchOver_ || platform::Time::GameTimeAsDouble() >= cap;
-  }
+  if (match_) return matchOver_ || MatchCapReached();
   return quietFrames_ >= kSettledFrames || platform::Time::GameTimeAsDouble() >= kUnlimitedRunCap;
 }
 
@@ -197,14 +193,13 @@ bool ClientRuntime::LimitReached() const {
 bool ClientRuntime::MatchOver() {
   const double now = platform::Time::GameTimeAsDouble();
   const MatchPlayer::State state = match_->CurrentState();
-  if (state == MatchPlayer::State::NoRoom) return true;
+  if (state == MatchPlayer::State::NoRoom || MatchCapReached()) return true;
   if (*options_.match == GameMode::Battle_Royale) {
     RoyaleMatch::Frame();
     if (options_.opponent == 0) return RoyaleMatch::Over(state, now);
   }
   if (MatchPlayedOut()) return true;
-  if (options_.opponent > 0) return now >= kOpponentRunCap;
-  if (now >= kMatchRunCap) return true;
+  if (options_.opponent > 0) return false;
   if (CaptureMatch::PlaysToTheEnd(match_->Mode())) return false;
   if (1 + options_.opponents >= MatchJobConfig::PlayersToStart(*options_.match)) return false;
   const bool together =
@@ -218,6 +213,19 @@ bool ClientRuntime::MatchOver() {
     platform::Log::Info("client: all {} players are in the room", 1 + options_.opponents);
   }
   return now - togetherSince_ >= kMatchTogetherSeconds;
+}
+
+bool ClientRuntime::MatchCapReached() const {
+  const double cap = options_.opponent > 0                        ? kOpponentRunCap
+                     : *options_.match == GameMode::Battle_Royale ? RoyaleMatch::kRunCap
+                                                                  : kMatchRunCap;
+  double elapsed = platform::Time::GameTimeAsDouble();
+  // Unpaced, game time races ahead of the other processes of the match, which start and
+  // play in real time: a cap on game time alone would end the run before they arrive.
+  if (options_.unpaced) {
+    elapsed = std::min(elapsed, std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt_).count());
+  }
+  return elapsed >= cap;
 }
 
 bool ClientRuntime::MatchPlayedOut() {
@@ -278,6 +286,7 @@ int ClientRuntime::Run() {
   using namespace platform;
   const StopSignals signals;
   parentAtStart_ = getppid();
+  startedAt_ = std::chrono::steady_clock::now();
   if (!Start()) {
     Shutdown();
     return 1;

@@ -4,6 +4,7 @@
 // scenes, loads the start scene and steps frames, with the scripted player answering the
 // screen, until the game quits, a limit of the options is reached or (without a limit) the
 // garage is reached and settled. Every log line is printed as it is written.
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -81,6 +82,8 @@ class ClientRuntime {
   bool MatchOver();
   // The match's own end: played, finished and back in a settled garage (see MatchFinish).
   bool MatchPlayedOut();
+  // The run's cap for its match: game time, or for an unpaced run the slower of game and wall time.
+  bool MatchCapReached() const;
   bool StopRequested() const;
   bool LimitReached() const;
   bool GarageQuiet() const;
@@ -104,5 +107,6 @@ class ClientRuntime {
   std::string opponentExecutable_ = "/proc/self/exe";
   double togetherSince_ = -1;
   bool matchOver_ = false;
+  std::chrono::steady_clock::time_point startedAt_;
   pid_t parentAtStart_ = 0;
 };

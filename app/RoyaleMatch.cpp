@@ -60,7 +60,7 @@ void RoyaleMatch::Report() {
 }
 
 bool RoyaleMatch::Over(MatchPlayer::State state, double now) {
-  if (state == MatchPlayer::State::NoRoom || now >= kRunCap) return true;
+  if (state == MatchPlayer::State::NoRoom) return true;
   if (!BattleRoyaleController::Result()) return state == MatchPlayer::State::Finished;
   BattleRoyaleController* controller = BattleRoyaleController::instance.Get();
   const bool nobodyAlive = controller && controller->GetNumAlivePlayers() == 0;
