@@ -79,6 +79,7 @@ WHOLE = {
     ("rooms/MoveController.h", "ui/ActionButton.h"): "names a nested enumeration",
     ("match/battleroyale/BattleRoyaleBoxes.h", "combat/damage/DamageGetter.h"): "base class",
     ("rooms/SpecialDamageGetter.h", "combat/damage/DamageGetter.h"): "base class",
+    ("bots/training/PFT_DamageGetter.h", "combat/damage/DamageGetter.h"): "base class",
     ("rewards/ShardCurrency.h", "server/userdata/currency/Currency.h"): "base class",
     ("rewards/ShardCurrency.h", "server/userdata/NetworkReachability.h"): "called from an inline override",
     ("server/userdata/UserUpgradableItems.h", "tasks/SoftTaskController.h"): "called from a template",

@@ -7,6 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "bots/BotController.h"
+#include "bots/training/PFT_DamageGetter.h"
 #include "core/GlobalVariables.h"
 #include "match/BattleController.h"
 #include "platform/object/Quaternions.h"
@@ -66,6 +67,11 @@ void HamsterController::FindPlayer() {
   } else {
     for (BotController* bot : platform::Object::FindObjectsOfType<BotController>()) {
       if (bot->state != BotState::DEAD) _targets.emplace_back(&bot->GetTransform());
+    }
+  }
+  if (ModeController::isTraining) {
+    for (Training::PFT_DamageGetter* target : Training::PFT_DamageGetter::Targets()) {
+      _targets.emplace_back(&target->GetTransform());
     }
   }
   const glm::vec3 position = GetTransform().Position();

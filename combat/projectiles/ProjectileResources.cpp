@@ -1,6 +1,7 @@
 #include "combat/projectiles/ProjectileResources.h"
 
 #include "combat/damage/PhysicsExplosion.h"
+#include "combat/projectiles/Basketball.h"
 #include "combat/projectiles/Grenade.h"
 #include "combat/projectiles/InstantExplosion.h"
 #include "combat/projectiles/PhotonWhizzbang.h"
@@ -14,4 +15,5 @@ void ProjectileResources::RegisterAll() {
     root.AddComponent<PhysicsExplosion>();
   });
   InstantExplosion::Register();
+  Basketball::RegisterModel();
 }

@@ -101,6 +101,8 @@ class Whizzbang : public platform::Component {
   void OnDestroy() override;
   // The life timer's length for this projectile (owner) or copy.
   float LifeTimerSeconds(bool isMine) const;
+  // For a projectile whose end is not a matter of time; the weapon set later starts none.
+  void StopLifeTimer() { StopTask(_lifeTimer); }
 
   bool _isAlreadyDestroyed = true;
 

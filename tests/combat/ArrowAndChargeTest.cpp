@@ -4,6 +4,7 @@
 #include <glm/geometric.hpp>
 
 #include "ProjectileTestSupport.h"
+#include "bots/training/PFT_DamageGetter.h"
 #include "combat/projectiles/Arrow.h"
 #include "combat/projectiles/DamageTimer.h"
 #include "combat/projectiles/HamsterController.h"
@@ -106,6 +107,29 @@ TEST_F(ArrowAndChargeTest, TheChargeOnlyEverSwitchesToACloserTarget) {
   BotController* close = PlaceBot({-10, 1, 0});
   charge->FindPlayer();
   EXPECT_EQ(charge->Target(), &close->GetTransform());
+}
+
+TEST_F(ArrowAndChargeTest, InTrainingTheChargeAlsoHuntsTheShootingTargetsStillStanding) {
+  auto place = [](const glm::vec3& at, Training::PFT_DamageGetter::Type type) {
+    platform::GameObject* object = platform::GameObject::Create("Target");
+    object->GetTransform().SetPosition(at);
+    object->AddComponent<platform::BoxCollider>(glm::vec3(1.0f));
+    auto* receiver = object->AddComponent<Training::PFT_DamageGetter>();
+    receiver->type = type;
+    return receiver;
+  };
+  using Type = Training::PFT_DamageGetter::Type;
+  HamsterController* charge = PlaceCharge({0, 1, 0});
+  ASSERT_NE(charge, nullptr);
+  BotController* bot = PlaceBot({30, 1, 0});
+  auto* target = place({0, 1, 10}, Type::TargetSarge);
+  place({0, 1, -4}, Type::Sarge);  // the sergeant himself is no target
+  place({3, 1, 0}, Type::TargetFairy)->GetGameObject().SetActive(false);  // destroyed: hidden
+  charge->FindPlayer();
+  EXPECT_EQ(charge->Target(), &bot->GetTransform()) << "outside training the targets are no candidates";
+  ModeController::isTraining = true;
+  charge->FindPlayer();
+  EXPECT_EQ(charge->Target(), &target->GetTransform());
 }
 
 TEST_F(ArrowAndChargeTest, MotorTorqueIsFullUpToSpeedThreeAndZeroFromFour) {
