@@ -1,8 +1,9 @@
 #pragma once
 // A rolling, hopping charge: braked until it finds a target, then it turns toward it, drives
 // on its wheel, hops every half second and explodes within DistanceToDitonate of it. It only
-// ever switches to a closer target. Simulated by the client that launched it, on the fixed
-// step. Launched by the story boss, it hunts the local player.
+// ever switches to a closer target: live avatars online, live bots offline, and in training
+// the shooting targets too. Simulated by the client that launched it, on the fixed step.
+// Launched by the story boss, it hunts the local player.
 #include <vector>
 
 #include <glm/vec3.hpp>

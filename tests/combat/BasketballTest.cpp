@@ -14,10 +14,17 @@
 namespace combat_test {
 namespace {
 
+// The ball as a weapon of the melee slot that throws the ball model.
 const std::string kBallItems = kProjectileItems + R"(@BR_Guns BR_Weapon_2
 type=Grenade
 Slot=2
 Rank=0
+Rapid=0.5
+AmmoClip=1
+AmmoAtStart=1
+AmmoMax=1
+Whizzbang=Whizzbangs/Basketball
+TimeToSpawnWhizzbang=0.2
 )";
 
 class BasketballTest : public CombatFixture {
@@ -27,6 +34,7 @@ class BasketballTest : public CombatFixture {
     platform::ResetSharedGameData();
     ASSERT_TRUE(platform::LoadSharedGameData(std::string_view(kBallItems)));
     Data::GameData::Init();
+    WeaponResources::RegisterAll();
     RegisterProjectileModels();
     StartOfflineMatchWithLocalRecord();
     WeaponData::Instance().currentWeapons[Basketball::WEAPON_SLOT] = Basketball::ITEM_KEY;
@@ -44,17 +52,25 @@ class BasketballTest : public CombatFixture {
 };
 
 TEST_F(BasketballTest, ThrowingTheBallEmptiesItsSlotAndLeavesTheAvatarUnarmed) {
-  Weapon* held = ArmAny("Weapon_3");
+  Weapon* held = ArmAny(Basketball::ITEM_KEY);
   ASSERT_NE(held, nullptr);
-  avatar_->isShoot = true;
   const int redraws = Inventory::Updates();
-  Basketball* ball = ThrowBall({0, 5, 5});
-  ASSERT_NE(ball, nullptr);
+  GlobalVariables::isFire = true;
+  Basketball* ball = nullptr;
+  for (int frame = 0; frame < 60 && !ball; ++frame) {
+    world_.Step();
+    for (Basketball* thrown : platform::Object::FindObjectsOfType<Basketball>()) ball = thrown;
+  }
+  GlobalVariables::isFire = false;
+  ASSERT_NE(ball, nullptr) << "the weapon threw the ball";
   EXPECT_EQ(BallSlot(), WeaponData::NONE);
   EXPECT_FALSE(avatar_->currWeapon);
   EXPECT_FALSE(held->IsArmed);
   EXPECT_FALSE(avatar_->isShoot);
   EXPECT_EQ(Inventory::Updates(), redraws + 1);
+  world_.RunFor(1.0);  // the throw that was cut short by the disarm leaves nothing behind
+  EXPECT_FALSE(avatar_->isShoot);
+  EXPECT_FALSE(ball->IsAlreadyDestroyed());
   EXPECT_EQ(ball->GetGameObject().Name(), Basketball::RESOURCE_PATH) << "the pool and the copies find it by name";
   BattleRoyale::PickupHolder* pickup = ball->pickupHolder();
   ASSERT_NE(pickup, nullptr);
