@@ -274,6 +274,7 @@ struct ReportedPlayer {
   int actor = 0;
   glm::vec3 position{0.0f};
   float walked = 0.0f;
+  bool dead = false;
 };
 
 std::vector<ReportedPlayer> ReportedPlayers(const std::string& log) {
@@ -288,6 +289,7 @@ std::vector<ReportedPlayer> ReportedPlayers(const std::string& log) {
     p.actor = std::atoi(line.c_str() + 15);
     if (std::sscanf(line.c_str() + at, "position (%f, %f, %f)", &p.position.x, &p.position.y, &p.position.z) != 3) continue;
     p.walked = std::strtof(line.c_str() + walked + 7, nullptr);
+    p.dead = line.ends_with(", dead");
     players.push_back(p);
   }
   return players;
@@ -322,13 +324,13 @@ TEST_F(MatchJobTest, MainJobAndItsOpponentMeetInOneRoom) {
   const std::string opponentText((std::istreambuf_iterator<char>(opponentLog)), std::istreambuf_iterator<char>());
   EXPECT_NE(opponentText.find("player: in room \"" + summary.room + "\""), std::string::npos) << opponentText;
 
-  // The main process's view: both avatars there, both walked (its own by its keys, the
-  // other's copy by the stream).
+  // The main process's view: both avatars there, each one standing walked (its own by its
+  // keys, the other's copy by the stream). They shoot at each other: either may have fallen
+  // by the end, and unpaced the faster process can shoot the other down before its first step.
   for (const MatchReportLine& player : summary.players) {
     ASSERT_TRUE(player.position) << out.str();
-    // They shoot at each other now: either may have fallen by the end.
     EXPECT_TRUE(player.state == "alive" || player.state == "dead") << MatchReport::Format(player);
-    EXPECT_GT(player.walked, 2.0f) << MatchReport::Format(player);
+    if (player.state == "alive") EXPECT_GT(player.walked, 2.0f) << MatchReport::Format(player);
   }
   // The opponent's view agrees with it, within the distance the copies smooth over.
   const std::vector<ReportedPlayer> seen = ReportedPlayers(opponentText);
@@ -337,7 +339,7 @@ TEST_F(MatchJobTest, MainJobAndItsOpponentMeetInOneRoom) {
     const auto mainView = std::find_if(summary.players.begin(), summary.players.end(),
                                        [&](const MatchReportLine& p) { return p.actor == other.actor; });
     ASSERT_NE(mainView, summary.players.end());
-    EXPECT_GT(other.walked, 2.0f) << other.actor;
+    if (!other.dead) EXPECT_GT(other.walked, 2.0f) << other.actor;
     EXPECT_LT(glm::distance(other.position, *mainView->position), PlayerManager_2::SnapDistance)
         << MatchReport::Format(*mainView);
   }
