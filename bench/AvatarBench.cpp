@@ -9,111 +9,28 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cmath>
-#include <memory>
 #include <thread>
-#include <vector>
 
+#include "bench/RoomBenchSupport.h"
 #include "core/CoreReset.h"
-#include "peers/realtime/RoomServerPeer.h"
 #include "platform/engine/TestWorld.h"
 #include "platform/maps/MapLoader.h"
-#include "platform/realtime/Realtime.h"
-#include "platform/runtime/PlatformRuntime.h"
-#include "rooms/AvatarState.h"
 #include "rooms/PlayerManager_2.h"
-#include "rooms/PlayerTemplate.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// The stand-in avatar of another player: it walks a circle and writes the avatar stream.
-class CircleWalker : public platform::NetworkBehaviour {
- public:
-  CircleWalker() = default;
-  CircleWalker(const CircleWalker& other) : NetworkBehaviour(other) {}
-  float phase = 0.0f;
-
- protected:
-  void Awake() override { ObserveState(); }
-  void OnSerializeView(platform::StateStream& stream, const platform::MessageInfo&) override {
-    if (!stream.IsWriting()) return;
-    phase += 0.05f;
-    AvatarState state;
-    state.position = GetTransform().Position() + glm::vec3(std::cos(phase) * 3.0f, 0.0f, std::sin(phase) * 3.0f);
-    state.yaw10 = AvatarState::PackYaw(phase * 57.3f);
-    state.moveZ = 200;
-    state.speed10 = 40;
-    state.Write(stream);
-  }
-};
-
-bool Pump(platform::TestWorld& world, std::vector<std::shared_ptr<platform::RealtimeClient>>& others,
-          const std::function<bool()>& done) {
-  const auto deadline = Clock::now() + std::chrono::seconds(10);
-  while (Clock::now() < deadline) {
-    world.Step();
-    for (auto& client : others) client->Service();
-    if (done()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return false;
-}
+using room_bench::Clock;
 
 void BM_OwnFrameWith15StreamingAvatars(benchmark::State& state) {
   CoreReset::ResetAll();
   platform::TestWorld world;
-  platform::ResetSharedRealtime();
-  platform::PlatformRuntime::Wire();
-  peers::RoomServerPeer server;
-  if (!server.Start()) {
+  room_bench::SixteenPlayerRoom room(world);
+  if (!room.Start()) {
     state.SkipWithError("room server did not start");
     return;
   }
-  const auto port = static_cast<uint16_t>(server.Port());
-  PlayerTemplate::Register();
   platform::MapLoader::Load("Wonderful_House");
-
-  // The light template the other players' clients build every avatar from.
-  platform::GameObject* light = platform::GameObject::Create("LightPlayer");
-  light->AddComponent<platform::NetworkView>();
-  light->AddComponent<CircleWalker>();
-
-  std::vector<std::shared_ptr<platform::RealtimeClient>> others;
-  platform::RealtimeClient& self = platform::SharedRealtime();
-  self.SetServer("127.0.0.1", port);
-  self.SetAuthUserId("self");
-  self.Connect("1.0");
-  platform::RoomOptions options;
-  options.maxPlayers = 16;
-  bool ok = Pump(world, others, [&] { return self.InLobby(); }) && self.CreateRoom("Bench", options) &&
-            Pump(world, others, [&] { return self.InRoom(); });
-  for (int i = 0; ok && i < 15; ++i) {
-    auto client = platform::RealtimeClient::Create();
-    client->SetAuthUserId("other" + std::to_string(i));
-    client->RegisterTemplate("Player", *light);
-    others.push_back(client);
-    ok = client->Connect("127.0.0.1", port, "1.0") && Pump(world, others, [&] { return client->InLobby(); }) &&
-         client->JoinRoom("Bench") && Pump(world, others, [&] { return client->InRoom(); });
-    if (ok) {
-      const float angle = static_cast<float>(i) * 0.4f;
-      ok = client->Instantiate("Player", glm::vec3(std::cos(angle) * 8.0f, 0.5f, std::sin(angle) * 8.0f),
-                               glm::quat(1, 0, 0, 0)) != nullptr;
-    }
-  }
-  ok = ok && self.Instantiate("Player", glm::vec3(0.0f, 0.5f, 0.0f), glm::quat(1, 0, 0, 0)) != nullptr;
-  // Every remote copy on the own client exists and has had its first update.
-  ok = ok && Pump(world, others, [&] {
-         int copies = 0;
-         for (PlayerManager_2* avatar : PlayerManager_2::All()) {
-           const platform::NetworkView* view = avatar->View();
-           copies += view && view->Client() == platform::SharedRealtimePtr() && !view->IsMine() &&
-                     avatar->currentPacketTime > 0.0;
-         }
-         return copies == 15;
-       });
-  if (!ok) {
+  if (!room.Fill()) {
     state.SkipWithError("the room did not fill");
     return;
   }
@@ -123,16 +40,12 @@ void BM_OwnFrameWith15StreamingAvatars(benchmark::State& state) {
   for (auto _ : state) {
     next += frame;
     std::this_thread::sleep_until(next);
-    for (auto& client : others) client->Service();
+    room.ServiceOthers();
     const auto start = Clock::now();
     world.Step();
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
   }
   state.counters["avatars"] = static_cast<double>(PlayerManager_2::All().size());
-  others.clear();
-  platform::ResetSharedRealtime();
-  server.Stop();
-  CoreReset::ResetAll();
 }
 BENCHMARK(BM_OwnFrameWith15StreamingAvatars)->UseManualTime()->Iterations(600)->Unit(benchmark::kMicrosecond);
 

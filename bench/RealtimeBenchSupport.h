@@ -1,6 +1,7 @@
 #pragma once
 // What the realtime benchmarks share: the state update they stream, where its send time sits
-// in what comes back, and the bare ENet echo server they are measured beside.
+// in what comes back, the host their client connections live on, and the bare ENet echo
+// server they are measured beside.
 #include <enet/enet.h>
 
 #include <atomic>
@@ -39,6 +40,76 @@ inline int64_t SentNs(const ENetPacket* packet, size_t offset) {
   return sent;
 }
 
+// One step of servicing a host: waits up to `timeoutMs` for the first event, then hands every
+// event that has arrived to `onEvent`; a received packet is destroyed after it.
+template <typename OnEvent>
+void ServiceStep(ENetHost* host, int timeoutMs, OnEvent onEvent) {
+  ENetEvent event;
+  while (enet_host_service(host, &event, timeoutMs) > 0) {
+    timeoutMs = 0;
+    do {
+      onEvent(event);
+      if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+    } while (enet_host_check_events(host, &event) > 0);
+  }
+}
+
+// Many client connections to one server on one ENet host, serviced by the thread that
+// connected them.
+class ClientHost {
+ public:
+  ClientHost() = default;
+  ClientHost(const ClientHost&) = delete;
+  ClientHost& operator=(const ClientHost&) = delete;
+  ~ClientHost() {
+    if (!host_) return;
+    for (ENetPeer* peer : peers_) enet_peer_disconnect_now(peer, 0);
+    enet_host_flush(host_);
+    enet_host_destroy(host_);
+  }
+
+  // Opens `connections` connections to the server on the loopback port; true once all are
+  // connected within `limit`.
+  bool Connect(int port, size_t connections, std::chrono::milliseconds limit) {
+    host_ = enet_host_create(nullptr, connections, platform::WireLimits::kChannelCount, 0, 0);
+    if (!host_) return false;
+    ENetAddress address{};
+    enet_address_set_host_ip(&address, "127.0.0.1");
+    address.port = static_cast<enet_uint16>(port);
+    for (size_t i = 0; i < connections; ++i) {
+      peers_.push_back(enet_host_connect(host_, &address, platform::WireLimits::kChannelCount, 0));
+    }
+    size_t connected = 0;
+    return Pump([&](ENetEvent& e) { connected += e.type == ENET_EVENT_TYPE_CONNECT; },
+                [&] { return connected == connections; }, limit);
+  }
+
+  void Send(size_t client, uint8_t channel, const std::vector<uint8_t>& bytes) {
+    const bool reliable = channel == platform::WireLimits::kReliableChannel;
+    enet_peer_send(peers_[client], channel,
+                   enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0));
+  }
+
+  // Services until `done` or the time limit, in steps of up to 1 ms that drain everything
+  // that has arrived; every event goes to `onEvent` first.
+  template <typename OnEvent, typename Done>
+  bool Pump(OnEvent onEvent, Done done, std::chrono::milliseconds limit) {
+    enet_host_flush(host_);
+    const auto deadline = Clock::now() + limit;
+    while (!done()) {
+      if (Clock::now() > deadline) return false;
+      ServiceStep(host_, 1, onEvent);
+    }
+    return true;
+  }
+
+  ENetHost* Host() const { return host_; }
+
+ private:
+  ENetHost* host_ = nullptr;
+  std::vector<ENetPeer*> peers_;
+};
+
 // The floor to compare with: a server that sends every packet straight back, with the same
 // service loop as the room server's (steps of at least 1 ms, one drain per step).
 class EchoServer {
@@ -65,17 +136,10 @@ class EchoServer {
   void Run() {
     while (!stop_) {
       const auto stepStart = Clock::now();
-      ENetEvent event;
-      int timeoutMs = 1;
-      while (enet_host_service(host_, &event, timeoutMs) > 0) {
-        timeoutMs = 0;
-        do {
-          if (event.type != ENET_EVENT_TYPE_RECEIVE) continue;
-          ENetPacket* copy = enet_packet_create(event.packet->data, event.packet->dataLength, 0);
-          enet_peer_send(event.peer, event.channelID, copy);
-          enet_packet_destroy(event.packet);
-        } while (enet_host_check_events(host_, &event) > 0);
-      }
+      ServiceStep(host_, 1, [](ENetEvent& event) {
+        if (event.type != ENET_EVENT_TYPE_RECEIVE) return;
+        enet_peer_send(event.peer, event.channelID, enet_packet_create(event.packet->data, event.packet->dataLength, 0));
+      });
       enet_host_flush(host_);
       std::this_thread::sleep_until(stepStart + std::chrono::milliseconds(1));
     }

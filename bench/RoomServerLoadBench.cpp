@@ -39,6 +39,8 @@ constexpr std::chrono::milliseconds kTick{50};
 constexpr std::chrono::seconds kWarmUp{1};
 constexpr std::chrono::seconds kWindow{4};
 constexpr std::chrono::milliseconds kDrain{100};
+// How long connecting and creating the rooms may take (seating all joiners gets longer).
+constexpr std::chrono::seconds kSetUp{10};
 
 int64_t CpuNs(clockid_t clock) {
   timespec t{};
@@ -81,12 +83,6 @@ class LoadClients {
  public:
   LoadClients(int port, std::vector<int> roomIds, int clientsPerRoomLast, bool relay)
       : port_(port), roomIds_(std::move(roomIds)), lastRoomSize_(clientsPerRoomLast), relay_(relay) {}
-  ~LoadClients() {
-    if (!host_) return;
-    for (ENetPeer* peer : peers_) enet_peer_disconnect_now(peer, 0);
-    enet_host_flush(host_);
-    enet_host_destroy(host_);
-  }
 
   // Where a failed Connect() stopped.
   const char* stage = "";
@@ -96,17 +92,8 @@ class LoadClients {
       int size = RoomSize(r);
       for (int k = 0; k < size; ++k) members_.push_back({roomIds_[r], k == 0, size});
     }
-    host_ = enet_host_create(nullptr, members_.size(), WireLimits::kChannelCount, 0, 0);
-    if (!host_) return false;
-    ENetAddress address{};
-    enet_address_set_host_ip(&address, "127.0.0.1");
-    address.port = static_cast<enet_uint16>(port_);
-    for (size_t i = 0; i < members_.size(); ++i) peers_.push_back(enet_host_connect(host_, &address, WireLimits::kChannelCount, 0));
-    size_t connected = 0;
     stage = "connect";
-    if (!Pump([&](ENetEvent& e) { connected += e.type == ENET_EVENT_TYPE_CONNECT; }, [&] { return connected == peers_.size(); })) {
-      return false;
-    }
+    if (!clients_.Connect(port_, members_.size(), kSetUp)) return false;
     if (!relay_) return true;
     // Seat everyone: the first of each room creates it, the others join once it exists.
     size_t seated = 0, creators = 0;
@@ -114,25 +101,25 @@ class LoadClients {
       seated += e.type == ENET_EVENT_TYPE_RECEIVE && e.packet->data[0] == uint8_t(WireMessageType::RoomJoined);
     };
     for (size_t i = 0; i < members_.size(); ++i) {
-      Send(i, WireLimits::kReliableChannel, EncodeWireMessage(WireHello{WireLimits::kProtocolVersion, "", "bench"}));
+      clients_.Send(i, WireLimits::kReliableChannel, EncodeWireMessage(WireHello{WireLimits::kProtocolVersion, "", "bench"}));
       if (members_[i].creator) {
         ++creators;
-        Send(i, WireLimits::kReliableChannel, EncodeWireMessage(WireCreateRoom{RoomName(members_[i].room), {}, "", {}}));
+        clients_.Send(i, WireLimits::kReliableChannel, EncodeWireMessage(WireCreateRoom{RoomName(members_[i].room), {}, "", {}}));
       }
     }
     stage = "create rooms";
-    if (!Pump(onJoined, [&] { return seated == creators; })) return false;
+    if (!clients_.Pump(onJoined, [&] { return seated == creators; }, kSetUp)) return false;
     for (size_t i = 0; i < members_.size(); ++i) {
       if (!members_[i].creator) {
-        Send(i, WireLimits::kReliableChannel, EncodeWireMessage(WireJoinRoom{RoomName(members_[i].room), {}, "", {}}));
+        clients_.Send(i, WireLimits::kReliableChannel, EncodeWireMessage(WireJoinRoom{RoomName(members_[i].room), {}, "", {}}));
       }
     }
     stage = "join rooms";
-    if (!Pump(onJoined, [&] { return seated == members_.size(); }, std::chrono::seconds(20))) return false;
+    if (!clients_.Pump(onJoined, [&] { return seated == members_.size(); }, std::chrono::seconds(20))) return false;
     stage = "";
     // Let the join notices drain.
     auto quiet = Clock::now() + std::chrono::milliseconds(300);
-    return Pump([](ENetEvent&) {}, [&] { return Clock::now() > quiet; });
+    return clients_.Pump([](ENetEvent&) {}, [&] { return Clock::now() > quiet; }, kSetUp);
   }
 
   // The paced loop: each client sends once per tick, the clients spread evenly over it.
@@ -154,7 +141,7 @@ class LoadClients {
       if (measuring && cpuNs_ == 0 && now >= window.end) cpuNs_ = CpuNs(CLOCK_THREAD_CPUTIME_ID) - cpuFrom;
       while (now < window.end && next <= now) {
         int64_t sentNs = NowNs();
-        Send(k, WireLimits::kStreamChannel, StateUpdate(firstViewId + 1000 * static_cast<int32_t>(k), sequence));
+        clients_.Send(k, WireLimits::kStreamChannel, StateUpdate(firstViewId + 1000 * static_cast<int32_t>(k), sequence));
         if (sentNs >= fromNs) due_ += relay_ ? members_[k].roomSize - 1 : 1;
         if (++k == members_.size()) {
           k = 0;
@@ -163,21 +150,15 @@ class LoadClients {
         next += interval;
       }
       // Steps of 1 ms, as the server's: the sends due, then one drain of what arrived.
-      ENetEvent event;
-      while (enet_host_service(host_, &event, 0) > 0) {
-        do {
-          if (event.type != ENET_EVENT_TYPE_RECEIVE) continue;
-          bool state = event.packet->data[0] == uint8_t(relay_ ? WireMessageType::StateRelayed : WireMessageType::State);
-          if (state) {
-            int64_t sent = SentNs(event.packet, relay_ ? kRelayedTimeOffset : kEchoedTimeOffset);
-            if (sent >= fromNs && sent < endNs) {
-              ++delivered_;
-              latency_.Add(NowNs() - sent);
-            }
-          }
-          enet_packet_destroy(event.packet);
-        } while (enet_host_check_events(host_, &event) > 0);
-      }
+      ServiceStep(clients_.Host(), 0, [&](ENetEvent& event) {
+        if (event.type != ENET_EVENT_TYPE_RECEIVE) return;
+        if (event.packet->data[0] != uint8_t(relay_ ? WireMessageType::StateRelayed : WireMessageType::State)) return;
+        int64_t sent = SentNs(event.packet, relay_ ? kRelayedTimeOffset : kEchoedTimeOffset);
+        if (sent >= fromNs && sent < endNs) {
+          ++delivered_;
+          latency_.Add(NowNs() - sent);
+        }
+      });
       std::this_thread::sleep_until(now + std::chrono::milliseconds(1));
     }
   }
@@ -200,37 +181,11 @@ class LoadClients {
   int RoomSize(size_t r) const { return r + 1 == roomIds_.size() && lastRoomSize_ > 0 ? lastRoomSize_ : kRoomSize; }
   static std::string RoomName(int room) { return "load" + std::to_string(room); }
 
-  void Send(size_t client, uint8_t channel, const std::vector<uint8_t>& bytes) {
-    bool reliable = channel == WireLimits::kReliableChannel;
-    enet_peer_send(peers_[client], channel,
-                   enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0));
-  }
-
-  template <typename OnEvent, typename Done>
-  bool Pump(OnEvent onEvent, Done done, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
-    enet_host_flush(host_);
-    auto deadline = Clock::now() + limit;
-    while (!done()) {
-      if (Clock::now() > deadline) return false;
-      ENetEvent event;
-      int timeoutMs = 1;
-      while (enet_host_service(host_, &event, timeoutMs) > 0) {
-        timeoutMs = 0;
-        do {
-          onEvent(event);
-          if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
-        } while (enet_host_check_events(host_, &event) > 0);
-      }
-    }
-    return true;
-  }
-
   int port_;
   std::vector<int> roomIds_;
   int lastRoomSize_;
   bool relay_;
-  ENetHost* host_ = nullptr;
-  std::vector<ENetPeer*> peers_;
+  ClientHost clients_;
   std::vector<Member> members_;
   uint64_t due_ = 0, delivered_ = 0;
   int64_t cpuNs_ = 0;

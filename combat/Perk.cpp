@@ -1,9 +1,9 @@
 #include "combat/Perk.h"
 
-#include <random>
 #include <string>
 #include <utility>
 
+#include "combat/SeededRandom.h"
 #include "core/DateManager.h"
 #include "core/EnumNames.h"
 #include "core/PropManager.h"
@@ -59,12 +59,5 @@ std::string Perk::GetLocalizedDescription() const {
 
 std::string Perk::TypeName(Type kind) { return std::string(EnumNames<Type>::Name(kind)); }
 
-namespace {
-std::mt19937& Generator() {
-  static std::mt19937 generator{std::random_device{}()};
-  return generator;
-}
-}  // namespace
-
-float Perk::Random01() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(Generator()); }
-void Perk::SeedRandom(uint32_t seed) { Generator().seed(seed); }
+float Perk::Random01() { return SeededRandom::For<Perk>().Uniform01(); }
+void Perk::SeedRandom(uint32_t seed) { SeededRandom::For<Perk>().Seed(seed); }

@@ -1,12 +1,11 @@
 #include "combat/Weapon.h"
 
-#include <random>
-
 #include <glm/geometric.hpp>
 
 #include <fmt/format.h>
 
 #include "combat/Ammo.h"
+#include "combat/SeededRandom.h"
 #include "combat/weapons/IconChangerFireButton.h"
 #include "combat/weapons/LineTrail.h"
 #include "combat/weapons/WeaponController.h"
@@ -30,11 +29,7 @@
 namespace {
 constexpr int kWeaponLayer = 1;  // the avatar's animator layer of the weapon states
 
-std::mt19937& Random() {
-  static std::mt19937 generator{std::random_device{}()};
-  return generator;
-}
-int RandomIndex(int count) { return std::uniform_int_distribution<int>(0, count - 1)(Random()); }
+int RandomIndex(int count) { return SeededRandom::For<Weapon>().Index(count); }
 
 bool HasClip(const platform::Animation* animation, const std::string& clip) {
   return animation && animation->GetState(clip) != nullptr;
@@ -272,6 +267,14 @@ void Weapon::Disarmed(platform::Transform* container, bool isMine) {
     if (IsMeleeInBattleRoyale()) PlayerSpeedController::RemoveMod(SpeedMods::MELEE);
     MyPerk().OnDisarmed();
   }
+}
+
+void Weapon::LowerOnAvatar(bool isMine) {
+  if (platform::Animator* animator = CharAnim()) {
+    animator->SetInteger("weapon", 0);
+    animator->CrossFade("Idle", 0.0f, 1);
+  }
+  if (isMine) InterfaceAmmo::ActiveDisplay(false);
 }
 
 bool Weapon::IsMeleeInBattleRoyale() const {

@@ -141,6 +141,9 @@ class Weapon : public platform::Component {
   void OnDestroy() override;
   void SetReload(bool on) { isReload_ = on; }
   void SetShootFlag(bool on);
+  // What the thrown and the common weapons do on disarming beside the base: the avatar's
+  // animator back to no weapon and, for the own player, the ammo display hidden.
+  void LowerOnAvatar(bool isMine);
 
  private:
   platform::Task PlayGunAnimation(float delay);

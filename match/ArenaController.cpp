@@ -10,9 +10,6 @@
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/random/Random.h"
-#include "platform/realtime/Realtime.h"
-#include "server/library/Settings.h"
-#include "server/userdata/UserData.h"
 #include "tasks/SoftTaskController.h"
 #include "ui/CursorController.h"
 #include "ui/finish/FinishPanelArenaStats.h"
@@ -24,15 +21,7 @@ void ArenaController::GetPanel(platform::GameObject* panel) {
 
 void ArenaController::StartMatch() {
   BaseMatchController::StartMatch();
-  auto me = std::make_shared<VirtualPlayer>();
-  me->Nickname = DataTransfer::UserData::Name;
-  const platform::PlayerPtr& local = platform::SharedRealtime().LocalPlayer();
-  me->Id = std::to_string(local ? local->ActorNumber() : 1);
-  const platform::DataResult<int64_t> userId = DAL::Settings::UserId();
-  me->userId = userId.Ok() ? std::to_string(userId.Value()) : std::string();
-  me->PlayerType = VirtualPlayer::Type::Player;
-  me->Team = 1;
-  ActivePlayerList = {me};
+  SeatOwnPlayerAlone();
   if (_panel) _panel->SetScore(_score);
   StartTask(StartNewWave(0.0f));
 }

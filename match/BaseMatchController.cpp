@@ -23,6 +23,8 @@
 #include "rooms/PhotonController.h"
 #include "rooms/PhotonKeys.h"
 #include "rooms/PlayerNameGenerator.h"
+#include "server/library/Settings.h"
+#include "server/userdata/UserData.h"
 #include "social/GroupController.h"
 #include "ui/finish/BattleResults.h"
 
@@ -210,6 +212,18 @@ std::shared_ptr<VirtualPlayer> BaseMatchController::AddBot(const std::string& bo
   ActivePlayerList.push_back(bot);
   if (spawn) BotPanel::SpawnBot(*bot);
   return bot;
+}
+
+void BaseMatchController::SeatOwnPlayerAlone() {
+  auto me = std::make_shared<VirtualPlayer>();
+  me->Nickname = DataTransfer::UserData::Name;
+  const platform::PlayerPtr& local = Realtime().LocalPlayer();
+  me->Id = std::to_string(local ? local->ActorNumber() : 1);
+  const platform::DataResult<int64_t> userId = DAL::Settings::UserId();
+  me->userId = userId.Ok() ? std::to_string(userId.Value()) : std::string();
+  me->PlayerType = VirtualPlayer::Type::Player;
+  me->Team = 1;
+  ActivePlayerList = {me};
 }
 
 void BaseMatchController::OnBotDie(VirtualPlayer* bot) {

@@ -67,6 +67,9 @@ class BaseMatchController : public platform::Component {
   virtual void OnBotDie(VirtualPlayer* bot);
   // A bot record of the match (id "<botId>#<n>"), spawned at once when asked.
   std::shared_ptr<VirtualPlayer> AddBot(const std::string& botId, bool spawn, int team, bool canBeVip);
+  // The offline modes' start: the own player alone in the active list, on team 1, named as
+  // the user and numbered as the local actor (1 without a room).
+  void SeatOwnPlayerAlone();
   virtual void IncrementDeaths();
   virtual void OnDeath();
   virtual void OnMyHealthChanged();

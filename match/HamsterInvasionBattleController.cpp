@@ -3,9 +3,6 @@
 #include "bots/story/HamsterInvasionController.h"
 #include "core/Events.h"
 #include "platform/object/GameObject.h"
-#include "platform/realtime/Realtime.h"
-#include "server/library/Settings.h"
-#include "server/userdata/UserData.h"
 #include "ui/story/HamsterInvasionPanel.h"
 #include "ui/story/StoryModeFinish.h"
 
@@ -17,14 +14,7 @@ void HamsterInvasionBattleController::GetPanel(platform::GameObject* panel) {
 
 void HamsterInvasionBattleController::StartMatch() {
   BaseMatchController::StartMatch();
-  auto me = std::make_shared<VirtualPlayer>();
-  me->Nickname = DataTransfer::UserData::Name;
-  const platform::PlayerPtr& local = platform::SharedRealtime().LocalPlayer();
-  me->Id = std::to_string(local ? local->ActorNumber() : 1);
-  const platform::DataResult<int64_t> userId = DAL::Settings::UserId();
-  me->userId = userId.Ok() ? std::to_string(userId.Value()) : std::string();
-  me->Team = 1;
-  ActivePlayerList = {me};
+  SeatOwnPlayerAlone();
 }
 
 void HamsterInvasionBattleController::OnDeath() {

@@ -1,9 +1,8 @@
 #include "combat/weapons/WeaponCommon.h"
 
-#include <random>
-
 #include <glm/geometric.hpp>
 
+#include "combat/SeededRandom.h"
 #include "combat/damage/DamageGetter.h"
 #include "combat/weapons/WeaponController.h"
 #include "core/GlobalVariables.h"
@@ -28,21 +27,10 @@ namespace {
 constexpr int kNoImpactLayer = 17;
 constexpr float kMuzzleRayLift = 0.3f;
 
-std::mt19937& Random() {
-  static std::mt19937 generator{std::random_device{}()};
-  return generator;
-}
-float Uniform01() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(Random()); }
-glm::vec3 InsideUnitSphere() {
-  std::uniform_real_distribution<float> axis(-1.0f, 1.0f);
-  for (;;) {
-    const glm::vec3 p(axis(Random()), axis(Random()), axis(Random()));
-    if (glm::dot(p, p) <= 1.0f) return p;
-  }
-}
+SeededRandom& Random() { return SeededRandom::For<WeaponCommon>(); }
 }  // namespace
 
-void WeaponCommon::SeedRandom(unsigned seed) { Random().seed(seed); }
+void WeaponCommon::SeedRandom(unsigned seed) { Random().Seed(seed); }
 
 void WeaponCommon::Init(platform::Animator* characterAnimator, WeaponController* controller, PlayerManager_2* player) {
   Weapon::Init(characterAnimator, controller, player);
@@ -72,11 +60,7 @@ void WeaponCommon::UpdateAim() { InterfaceController::Instance().SetSightPos(tru
 
 void WeaponCommon::Disarmed(platform::Transform* container, bool isMine) {
   Weapon::Disarmed(container, isMine);
-  if (platform::Animator* animator = CharAnim()) {
-    animator->SetInteger("weapon", 0);
-    animator->CrossFade("Idle", 0.0f, 1);
-  }
-  if (isMine) InterfaceAmmo::ActiveDisplay(false);
+  LowerOnAvatar(isMine);
 }
 
 void WeaponCommon::Update() {
@@ -199,7 +183,7 @@ glm::quat WeaponCommon::CamRotation() const {
 platform::Ray WeaponCommon::GetRay() {
   const WeaponController* controller = Controller();
   const float s = controller ? (IsScopeEnabled ? controller->SpreadFactorInScope : controller->SpreadFactor) : 0.0f;
-  const glm::vec3 u = InsideUnitSphere();
+  const glm::vec3 u = Random().InsideUnitSphere();
   const glm::vec3 screen(platform::Screen::Width() * 0.5f + s * u.x, platform::Screen::Height() * 0.5f + s * u.y, 0.0f);
   if (platform::Camera* camera = ViewCamera()) return camera->ScreenPointToRay(screen);
   return platform::Ray(GetTransform().Position(), GetTransform().Forward());
@@ -214,7 +198,7 @@ void WeaponCommon::DoDamage() {
   platform::RaycastHit hit;
   if (platform::Physics::Raycast(ray.origin, ray.direction, &hit, 2.0f * range, LayersToHit,
                                  platform::QueryTriggerInteraction::Ignore)) {
-    if (hit.distance > range && Uniform01() > _hitChanceAtBigDistance) return;
+    if (hit.distance > range && Random().Uniform01() > _hitChanceAtBigDistance) return;
     SendDamage(hit);
     return;
   }

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <random>
 
 #include <glm/geometric.hpp>
 
 #include "combat/ArmorPerk.h"
+#include "combat/SeededRandom.h"
 #include "combat/perks/armor/Grenader.h"
 #include "combat/projectiles/Whizzbang.h"
 #include "combat/weapons/WeaponController.h"
@@ -35,20 +35,10 @@
 #include "ui/hud/InterfaceAmmo.h"
 
 namespace {
-std::mt19937& Random() {
-  static std::mt19937 generator{std::random_device{}()};
-  return generator;
-}
-glm::vec3 InsideUnitSphere() {
-  std::uniform_real_distribution<float> axis(-1.0f, 1.0f);
-  for (;;) {
-    const glm::vec3 p(axis(Random()), axis(Random()), axis(Random()));
-    if (glm::dot(p, p) <= 1.0f) return p;
-  }
-}
+SeededRandom& Random() { return SeededRandom::For<WeaponGrenade>(); }
 }  // namespace
 
-void WeaponGrenade::SeedRandom(unsigned seed) { Random().seed(seed); }
+void WeaponGrenade::SeedRandom(unsigned seed) { Random().Seed(seed); }
 
 float WeaponGrenade::ModifiedDamage() const {
   float damage = Weapon::ModifiedDamage();
@@ -101,11 +91,7 @@ void WeaponGrenade::Armed(platform::Transform* hand) {
 
 void WeaponGrenade::Disarmed(platform::Transform* container, bool isMine) {
   Weapon::Disarmed(container, isMine);
-  if (platform::Animator* animator = CharAnim()) {
-    animator->SetInteger("weapon", 0);
-    animator->CrossFade("Idle", 0.0f, 1);
-  }
-  if (isMine) InterfaceAmmo::ActiveDisplay(false);
+  LowerOnAvatar(isMine);
 }
 
 void WeaponGrenade::Reload() {
@@ -221,7 +207,7 @@ glm::vec3 WeaponGrenade::AimDirection(const glm::vec3& start) {
   const WeaponController* controller = Controller();
   if (controller && controller->IsScopeAvailable && controller->IsSniperScope) {
     const float spread = IsScopeEnabled ? controller->SpreadFactorInScope : controller->SpreadFactor;
-    target += InsideUnitSphere() * spread / 100.0f;
+    target += Random().InsideUnitSphere() * spread / 100.0f;
   }
   const glm::vec3 toTarget = target - start;
   if (glm::length(toTarget) <= 1e-5f) return view;
