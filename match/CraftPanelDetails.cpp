@@ -1,5 +1,7 @@
 #include "match/CraftPanelDetails.h"
 
+#include <algorithm>
+
 #include <glm/vec3.hpp>
 
 #include "match/BattleController.h"
@@ -149,13 +151,15 @@ void CraftPanelDetails::SetupResources(const Item& item) {
   const BattleRoyaleResources& held = BattleRoyaleCraftState::Resource();
   std::vector<Cost> listed;
   bool everyCostCovered = true;
-  for (int i = 1; i < static_cast<int>(resources.size()) || i <= BattleRoyaleResources::kCostFieldCount; ++i) {
+  // Every cost field is read, listed or not: the button needs them all covered.
+  const int blocks = static_cast<int>(resources.size());
+  for (int i = 1; i <= std::max(blocks - 1, BattleRoyaleResources::kCostFieldCount); ++i) {
     const auto kind = static_cast<BattleRoyaleResources::ResType>(i - 1);
     const int32_t need = BattleRoyaleResources::CostOf(item.name, kind);
     if (need <= 0) continue;
     const int32_t have = held.GetAmount(kind);
     everyCostCovered = everyCostCovered && have >= need;
-    if (i < static_cast<int>(resources.size()) && listed.size() < static_cast<size_t>(kMaxListedCosts)) {
+    if (i < blocks && listed.size() < static_cast<size_t>(kMaxListedCosts)) {
       listed.push_back({i, have, need});
     }
   }
