@@ -2,14 +2,20 @@
 
 #include <fmt/format.h>
 
+#include "core/GlobalVariables.h"
 #include "match/BattleController.h"
 #include "match/BattleRoyalePanel.h"
+#include "match/FastUpgradeButton.h"
+#include "match/blueprints/BattleRoyaleItem.h"
 #include "match/battleroyale/BattleRoyaleController.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/realtime/Realtime.h"
+#include "platform/object/GameObject.h"
 #include "platform/time/Time.h"
+#include "platform/ui/UIButton.h"
 #include "rooms/ModeController.h"
+#include "rooms/PlayerManager_2.h"
 #include "ui/KeyInputKeeper.h"
 
 namespace {
@@ -18,8 +24,30 @@ const char* ResultText(MatchResult result) { return result == MatchResult::Win ?
 
 }  // namespace
 
+void RoyaleMatch::QuickCraft() {
+  BattleRoyalePanel* panel = BattleRoyalePanel::Instance().Get();
+  const PlayerManager_2* avatar = GlobalVariables::myPlayerManager();
+  if (panel == nullptr || avatar == nullptr || avatar->dead ||
+      BattleRoyaleController::startPlayerState != BattleRoyaleController::StartPlayerState::INBATTLE) {
+    return;
+  }
+  for (const platform::Ref<FastUpgradeButton>& button : panel->FastUpgrades) {
+    if (!button || button->GetState() != FastUpgradeButton::State::READY || !button->objectButton ||
+        !button->objectButton->ActiveInHierarchy()) {
+      continue;
+    }
+    const BattleRoyale::Item* item = button->MyItem();
+    const std::string name = item ? item->name : std::string();
+    if (platform::UIButton* press = button->objectButton->GetComponent<platform::UIButton>()) {
+      if (press->ReceiveMessage("OnClick", {})) platform::Log::Info("player: quick-crafts {}", name);
+    }
+    return;
+  }
+}
+
 void RoyaleMatch::Frame() {
   if (!ModeController::IsBattleRoyale()) return;
+  QuickCraft();
   const platform::KeyCode jump = KeyInputKeeper::GetKeyCode("Jump");
   if (jumpHeld) {
     platform::Input::Feed().ReleaseKey(jump);

@@ -1,7 +1,7 @@
 #pragma once
 // The main job's part in a battle-royale match beyond walking and firing: it presses the
 // jump key as a person would (out of the UFO once land is under it; the flier opens by
-// itself near the ground), and says when the run's royale is over: the own match has ended
+// itself near the ground), once landed taps a quick-craft button that offers an item, and says when the run's royale is over: the own match has ended
 // and the room is gone (the winner ended it for all), or no one has been alive for a while.
 #include <string>
 
@@ -25,6 +25,8 @@ class RoyaleMatch {
 
  private:
   static void Report();
+  // One tap a frame: the first quick-craft button that offers an item.
+  static void QuickCraft();
   static inline bool jumpHeld = false;
   static inline bool reported = false;
   static inline double overLandSince = -1;

@@ -112,7 +112,7 @@ void DesktopInput::BattleRoyaleKeys() {
   BattleRoyalePanel* panel = BattleRoyalePanel::Instance().Get();
   if (Down("Craft")) {
     BattleRoyale::CraftPanel* craft = BattleRoyale::CraftPanel::Instance().Get();
-    if (craft != nullptr && craft->Enabled()) craft->Close();
+    if (craft != nullptr && craft->IsOpened()) craft->Close();
     else if (panel != nullptr) panel->OnCraftClick();
   }
   if (Down("Map")) {

@@ -78,6 +78,7 @@ WHOLE = {
     ("rooms/MobileMoveController.h", "ui/ActionButton.h"): "names a nested enumeration",
     ("rooms/MoveController.h", "ui/ActionButton.h"): "names a nested enumeration",
     ("match/battleroyale/BattleRoyaleBoxes.h", "combat/damage/DamageGetter.h"): "base class",
+    ("match/CraftPanel.h", "ui/menu/MenuBase.h"): "base class",
     ("rooms/SpecialDamageGetter.h", "combat/damage/DamageGetter.h"): "base class",
     ("bots/training/PFT_DamageGetter.h", "combat/damage/DamageGetter.h"): "base class",
     ("rewards/ShardCurrency.h", "server/userdata/currency/Currency.h"): "base class",

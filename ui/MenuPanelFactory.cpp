@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "match/CraftPanelLayout.h"
 #include "platform/resource/Resources.h"
 #include "platform/ui/UIPanel.h"
 #include "ui/EnterNamePanel.h"
@@ -31,6 +32,7 @@ void MenuPanelFactory::RegisterTemplates() {
   RegisterPanel<EnterNamePanel>(MenuType::EnterName);
   RegisterPanel<LoadingPanel>(MenuType::PanelLoading);
   RegisterLevelUpPanel();
+  CraftPanelLayout::Register();
 }
 
 void MenuPanelFactory::RegisterLevelUpPanel() {

@@ -11,6 +11,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/realtime/NetworkView.h"
+#include "ui/MenuController.h"
 #include "ui/ObserverPanel.h"
 
 namespace BattleRoyale {
@@ -32,6 +33,13 @@ void AddBattleRoyaleObjects() {
   // The match controller's scene entry, and the HUD panel's stand-in with the jump button.
   platform::GameObject::Create("BattleRoyaleMatch")->AddComponent<BattleController>();
   platform::GameObject::Create("BattleRoyaleUI")->AddComponent<BattleRoyalePanel>();
+  // The match's menu stack, where the HUD opens the craft menu.
+  if (!MenuController::Instance()) {
+    platform::GameObject* menu = platform::GameObject::Create("MenuController");
+    platform::GameObject* container = platform::GameObject::Create(MenuController::ContainerName);
+    container->GetTransform().SetParent(&menu->GetTransform(), false);
+    menu->AddComponent<MenuController>()->Container = platform::Ref<platform::GameObject>(container);
+  }
 
   platform::GameObject* observer = platform::GameObject::Create("ObserverPanel");
   observer->AddComponent<ObserverPanel>();

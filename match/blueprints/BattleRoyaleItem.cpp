@@ -8,6 +8,7 @@
 #include "core/PropManager.h"
 #include "core/ServiceCallLog.h"
 #include "match/BattleController.h"
+#include "match/BattleRoyalePanel.h"
 #include "match/BlueprintController.h"
 #include "match/CraftPanel.h"
 #include "match/battleroyale/BattleRoyaleController.h"
@@ -104,13 +105,14 @@ void Item::SetCreated(bool spendResources) {
   created = true;
   if (spendResources) {
     if (BattleRoyaleCraftState::CraftTutorialActive()) {
-      if (auto panel = CraftPanel::Instance(); panel && panel->Enabled()) panel->Close();
+      if (auto panel = CraftPanel::Instance(); panel && panel->IsOpened()) panel->Close();
       ServiceCallLog::Record("StoryMessage.Show", "1059", 10, 0);
       BattleRoyaleController::BRTrainingCraft = 1;
     }
     BattleRoyaleCraftState::Resource().ConsumeResByItem(name);
   }
   ServiceCallLog::Record("BattleRoyalePanel.CheckFastUpgrades");
+  if (BattleRoyalePanel* panel = BattleRoyalePanel::Instance().Get()) panel->CheckFastUpgrades();
 }
 
 void Item::GiveToPlayer(bool spendResources) {

@@ -12,6 +12,12 @@
 #include "core/ServiceCallLog.h"
 #include "match/battleroyale/BattleRoyaleController.h"
 #include "match/BattleRoyalePanel.h"
+#include "match/BlueprintController.h"
+#include "match/CraftPanel.h"
+#include "match/blueprints/BattleRoyaleCraftState.h"
+#include "match/blueprints/BattleRoyaleItem.h"
+#include "match/blueprints/BattleRoyaleResources.h"
+#include "platform/gamedata/GameDataStore.h"
 #include "platform/app/Application.h"
 #include "rooms/DesktopInput.h"
 #include "rooms/MobileMoveController.h"
@@ -220,33 +226,56 @@ TEST_F(CrossPlatformInputTest, BuildKeyOnlyInBattleRoyaleOrOnACustomMap) {
 }
 
 TEST_F(CrossPlatformInputTest, BattleRoyaleKeys) {
+  // Three guns of the first rank, one per slot, each crafted from one steel.
+  ASSERT_TRUE(platform::LoadSharedGameData(std::string_view(R"(@BR_Guns BR_Gun_1
+Slot=1
+Rank=1
+res1=1
+@BR_Guns BR_Gun_2
+Slot=2
+Rank=1
+res1=1
+@BR_Guns BR_Gun_3
+Slot=3
+Rank=1
+res1=1
+)")));
+  BattleRoyaleCraftState::Resource().SetAmount(BattleRoyaleResources::ResType::STEEL, 3);
   ModeController::SetModeGame(GameMode::Battle_Royale);
   MakeInput();
+  MakeMenu();
   auto* minimap = platform::GameObject::Create("Minimap")->AddComponent<MinimapController>();
   BattleRoyalePanel* panel = MakeInactive<BattleRoyalePanel>("BRPanel", [](BattleRoyalePanel& p) {
-    for (int i = 0; i < 3; ++i) p.FastUpgrades.push_back(platform::GameObject::Create("Upgrade")->AddComponent<FastUpgradeButton>());
+    for (int i = 0; i < 3; ++i) {
+      auto* button = platform::GameObject::Create("Upgrade")->AddComponent<FastUpgradeButton>();
+      button->slot = i;
+      p.FastUpgrades.push_back(button);
+    }
   });
+  panel->CheckFastUpgrades();
+  auto created = [](const char* key) { return BlueprintController::Instance().FindByName(key)->created; };
 
   Tap(KeyInputKeeper::GetKeyCode("Craft"));
   ASSERT_TRUE(BattleRoyale::CraftPanel::Instance());
-  EXPECT_TRUE(BattleRoyale::CraftPanel::Instance()->Enabled());
+  EXPECT_TRUE(BattleRoyale::CraftPanel::Instance()->IsOpened());
   Tap(KeyInputKeeper::GetKeyCode("Craft"));
-  EXPECT_FALSE(BattleRoyale::CraftPanel::Instance()->Enabled()) << "the craft key closes an open craft panel";
+  EXPECT_FALSE(BattleRoyale::CraftPanel::Instance() && BattleRoyale::CraftPanel::Instance()->IsOpened())
+      << "the craft key closes an open craft panel";
 
   Tap(KeyCode::M);
   EXPECT_TRUE(minimap->bigSizeOfMap);
 
   Hold({KeyCode::LeftShift});
   Tap(KeyCode::Alpha2);
-  EXPECT_EQ(panel->FastUpgrades[1]->clickCount, 0) << "quick upgrades only in the battle";
+  EXPECT_FALSE(created("BR_Gun_2")) << "quick upgrades only in the battle";
   BattleRoyaleController::startPlayerState = BattleRoyaleController::StartPlayerState::INBATTLE;
   Tap(KeyCode::Alpha2);
   Tap(KeyCode::Alpha4);  // beyond the three buttons
   Release({KeyCode::LeftShift});
   Tap(KeyCode::Alpha1);  // without Shift
-  EXPECT_EQ(panel->FastUpgrades[0]->clickCount, 0);
-  EXPECT_EQ(panel->FastUpgrades[1]->clickCount, 1);
-  EXPECT_EQ(panel->FastUpgrades[2]->clickCount, 0);
+  EXPECT_FALSE(created("BR_Gun_1"));
+  EXPECT_TRUE(created("BR_Gun_2"));
+  EXPECT_FALSE(created("BR_Gun_3"));
 
   Tap(KeyCode::Space);
   EXPECT_EQ(panel->jumpOutCount, 0) << "no jump-out button shown";
