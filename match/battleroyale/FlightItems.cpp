@@ -11,17 +11,9 @@ const platform::GameDataRecord* Entry(std::string_view key, bool flier) {
   return (record->Find("Slot").value_or("") == FlightItems::FlierSlot) == flier ? record : nullptr;
 }
 
-std::string First(bool flier) {
-  for (const platform::GameDataRecord* record : platform::SharedGameData().Records(FlightItems::Schema))
-    if ((record->Find("Slot").value_or("") == FlightItems::FlierSlot) == flier) return std::string(record->Key());
-  return {};
-}
-
 }  // namespace
 
 const platform::GameDataRecord* FlightItems::Flier(std::string_view key) { return Entry(key, true); }
 const platform::GameDataRecord* FlightItems::Trail(std::string_view key) { return Entry(key, false); }
-std::string FlightItems::FirstFlier() { return First(true); }
-std::string FlightItems::FirstTrail() { return First(false); }
 
 }  // namespace BattleRoyale

@@ -21,9 +21,6 @@ class FlightItems {
   // The entry of that key when it is a flier (or a trail); null otherwise.
   static const platform::GameDataRecord* Flier(std::string_view key);
   static const platform::GameDataRecord* Trail(std::string_view key);
-  // The first flier and trail of the catalog, until the equipment store chooses; empty when none.
-  static std::string FirstFlier();
-  static std::string FirstTrail();
 };
 
 }  // namespace BattleRoyale

@@ -12,6 +12,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/Screen.h"
 #include "rooms/CameraController.h"
 #include "rooms/PlayerMultipliers.h"
 #include "rooms/PlayerSpeedController.h"
@@ -129,6 +130,43 @@ TEST_F(BattleRoyaleFlightTest, OnlyCatalogTrailsAreDrawnArmsOnlyOrAllFour) {
     platform::Object::Destroy(&trail->GetGameObject());
     world.Step();
   }
+}
+
+TEST_F(BattleRoyaleFlightTest, TheShopPreviewTakesOnlyCatalogKeysAndStaysWhereItIsPut) {
+  BattleRoyale::RegisterFlightTemplates();
+  Spawn();  // an avatar in the match mode must not draw the preview to itself
+  platform::Transform& stand = platform::GameObject::Create("Stand")->GetTransform();
+  stand.SetPosition({5.0f, 0.0f, 0.0f});
+
+  BattleRoyale::Parashute* flier = BattleRoyale::Parashute::InstantiateOffline("Flier_1", stand);
+  ASSERT_NE(flier, nullptr);
+  platform::GameObject* line = BattleRoyale::TrailPlayer::InstantiateOffline("Trail_2", stand);
+  ASSERT_NE(line, nullptr);
+  world.Step(3);
+  EXPECT_EQ(flier->GetTransform().Parent(), &stand);
+  EXPECT_EQ(flier->GetTransform().LocalPosition(), glm::vec3(0.0f));
+  EXPECT_EQ(flier->Parent(), nullptr);
+  EXPECT_EQ(line->GetTransform().Parent(), &stand);
+
+  for (const char* key : {"Trail_2", "../Flier_1", "Flat", ""}) {
+    EXPECT_EQ(BattleRoyale::Parashute::InstantiateOffline(key, stand), nullptr) << key;
+  }
+  for (const char* key : {"Flier_1", "../Trail_2", "Trail_2Line", ""}) {
+    EXPECT_EQ(BattleRoyale::TrailPlayer::InstantiateOffline(key, stand), nullptr) << key;
+    EXPECT_EQ(BattleRoyale::TrailPlayer::InstantiateOfflineInGame(key, stand), nullptr) << key;
+  }
+
+  flier->setupForShop.scaleSquareScreen = 0.8f;
+  flier->setupForShop.scaleWidthScreen = 1.2f;
+  const struct {
+    int width, height;
+    float scale;
+  } screens[] = {{1920, 1080, 1.2f}, {1024, 768, 0.8f}, {1500, 1000, 0.8f}};
+  for (const auto& screen : screens) {
+    ASSERT_TRUE(platform::Screen::SetResolution(screen.width, screen.height));
+    EXPECT_FLOAT_EQ(flier->setupForShop.Scale(), screen.scale) << screen.width << "x" << screen.height;
+  }
+  platform::Screen::Reset();
 }
 
 }  // namespace
