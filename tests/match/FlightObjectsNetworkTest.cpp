@@ -125,6 +125,7 @@ TEST_F(FlightObjectsNetworkTest, TheOtherClientSeesTheChosenTrailThenTheChosenFl
   EXPECT_EQ(flier->Item.ItemId, "Flier_3");
   EXPECT_EQ(flier->GetTransform().Parent(), copy);
   EXPECT_FLOAT_EQ(camera->addValue.z, -22.0f) << "the flier's own camera distance";
+  EXPECT_NE(PropManager::FindTransform(copy, Parashute::MAGIC_PUFF), nullptr) << "a puff where the flier opens";
   ASSERT_TRUE(PumpUntil([&] { return On<TrailPlayer>(bob).empty() && TrailLines(*copy) == 0; }))
       << "the trail goes when the flier opens";
   EXPECT_EQ(TrailLines(*mine), 0);
