@@ -269,7 +269,7 @@ void RegisterFlightTemplates() {
         root.AddComponent<platform::NetworkView>();
         root.AddComponent<Parashute>()->Item.ItemId = key;
       });
-    } else {
+    } else if (FlightItems::Trail(key)) {
       platform::Resources::RegisterTemplate(std::string(TrailPlayer::PATH_IN_GAME) + key, [](platform::GameObject&) {});
       platform::Resources::RegisterTemplate(std::string(TrailPlayer::PATH_SHOP) + key + "Line", [](platform::GameObject&) {});
     }

@@ -34,6 +34,8 @@ OnlyArms=1
 @BR_TrailsMechanisms Trail_2
 Slot=Lines
 OnlyArms=0
+@BR_TrailsMechanisms Odd_1
+Slot=none
 )";
   }
   void SetUp() override {
@@ -108,9 +110,10 @@ TEST_F(BattleRoyaleFlightTest, TheLandingComesOneFrameAfterTheGroundIsFound) {
 TEST_F(BattleRoyaleFlightTest, OnlyCatalogTrailsAreDrawnArmsOnlyOrAllFour) {
   EXPECT_NE(FlightItems::Trail("Trail_1"), nullptr);
   EXPECT_NE(FlightItems::Flier("Flier_1"), nullptr);
-  for (const char* named : {"Flier_1", "../Trail_1", "Trail_1/../../x", "Maps/Flat", "Flat", ""}) {
+  for (const char* named : {"Flier_1", "../Trail_1", "Trail_1/../../x", "Maps/Flat", "Flat", "Odd_1", ""}) {
     EXPECT_EQ(FlightItems::Trail(named), nullptr) << named;
   }
+  EXPECT_EQ(FlightItems::Flier("Odd_1"), nullptr) << "neither slot";
   EXPECT_EQ(FlightItems::Flier("Trail_1"), nullptr);
 
   BattleRoyale::RegisterFlightTemplates();
