@@ -14,6 +14,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Screen.h"
 #include "rooms/CameraController.h"
+#include "rooms/CameraTPS.h"
 #include "rooms/PlayerMultipliers.h"
 #include "rooms/PlayerSpeedController.h"
 
@@ -94,6 +95,8 @@ TEST_F(BattleRoyaleFlightTest, TheFlierOpensByItselfUnderAHundredUnitsAndOnlyInF
 TEST_F(BattleRoyaleFlightTest, TheLandingComesOneFrameAfterTheGroundIsFound) {
   Ground();
   PlayerManager_2* avatar = Spawn({0.0f, 40.0f, 0.0f});
+  auto* tps = platform::GameObject::Create("Camera_TPS")->AddComponent<CameraTPS>();
+  tps->addValue = {0.0f, 0.0f, -15.0f};  // pulled back for the fall
   BattleRoyaleController::startPlayerState = StartState::FLY_PARASHUTE;
   scene->CheckPlayerLanding();
   world.Step(3);
@@ -105,6 +108,7 @@ TEST_F(BattleRoyaleFlightTest, TheLandingComesOneFrameAfterTheGroundIsFound) {
   world.Step();
   EXPECT_EQ(BattleRoyaleController::startPlayerState, StartState::INBATTLE);
   EXPECT_EQ(BattleRoyaleController::playerState, BattleRoyaleController::PlayerState::GAME_INSIDE_LITTLE_CIRCLE);
+  EXPECT_EQ(tps->addValue, glm::vec3(0.0f)) << "the camera back in its own place";
 }
 
 TEST_F(BattleRoyaleFlightTest, OnlyCatalogTrailsAreDrawnArmsOnlyOrAllFour) {
