@@ -10,6 +10,7 @@
 #include "match/BattleController.h"
 #include "match/modes/KillingInfo.h"
 #include "match/battleroyale/BattleRoyaleSceneSetup.h"
+#include "match/battleroyale/FlightObjects.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/UILabel.h"
 #include "rooms/CameraController.h"
@@ -178,6 +179,8 @@ void BattleScene::AddMatchObjects() {
   for (const char* effect : WeaponResources::PooledEffects) addPooled(effect, kEffectSeconds);
   // The angel that rises from a dead character.
   addPooled(DeadController::AngelCat, DeadController::AngelSeconds);
+  // The smoke of a battle-royale flier opening and closing.
+  if (ModeController::IsBattleRoyale()) addPooled(BattleRoyale::Parashute::MAGIC_PUFF, BattleRoyale::Parashute::PUFF_SECONDS);
   poolObject->SetActive(true);
 
   // The battle HUD: its root and the ammunition counter with its label.

@@ -80,6 +80,11 @@ void PlayerTemplate::BuildSuit(platform::GameObject& suitModel) {
   for (const char* name : {"ARMOR_HAND_L", "ARMOR_HAND_L2"}) Child(*handL, name);
   for (const char* name : {"ARMOR_HAND_R", "ARMOR_HAND_R2"}) Child(*handR, name);
   for (const char* name : {"ARMOR_LEG_L", "ARMOR_LEG_R", "ARMOR_LEG_L2", "ARMOR_LEG_R2"}) Child(*pelvis, name);
+  // Where the battle-royale fall trails hang (hands, and feet for a full trail).
+  Child(*handR, "Trail_Hand_Right");
+  Child(*handL, "Trail_Hand_Left");
+  Child(*pelvis, "Trail_Leg_Right", glm::vec3(0.15f, -0.9f, 0.0f));
+  Child(*pelvis, "Trail_Leg_Left", glm::vec3(-0.15f, -0.9f, 0.0f));
   suitModel.AddComponent<ArmorOnPlayer>();
 }
 

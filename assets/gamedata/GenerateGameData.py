@@ -282,6 +282,13 @@ for i in range(1, 13):
     rec("BR_Resources", f"BR_Resource_{i}", [("id", i), ("grоups", groups)])
 
 section("BR_TrailsMechanisms: fliers and trails")
+# Every new player owns and flies flier 0 and trail 14.
+rec("BR_TrailsMechanisms", "Flier_Default", [
+    ("ItemID", 0), ("LevelToOpen", 0), ("Slot", "Fliers"), ("OnlyArms", 0), ("Price", 0), ("Currency", "ROYALE_TAGS"),
+])
+rec("BR_TrailsMechanisms", "Trail_Default", [
+    ("ItemID", 14), ("LevelToOpen", 0), ("Slot", "Lines"), ("OnlyArms", 1), ("Price", 0), ("Currency", "ROYALE_TAGS"),
+])
 for i in range(1, 7):
     rec("BR_TrailsMechanisms", f"Flier_{i}", [
         ("ItemID", i), ("LevelToOpen", 1 + 4 * (i - 1)), ("Slot", "Fliers"), ("OnlyArms", 0),

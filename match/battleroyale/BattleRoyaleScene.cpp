@@ -268,11 +268,9 @@ void BattleRoyaleScene::FlyControl() {
   PlayerManager_2* avatar = Avatar();
   if (!BattleRoyaleController::IsPlayerFly() || !avatar) return;
   CameraController* camera = CameraController::instance.Get();
-  const glm::vec3 turn = camera ? camera->inputRotationDelta : glm::vec3(0.0f);
   const glm::vec3 view = camera ? camera->currentViewRotation : glm::vec3(0.0f);
   const float t = std::clamp(platform::Time::DeltaTime(), 0.0f, 1.0f);
-  const float target = std::clamp(turn.y, -0.5f, 0.5f) + 0.5f;
-  _curAnimDirection += (target - _curAnimDirection) * t;
+  _curAnimDirection = PlayerFlightController::SmoothedTurn(_curAnimDirection);
   platform::Animator* anim = avatar->anim();
   // A suit without the fall's parameters is left alone (no warning every frame).
   if (anim && anim->HasParameter(PlayerFlightController::ANIM_FLY_DIRECTION))

@@ -3,9 +3,7 @@
 #include "match/BattleController.h"
 #include "match/BattleRoyalePanel.h"
 #include "match/battleroyale/BattleRoyaleScene.h"
-#include "match/battleroyale/FlightItems.h"
 #include "match/battleroyale/FlightObjects.h"
-#include "match/battleroyale/PlayerFlightController.h"
 #include "match/battleroyale/StormController.h"
 #include "match/lootplaces/LootPlaces.h"
 #include "platform/object/GameObject.h"
@@ -18,8 +16,6 @@ namespace BattleRoyale {
 
 void AddBattleRoyaleObjects() {
   RegisterFlightTemplates();
-  if (PlayerFlightController::CurFlierID.empty()) PlayerFlightController::CurFlierID = FlightItems::FirstFlier();
-  if (PlayerFlightController::CurTrailID.empty()) PlayerFlightController::CurTrailID = FlightItems::FirstTrail();
 
   platform::GameObject* road = platform::GameObject::Create("BattleRoyaleScene");
   road->AddComponent<platform::NetworkView>()->SetSceneViewId(SceneViewId);

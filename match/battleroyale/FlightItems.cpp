@@ -5,23 +5,15 @@
 namespace BattleRoyale {
 namespace {
 
-const platform::GameDataRecord* Entry(std::string_view key, bool flier) {
+const platform::GameDataRecord* Entry(std::string_view key, std::string_view slot) {
   const platform::GameDataRecord* record = platform::SharedGameData().Find(key);
   if (!record || record->Schema() != FlightItems::Schema) return nullptr;
-  return (record->Find("Slot").value_or("") == FlightItems::FlierSlot) == flier ? record : nullptr;
-}
-
-std::string First(bool flier) {
-  for (const platform::GameDataRecord* record : platform::SharedGameData().Records(FlightItems::Schema))
-    if ((record->Find("Slot").value_or("") == FlightItems::FlierSlot) == flier) return std::string(record->Key());
-  return {};
+  return record->Find("Slot").value_or("") == slot ? record : nullptr;
 }
 
 }  // namespace
 
-const platform::GameDataRecord* FlightItems::Flier(std::string_view key) { return Entry(key, true); }
-const platform::GameDataRecord* FlightItems::Trail(std::string_view key) { return Entry(key, false); }
-std::string FlightItems::FirstFlier() { return First(true); }
-std::string FlightItems::FirstTrail() { return First(false); }
+const platform::GameDataRecord* FlightItems::Flier(std::string_view key) { return Entry(key, FlierSlot); }
+const platform::GameDataRecord* FlightItems::Trail(std::string_view key) { return Entry(key, TrailSlot); }
 
 }  // namespace BattleRoyale

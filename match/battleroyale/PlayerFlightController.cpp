@@ -16,7 +16,10 @@
 #include "platform/object/Transform.h"
 #include "platform/physics/CharacterMotor.h"
 #include "platform/resource/Resources.h"
+#include "platform/time/Time.h"
 #include "rewards/PrizeType.h"
+#include "rooms/CameraController.h"
+#include "rooms/CameraTPS.h"
 #include "rooms/PlayerManager_2.h"
 #include "rooms/PlayerMultipliers.h"
 #include "rooms/PlayerSpeedController.h"
@@ -39,6 +42,11 @@ void SetFly(PlayerManager_2& avatar, bool on) {
   if (on) anim->CrossFadeInFixedTime(PlayerFlightController::ANIM_BOOL_FLY, 0.0f);
 }
 
+// The third-person camera's pull-back during the fall (0: its own place).
+void SetCameraOffset(float back) {
+  if (CameraTPS* camera = CameraTPS::instance.Get()) camera->addValue = glm::vec3(0.0f, 0.0f, back);
+}
+
 }  // namespace
 
 void PlayerFlightController::FlyFree() {
@@ -52,7 +60,9 @@ void PlayerFlightController::FlyFree() {
     wind->GetTransform().SetLocalPosition({0.0f, 0.0f, 1.0f});
     _windEffect = platform::Ref<platform::GameObject>(wind);
   }
-  _trailPlayer = platform::Ref<platform::GameObject>(TrailPlayer::InstantiateOnline(avatar->GetTransform()));
+  SetCameraOffset(THIRD_VIEW_OFFSET);
+  TrailPlayer* trail = TrailPlayer::InstantiateOnline(avatar->GetGameObject().Name(), avatar->GetTransform());
+  _trailPlayer = platform::Ref<platform::GameObject>(trail ? &trail->GetGameObject() : nullptr);
   SetMaxFallSpeed(*avatar, MAX_FALL_SPEED);
   BattleRoyaleController::startPlayerState = BattleRoyaleController::StartPlayerState::FLY_FREE;
   SetFly(*avatar, true);
@@ -62,9 +72,11 @@ void PlayerFlightController::FlyOnParashute() {
   PlayerManager_2* avatar = PlayerManager_2::Mine();
   if (!avatar) return;
   DestroyAllFlyObjects();
-  _parashute = platform::Ref<platform::GameObject>(Parashute::InstantiateOnline(avatar->GetTransform()));
+  Parashute* flier = Parashute::InstantiateOnline(avatar->GetGameObject().Name(), avatar->GetTransform());
+  _parashute = platform::Ref<platform::GameObject>(flier ? &flier->GetGameObject() : nullptr);
   PlayerSpeedController::Instance().Set(SpeedModifier, PARASHUTE_SPEED_BONUS);
   SetMaxFallSpeed(*avatar, MAX_PARASHUTE_FALL_SPEED);
+  SetCameraOffset(flier ? flier->cameraDistance : THIRD_VIEW_OFFSET);
   BattleRoyaleController::startPlayerState = BattleRoyaleController::StartPlayerState::FLY_PARASHUTE;
 }
 
@@ -77,6 +89,7 @@ void PlayerFlightController::Landing() {
     avatar->headRotationDisabled = false;
     avatar->SwitchCameras(2);
   }
+  SetCameraOffset(0.0f);
   onLanding.Invoke();
   BattleRoyaleController::startPlayerState = BattleRoyaleController::StartPlayerState::INBATTLE;
   BattleRoyaleController::playerState = BattleRoyaleController::PlayerState::GAME_INSIDE_LITTLE_CIRCLE;
@@ -125,10 +138,16 @@ void PlayerFlightController::DestroyAllFlyObjects() {
   _trailPlayer = {};
 }
 
+float PlayerFlightController::SmoothedTurn(float current) {
+  const CameraController* camera = CameraController::instance.Get();
+  const float turn = camera ? camera->inputRotationDelta.y : 0.0f;
+  const float target = std::clamp(turn, -0.5f, 0.5f) + 0.5f;
+  const float t = std::clamp(platform::Time::DeltaTime(), 0.0f, 1.0f);
+  return current + (target - current) * t;
+}
+
 void PlayerFlightController::ResetForTests() {
   onLanding.Reset();
-  CurFlierID.clear();
-  CurTrailID.clear();
   _parashute = {};
   _trailPlayer = {};
   _windEffect = {};

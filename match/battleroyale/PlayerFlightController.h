@@ -31,14 +31,13 @@ class PlayerFlightController {
   static constexpr const char* ANIM_FLY_VIEW = "viewUpDown";
   static constexpr const char* SpeedModifier = "DRONE_PARASHUTE";
 
-  // The flier and trail the player flies with, until the equipment store chooses them.
-  static inline std::string CurFlierID;
-  static inline std::string CurTrailID;
-
   static void FlyFree();
   static void FlyOnParashute();
   static void Landing();
   static void DestroyAllFlyObjects();
+  // One frame of the fall's turn animation: the camera's turn input, clamped to -0.5 .. 0.5
+  // and moved to 0 .. 1, approached from current by the frame time (at most all the way).
+  static float SmoothedTurn(float current);
   // The gun a landed player starts with: the start gun, or while the game data gives it no
   // loadout slot, the lowest-ranked plain gun that has one.
   static std::string StartGun();

@@ -65,6 +65,13 @@ const ShopItem* BattleRoyaleEquipData::Entry(int32_t id) const {
   return nullptr;
 }
 
+const ShopItem* BattleRoyaleEquipData::Entry(int32_t id, std::string_view slot) const {
+  for (const ShopItem& item : AllEquip) {
+    if (item.id == id && item.ShopCategory == slot) return &item;
+  }
+  return nullptr;
+}
+
 bool BattleRoyaleEquipData::IsUserHaveItem(int32_t id) const {
   return std::find(_userEquips.begin(), _userEquips.end(), id) != _userEquips.end();
 }

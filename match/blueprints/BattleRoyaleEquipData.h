@@ -4,6 +4,7 @@
 // reset by CoreReset.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shop/ShopItem.h"
@@ -29,6 +30,10 @@ class BattleRoyaleEquipData {
   bool IsItemEquip(int32_t id) const { return id == curFlierId || id == curTrailId; }
   std::string GetSlotById(int32_t id) const;
   std::string GetNameById(int32_t id) const;
+  // The catalogue entry of the current flier (slot "Fliers") or trail (slot "Lines"); null
+  // when the catalogue has none with that id in that slot.
+  const ShopItem* CurrentFlier() const { return Entry(curFlierId, FLIERS); }
+  const ShopItem* CurrentTrail() const { return Entry(curTrailId, LINES); }
   bool IsUserHaveFlier() const { return HasOwnedOtherThan(FLIERS, DEFAULT_FLIER); }
   bool IsUserHaveLine() const { return HasOwnedOtherThan(LINES, DEFAULT_TRAIL); }
   // Owned from now (repeats possible), equipped and saved.
@@ -44,6 +49,7 @@ class BattleRoyaleEquipData {
  private:
   BattleRoyaleEquipData() { Init(); }
   const ShopItem* Entry(int32_t id) const;
+  const ShopItem* Entry(int32_t id, std::string_view slot) const;
   bool HasOwnedOtherThan(const char* slot, int32_t defaultId) const;
   void SaveUserList();
 

@@ -12,7 +12,9 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/Screen.h"
 #include "rooms/CameraController.h"
+#include "rooms/CameraTPS.h"
 #include "rooms/PlayerMultipliers.h"
 #include "rooms/PlayerSpeedController.h"
 
@@ -33,6 +35,8 @@ OnlyArms=1
 @BR_TrailsMechanisms Trail_2
 Slot=Lines
 OnlyArms=0
+@BR_TrailsMechanisms Odd_1
+Slot=none
 )";
   }
   void SetUp() override {
@@ -91,6 +95,8 @@ TEST_F(BattleRoyaleFlightTest, TheFlierOpensByItselfUnderAHundredUnitsAndOnlyInF
 TEST_F(BattleRoyaleFlightTest, TheLandingComesOneFrameAfterTheGroundIsFound) {
   Ground();
   PlayerManager_2* avatar = Spawn({0.0f, 40.0f, 0.0f});
+  auto* tps = platform::GameObject::Create("Camera_TPS")->AddComponent<CameraTPS>();
+  tps->addValue = {0.0f, 0.0f, -15.0f};  // pulled back for the fall
   BattleRoyaleController::startPlayerState = StartState::FLY_PARASHUTE;
   scene->CheckPlayerLanding();
   world.Step(3);
@@ -102,14 +108,16 @@ TEST_F(BattleRoyaleFlightTest, TheLandingComesOneFrameAfterTheGroundIsFound) {
   world.Step();
   EXPECT_EQ(BattleRoyaleController::startPlayerState, StartState::INBATTLE);
   EXPECT_EQ(BattleRoyaleController::playerState, BattleRoyaleController::PlayerState::GAME_INSIDE_LITTLE_CIRCLE);
+  EXPECT_EQ(tps->addValue, glm::vec3(0.0f)) << "the camera back in its own place";
 }
 
 TEST_F(BattleRoyaleFlightTest, OnlyCatalogTrailsAreDrawnArmsOnlyOrAllFour) {
   EXPECT_NE(FlightItems::Trail("Trail_1"), nullptr);
   EXPECT_NE(FlightItems::Flier("Flier_1"), nullptr);
-  for (const char* named : {"Flier_1", "../Trail_1", "Trail_1/../../x", "Maps/Flat", "Flat", ""}) {
+  for (const char* named : {"Flier_1", "../Trail_1", "Trail_1/../../x", "Maps/Flat", "Flat", "Odd_1", ""}) {
     EXPECT_EQ(FlightItems::Trail(named), nullptr) << named;
   }
+  EXPECT_EQ(FlightItems::Flier("Odd_1"), nullptr) << "neither slot";
   EXPECT_EQ(FlightItems::Flier("Trail_1"), nullptr);
 
   BattleRoyale::RegisterFlightTemplates();
@@ -129,6 +137,43 @@ TEST_F(BattleRoyaleFlightTest, OnlyCatalogTrailsAreDrawnArmsOnlyOrAllFour) {
     platform::Object::Destroy(&trail->GetGameObject());
     world.Step();
   }
+}
+
+TEST_F(BattleRoyaleFlightTest, TheShopPreviewTakesOnlyCatalogKeysAndStaysWhereItIsPut) {
+  BattleRoyale::RegisterFlightTemplates();
+  Spawn();  // an avatar in the match mode must not draw the preview to itself
+  platform::Transform& stand = platform::GameObject::Create("Stand")->GetTransform();
+  stand.SetPosition({5.0f, 0.0f, 0.0f});
+
+  BattleRoyale::Parashute* flier = BattleRoyale::Parashute::InstantiateOffline("Flier_1", stand);
+  ASSERT_NE(flier, nullptr);
+  platform::GameObject* line = BattleRoyale::TrailPlayer::InstantiateOffline("Trail_2", stand);
+  ASSERT_NE(line, nullptr);
+  world.Step(3);
+  EXPECT_EQ(flier->GetTransform().Parent(), &stand);
+  EXPECT_EQ(flier->GetTransform().LocalPosition(), glm::vec3(0.0f));
+  EXPECT_EQ(flier->Parent(), nullptr);
+  EXPECT_EQ(line->GetTransform().Parent(), &stand);
+
+  for (const char* key : {"Trail_2", "../Flier_1", "Flat", ""}) {
+    EXPECT_EQ(BattleRoyale::Parashute::InstantiateOffline(key, stand), nullptr) << key;
+  }
+  for (const char* key : {"Flier_1", "../Trail_2", "Trail_2Line", ""}) {
+    EXPECT_EQ(BattleRoyale::TrailPlayer::InstantiateOffline(key, stand), nullptr) << key;
+    EXPECT_EQ(BattleRoyale::TrailPlayer::InstantiateOfflineInGame(key, stand), nullptr) << key;
+  }
+
+  flier->setupForShop.scaleSquareScreen = 0.8f;
+  flier->setupForShop.scaleWidthScreen = 1.2f;
+  const struct {
+    int width, height;
+    float scale;
+  } screens[] = {{1920, 1080, 1.2f}, {1024, 768, 0.8f}, {1500, 1000, 0.8f}};
+  for (const auto& screen : screens) {
+    ASSERT_TRUE(platform::Screen::SetResolution(screen.width, screen.height));
+    EXPECT_FLOAT_EQ(flier->setupForShop.Scale(), screen.scale) << screen.width << "x" << screen.height;
+  }
+  platform::Screen::Reset();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "match/BlueprintController.h"
@@ -52,6 +53,37 @@ TEST_F(BattleRoyaleEquipDataTest, AGrantedFlierIsOwnedEquippedAndStored) {
   EXPECT_EQ(equip.CurFlierID(), 0);
   EXPECT_EQ(equip.GetSlotById(14), "Lines");
   EXPECT_EQ(equip.GetNameById(99), "");
+}
+
+TEST_F(BattleRoyaleEquipDataTest, TrailGrantsRepeatsAndAnIdBothSlotsShare) {
+  platform::ResetSharedGameData();
+  ASSERT_TRUE(platform::LoadSharedGameData(std::string(Document) + R"(@BR_TrailsMechanisms Trail_20
+ItemID=20
+Slot=Lines
+@BR_TrailsMechanisms Trail_3
+ItemID=3
+Slot=Lines
+)"));
+  Prefs().SetString(BlueprintController::PREFS_EQUIP, "[0,20]");
+  Prefs().SetInt(BattleRoyaleEquipData::BR_USER_CUR_TRAIL, 20);
+  auto& equip = BattleRoyaleEquipData::Instance();
+  ASSERT_EQ(equip.CurrentTrail()->ItemId, "Trail_20");
+  equip.UnEquipTrail();
+  EXPECT_EQ(equip.CurTrailID(), 14) << "the default trail even though the stored list lacks it";
+  EXPECT_EQ(equip.CurrentTrail()->ItemId, "Trail_14");
+
+  equip.AddItem(20);
+  EXPECT_EQ(equip.CurTrailID(), 20);
+  EXPECT_EQ(equip.CurFlierID(), 0) << "a trail leaves the flier";
+  EXPECT_EQ(Prefs().GetString(BlueprintController::PREFS_EQUIP), "[0,20,20]") << "a repeat is kept";
+
+  // Id 3 is a flier and a trail: both become current, and each slot finds its own entry.
+  equip.Equip(3);
+  EXPECT_EQ(equip.CurrentFlier()->ItemId, "Flier_3");
+  EXPECT_EQ(equip.CurrentTrail()->ItemId, "Trail_3");
+  equip.Equip(99);
+  EXPECT_EQ(equip.CurFlierID(), 3) << "an id of no entry changes nothing";
+  EXPECT_EQ(equip.CurTrailID(), 3);
 }
 
 }  // namespace

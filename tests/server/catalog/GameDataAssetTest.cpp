@@ -320,10 +320,16 @@ TEST_F(GameDataAssetTest, BattleRoyaleChestAndBuilderTables) {
       EXPECT_TRUE(platform::NumberText::ParseInt(group).has_value()) << key;
     }
   }
+  std::set<int> fliers, trails;
   for (const std::string& key : KeysOf(storage::GDE::TABLE_BR_EQUIP)) {
     const std::string slot = PropManager::GetItemString(key, storage::GDE::SLOT);
     EXPECT_TRUE(slot == "Fliers" || slot == "Lines") << key;
+    if (slot == "Fliers") fliers.insert(PropManager::GetItemInt(key, storage::GDE::ITEM_ID));
+    if (slot == "Lines") trails.insert(PropManager::GetItemInt(key, storage::GDE::ITEM_ID));
   }
+  // A new player flies with flier 0 and trail 14.
+  EXPECT_EQ(fliers.count(0), 1u);
+  EXPECT_EQ(trails.count(14), 1u);
   EXPECT_FALSE(KeysOf(storage::GDE::TABLE_BR_GUN_SETS).empty());
   for (const std::string& key : KeysOf("BuildElements")) {
     EXPECT_EQ(key.rfind("BuildElement_", 0), 0u) << key;
