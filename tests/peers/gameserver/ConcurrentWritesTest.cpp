@@ -38,6 +38,9 @@ TEST_F(ConcurrentWritesTest, RacingMapSavesEachGetTheirOwnId) {
   std::vector<std::vector<std::pair<int64_t, std::string>>> saved(kThreads);
   Race(kThreads, [&](int t) {
     httplib::Client client("127.0.0.1", peer.Port());
+    // Sixteen clients share the peer's worker pool: a request may queue behind other
+    // connections for longer than the default five seconds on a loaded machine.
+    client.set_read_timeout(60, 0);
     for (int i = 0; i < kSaves; ++i) {
       std::string name = std::to_string(t) + "-" + std::to_string(i);
       auto reply = client.Post("/api/MapCache/Save", httplib::Params{{"data", R"({"Value":"map )" + name + R"(","MapName":")" + name + R"("})"},
