@@ -140,7 +140,9 @@ const std::vector<BattleRoyaleObject::ObjectRecord>& BattleRoyaleObject::BRObjec
     for (std::string_view key : platform::SharedGameData().Keys("BR_Resources")) {
       ObjectRecord record;
       record.name = std::string(key);
-      record.groups = ParseGroups(PropManager::GetItemText(key, kGroupsField), key);
+      // Read as written: an empty list (a bonus place's pickup) is no group, not "none".
+      const platform::GameDataRecord* item = PropManager::FindItem(key);
+      record.groups = ParseGroups(item ? item->Find(kGroupsField).value_or("") : "", key);
       record.ID = PropManager::GetItemInt(key, "id");
       objects->push_back(std::move(record));
     }

@@ -276,10 +276,80 @@ for i in range(1, 11):
         ("Price", 50 * i), ("Currency", "ENERGY" if i % 2 == 0 else "COINS"),
     ])
 
-section("BR_Resources: loot objects; grоups (Cyrillic o) lists the spawn groups")
-for i in range(1, 13):
-    groups = ",".join(str(g) for g in sorted({1 + i % 4, 1 + (i * 3) % 5}))
-    rec("BR_Resources", f"BR_Resource_{i}", [("id", i), ("grоups", groups)])
+section("BR_Resources: loot objects; grоups (Cyrillic o) lists the resource-place groups; a breakable object's HP and resource fields are its container's yield")
+# One breakable object per kind of resource place (its group), with its hit points and
+# what it yields when broken: (group, key, HP, {resource kind: amount}). The key is the
+# object's name and so the container key; "Meteorite_R" is the meteorite the task counts.
+BR_OBJECTS = [
+    (4, "Cooler_R", 200, {"STEEL": 2, "PLASTIC": 2, "ELECTRIC": 1}),
+    (5, "Palm_R", 250, {"WOOD": 4}),
+    (6, "Generator_R", 400, {"STEEL": 3, "ELECTRIC": 3, "STEAM": 1}),
+    (7, "Meteorite_R", 600, {"METEOR": 5, "STEEL": 2}),
+    (8, "Truck_R", 600, {"STEEL": 5, "RUBBER": 3, "GLASS": 2, "SPRING": 2}),
+    (9, "BarrelBox_R", 150, {"STEEL": 2, "WOOD": 2, "STEAM": 1}),
+    (10, "Sofa_R", 150, {"SPRING": 3, "WOOD": 1, "PLASTIC": 1}),
+    (11, "Phone_R", 100, {"ELECTRIC": 2, "PLASTIC": 1, "GLASS": 1}),
+    (12, "Transformer_R", 400, {"ELECTRIC": 4, "STEEL": 2, "STEAM": 1}),
+    (13, "VendingMachine_R", 300, {"GLASS": 2, "STEEL": 2, "ELECTRIC": 1, "SPRING": 1}),
+    (14, "Cypress_R", 250, {"WOOD": 4}),
+    (15, "ShopCar_R", 200, {"STEEL": 2, "RUBBER": 2, "PLASTIC": 1}),
+    (16, "Lamp_R", 100, {"GLASS": 2, "ELECTRIC": 1}),
+    (17, "Mailbox_R", 100, {"STEEL": 2, "SPRING": 1}),
+    (18, "RoadDamper_R", 150, {"RUBBER": 3}),
+    (19, "Tires_R", 150, {"RUBBER": 4}),
+    (20, "Trash_R", 100, {"PLASTIC": 2, "STEEL": 1}),
+    (21, "Hanger_R", 100, {"STEEL": 1, "PLASTIC": 1, "WOOD": 1}),
+    (22, "Urn_R", 100, {"STEEL": 1, "PLASTIC": 2}),
+    (23, "Chest_R", 200, {"WOOD": 3, "STEEL": 1, "SPRING": 1}),
+    (24, "Fridge_R", 300, {"STEEL": 2, "STEAM": 2, "ELECTRIC": 1, "GLASS": 1}),
+    (25, "Microwave_R", 150, {"GLASS": 1, "ELECTRIC": 2, "STEEL": 1}),
+    (26, "Toolbox_R", 150, {"STEEL": 2, "SPRING": 2}),
+    (27, "TV_R", 150, {"GLASS": 2, "ELECTRIC": 2, "PLASTIC": 1}),
+    (32, "ToyMachine_R", 250, {"PLASTIC": 3, "GLASS": 1, "SPRING": 1}),
+    (33, "Terminal_R", 250, {"ELECTRIC": 3, "GLASS": 1, "PLASTIC": 1}),
+    (34, "Bench_R", 150, {"WOOD": 2, "STEEL": 1}),
+    (35, "GumMachine_R", 150, {"GLASS": 2, "SPRING": 1}),
+    (36, "GameMachine_R", 250, {"ELECTRIC": 2, "GLASS": 1, "PLASTIC": 2}),
+    (37, "IceCream_R", 250, {"STEAM": 2, "STEEL": 1, "PLASTIC": 1}),
+    (38, "Printer_R", 150, {"PLASTIC": 2, "ELECTRIC": 1, "SPRING": 1}),
+    (39, "Bed_R", 200, {"SPRING": 3, "WOOD": 2}),
+    (41, "ChairBeach_R", 100, {"PLASTIC": 2, "WOOD": 1}),
+    (42, "ChairBig_R", 150, {"WOOD": 2, "SPRING": 1}),
+    (43, "ChairOffice_R", 150, {"PLASTIC": 1, "SPRING": 1, "RUBBER": 1}),
+    (44, "ChairSimple_R", 100, {"WOOD": 2}),
+    (45, "Table2_R", 150, {"WOOD": 3}),
+    (46, "TableOffice_R", 200, {"WOOD": 2, "STEEL": 1}),
+    (47, "Table1_R", 150, {"WOOD": 2, "GLASS": 1}),
+    (48, "Kitchen_R", 300, {"STEEL": 2, "STEAM": 2, "WOOD": 1}),
+    (49, "Toilet_R", 200, {"GLASS": 1, "STEEL": 1, "STEAM": 1}),
+    (50, "Tub_R", 250, {"STEEL": 2, "STEAM": 1}),
+    (51, "Washbowl_R", 150, {"GLASS": 1, "STEEL": 1}),
+    (52, "WashingMachine_R", 300, {"STEEL": 2, "ELECTRIC": 1, "RUBBER": 1, "STEAM": 1}),
+]
+# The mixed groups draw from several kinds: GROUP_1 .. GROUP_4 and GROUP_TREE.
+BR_MIXED_GROUPS = {
+    0: ["BarrelBox_R", "Mailbox_R", "RoadDamper_R", "Tires_R", "Trash_R", "Lamp_R", "ShopCar_R"],
+    1: ["Sofa_R", "Bench_R", "ChairBig_R", "ChairSimple_R", "Table1_R", "Table2_R", "Bed_R"],
+    2: ["Fridge_R", "Microwave_R", "TV_R", "Phone_R", "Printer_R", "WashingMachine_R", "Kitchen_R"],
+    3: ["VendingMachine_R", "GumMachine_R", "GameMachine_R", "ToyMachine_R", "IceCream_R", "Terminal_R",
+        "Generator_R"],
+    28: ["Palm_R", "Cypress_R"],
+}
+BR_RESOURCE_KINDS = ["STEEL", "GLASS", "RUBBER", "ELECTRIC", "METEOR", "WOOD", "STEAM", "SPRING", "PLASTIC"]
+for i, (group, key, hp, yields) in enumerate(BR_OBJECTS, start=1):
+    groups = [group] + sorted(g for g, keys in BR_MIXED_GROUPS.items() if key in keys)
+    assert all(kind in BR_RESOURCE_KINDS for kind in yields), key
+    rec("BR_Resources", key, [("id", i), ("grоups", ",".join(str(g) for g in groups)), ("HP", hp)]
+        + [(kind, yields[kind]) for kind in BR_RESOURCE_KINDS if kind in yields])
+assert len(BR_OBJECTS) < 55
+# The pickups of bonus places and of a dead player's resources, by their fixed ids; the
+# name is what the pickup gives: "box_weapon" ammunition, "BR_weapon_260" the start
+# grenade, a three-part name the big first-aid kit, any other name the small one. They
+# lie on bonus places, never on resource places: no groups.
+BR_PICKUPS = [(55, "box_weapon"), (56, "BR_weapon_260"), (57, "first_aid_vip"), (58, "first_aid"),
+              (59, "resources_pickup")]
+for pickup_id, key in BR_PICKUPS:
+    rec("BR_Resources", key, [("id", pickup_id), ("grоups", "")])
 
 section("BR_TrailsMechanisms: fliers and trails")
 # Every new player owns and flies flier 0 and trail 14.

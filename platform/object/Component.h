@@ -85,6 +85,10 @@ class Component : public Object, public TaskHost {
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool paused);
   virtual void OnApplicationFocus(bool focused);
+  // True for the engine's own parts (colliders, bodies): when objects become active they are
+  // woken and enabled over the whole subtree before any other component, so that a
+  // behaviour's Awake or OnEnable finds its children's physics in place.
+  virtual bool EnablesFirst() const { return false; }
 
   std::string RefusesTasks() const override;
 

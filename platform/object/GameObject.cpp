@@ -44,10 +44,9 @@ GameObject* GameObject::Create(std::string name) { return World::CreateObject(st
 
 GameObject* GameObject::Find(std::string_view nameOrPath) {
   if (nameOrPath.empty()) return nullptr;
+  auto named = [nameOrPath](GameObject& o) { return o.Name() == nameOrPath; };
   const size_t slash = nameOrPath.find('/');
-  if (slash == std::string_view::npos) {
-    return FindActiveAnywhere([nameOrPath](GameObject& o) { return o.Name() == nameOrPath; });
-  }
+  if (slash == std::string_view::npos) return FindActiveAnywhere(named);
   std::string_view path = nameOrPath;
   if (path.front() == '/') path.remove_prefix(1);
   const size_t cut = path.find('/');
@@ -58,7 +57,9 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     Transform* found = rest.empty() ? &root->GetTransform() : root->GetTransform().Find(rest);
     if (found && found->GetGameObject().ActiveInHierarchy()) return &found->GetGameObject();
   }
-  return nullptr;
+  // Objects may carry a '/' in their own name ("Weapons/" + a gun key): with no such path,
+  // the text is that name. A leading '/' always means a path from a root.
+  return nameOrPath.front() == '/' ? nullptr : FindActiveAnywhere(named);
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {

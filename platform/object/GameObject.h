@@ -35,7 +35,8 @@ class GameObject final : public Object {
 
   // A new root object of the active scene (of the scene being built, during a load).
   static GameObject* Create(std::string name = "New Game Object");
-  // An active object by name, or by path "Root/Child" from a root; null when none.
+  // An active object by name, or by path "Root/Child" from a root ("/Root/Child": the path
+  // only); a text with '/' that is no path is taken as a name. Null when none.
   static GameObject* Find(std::string_view nameOrPath);
   static GameObject* FindWithTag(std::string_view tag);
   static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);

@@ -116,7 +116,21 @@ void World::CollectActivation(GameObject& object, std::vector<Ref<GameObject>>& 
 }
 
 // Then the calls, parent first; a call that changes activity again is followed by the state.
+// On activation the engine's parts of the whole subtree go first; the second pass finds them
+// in step already.
 void World::DeliverActivation(const std::vector<Ref<GameObject>>& changed) {
+  for (const auto& ref : changed) {
+    GameObject* object = ref.Get();
+    if (!object || !object->activeInHierarchy_) continue;
+    for (auto& component : Snapshot(object->components_, 1)) {
+      if (!component || !object->activeInHierarchy_ || !component->EnablesFirst()) continue;
+      if (!component->awoken_) {
+        Awaken(*component);
+      } else {
+        SyncEnabled(*component);
+      }
+    }
+  }
   for (const auto& ref : changed) {
     GameObject* object = ref.Get();
     if (!object) continue;

@@ -61,6 +61,7 @@ class Collider : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  bool EnablesFirst() const override { return true; }
 
   // The Bullet shape at a world scale (the object's lossy scale); null for no shape.
   virtual btCollisionShape* MakeShape(const glm::vec3& scale) const = 0;

@@ -68,7 +68,8 @@ class Physics {
   static void SetGravity(const glm::vec3& gravity);
   static bool QueriesHitTriggers();
   static void SetQueriesHitTriggers(bool hit);
-  // Whether colliders on the two layers pass through each other (queries are not affected).
+  // Whether colliders on the two layers pass through each other (queries and trigger calls
+  // are not affected).
   static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
   static bool GetIgnoreLayerCollision(int layer1, int layer2);
 

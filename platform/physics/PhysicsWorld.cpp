@@ -403,6 +403,8 @@ void PhysicsWorld::BuildBody(Rigidbody& body) {
   body.state_.reset(state.release());
   dynamics_->addRigidBody(&rigid, PhysicsSettings::Group(body.state_->layer),
                           primary ? PhysicsSettings::Mask(body.state_->layer) : 0);
+  // Queries and the trigger pass meet the body's shape through the body.
+  if (primary) primary->state_->member = &rigid;
   if (!body.useGravity_) rigid.setGravity(btVector3(0, 0, 0));
   // Other colliders of the object follow the body.
   for (Collider* other : object.GetComponents<Collider>()) {

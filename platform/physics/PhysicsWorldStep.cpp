@@ -30,10 +30,9 @@ class TriggerProbe : public btCollisionWorld::ContactResultCallback {
  public:
   TriggerProbe(Collider& trigger, const btCollisionObject* self) : trigger_(trigger), self_(self) {}
 
+  // The layer rules stop collisions only: a trigger sees colliders of every layer.
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    if (object == self_) return false;
-    return ContactResultCallback::needsCollision(proxy);
+    return static_cast<const btCollisionObject*>(proxy->m_clientObject) != self_;
   }
 
   btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
@@ -183,8 +182,6 @@ void PhysicsWorld::TrackTriggers(std::vector<Event>& events) {
     if (!collider->IsTrigger() || !collider->state_->member) continue;
     btCollisionObject* self = collider->state_->member;
     TriggerProbe probe(*collider, self);
-    probe.m_collisionFilterGroup = self->getBroadphaseHandle()->m_collisionFilterGroup;
-    probe.m_collisionFilterMask = self->getBroadphaseHandle()->m_collisionFilterMask;
     dynamics_->contactTest(self, probe);
     for (Collider* other : probe.found) now.insert(Ordered(collider, other));
   }

@@ -75,6 +75,7 @@ class Rigidbody : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  bool EnablesFirst() const override { return true; }
 
  private:
   friend class PhysicsWorld;

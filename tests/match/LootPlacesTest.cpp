@@ -2,6 +2,7 @@
 // resource paths of loot entries.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -9,9 +10,12 @@
 #include <vector>
 
 #include "combat/ArmorController.h"
+#include "core/PropManager.h"
 #include "core/ConfigLoader.h"
 #include "match/BR_ResourceAwake.h"
 #include "match/BonusObject.h"
+#include "match/battleroyale/BattleRoyaleBoxes.h"
+#include "match/blueprints/BattleRoyaleResources.h"
 #include "match/lootplaces/LootPlaces.h"
 #include "platform/engine/TestWorld.h"
 #include "platform/physics/Physics.h"
@@ -188,6 +192,46 @@ TEST_F(LootPlacesMapTest, EveryPlaceOfTheBattleRoyaleMapBecomesALootPlace) {
     }
   }
   EXPECT_EQ(resources, 80);
+}
+
+// Every resource place of the shipped map has an object to stand there, one that breaks
+// into resources, and the bonus places' pickups resolve to what they give.
+TEST_F(LootPlacesMapTest, EveryPlaceOfTheBattleRoyaleMapHasACandidate) {
+  ASSERT_TRUE(platform::SceneManager::LoadScene("BattleRoyale1"));
+  ASSERT_GT(LootPlaces::Attach(), 0);
+  std::set<int> groups;
+  for (const platform::Ref<BattleRoyaleObject>& ref : ShowBox::battleRoyaleObjects) {
+    auto* resource = dynamic_cast<BR_ResourceAwake*>(ref.Get());
+    if (!resource) continue;
+    const int group = static_cast<int>(resource->type);
+    groups.insert(group);
+    const int id = resource->GetObjectID(group);
+    ASSERT_NE(id, BattleRoyaleObject::NO_LOOT) << "group " << group;
+    const std::string path = BattleRoyaleObject::GetPathByID(id, BattleRoyaleObject::TYPE_RESOURCE_OBJECT);
+    ASSERT_EQ(path.rfind(BattleRoyaleObject::ResourcePath, 0), 0u) << "group " << group << " id " << id;
+    const std::string key = path.substr(std::string_view(BattleRoyaleObject::ResourcePath).size());
+    EXPECT_GT(PropManager::GetItemInt(key, "HP"), 0) << key;
+    int yield = 0;
+    for (int kind = 0; kind < BattleRoyaleResources::NUM_RESOURCES; ++kind) {
+      yield += PropManager::GetItemInt(key, BattleRoyaleResources::FieldName(static_cast<BattleRoyaleResources::ResType>(kind)));
+    }
+    EXPECT_GT(yield, 0) << key;
+  }
+  EXPECT_GT(groups.size(), 1u);
+
+  using Bonus = BattleRoyaleObject::GroupBonus;
+  auto pickup = [](int id, Bonus kind) { return BattleRoyaleObject::GetPathByID(id, static_cast<int>(kind)); };
+  EXPECT_EQ(pickup(BattleRoyaleObject::AMMO_ID, Bonus::CONSUMBLES), "Consumbles/box_weapon");
+  EXPECT_EQ(pickup(BattleRoyaleObject::GRENADE_ID, Bonus::CONSUMBLES), "Consumbles/BR_weapon_260");
+  // The big kit's name has three '_'-separated parts, the small one's not.
+  const std::string vip = pickup(BattleRoyaleObject::HEALTH_VIP, Bonus::CONSUMBLES);
+  const std::string base = pickup(BattleRoyaleObject::HEALTH_BASE, Bonus::CONSUMBLES);
+  ASSERT_FALSE(vip.empty());
+  ASSERT_FALSE(base.empty());
+  EXPECT_EQ(std::count(vip.begin(), vip.end(), '_'), 2) << vip;
+  EXPECT_NE(std::count(base.begin(), base.end(), '_'), 2) << base;
+  EXPECT_FALSE(pickup(BattleRoyaleObject::RESOURCE_PICKUP_ID, Bonus::RESOURCES).empty());
+  EXPECT_GT(PropManager::GetItemInt(BattleRoyaleBoxes::METEORITE, "METEOR"), 0) << "the meteorite yields meteor";
 }
 
 }  // namespace

@@ -168,5 +168,16 @@ TEST_F(ObjectTest, TagsAndFinds) {
   EXPECT_EQ(GameObject::Find("Missing"), nullptr);
 }
 
+TEST_F(ObjectTest, ANameWithASlashIsFoundWhenNoPathMatches) {
+  GameObject* pickup = Child(GameObject::Create("Places"), "Weapons/BR_Weapon_80");
+  EXPECT_EQ(GameObject::Find("Weapons/BR_Weapon_80"), pickup);
+  EXPECT_EQ(GameObject::Find("/Weapons/BR_Weapon_80"), nullptr) << "a leading slash is a path only";
+  // A path that exists wins over the name.
+  GameObject* path = Child(GameObject::Create("Weapons"), "BR_Weapon_80");
+  EXPECT_EQ(GameObject::Find("Weapons/BR_Weapon_80"), path);
+  path->SetActive(false);
+  EXPECT_EQ(GameObject::Find("Weapons/BR_Weapon_80"), pickup);
+}
+
 }  // namespace
 }  // namespace platform

@@ -184,6 +184,42 @@ TEST_F(BodyTest, IgnoredLayerPairsPassThroughEachOther) {
   EXPECT_TRUE(Physics::Raycast(glm::vec3(0, 10, 0), glm::vec3(0, -1, 0)));  // rays still see both
 }
 
+// Casts down at its object and one unit to the side when enabled: what it meets then.
+class CastsOnEnable : public Component {
+ public:
+  std::vector<std::string> seen;
+
+ protected:
+  void OnEnable() override {
+    for (float x : {0.0f, 3.0f}) {
+      RaycastHit hit;
+      const glm::vec3 from = GetTransform().Position() + glm::vec3(x, 10, 0);
+      seen.push_back(Physics::Raycast(from, glm::vec3(0, -1, 0), &hit) ? hit.GetGameObject()->Name() : "nothing");
+    }
+  }
+};
+
+TEST_F(BodyTest, ABehaviourEnabledWithItsObjectFindsItsChildrensBodiesInPlace) {
+  GameObject* car = GameObject::Create("Car");
+  car->SetActive(false);
+  auto* caster = car->AddComponent<CastsOnEnable>();
+  GameObject* chassis = Box("Chassis", glm::vec3(0, 0, 0), glm::vec3(1, 1, 1));
+  chassis->GetTransform().SetParent(&car->GetTransform());
+  GameObject* wheel = GameObject::Create("Wheel");
+  wheel->GetTransform().SetParent(&car->GetTransform());
+  wheel->GetTransform().SetPosition(glm::vec3(3, 0, 0));
+  wheel->AddComponent<SphereCollider>(0.5f);
+  wheel->AddComponent<Rigidbody>()->SetIsKinematic(true);
+
+  // The first activation wakes everything; the second only enables again.
+  for (int activation = 0; activation < 2; ++activation) {
+    caster->seen.clear();
+    car->SetActive(true);
+    EXPECT_EQ(caster->seen, (std::vector<std::string>{"Chassis", "Wheel"})) << activation;
+    car->SetActive(false);
+  }
+}
+
 TEST_F(BodyTest, ChildCollidersFollowTheirBodyAndCopiesGetTheirOwn) {
   Floor();
   GameObject* crate = Box("Crate", glm::vec3(0, 5, 0), glm::vec3(1, 1, 1));

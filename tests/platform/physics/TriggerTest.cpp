@@ -95,6 +95,37 @@ TEST_F(TriggerTest, DisabledColliderLeavesSilentlyAndEntersAgainWhenEnabled) {
   EXPECT_EQ(calls->calls, (std::vector<std::string>{"TriggerEnter Ball", "TriggerEnter Ball"}));
 }
 
+TEST_F(TriggerTest, ABodyWhoseOnlyColliderIsATriggerMeetsWhatItPasses) {
+  auto* floorCalls = Floor()->AddComponent<PhysicsRecorder>();
+  GameObject* sensor = GameObject::Create("Sensor");
+  sensor->GetTransform().SetPosition(glm::vec3(0, 2, 0));
+  sensor->AddComponent<SphereCollider>(0.25f)->SetIsTrigger(true);
+  sensor->AddComponent<Rigidbody>();
+  auto* sensorCalls = sensor->AddComponent<PhysicsRecorder>();
+
+  world.RunFor(2.0);
+  EXPECT_LT(sensor->GetTransform().Position().y, -2.0f) << "a trigger stops nothing";
+  EXPECT_EQ(sensorCalls->calls, (std::vector<std::string>{"TriggerEnter Floor", "TriggerExit Floor"}));
+  EXPECT_EQ(floorCalls->calls, (std::vector<std::string>{"TriggerEnter Sensor", "TriggerExit Sensor"}));
+}
+
+TEST_F(TriggerTest, IgnoredLayerPairsStillMeetInTriggers) {
+  GameObject* floor = Floor();
+  floor->SetLayer(8);
+  GameObject* zone = Zone(glm::vec3(0, 5, 0));
+  zone->SetLayer(8);
+  auto* zoneCalls = zone->AddComponent<PhysicsRecorder>();
+  GameObject* ball = Ball(glm::vec3(0, 9, 0));
+  ball->SetLayer(9);
+  auto* ballCalls = ball->AddComponent<PhysicsRecorder>();
+  Physics::IgnoreLayerCollision(8, 9);
+
+  world.RunFor(2.0);
+  EXPECT_LT(ball->GetTransform().Position().y, -1.0f) << "through the floor";
+  EXPECT_EQ(zoneCalls->calls, (std::vector<std::string>{"TriggerEnter Ball", "TriggerExit Ball"}));
+  EXPECT_EQ(ballCalls->calls, (std::vector<std::string>{"TriggerEnter Zone", "TriggerExit Zone"}));
+}
+
 // A receiver that destroys what it meets must not break the rest of the step.
 class Destroyer : public Component, public CollisionReceiver {
  public:

@@ -316,7 +316,10 @@ TEST_F(GameDataAssetTest, BattleRoyaleChestAndBuilderTables) {
     EXPECT_GT(PropManager::GetItemInt(key, "Weight"), 0) << key;
   }
   for (const std::string& key : KeysOf("BR_Resources")) {
-    for (const std::string& group : Split(PropManager::GetItemString(key, "gr\xD0\xBEups"), ',')) {
+    // The pickups of bonus places lie on no resource place: they list no group.
+    const std::string_view groups = PropManager::FindItem(key)->Find("gr\xD0\xBEups").value_or("");
+    if (groups.empty()) continue;
+    for (const std::string& group : Split(groups, ',')) {
       EXPECT_TRUE(platform::NumberText::ParseInt(group).has_value()) << key;
     }
   }
