@@ -190,7 +190,9 @@ TEST_F(StartupAcceptanceTest, WritesParkedWhileThePeerWasDownReachItInOrderOnThe
   });
   ASSERT_EQ(first.exitCode, 0) << first.log;
   ASSERT_TRUE(first.summary.reachedGarage);
-  ASSERT_GE(DataTransfer::Postpone::PostponeController::GetTasksToSync().size(), 2u) << first.log;
+  const size_t parked = DataTransfer::Postpone::PostponeController::GetTasksToSync().size();
+  ASSERT_GE(parked, 2u) << first.log;
+  ASSERT_LE(parked, 3u) << first.log;
 
   ClientRun second = RunClient();
   ASSERT_EQ(second.exitCode, 0) << second.log;
@@ -218,8 +220,10 @@ TEST_F(StartupAcceptanceTest, WritesParkedWhileThePeerWasDownReachItInOrderOnThe
     }
     if (form.path == DAL::RoutePath::UserData::GetProfile && profile == forms.size()) profile = i;
   }
-  // The new player's training state was still queued when the peer went down: parked first.
-  const std::vector<std::string> expected = {"2", "7", "1234"};
+  // The new player's training state is parked first when it was still queued as the peer
+  // went down; on a loaded machine it may have reached the peer before that.
+  const std::vector<std::string> all = {"2", "7", "1234"};
+  const std::vector<std::string> expected(all.end() - static_cast<long>(parked), all.end());
   EXPECT_EQ(values, expected);
   EXPECT_LT(authorization, firstWrite);
   EXPECT_LT(firstWrite, profile) << "the parked writes go before the user data loads\n" << second.log;

@@ -199,7 +199,9 @@ TEST_F(BattleRoyaleControllerTest, TheRespawnButtonCountsDownThenWorksAndTheResp
     world->RunFor(c.respawnBy - (c.button && std::string(c.force) == "10" ? 5.3 : 0.0));
     EXPECT_EQ(replays, 1) << (c.force ? c.force : "no keys");
     EXPECT_FALSE(object->ActiveSelf());
-    if (c.force && std::string(c.force) == "2") EXPECT_FALSE(panel->ButtonActive()) << "respawned before the button";
+    if (c.force && std::string(c.force) == "2") {
+      EXPECT_FALSE(panel->ButtonActive()) << "respawned before the button";
+    }
     Events::broadcastString.Remove(ListenerKey::Slot(this, 1));
     platform::Object::Destroy(object);
   }
