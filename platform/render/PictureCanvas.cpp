@@ -3,7 +3,10 @@
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/log/Log.h"
 
@@ -86,6 +89,22 @@ bool PictureCanvas::WritePng(const std::string& path) {
     return false;
   }
   return true;
+}
+
+int PictureCanvas::Width() const { return Ok() ? cairo_image_surface_get_width(surface_) : 0; }
+int PictureCanvas::Height() const { return Ok() ? cairo_image_surface_get_height(surface_) : 0; }
+
+glm::vec4 PictureCanvas::Pixel(int x, int y) const {
+  if (!Ok() || x < 0 || y < 0 || x >= Width() || y >= Height()) return glm::vec4(0.0f);
+  cairo_surface_flush(surface_);
+  const unsigned char* row = cairo_image_surface_get_data(surface_) + static_cast<size_t>(y) * cairo_image_surface_get_stride(surface_);
+  uint32_t argb = 0;
+  std::memcpy(&argb, row + static_cast<size_t>(x) * 4, sizeof(argb));
+  const float a = static_cast<float>((argb >> 24) & 0xFFu) / 255.0f;
+  if (a == 0.0f) return glm::vec4(0.0f);
+  // cairo keeps colour multiplied by alpha, in native-endian words.
+  auto channel = [&](int shift) { return std::min(1.0f, static_cast<float>((argb >> shift) & 0xFFu) / 255.0f / a); };
+  return {channel(16), channel(8), channel(0), a};
 }
 
 }  // namespace platform

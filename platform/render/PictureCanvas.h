@@ -29,6 +29,11 @@ class PictureCanvas {
   double TextWidth(std::string_view text, double size, bool bold = false);
   // False with the reason logged.
   bool WritePng(const std::string& path);
+  // The pixel as drawn so far, straight (not premultiplied) RGBA in 0..1, (x, y) from the
+  // top left; (0, 0, 0, 0) outside the canvas.
+  glm::vec4 Pixel(int x, int y) const;
+  int Width() const;
+  int Height() const;
 
  private:
   cairo_surface_t* surface_ = nullptr;
