@@ -1,6 +1,7 @@
 #include "platform/render/ScenePlanTexture.h"
 
 #include <cmath>
+#include <vector>
 
 #include "platform/log/Log.h"
 #include "platform/render/PictureCanvas.h"
@@ -28,9 +29,10 @@ std::shared_ptr<Texture> ScenePlanTexture::Render(const PlanTextureOptions& opti
   layout.centre = options.centre;
   layout.pixelsPerMetre = size / static_cast<double>(options.metresAcross);
   ScenePlanView::DrawGround(canvas, layout);
+  const std::vector<glm::vec4> pixels = canvas.Pixels();
   auto texture = std::make_shared<Texture>(size, size);
   for (int y = 0; y < size; ++y)
-    for (int x = 0; x < size; ++x) texture->SetPixel(x, size - 1 - y, canvas.Pixel(x, y));
+    for (int x = 0; x < size; ++x) texture->SetPixel(x, size - 1 - y, pixels[static_cast<size_t>(y) * size + x]);
   texture->Apply();
   return texture;
 }
