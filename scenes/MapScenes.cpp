@@ -16,8 +16,11 @@ void BuildMapScene(platform::Scene& scene) {
   // A missing or broken map file is logged by the loader; the scene then stays empty.
   platform::MapLoader::Load(scene.Name());
   AddCapturePointStuff(scene);
-  // The minimap's picture of this map is drawn from its own geometry when asked for.
-  const std::string name = scene.Name();
+  RegisterMinimapPicture(scene);
+}
+
+void RegisterMinimapPicture(const platform::Scene& map) {
+  const std::string name = map.Name();
   platform::Resources::RegisterTexture(MinimapController::MinimapsFolder + name,
                                        [name] { return MinimapController::RenderMapPicture(name); });
 }
