@@ -206,9 +206,9 @@ TEST_F(CrossPlatformInputTest, ScopeCameraAndEmotionKeys) {
   EXPECT_EQ(avatar->camera_mode, 2) << "no camera switch in the training level";
 
   Tap(KeyInputKeeper::GetKeyCode("Emotion"));
-  EXPECT_TRUE(emotions->isListOpen);
+  EXPECT_TRUE(emotions->listOpened);
   Tap(KeyInputKeeper::GetKeyCode("Emotion"));
-  EXPECT_FALSE(emotions->isListOpen);
+  EXPECT_FALSE(emotions->listOpened);
 }
 
 TEST_F(CrossPlatformInputTest, BuildKeyOnlyInBattleRoyaleOrOnACustomMap) {
