@@ -1,7 +1,6 @@
 #include "match/battleroyale/BattleRoyaleSceneSetup.h"
 
 #include "match/BattleController.h"
-#include "match/BattleRoyalePanel.h"
 #include "match/battleroyale/BattleRoyaleScene.h"
 #include "match/battleroyale/FlightItems.h"
 #include "match/battleroyale/FlightObjects.h"
@@ -29,9 +28,8 @@ void AddBattleRoyaleObjects() {
   edge->GetTransform().SetParent(&storm->GetTransform(), false);
   storm->AddComponent<StormController>()->stormEdge = &edge->GetTransform();
 
-  // The match controller's scene entry, and the HUD panel's stand-in with the jump button.
+  // The match controller's scene entry; the controller creates the HUD panel.
   platform::GameObject::Create("BattleRoyaleMatch")->AddComponent<BattleController>();
-  platform::GameObject::Create("BattleRoyaleUI")->AddComponent<BattleRoyalePanel>();
 
   platform::GameObject* observer = platform::GameObject::Create("ObserverPanel");
   observer->AddComponent<ObserverPanel>();

@@ -8,6 +8,7 @@
 #include "core/PropManager.h"
 #include "core/ServiceCallLog.h"
 #include "match/BattleController.h"
+#include "match/BattleRoyalePanel.h"
 #include "match/BlueprintController.h"
 #include "match/CraftPanel.h"
 #include "match/battleroyale/BattleRoyaleController.h"
@@ -110,7 +111,7 @@ void Item::SetCreated(bool spendResources) {
     }
     BattleRoyaleCraftState::Resource().ConsumeResByItem(name);
   }
-  ServiceCallLog::Record("BattleRoyalePanel.CheckFastUpgrades");
+  if (BattleRoyalePanel* panel = BattleRoyalePanel::Instance().Get()) panel->CheckFastUpgrades();
 }
 
 void Item::GiveToPlayer(bool spendResources) {

@@ -5,13 +5,16 @@
 
 #include "core/PropManager.h"
 #include "core/ServiceCallLog.h"
+#include "match/BattleRoyalePanel.h"
 #include "match/battleroyale/GainedResources.h"
 
 namespace {
 constexpr std::array<std::string_view, BattleRoyaleResources::NUM_RESOURCES> kFieldNames{
     "STEEL", "GLASS", "RUBBER", "ELECTRIC", "METEOR", "WOOD", "STEAM", "SPRING", "PLASTIC"};
 
-void RefreshFastUpgrades() { ServiceCallLog::Record("BattleRoyalePanel.CheckFastUpgrades"); }
+void RefreshFastUpgrades() {
+  if (BattleRoyalePanel* panel = BattleRoyalePanel::Instance().Get()) panel->CheckFastUpgrades();
+}
 
 // The gained-resources strip, and a trace of what it was given ("kind=amount", kind order).
 void ShowGained(const std::vector<std::pair<int, int32_t>>& gained) {

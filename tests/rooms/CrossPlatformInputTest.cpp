@@ -12,6 +12,7 @@
 #include "core/ServiceCallLog.h"
 #include "match/battleroyale/BattleRoyaleController.h"
 #include "match/BattleRoyalePanel.h"
+#include "match/CraftPanel.h"
 #include "platform/app/Application.h"
 #include "rooms/DesktopInput.h"
 #include "rooms/MobileMoveController.h"
@@ -24,6 +25,7 @@
 #include "ui/KeyInputKeeper.h"
 #include "ui/InventorySlot.h"
 #include "ui/MenuController.h"
+#include "ui/MenuEvents.h"
 #include "ui/MinimapController.h"
 #include "ui/QuestionPanel.h"
 
@@ -223,15 +225,18 @@ TEST_F(CrossPlatformInputTest, BattleRoyaleKeys) {
   ModeController::SetModeGame(GameMode::Battle_Royale);
   MakeInput();
   auto* minimap = platform::GameObject::Create("Minimap")->AddComponent<MinimapController>();
-  BattleRoyalePanel* panel = MakeInactive<BattleRoyalePanel>("BRPanel", [](BattleRoyalePanel& p) {
+  platform::GameObject* jumpButton = platform::GameObject::Create("ButtonOut");
+  BattleRoyalePanel* panel = MakeInactive<BattleRoyalePanel>("BRPanel", [jumpButton](BattleRoyalePanel& p) {
     for (int i = 0; i < 3; ++i) p.FastUpgrades.push_back(platform::GameObject::Create("Upgrade")->AddComponent<FastUpgradeButton>());
+    p._buttonOut = jumpButton;
   });
 
   Tap(KeyInputKeeper::GetKeyCode("Craft"));
-  ASSERT_TRUE(BattleRoyale::CraftPanel::Instance());
-  EXPECT_TRUE(BattleRoyale::CraftPanel::Instance()->Enabled());
+  ASSERT_FALSE(MenuEvents::Requests().empty());
+  EXPECT_EQ(MenuEvents::Requests().back().type, MenuType::BattleRoyaleCraft);
+  auto* craft = platform::GameObject::Create("Craft")->AddComponent<BattleRoyale::CraftPanel>();
   Tap(KeyInputKeeper::GetKeyCode("Craft"));
-  EXPECT_FALSE(BattleRoyale::CraftPanel::Instance()->Enabled()) << "the craft key closes an open craft panel";
+  EXPECT_FALSE(craft->Enabled()) << "the craft key closes an open craft panel";
 
   Tap(KeyCode::M);
   EXPECT_TRUE(minimap->bigSizeOfMap);
@@ -248,11 +253,19 @@ TEST_F(CrossPlatformInputTest, BattleRoyaleKeys) {
   EXPECT_EQ(panel->FastUpgrades[1]->clickCount, 1);
   EXPECT_EQ(panel->FastUpgrades[2]->clickCount, 0);
 
+  // In free fall the key presses the jump button (its glide face shows) only while it is shown.
+  platform::GameObject* freeFall = platform::GameObject::Create("FreeFall");
+  platform::GameObject* glide = platform::GameObject::Create("Glide");
+  freeFall->GetTransform().SetParent(&jumpButton->GetTransform(), false);
+  glide->GetTransform().SetParent(&jumpButton->GetTransform(), false);
+  jumpButton->SetActive(false);
+  BattleRoyaleController::startPlayerState = BattleRoyaleController::StartPlayerState::FLY_FREE;
   Tap(KeyCode::Space);
-  EXPECT_EQ(panel->jumpOutCount, 0) << "no jump-out button shown";
-  panel->IsFlyButtonActiv = true;
+  EXPECT_TRUE(freeFall->ActiveSelf()) << "no jump button shown";
+  jumpButton->SetActive(true);
   Tap(KeyCode::Space);
-  EXPECT_EQ(panel->jumpOutCount, 1);
+  EXPECT_FALSE(freeFall->ActiveSelf());
+  EXPECT_TRUE(glide->ActiveSelf());
 }
 
 TEST_F(CrossPlatformInputTest, ControllerByPlatform) {
