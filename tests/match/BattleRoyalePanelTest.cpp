@@ -302,6 +302,17 @@ TEST_F(BattleRoyalePanelTest, TheBackButtonDuringTheCountdownEndsTheMatchWithout
   EXPECT_FALSE(panel->_rebirthInfoPanel->ActiveSelf());
 }
 
+TEST_F(BattleRoyalePanelTest, TheControllerShowsAFinalDeathThroughThePanel) {
+  EXPECT_EQ(controller->GetTimerLabel(), panel->_labelTimer.Get()) << "the clock writes the panel's label";
+  Alive(3);
+  controller->OnDeath();
+  EXPECT_FALSE(panel->_buttonCraft->ActiveSelf());
+  EXPECT_TRUE(observer->GetGameObject().ActiveSelf());
+  EXPECT_EQ(observer->_place, 4);
+  world.RunFor(3.5);
+  EXPECT_EQ(BattleRoyaleController::Result(), MatchResult::Lose);
+}
+
 TEST_F(BattleRoyalePanelTest, TheHudFollowsTheMatchPhasesAndTheDeath) {
   EXPECT_EQ(SetupObjectQualityEffects::currentFarValues, BattleRoyalePanel::WarmUpFar);
   Alive(6);
