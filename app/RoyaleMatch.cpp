@@ -55,7 +55,7 @@ void RoyaleMatch::Frame() {
     return;
   }
   BattleRoyalePanel* panel = BattleRoyalePanel::Instance().Get();
-  const bool overLand = BattleRoyaleController::IsPlayerInUfo() && panel && panel->IsFlyButtonActiv;
+  const bool overLand = BattleRoyaleController::IsPlayerInUfo() && panel && panel->IsFlyButtonActiv();
   const double now = platform::Time::GameTimeAsDouble();
   if (!overLand) {
     overLandSince = -1;

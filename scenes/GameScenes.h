@@ -29,6 +29,8 @@ void RegisterGameResources();
 void RegisterCapturePointResources();
 // The HUD panels the deathmatch, team battle and arena controllers create.
 void RegisterModePanels();
+// The battle-royale HUD panel its match controller creates.
+void RegisterBattleRoyalePanel();
 void AddCapturePointStuff(const platform::Scene& map);
 // The minimap's picture of a map scene ("Minimaps/" + its name), drawn from its own ground
 // when the minimap asks for it.

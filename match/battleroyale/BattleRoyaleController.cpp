@@ -9,6 +9,7 @@
 #include "core/QuelYielders.h"
 #include "core/ServiceCallLog.h"
 #include "match/BattleController.h"
+#include "match/BattleRoyalePanel.h"
 #include "match/BlueprintController.h"
 #include "match/battleroyale/BattleRoyaleScene.h"
 #include "match/battleroyale/RoyalRebirthData.h"
@@ -84,6 +85,15 @@ void BattleRoyaleController::ResetMode() {
   playerLiveState = PlayerLiveState::NonRebirth;
   startPlayerState = StartPlayerState::WARM_UP;
   if (SceneObjectInstantiater* objects = SceneObjectInstantiater::Instance.Get()) objects->ResetMode();
+  if (BattleRoyalePanel* panel = BattleRoyalePanel::Instance().Get()) {
+    panel->SetKills(0);
+    panel->UpdatePlayers(static_cast<int>(ActivePlayerList.size()));
+  }
+}
+
+platform::UILabel* BattleRoyaleController::GetTimerLabel() {
+  BattleRoyalePanel* panel = BattleRoyalePanel::Instance().Get();
+  return panel ? panel->GetTimerLabel() : nullptr;
 }
 
 void BattleRoyaleController::BattleRoyaleStart() {
@@ -103,7 +113,9 @@ void BattleRoyaleController::WarmUpOver() {
 void BattleRoyaleController::OnKill(VirtualPlayer* killer, VirtualPlayer* target, const std::string& weapon) {
   TimeDependedMatchController::OnKill(killer, target, weapon);
   const platform::PlayerPtr& me = platform::SharedRealtime().LocalPlayer();
-  if (killer && me && killer->Id == std::to_string(me->ActorNumber())) myKills = killer->Kills;
+  if (!killer || !me || killer->Id != std::to_string(me->ActorNumber())) return;
+  myKills = killer->Kills;
+  if (BattleRoyalePanel* panel = BattleRoyalePanel::Instance().Get()) panel->SetKills(myKills);
 }
 
 platform::Task BattleRoyaleController::CheckPlayers() {
@@ -134,13 +146,25 @@ void BattleRoyaleController::OnDeath() {
   }
 }
 
-void BattleRoyaleController::Observe(int place) { ObserverPanel::Show(place); }
+void BattleRoyaleController::Observe(int place) {
+  if (BattleRoyalePanel* panel = BattleRoyalePanel::Instance().Get()) {
+    panel->Observe(place);
+  } else {
+    ObserverPanel::Show(place);
+  }
+}
 
 void BattleRoyaleController::EnableRebirth(int place) {
   isObserve = true;
   _isRebirthPanelActive = true;
-  // The offer itself (countdown, payment, new position) is the HUD panel's.
-  ServiceCallLog::Record("BattleRoyalePanel.RebirthPanel", place);
+  InterfaceController::Instance().ActivateMinimap(true);
+  // The offer itself (countdown, payment, new position) is the HUD panel's; without one the
+  // player only watches, so that his match still ends.
+  if (BattleRoyalePanel* panel = BattleRoyalePanel::Instance().Get()) {
+    panel->RebirthPanel(FinishPanelObject, place);
+  } else {
+    ObserverPanel::Show(place);
+  }
 }
 
 void BattleRoyaleController::AfterRebirth() {

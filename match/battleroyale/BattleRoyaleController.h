@@ -67,6 +67,8 @@ class BattleRoyaleController : public TimeDependedMatchController {
   std::string PanelPath() const override { return "UI/Battle/BattleRoyaleUI"; }
   static constexpr const char* FinishPanelPath = "UI/Battle/Finish/PanelFinishBattleRoyale";
   MatchResult GetMatchResult() override;
+  // The clock label of the HUD panel.
+  platform::UILabel* GetTimerLabel() override;
   void StartMatch() override;
   void ShowFinishPanel(MatchResult result) override;
   void OnKill(VirtualPlayer* killer, VirtualPlayer* target, const std::string& weapon) override;
@@ -107,7 +109,7 @@ class BattleRoyaleController : public TimeDependedMatchController {
  private:
   void EndMyMatch(MatchResult result);
   platform::Task CheckPlayers();
-  // The HUD's observer screen, or the observer countdown itself while the HUD has none.
+  // The HUD panel's observer screen, or the observer countdown itself while there is none.
   void Observe(int place);
 
   static inline std::optional<MatchResult> result_;
