@@ -24,6 +24,7 @@ void RegisterGameResources() {
   platform::Resources::RegisterTemplate(std::string(PingController::PREFAB_MESSAGE_PATH), BuildNoInternetMenu);
   RegisterCapturePointResources();
   RegisterModePanels();
+  RegisterRoyaleFinishPanel();
 }
 
 }  // namespace GameScenes

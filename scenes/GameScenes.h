@@ -29,6 +29,8 @@ void RegisterGameResources();
 void RegisterCapturePointResources();
 // The HUD panels the deathmatch, team battle and arena controllers create.
 void RegisterModePanels();
+// The battle-royale finish panel its match controller creates.
+void RegisterRoyaleFinishPanel();
 void AddCapturePointStuff(const platform::Scene& map);
 // A battle scene for every map named (the keys of the game data's map catalogue, which are
 // the maps' scene names) that has no scene yet; RegisterGameScenes registers the maps the
