@@ -2,7 +2,7 @@
 // The battle-royale HUD panel. Least form until the HUD is built: the craft action opens
 // the craft panel (on the panel's own object), the jump-out button is a flag, a press of
 // the jump button is counted and handed to the scene's flight, and the storm-state
-// countdown is kept; the finish panel is remembered and spectating raises the back flag.
+// countdown is kept; the finish panel is remembered.
 #include <vector>
 
 #include "match/CraftPanel.h"
@@ -29,14 +29,10 @@ class BattleRoyalePanel : public platform::Component {
   long long stormStateSeconds = 0;
   void UpdateState(long long seconds) { stormStateSeconds = seconds; }
 
-  // The finish panel, as it tells the HUD; spectating offers the button back to it.
+  // The finish panel, as it tells the HUD; spectating hands it over for the way back.
   platform::Ref<platform::GameObject> _finishPanel;
-  bool backButtonShown = false;
   void SetFinishPanel(platform::GameObject* finishPanel) { _finishPanel = platform::Ref<platform::GameObject>(finishPanel); }
-  void NonObserveButtonActive(platform::GameObject* finishPanel) {
-    SetFinishPanel(finishPanel);
-    backButtonShown = true;
-  }
+  void NonObserveButtonActive(platform::GameObject* finishPanel) { SetFinishPanel(finishPanel); }
 
  protected:
   void Awake() override { instance = platform::Ref<BattleRoyalePanel>(this); }

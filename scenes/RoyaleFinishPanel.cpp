@@ -27,6 +27,8 @@ platform::GameObject* Hidden(platform::GameObject* object) {
 }
 
 void BuildRoyaleFinish(platform::GameObject& root) {
+  // Kept hidden, so that it first wakes (and hides the HUD panel) when the controller shows it.
+  root.SetActive(false);
   root.AddComponent<platform::UIRoot>();
   root.AddComponent<platform::UIPanel>()->depth = kPanelDepth;
   auto* panel = root.AddComponent<FinishPanelBattleRoyale>();

@@ -52,9 +52,11 @@ class FinishPanelBattleRoyaleTest : public LegacyWireFixture {
     Controller::instance = platform::Ref<Controller>(controller);
     controller->FinishPanelObject = platform::Resources::Instantiate(Controller::FinishPanelResource, nullptr);
     ASSERT_NE(controller->FinishPanelObject, nullptr);
-    controller->FinishPanelObject->SetActive(false);
     panel = controller->FinishPanelObject->GetComponent<Panel>();
     world->Step();
+    // Created hidden, it leaves the HUD panel alone until it is shown.
+    ASSERT_FALSE(controller->FinishPanelObject->ActiveSelf());
+    ASSERT_TRUE(hud->GetGameObject().ActiveSelf());
     for (int i = 0; i < 10; ++i) controller->ActivePlayerList.push_back(std::make_shared<VirtualPlayer>());
     controller->WarmUpOver();
   }
@@ -239,11 +241,12 @@ TEST_F(FinishPanelBattleRoyaleTest, SpectatingHidesThePanelUntilTheLastViewBring
 
   Child("ButtonSpectate")->SetActive(true);
   platform::SharedRealtime().SetOfflineMode(true);
+  hud->_finishPanel = {};
   panel->Observe();
   EXPECT_TRUE(Controller::isObserve);
   EXPECT_FALSE(controller->FinishPanelObject->ActiveSelf());
   EXPECT_TRUE(hud->GetGameObject().ActiveSelf()) << "the HUD comes back while spectating";
-  EXPECT_TRUE(hud->backButtonShown);
+  EXPECT_EQ(hud->_finishPanel.Get(), controller->FinishPanelObject) << "the HUD offers the way back";
 
   Child("ButtonSpectate")->SetActive(true);
   Controller::FinishPanelLastActivate();
