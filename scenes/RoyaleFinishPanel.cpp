@@ -4,6 +4,7 @@
 #include "match/battleroyale/BattleRoyaleController.h"
 #include "platform/object/GameObject.h"
 #include "platform/resource/Resources.h"
+#include "platform/ui/UIGrid.h"
 #include "platform/ui/UIPanel.h"
 #include "platform/ui/UIRoot.h"
 #include "scenes/GameScenes.h"
@@ -31,6 +32,14 @@ void BuildRoyaleFinish(platform::GameObject& root) {
   root.SetActive(false);
   root.AddComponent<platform::UIRoot>();
   root.AddComponent<platform::UIPanel>()->depth = kPanelDepth;
+  // The widgets in two columns, in the order below, placed when first shown.
+  auto* rows = root.AddComponent<platform::UIGrid>();
+  rows->arrangement = platform::UIGrid::Arrangement::Vertical;
+  rows->cellWidth = 400.0f;
+  rows->cellHeight = 32.0f;
+  rows->maxPerLine = 8;
+  rows->hideInactive = false;
+  rows->repositionNow = true;
   auto* panel = root.AddComponent<FinishPanelBattleRoyale>();
   const platform::Ref<FinishPanelBattleRoyale> ref = RefOf(panel);
   const auto on = [ref](void (FinishPanelBattleRoyale::*action)()) {
