@@ -94,8 +94,8 @@ void MatchFinish::NoteRoyaleResult() {
   const std::optional<MatchResult> result = BattleRoyaleController::Result();
   result_ = result ? ResultName(*result) : "loss";
   const BattleRoyaleController* controller = BattleRoyaleController::instance.Get();
-  rewards_ = fmt::format("Royale Tags {} for place {}", controller ? controller->Reward().reward : 0,
-                         controller ? controller->myPlace : 0);
+  royaleReward_ = controller ? controller->Reward().reward : 0;
+  rewards_ = fmt::format("Royale Tags {} for place {}", *royaleReward_, controller ? controller->myPlace : 0);
 }
 
 void MatchFinish::Frame(bool garageSettled) {

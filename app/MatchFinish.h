@@ -44,6 +44,8 @@ class MatchFinish {
   const std::optional<Profile>& Before() const { return before_; }
   const std::optional<Profile>& After() const { return after_; }
   const std::string& Result() const { return result_; }
+  // The Royale Tags the battle-royale finish panel credited; none after another match.
+  const std::optional<int>& RoyaleReward() const { return royaleReward_; }
   void Print(std::ostream& out) const;
 
   static Profile ReadProfile();
@@ -63,6 +65,7 @@ class MatchFinish {
   std::vector<ResultLine> results_;
   std::string result_;
   std::string rewards_;
+  std::optional<int> royaleReward_;
   std::optional<Profile> before_;
   std::optional<Profile> after_;
 };

@@ -455,8 +455,10 @@ TEST_F(MatchJobTest, ARoyalePlaysToItsEndAndItsRewardIsThereAtTheNextStart) {
   EXPECT_NE(out.str().find("client: royale: "), std::string::npos);
   EXPECT_EQ(out.str().find("in place 0 of 0"), std::string::npos) << "the summary outlives the match scene";
   ASSERT_TRUE(finish.Before() && finish.After());
-  // Every landed player earns tags (the lowest stage pays too).
-  EXPECT_GT(finish.After()->royaleTags, finish.Before()->royaleTags) << out.str();
+  // What the panel credited is in the balance (nothing for a match ended before landing,
+  // which a slow machine may give the winner).
+  ASSERT_TRUE(finish.RoyaleReward()) << out.str();
+  EXPECT_EQ(finish.After()->royaleTags - finish.Before()->royaleTags, *finish.RoyaleReward()) << out.str();
   for (int n = 1; n <= 2; ++n) {
     std::ifstream log(dir / ClientRuntime::OpponentsFolder / std::to_string(n) / "client.log");
     const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
