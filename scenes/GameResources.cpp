@@ -25,6 +25,7 @@ void RegisterGameResources() {
   RegisterCapturePointResources();
   RegisterModePanels();
   RegisterBattleRoyalePanel();
+  RegisterRoyaleFinishPanel();
 }
 
 }  // namespace GameScenes

@@ -31,6 +31,8 @@ void RegisterCapturePointResources();
 void RegisterModePanels();
 // The battle-royale HUD panel its match controller creates.
 void RegisterBattleRoyalePanel();
+// The battle-royale finish panel its match controller creates.
+void RegisterRoyaleFinishPanel();
 void AddCapturePointStuff(const platform::Scene& map);
 // The minimap's picture of a map scene ("Minimaps/" + its name), drawn from its own ground
 // when the minimap asks for it.

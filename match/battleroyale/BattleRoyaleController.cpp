@@ -1,6 +1,8 @@
 #include "match/battleroyale/BattleRoyaleController.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "core/CoreReset.h"
 #include "core/Events.h"
@@ -18,8 +20,10 @@
 #include "platform/data/Json.h"
 #include "platform/data/Rounding.h"
 #include "platform/log/Log.h"
+#include "platform/object/GameObject.h"
 #include "platform/realtime/Realtime.h"
 #include "platform/task/TaskScheduler.h"
+#include "rewards/VipController.h"
 #include "rooms/CameraController.h"
 #include "rooms/PhotonKeys.h"
 #include "rooms/SceneObjectInstantiater.h"
@@ -28,6 +32,7 @@
 #include "ui/InterfaceController.h"
 #include "ui/ObserverPanel.h"
 #include "ui/finish/BattleResults.h"
+#include "ui/finish/FinishPanelBattleRoyale.h"
 
 namespace {
 
@@ -242,17 +247,39 @@ void BattleRoyaleController::EndMyMatch(MatchResult result) {
 void BattleRoyaleController::ShowFinishPanel(MatchResult result) {
   if (_alreadyShowed) return;
   _alreadyShowed = true;
+  ServiceCallLog::Record("BattleRoyaleController.ShowFinishPanel", static_cast<int>(result), _myReward.reward);
+  FinishPanelBattleRoyale* panel = FinishPanelObject ? FinishPanelObject->GetComponent<FinishPanelBattleRoyale>() : nullptr;
+  if (!panel) {
+    platform::Log::Warning("BattleRoyaleController: the scene has no battle-royale finish panel");
+    return;
+  }
   BattleResults::Clear();
   BattleResults::LastGameMode = GameMode::Battle_Royale;
   BattleResults::MatchResult = result;
-  // The battle-royale finish panel (and its payment of the reward) hangs here.
-  ServiceCallLog::Record("BattleRoyaleController.ShowFinishPanel", static_cast<int>(result), _myReward.reward);
+  panel->InitPanel();
+  FinishPanelObject->SetActive(true);
 }
 
 void BattleRoyaleController::FinishPanelLastActivate() {
   platform::Log::Info("<color=purple>[BR] FinishPanelLastActivate</color>");
-  isObserve = false;
   ServiceCallLog::Record("BattleRoyaleController.FinishPanelLastActivate");
+  InterfaceController::Instance().ActivateMinimap(false);
+  isObserve = false;
+  BattleRoyaleController* controller = instance.Get();
+  platform::GameObject* object = controller ? controller->FinishPanelObject : nullptr;
+  if (!object) return;
+  if (!object->ActiveSelf()) object->SetActive(true);
+  if (auto* panel = object->GetComponent<FinishPanelBattleRoyale>()) panel->HideObserve();
+}
+
+void BattleRoyaleController::AddToReward(int32_t extra) {
+  const int64_t sum = static_cast<int64_t>(_myReward.reward) + extra;
+  _myReward.reward = static_cast<int32_t>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int32_t>::max()));
+}
+
+const BattleRoyaleController::WinnerStage& BattleRoyaleController::VipPurchaseSuccess() {
+  AddToReward(VipController::ApplyBonus(_myReward.reward, Bonus::Type::CoinsWin));
+  return _myReward;
 }
 
 bool BattleRoyaleController::CraftTutorialActive() { return BattleController::IsBattleActive() && BRTrainingCraft == 0; }
