@@ -194,12 +194,13 @@ bool ClientRuntime::MatchOver() {
   const double now = platform::Time::GameTimeAsDouble();
   const MatchPlayer::State state = match_->CurrentState();
   if (state == MatchPlayer::State::NoRoom || MatchCapReached()) return true;
-  if (*options_.match == GameMode::Battle_Royale) {
+  const bool royale = *options_.match == GameMode::Battle_Royale;
+  if (royale) {
     RoyaleMatch::Frame();
-    if (options_.opponent == 0) return RoyaleMatch::Over(state, now);
+    if (options_.opponent == 0 && RoyaleMatch::Over(state, finish_.CurrentState(), now)) return true;
   }
   if (MatchPlayedOut()) return true;
-  if (options_.opponent > 0) return false;
+  if (options_.opponent > 0 || royale) return false;
   if (CaptureMatch::PlaysToTheEnd(match_->Mode())) return false;
   if (1 + options_.opponents >= MatchJobConfig::PlayersToStart(*options_.match)) return false;
   const bool together =

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "match/battleroyale/BattleRoyaleController.h"
 #include "match/modes/RewardCalculator.h"
 #include "platform/log/Log.h"
 #include "platform/object/Object.h"
@@ -11,9 +12,11 @@
 #include "rooms/ModeController.h"
 #include "server/storage.h"
 #include "server/userdata/UserData.h"
+#include "server/userdata/UserStatistic.h"
 #include "server/userdata/currency/Currency.h"
 #include "ui/ExitBattlePanel.h"
 #include "ui/finish/BattleResults.h"
+#include "ui/finish/FinishPanelBattleRoyale.h"
 #include "ui/finish/FinishPanelCommon.h"
 #include "ui/finish/FinishPanelPlayerBlock.h"
 #include "ui/finish/FinishPanelPlayerList.h"
@@ -42,12 +45,23 @@ MatchFinish::Profile MatchFinish::ReadProfile() {
   p.keys = UserData::Keys;
   p.upgradePoints = Currency::UpgradePoints()->GetUserBalance();
   p.rating = UserData::Rate;
+  p.royaleTags = Currency::RoyaleTags()->GetUserBalance();
+  p.wins = DataTransfer::UserStatistic::Wins;
   return p;
 }
 
 std::string MatchFinish::Format(const Profile& p) {
-  return fmt::format("level {}, experience {}, {} coins, {} keys, {} upgrade points, rating {}", p.level, p.experience,
-                     p.coins, p.keys, p.upgradePoints, p.rating);
+  return fmt::format("level {}, experience {}, {} coins, {} keys, {} upgrade points, rating {}, {} Royale Tags, {} wins",
+                     p.level, p.experience, p.coins, p.keys, p.upgradePoints, p.rating, p.royaleTags, p.wins);
+}
+
+bool MatchFinish::RoyalePanelShown() {
+  const auto* panel = platform::Object::FindObjectOfType<FinishPanelBattleRoyale>();
+  return panel && panel->GetGameObject().ActiveInHierarchy();
+}
+
+bool MatchFinish::OnFinishScreen() const {
+  return royale_ ? RoyalePanelShown() : Scene() == storage::Scene::FINISH_BATTLE;
 }
 
 void MatchFinish::SetState(State state) {
@@ -75,17 +89,32 @@ void MatchFinish::NoteResults() {
   }
 }
 
+// The own line of the battle-royale panel: the result, and the Royale Tags it credited.
+void MatchFinish::NoteRoyaleResult() {
+  const std::optional<MatchResult> result = BattleRoyaleController::Result();
+  result_ = result ? ResultName(*result) : "loss";
+  const BattleRoyaleController* controller = BattleRoyaleController::instance.Get();
+  royaleReward_ = controller ? controller->Reward().reward : 0;
+  rewards_ = fmt::format("Royale Tags {} for place {}", *royaleReward_, controller ? controller->myPlace : 0);
+}
+
 void MatchFinish::Frame(bool garageSettled) {
   switch (state_) {
     case State::Playing:
-      if (Scene() != storage::Scene::FINISH_BATTLE) return;
+      royale_ = RoyalePanelShown();
+      if (!royale_ && Scene() != storage::Scene::FINISH_BATTLE) return;
       SetState(State::OnFinishScreen);
       return;
     case State::OnFinishScreen:
       if (Now() - since_ < kViewSeconds) return;
-      NoteResults();
+      if (royale_) {
+        NoteRoyaleResult();
+      } else {
+        NoteResults();
+      }
       platform::Log::Info("player: the match ended, a {}; closes the finish screen", result_);
-      if (!platform::UI::Click(CloseButtonPath)) platform::Log::Warning("player: no close button on the finish screen");
+      if (!platform::UI::Click(royale_ ? RoyaleCloseButtonPath : CloseButtonPath))
+        platform::Log::Warning("player: no close button on the finish screen");
       SetState(State::Leaving);
       return;
     case State::Leaving:
@@ -94,7 +123,7 @@ void MatchFinish::Frame(bool garageSettled) {
         after_ = ReadProfile();
         platform::Log::Info("player: back in the garage with the rewards credited");
         SetState(State::Done);
-      } else if (Scene() == storage::Scene::FINISH_BATTLE && Now() - since_ >= kReminderSeconds) {
+      } else if (OnFinishScreen() && Now() - since_ >= kReminderSeconds) {
         // The video reminder came up over the finish screen: closing it leaves the battle.
         platform::Log::Info("player: closes the video reminder");
         ExitBattlePanel::ExitBattle();
@@ -109,8 +138,9 @@ void MatchFinish::Frame(bool garageSettled) {
 void MatchFinish::Print(std::ostream& out) const {
   if (!result_.empty()) {
     out << "client: result: " << result_ << (rewards_.empty() ? "" : "; credited " + rewards_) << '\n';
-    out << fmt::format("client: {:>5}  {:<16} {:>5} {:>6} {:>10} {:>5}\n", "place", "name", "kills", "deaths",
-                       "experience", "coins");
+    if (!results_.empty())
+      out << fmt::format("client: {:>5}  {:<16} {:>5} {:>6} {:>10} {:>5}\n", "place", "name", "kills", "deaths",
+                         "experience", "coins");
     for (const ResultLine& line : results_)
       out << fmt::format("client: {:>5}  {:<16} {:>5} {:>6} {:>10} {:>5}{}\n", line.place, line.name, line.kills,
                          line.deaths, line.experience, line.coins, line.own ? "  (me)" : "");

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/GlobalVariables.h"
+#include "core/CoreReset.h"
 #include "match/BattleController.h"
 #include "match/BattleRoyalePanel.h"
 #include "match/FastUpgradeButton.h"
@@ -21,6 +22,8 @@
 namespace {
 
 const char* ResultText(MatchResult result) { return result == MatchResult::Win ? "Win" : "Lose"; }
+
+const bool registered = CoreReset::Register(&RoyaleMatch::Reset);
 
 }  // namespace
 
@@ -55,7 +58,7 @@ void RoyaleMatch::Frame() {
     return;
   }
   BattleRoyalePanel* panel = BattleRoyalePanel::Instance().Get();
-  const bool overLand = BattleRoyaleController::IsPlayerInUfo() && panel && panel->IsFlyButtonActiv;
+  const bool overLand = BattleRoyaleController::IsPlayerInUfo() && panel && panel->IsFlyButtonActiv();
   const double now = platform::Time::GameTimeAsDouble();
   if (!overLand) {
     overLandSince = -1;
@@ -72,8 +75,17 @@ void RoyaleMatch::Frame() {
   }
 }
 
+void RoyaleMatch::Reset() {
+  jumpHeld = false;
+  reported = false;
+  noted.clear();
+  overLandSince = -1;
+  nobodyAliveSince = -1;
+}
+
 std::string RoyaleMatch::Summary() {
   BattleRoyaleController* controller = BattleRoyaleController::instance.Get();
+  if (!controller && !noted.empty()) return noted;
   const std::optional<MatchResult> result = BattleRoyaleController::Result();
   return fmt::format("royale: {} in place {} of {}, {} kills, Royale Tags reward {}",
                      result ? ResultText(*result) : "no result", controller ? controller->myPlace : 0,
@@ -84,12 +96,17 @@ std::string RoyaleMatch::Summary() {
 void RoyaleMatch::Report() {
   if (reported) return;
   reported = true;
-  platform::Log::Info("client: {}", Summary());
+  noted = Summary();
+  platform::Log::Info("client: {}", noted);
 }
 
-bool RoyaleMatch::Over(MatchPlayer::State state, double now) {
+bool RoyaleMatch::Over(MatchPlayer::State state, MatchFinish::State finish, double now) {
   if (state == MatchPlayer::State::NoRoom) return true;
   if (!BattleRoyaleController::Result()) return state == MatchPlayer::State::Finished;
+  if (finish != MatchFinish::State::Playing) {
+    Report();
+    return false;
+  }
   BattleRoyaleController* controller = BattleRoyaleController::instance.Get();
   const bool nobodyAlive = controller && controller->GetNumAlivePlayers() == 0;
   // With nobody left the last one down is still counting down to its place-1 win.

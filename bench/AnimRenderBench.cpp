@@ -1,5 +1,6 @@
-// The animation and picture costs of a match: a frame of 64 animated avatars, and one
-// picture of a map with 400 colliders, 32 markers and a HUD.
+// The animation and picture costs of a match: a frame of 64 animated avatars, one picture
+// of a map with 400 colliders, 32 markers and a HUD, and the minimap's 512-pixel texture of
+// that map.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Render.h"
+#include "platform/ui/Texture.h"
 #include "platform/ui/UI.h"
 
 namespace {
@@ -28,8 +30,7 @@ void BM_FrameWith64Animators(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWith64Animators)->Unit(benchmark::kMicrosecond);
 
-void BM_ScenePictureOfABusyMap(benchmark::State& state) {
-  TestWorld world;
+void BusyMap() {
   GameObject::Create("Floor")->AddComponent<BoxCollider>(glm::vec3(200, 1, 200));
   for (int i = 0; i < 400; ++i) {
     auto* wall = GameObject::Create("Wall");
@@ -38,6 +39,11 @@ void BM_ScenePictureOfABusyMap(benchmark::State& state) {
     wall->GetTransform().SetEulerAngles({0, i * 17.0f, 0});
     wall->AddComponent<BoxCollider>(glm::vec3(5, 4, 1));
   }
+}
+
+void BM_ScenePictureOfABusyMap(benchmark::State& state) {
+  TestWorld world;
+  BusyMap();
   for (int i = 0; i < 32; ++i) {
     auto* avatar = GameObject::Create("Avatar");
     avatar->GetTransform().SetPosition({i * 5.0f - 80, 1, i * 3.0f - 50});
@@ -63,5 +69,15 @@ void BM_ScenePictureOfABusyMap(benchmark::State& state) {
   Physics::Reset();
 }
 BENCHMARK(BM_ScenePictureOfABusyMap)->Unit(benchmark::kMillisecond);
+
+void BM_MinimapTextureOfABusyMap(benchmark::State& state) {
+  TestWorld world;
+  BusyMap();
+  world.Step();
+  const PlanTextureOptions options{512, 220.0f, {0.0f, 0.0f}};
+  for (auto _ : state) benchmark::DoNotOptimize(ScenePlanTexture::Render(options));
+  Physics::Reset();
+}
+BENCHMARK(BM_MinimapTextureOfABusyMap)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -12,7 +12,10 @@
 #include "match/battleroyale/BattleRoyaleSceneSetup.h"
 #include "match/battleroyale/FlightObjects.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UITable.h"
+#include "platform/ui/UITexture.h"
 #include "rooms/CameraController.h"
 #include "rooms/CrossPlatformInput.h"
 #include "rooms/DesktopInput.h"
@@ -21,7 +24,9 @@
 #include "rooms/NetworkController.h"
 #include "rooms/PlayerTemplate.h"
 #include "server/userdata/Maps.h"
+#include "ui/ChangeCameraNames.h"
 #include "ui/ConsumableButtonController.h"
+#include "ui/EmotionController.h"
 #include "ui/InterfaceController.h"
 #include "ui/Inventory.h"
 #include "ui/MinimapController.h"
@@ -105,6 +110,34 @@ void AddMinimap(platform::GameObject& hud) {
   minimap->stormCircleSample = circle;
   minimap->directionMoveLookAt = &Child(*holder, "DirectionLookAt")->GetTransform();
   minimap->directionMove = Child(minimap->directionMoveLookAt->GetGameObject(), "Direction")->AddComponent<platform::UISprite>();
+  holder->SetActive(true);
+}
+
+// The container of the other players' overhead name tags, and the tag they are made from.
+void AddNameTags(platform::GameObject& hud) {
+  ChangeCameraNames::RegisterNameResource();
+  Child(hud, ChangeCameraNames::ContainerName)->AddComponent<ChangeCameraNames>();
+}
+
+// The emotion list, closed: a slot per owned emotion is made from the template when it
+// starts, and the buy slot leads to the shop.
+void AddEmotionList(platform::GameObject& hud) {
+  platform::GameObject* holder = Child(hud, "Emotions");
+  holder->SetActive(false);  // it starts with its parts set
+  auto* emotions = holder->AddComponent<EmotionController>();
+  emotions->list = Child(*holder, "List");
+  emotions->grid = Child(*emotions->list, "Grid");
+  emotions->grid->AddComponent<platform::UITable>()->columns = 4;
+  platform::GameObject* slot = Child(*holder, "Slot");
+  slot->SetActive(false);
+  slot->AddComponent<platform::UIButton>();
+  Child(*slot, EmotionController::IconChild)->AddComponent<platform::UITexture>();
+  emotions->slot = slot;
+  platform::GameObject* buy = Child(*emotions->list, "BuySlot");
+  buy->AddComponent<platform::UIButton>()->onClick.push_back([alive = platform::Ref<EmotionController>(emotions)] {
+    if (EmotionController* live = alive.Get()) live->BuyEmotion();
+  });
+  emotions->buySlot = buy;
   holder->SetActive(true);
 }
 
@@ -200,6 +233,8 @@ void BattleScene::AddMatchObjects() {
   AddSlotBar(*hud);
   AddKillBanners(*hud);
   AddMinimap(*hud);
+  AddNameTags(*hud);
+  AddEmotionList(*hud);
   AddConsumableButton(*hud, "Button_Grenade", ConsumableType::Grenades);
   AddConsumableButton(*hud, "Button_Health", ConsumableType::Health);
   platform::GameObject* fireButton = platform::GameObject::Create("Button_Fire");

@@ -129,7 +129,7 @@ void DesktopInput::BattleRoyaleKeys() {
     }
     BuildKey();
   }
-  if (Down("Jump") && NoPanelOpen() && panel != nullptr && panel->IsFlyButtonActiv) panel->OnJumpOutClick();
+  if (Down("Jump") && NoPanelOpen() && panel != nullptr && panel->IsFlyButtonActiv()) panel->OnJumpOutClick();
 }
 
 void DesktopInput::BuildKey() {

@@ -3,7 +3,6 @@
 
 #include "platform/object/GameObject.h"
 #include "platform/resource/Resources.h"
-#include "platform/ui/UIButton.h"
 #include "platform/ui/UIGrid.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneObjects.h"
@@ -22,14 +21,6 @@ namespace {
 template <typename T>
 platform::Ref<T> RefOf(T* target) {
   return platform::Ref<T>(target);
-}
-
-platform::GameObject* CreateButton(platform::GameObject* parent, std::string_view name, std::string text,
-                                   std::function<void()> onClick) {
-  platform::GameObject* button = CreateChild(parent, name);
-  CreateLabel(button, "Label", std::move(text));
-  button->AddComponent<platform::UIButton>()->onClick.push_back(std::move(onClick));
-  return button;
 }
 
 // A grid with one amount block per currency, in the order the panel fills them.

@@ -24,6 +24,8 @@ void RegisterGameResources() {
   platform::Resources::RegisterTemplate(std::string(PingController::PREFAB_MESSAGE_PATH), BuildNoInternetMenu);
   RegisterCapturePointResources();
   RegisterModePanels();
+  RegisterBattleRoyalePanel();
+  RegisterRoyaleFinishPanel();
 }
 
 }  // namespace GameScenes

@@ -29,7 +29,14 @@ void RegisterGameResources();
 void RegisterCapturePointResources();
 // The HUD panels the deathmatch, team battle and arena controllers create.
 void RegisterModePanels();
+// The battle-royale HUD panel its match controller creates.
+void RegisterBattleRoyalePanel();
+// The battle-royale finish panel its match controller creates.
+void RegisterRoyaleFinishPanel();
 void AddCapturePointStuff(const platform::Scene& map);
+// The minimap's picture of a map scene ("Minimaps/" + its name), drawn from its own ground
+// when the minimap asks for it.
+void RegisterMinimapPicture(const platform::Scene& map);
 // A battle scene for every map named (the keys of the game data's map catalogue, which are
 // the maps' scene names) that has no scene yet; RegisterGameScenes registers the maps the
 // client knows by name, and the game-data step calls the catalogue form once it has read

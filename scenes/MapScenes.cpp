@@ -2,10 +2,13 @@
 
 #include "platform/log/Log.h"
 #include "platform/maps/MapLoader.h"
+#include "platform/resource/Resources.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Texture.h"
 #include "scenes/GameScenes.h"
 #include "server/storage.h"
 #include "server/userdata/Maps.h"
+#include "ui/MinimapController.h"
 
 namespace GameScenes {
 
@@ -13,6 +16,13 @@ void BuildMapScene(platform::Scene& scene) {
   // A missing or broken map file is logged by the loader; the scene then stays empty.
   platform::MapLoader::Load(scene.Name());
   AddCapturePointStuff(scene);
+  RegisterMinimapPicture(scene);
+}
+
+void RegisterMinimapPicture(const platform::Scene& map) {
+  const std::string name = map.Name();
+  platform::Resources::RegisterTexture(MinimapController::MinimapsFolder + name,
+                                       [name] { return MinimapController::RenderMapPicture(name); });
 }
 
 void RegisterMapScenes(std::span<const std::string> sceneNames) {

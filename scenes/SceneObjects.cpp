@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UIPanel.h"
 #include "platform/ui/UIRoot.h"
 
@@ -17,6 +18,14 @@ platform::UILabel* CreateLabel(platform::GameObject* parent, std::string_view na
   auto* label = CreateChild(parent, name)->AddComponent<platform::UILabel>();
   label->SetText(std::move(text));
   return label;
+}
+
+platform::GameObject* CreateButton(platform::GameObject* parent, std::string_view name, std::string text,
+                                   std::function<void()> onClick) {
+  platform::GameObject* button = CreateChild(parent, name);
+  CreateLabel(button, "Label", std::move(text));
+  button->AddComponent<platform::UIButton>()->onClick.push_back(std::move(onClick));
+  return button;
 }
 
 platform::GameObject* CreateUIRoot(std::string_view name, int panelDepth) {

@@ -1,5 +1,6 @@
 #pragma once
 // Small helpers the scene builders share to lay out their objects.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,9 @@ namespace GameScenes {
 platform::GameObject* CreateChild(platform::GameObject* parent, std::string_view name);
 // A child object with a label showing `text`.
 platform::UILabel* CreateLabel(platform::GameObject* parent, std::string_view name, std::string text);
+// A child object with a label showing `text` and a button that runs onClick.
+platform::GameObject* CreateButton(platform::GameObject* parent, std::string_view name, std::string text,
+                                   std::function<void()> onClick);
 // A UI tree's root object: a root marker and one panel of the given depth.
 platform::GameObject* CreateUIRoot(std::string_view name, int panelDepth = 0);
 

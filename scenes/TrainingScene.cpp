@@ -7,6 +7,7 @@ namespace GameScenes {
 // The training level's least scene until training is built: its map, and where it is.
 void BuildTraining(platform::Scene& scene) {
   platform::MapLoader::Load(scene.Name());
+  RegisterMinimapPicture(scene);
   platform::GameObject* root = CreateUIRoot("TrainingUI");
   CreateLabel(root, "Title", "Training");
 }

@@ -6,6 +6,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "builder/RenderPreviewMap.h"
 #include "core/CoreReset.h"
 #include "core/GlobalVariables.h"
 #include "core/PropManager.h"
@@ -18,8 +19,11 @@
 #include "platform/object/Object.h"
 #include "platform/object/Quaternions.h"
 #include "platform/object/Transform.h"
+#include "platform/render/ScenePlanTexture.h"
 #include "platform/render/Screen.h"
+#include "platform/resource/Resources.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/task/Waits.h"
 #include "platform/ui/Texture.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UISprite.h"
@@ -85,7 +89,37 @@ void MinimapController::Start() {
   if (myPlayerPoint) standartMyPointPos = myPlayerPoint->LocalPosition();
   const int height = platform::Screen::Height();
   if (height > 0) aspectRatio = static_cast<float>(platform::Screen::Width()) / static_cast<float>(height);
-  Init(nullptr, MinimapsFolder + ActiveSceneName());
+  const std::string scene = ActiveSceneName();
+  if (scene == BuilderScene) {
+    StartTask(InitAfterTheMapStands());
+    return;
+  }
+  const std::string picture = MinimapsFolder + scene;
+  std::shared_ptr<platform::Texture> texture = platform::Resources::LoadTexture(picture);
+  if (!texture) platform::Log::Warning("Minimap: no picture {}", picture);
+  Init(std::move(texture), picture);
+}
+
+platform::Task MinimapController::InitAfterTheMapStands() {
+  // The user's blocks are placed during the scene's first frame.
+  co_await platform::WaitForEndOfFrame{};
+  Init(RenderPreviewMap::RenderTextureMinimap(), {});
+}
+
+std::shared_ptr<platform::Texture> MinimapController::RenderMapPicture(const std::string& scene, int pixels) {
+  if (!DataTransfer::Maps::MapExistInGDE(scene)) return nullptr;
+  const float scale = DataTransfer::Maps::GetMinimapScale(scene);
+  const int size = DataTransfer::Maps::GetMinimapSize(scene);
+  const std::optional<glm::vec2> parsed = ParseOffset(DataTransfer::Maps::GetMinimapOffset(scene));
+  if (!(scale > 0.0f) || !std::isfinite(scale) || size <= 0 || !parsed) {
+    platform::Log::Warning("Minimap: map {} has no usable scale, size or offset for its picture", scene);
+    return nullptr;
+  }
+  platform::PlanTextureOptions options;
+  options.pixels = std::min(pixels > 0 ? pixels : size, MaxPicturePixels);
+  options.metresAcross = static_cast<float>(size) / scale;
+  options.centre = -*parsed;
+  return platform::ScenePlanTexture::Render(options);
 }
 
 void MinimapController::Init(std::shared_ptr<platform::Texture> texture, const std::string& textureName) {

@@ -12,6 +12,7 @@
 
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
+#include "platform/task/Task.h"
 
 namespace platform {
 class GameObject;
@@ -32,6 +33,9 @@ class MinimapPoint;
 class MinimapController : public platform::Component {
  public:
   static constexpr const char* MinimapsFolder = "Minimaps/";
+  // The scene of a user-built map: its picture is rendered from the map once it stands.
+  static constexpr const char* BuilderScene = "Builder";
+  static constexpr int MaxPicturePixels = 1024;
   static constexpr float CircleScale = 1.03f;
   static constexpr float EmptyCircleRadius = 75.0f;
 
@@ -69,6 +73,11 @@ class MinimapController : public platform::Component {
   static void ResetForTests();
 
   void Init(std::shared_ptr<platform::Texture> texture, const std::string& textureName);
+  // The map's picture drawn from the scene from above, framed as the minimap reads it: the
+  // picture's middle is the world point (-offset.x, -offset.z) and its side minimapSize /
+  // mapScale metres. `pixels` 0 takes minimapSize (at most MaxPicturePixels). Null when the
+  // scene is no map of the game data or its scale, size or offset are unusable.
+  static std::shared_ptr<platform::Texture> RenderMapPicture(const std::string& scene, int pixels = 0);
   void SwichSizeMap();  // battle royale only
   void ShowFullMap();
   void HideFullMap();
@@ -87,6 +96,7 @@ class MinimapController : public platform::Component {
 
  private:
   void PlaceMarkers(const platform::GameObject& followed);
+  platform::Task InitAfterTheMapStands();
   void ShowCircles(bool shown);
 
   static inline platform::Ref<MinimapController> instance;

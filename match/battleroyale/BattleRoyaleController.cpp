@@ -1,6 +1,8 @@
 #include "match/battleroyale/BattleRoyaleController.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "core/CoreReset.h"
 #include "core/Events.h"
@@ -9,6 +11,7 @@
 #include "core/QuelYielders.h"
 #include "core/ServiceCallLog.h"
 #include "match/BattleController.h"
+#include "match/BattleRoyalePanel.h"
 #include "match/BlueprintController.h"
 #include "match/battleroyale/BattleRoyaleScene.h"
 #include "match/battleroyale/RoyalRebirthData.h"
@@ -17,8 +20,10 @@
 #include "platform/data/Json.h"
 #include "platform/data/Rounding.h"
 #include "platform/log/Log.h"
+#include "platform/object/GameObject.h"
 #include "platform/realtime/Realtime.h"
 #include "platform/task/TaskScheduler.h"
+#include "rewards/VipController.h"
 #include "rooms/CameraController.h"
 #include "rooms/PhotonKeys.h"
 #include "rooms/SceneObjectInstantiater.h"
@@ -27,6 +32,7 @@
 #include "ui/InterfaceController.h"
 #include "ui/ObserverPanel.h"
 #include "ui/finish/BattleResults.h"
+#include "ui/finish/FinishPanelBattleRoyale.h"
 
 namespace {
 
@@ -84,6 +90,15 @@ void BattleRoyaleController::ResetMode() {
   playerLiveState = PlayerLiveState::NonRebirth;
   startPlayerState = StartPlayerState::WARM_UP;
   if (SceneObjectInstantiater* objects = SceneObjectInstantiater::Instance.Get()) objects->ResetMode();
+  if (BattleRoyalePanel* panel = BattleRoyalePanel::Instance().Get()) {
+    panel->SetKills(0);
+    panel->UpdatePlayers(static_cast<int>(ActivePlayerList.size()));
+  }
+}
+
+platform::UILabel* BattleRoyaleController::GetTimerLabel() {
+  BattleRoyalePanel* panel = BattleRoyalePanel::Instance().Get();
+  return panel ? panel->GetTimerLabel() : nullptr;
 }
 
 void BattleRoyaleController::BattleRoyaleStart() {
@@ -103,7 +118,9 @@ void BattleRoyaleController::WarmUpOver() {
 void BattleRoyaleController::OnKill(VirtualPlayer* killer, VirtualPlayer* target, const std::string& weapon) {
   TimeDependedMatchController::OnKill(killer, target, weapon);
   const platform::PlayerPtr& me = platform::SharedRealtime().LocalPlayer();
-  if (killer && me && killer->Id == std::to_string(me->ActorNumber())) myKills = killer->Kills;
+  if (!killer || !me || killer->Id != std::to_string(me->ActorNumber())) return;
+  myKills = killer->Kills;
+  if (BattleRoyalePanel* panel = BattleRoyalePanel::Instance().Get()) panel->SetKills(myKills);
 }
 
 platform::Task BattleRoyaleController::CheckPlayers() {
@@ -134,13 +151,25 @@ void BattleRoyaleController::OnDeath() {
   }
 }
 
-void BattleRoyaleController::Observe(int place) { ObserverPanel::Show(place); }
+void BattleRoyaleController::Observe(int place) {
+  if (BattleRoyalePanel* panel = BattleRoyalePanel::Instance().Get()) {
+    panel->Observe(place);
+  } else {
+    ObserverPanel::Show(place);
+  }
+}
 
 void BattleRoyaleController::EnableRebirth(int place) {
   isObserve = true;
   _isRebirthPanelActive = true;
-  // The offer itself (countdown, payment, new position) is the HUD panel's.
-  ServiceCallLog::Record("BattleRoyalePanel.RebirthPanel", place);
+  InterfaceController::Instance().ActivateMinimap(true);
+  // The offer itself (countdown, payment, new position) is the HUD panel's; without one the
+  // player only watches, so that his match still ends.
+  if (BattleRoyalePanel* panel = BattleRoyalePanel::Instance().Get()) {
+    panel->RebirthPanel(FinishPanelObject, place);
+  } else {
+    ObserverPanel::Show(place);
+  }
 }
 
 void BattleRoyaleController::AfterRebirth() {
@@ -218,17 +247,39 @@ void BattleRoyaleController::EndMyMatch(MatchResult result) {
 void BattleRoyaleController::ShowFinishPanel(MatchResult result) {
   if (_alreadyShowed) return;
   _alreadyShowed = true;
+  ServiceCallLog::Record("BattleRoyaleController.ShowFinishPanel", static_cast<int>(result), _myReward.reward);
+  FinishPanelBattleRoyale* panel = FinishPanelObject ? FinishPanelObject->GetComponent<FinishPanelBattleRoyale>() : nullptr;
+  if (!panel) {
+    platform::Log::Warning("BattleRoyaleController: the scene has no battle-royale finish panel");
+    return;
+  }
   BattleResults::Clear();
   BattleResults::LastGameMode = GameMode::Battle_Royale;
   BattleResults::MatchResult = result;
-  // The battle-royale finish panel (and its payment of the reward) hangs here.
-  ServiceCallLog::Record("BattleRoyaleController.ShowFinishPanel", static_cast<int>(result), _myReward.reward);
+  panel->InitPanel();
+  FinishPanelObject->SetActive(true);
 }
 
 void BattleRoyaleController::FinishPanelLastActivate() {
   platform::Log::Info("<color=purple>[BR] FinishPanelLastActivate</color>");
-  isObserve = false;
   ServiceCallLog::Record("BattleRoyaleController.FinishPanelLastActivate");
+  InterfaceController::Instance().ActivateMinimap(false);
+  isObserve = false;
+  BattleRoyaleController* controller = instance.Get();
+  platform::GameObject* object = controller ? controller->FinishPanelObject : nullptr;
+  if (!object) return;
+  if (!object->ActiveSelf()) object->SetActive(true);
+  if (auto* panel = object->GetComponent<FinishPanelBattleRoyale>()) panel->HideObserve();
+}
+
+void BattleRoyaleController::AddToReward(int32_t extra) {
+  const int64_t sum = static_cast<int64_t>(_myReward.reward) + extra;
+  _myReward.reward = static_cast<int32_t>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int32_t>::max()));
+}
+
+const BattleRoyaleController::WinnerStage& BattleRoyaleController::VipPurchaseSuccess() {
+  AddToReward(VipController::ApplyBonus(_myReward.reward, Bonus::Type::CoinsWin));
+  return _myReward;
 }
 
 bool BattleRoyaleController::CraftTutorialActive() { return BattleController::IsBattleActive() && BRTrainingCraft == 0; }

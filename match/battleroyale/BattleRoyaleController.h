@@ -64,9 +64,12 @@ class BattleRoyaleController : public TimeDependedMatchController {
   int myMinedContainers = 0;
   int myPlace = 0;
 
+  static constexpr const char* FinishPanelResource = "UI/Battle/Finish/PanelFinishBattleRoyale";
   std::string PanelPath() const override { return "UI/Battle/BattleRoyaleUI"; }
-  static constexpr const char* FinishPanelPath = "UI/Battle/Finish/PanelFinishBattleRoyale";
+  std::string FinishPanelPath() const override { return FinishPanelResource; }
   MatchResult GetMatchResult() override;
+  // The clock label of the HUD panel.
+  platform::UILabel* GetTimerLabel() override;
   void StartMatch() override;
   void ShowFinishPanel(MatchResult result) override;
   void OnKill(VirtualPlayer* killer, VirtualPlayer* target, const std::string& weapon) override;
@@ -83,8 +86,14 @@ class BattleRoyaleController : public TimeDependedMatchController {
   static void MatchOver(MatchResult result);
   // The result given to MatchOver; none before it.
   static std::optional<MatchResult> Result() { return result_; }
+  // The final view (the winner's end of the match for all): the finish panel comes back
+  // without its spectate button.
   static void FinishPanelLastActivate();
   const WinnerStage& Reward() const { return _myReward; }
+  // The finish panel's raises of the reward (video, VIP); saturates at the int range.
+  void AddToReward(int32_t extra);
+  // After a VIP purchase on the finish panel: the reward grows by the VIP extra of CoinsWin.
+  const WinnerStage& VipPurchaseSuccess();
   int PlayersOnStart() const { return _playersOnStart; }
   bool RebirthPanelActive() const { return _isRebirthPanelActive; }
 
@@ -107,7 +116,7 @@ class BattleRoyaleController : public TimeDependedMatchController {
  private:
   void EndMyMatch(MatchResult result);
   platform::Task CheckPlayers();
-  // The HUD's observer screen, or the observer countdown itself while the HUD has none.
+  // The HUD panel's observer screen, or the observer countdown itself while there is none.
   void Observe(int place);
 
   static inline std::optional<MatchResult> result_;

@@ -14,6 +14,7 @@
 #include "core/GlobalVariables.h"
 #include "core/PropManager.h"
 #include "core/QuelYielders.h"
+#include "match/BattleRoyalePanel.h"
 #include "match/battleroyale/BattleRoyaleController.h"
 #include "match/battleroyale/BattleRoyaleTimer.h"
 #include "match/battleroyale/PlayerFlightController.h"
@@ -57,18 +58,26 @@ PlayerManager_2* Avatar() { return PlayerManager_2::Mine(); }
 
 uint32_t GroundMask() { return platform::LayerMask::GetMask({"Default", "Terrain"}); }
 
-bool HitsDamageZone(const platform::RaycastHit& hit) {
+// The HUD panel owns the jump; a scene without one (a broken template) cannot press it.
+void PressJump() {
+  if (BattleRoyalePanel* panel = BattleRoyalePanel::Instance().Get()) {
+    panel->OnJumpOutClick();
+  } else {
+    platform::Log::Warning("BattleRoyaleScene: no battle-royale panel to press the jump");
+  }
+}
+
+}  // namespace
+
+bool BattleRoyaleScene::HitsDamageZone(const platform::RaycastHit& hit) {
   const platform::Collider* collider = hit.collider.Get();
   return collider && collider->GetGameObject().GetComponent<DamageCollider>() != nullptr;
 }
 
-// In the UFO the avatar neither collides nor walks or falls.
-void SetCollider(PlayerManager_2& avatar, bool on) {
+void BattleRoyaleScene::SetAvatarCollider(PlayerManager_2& avatar, bool on) {
   if (platform::CharacterController* capsule = avatar.controller.body.Get()) capsule->SetEnabled(on);
   if (platform::CharacterMotor* motor = avatar.motor.body.Get()) motor->SetEnabled(on);
 }
-
-}  // namespace
 
 void BattleRoyaleScene::Awake() {
   instance = platform::Ref<BattleRoyaleScene>(this);
@@ -146,13 +155,14 @@ void BattleRoyaleScene::StartUfo() {
   platform::Transform& body = ufo.ufoTransform->GetTransform();
   body.SetPosition(ufo.from);
   const glm::vec3 line = ufo.to - ufo.from;
-  if (glm::length(line) > 0.00001f) body.SetRotation(glm::quatLookAt(glm::normalize(line), glm::vec3(0, 1, 0)));
+  // Forward (+z) along the line: the end-of-map look goes ahead of the UFO, not behind it.
+  if (glm::length(line) > 0.00001f) body.SetForward(glm::normalize(line));
   ufo.ufoTransform->SetActive(true);
   if (ufo.orbitCamera) ufo.orbitCamera->SetActive(true);
   ufo.playing = true;
   avatar->GetTransform().SetParent(&body, false);
   avatar->GetTransform().SetLocalPosition({0.0f, 5.0f, 0.0f});
-  SetCollider(*avatar, false);
+  SetAvatarCollider(*avatar, false);
   GlobalVariables::currentPlayer =
       platform::Ref<platform::GameObject>(ufo.orbitCamera ? ufo.orbitCamera.Get() : ufo.ufoTransform.Get());
 }
@@ -160,7 +170,7 @@ void BattleRoyaleScene::StartUfo() {
 void BattleRoyaleScene::EndUfo() {
   if (ufo.ufoTransform) platform::Object::Destroy(ufo.ufoTransform.Get(), 0.1f);
   if (ufo.orbitCamera) ufo.orbitCamera->SetActive(false);
-  if (BattleRoyaleController::startPlayerState == StartState::IN_UFO) OnJumpOutClick();
+  if (BattleRoyaleController::startPlayerState == StartState::IN_UFO) PressJump();
 }
 
 bool BattleRoyaleScene::CheckLandUnderUFO() const {
@@ -176,40 +186,6 @@ bool BattleRoyaleScene::CheckEndMapInUFO() const {
   platform::RaycastHit hit;
   return platform::Physics::Raycast(body.Position(), glm::normalize(-body.Up() + body.Forward() * 0.1f), &hit) &&
          HitsDamageZone(hit);
-}
-
-void BattleRoyaleScene::JumpOut() {
-  PlayerManager_2* avatar = Avatar();
-  if (!avatar) return;
-  const glm::vec3 at = avatar->GetTransform().Position();
-  avatar->GetTransform().SetParent(nullptr, true);
-  if (platform::Transform* spawn = NetworkController::SelectSpawnFrom(START_SPAWNS)) {
-    avatar->GetTransform().SetPosition(spawn->Position());
-  } else {
-    avatar->GetTransform().SetPosition(at);  // a map without jump points: straight down from the UFO
-  }
-  if (ufo.ufoTransform) {
-    const glm::vec3 forward = ufo.ufoTransform->GetTransform().Forward();
-    avatar->GetTransform().SetRotation(glm::quat(glm::vec3(0.0f, std::atan2(forward.x, forward.z), 0.0f)));
-  }
-  SetCollider(*avatar, true);
-  GlobalVariables::currentPlayer = platform::Ref<platform::GameObject>(&avatar->GetGameObject());
-  if (CameraController* camera = CameraController::instance.Get()) camera->EnablePlayerControls(true);
-  BattleRoyaleController::startPlayerState = StartState::FLY_PARASHUTE;
-  CheckPlayerLanding();
-  PlayerFlightController::FlyFree();
-}
-
-void BattleRoyaleScene::OnJumpOutClick() {
-  switch (BattleRoyaleController::startPlayerState) {
-    case StartState::IN_UFO:
-      ufo.playing = false;
-      JumpOut();
-      break;
-    case StartState::FLY_FREE: PlayerFlightController::FlyOnParashute(); break;
-    case StartState::FLY_PARASHUTE: PlayerFlightController::FlyFree(); break;
-    default: break;
-  }
 }
 
 void BattleRoyaleScene::CheckPlayerLanding() {
@@ -244,9 +220,9 @@ platform::Task BattleRoyaleScene::CheckProximityLand() {
     if (!avatar) co_return;
     const platform::Transform& body = avatar->GetTransform();
     platform::RaycastHit hit;
-    if (BattleRoyaleController::startPlayerState == StartState::FLY_FREE &&
-        platform::Physics::Raycast(body.Position(), -body.Up(), &hit, ProximityOpen, GroundMask())) {
-      OnJumpOutClick();  // the flier opens by itself
+    if (platform::Physics::Raycast(body.Position(), -body.Up(), &hit, ProximityOpen, GroundMask())) {
+      if (BattleRoyaleController::startPlayerState == StartState::FLY_FREE) PressJump();  // the flier opens by itself
+      if (BattleRoyalePanel* panel = BattleRoyalePanel::Instance().Get()) panel->OnPlayerLanded();
     }
   }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The flight road of a battle-royale match on this client: the UFO ride along the plan's
-// line, the jump, the free-fall control (turn animation and forward speed by the camera's
-// pitch), the landing checks, and the end of the match for everybody ("BRDisconected").
+// line (the HUD panel's jump button leaves it), the free-fall control (turn animation and
+// forward speed by the camera's pitch), the landing checks, and the end of the match for everybody ("BRDisconected").
 // One per battle-royale scene, on an object with a scene network view.
 #include <utility>
 
@@ -13,7 +13,9 @@
 
 namespace platform {
 class GameObject;
-}
+struct RaycastHit;
+}  // namespace platform
+class PlayerManager_2;
 
 class BattleRoyaleScene : public platform::NetworkBehaviour {
  public:
@@ -53,14 +55,16 @@ class BattleRoyaleScene : public platform::NetworkBehaviour {
   bool CheckLandUnderUFO() const;
   bool CheckEndMapInUFO() const;
   void CheckPlayerLanding();
-  // The jump button: out of the UFO, then between free fall and the flier.
-  void OnJumpOutClick();
   void EndThisMatch();
   // The own final death after a rebirth: the gun in hand and the resources stay on the ground.
   void DeathPlayer();
   void BRDisconected();
   // The UFO line through the map's centre at the UFO's height, both ends outside the map.
   static std::pair<glm::vec3, glm::vec3> SetupUfoPoints();
+  // A hit on a damage zone: the water around the map, not ground to stand on.
+  static bool HitsDamageZone(const platform::RaycastHit& hit);
+  // In the UFO the avatar neither collides nor walks or falls.
+  static void SetAvatarCollider(PlayerManager_2& avatar, bool on);
 
  protected:
   void Awake() override;
@@ -68,7 +72,6 @@ class BattleRoyaleScene : public platform::NetworkBehaviour {
   void OnDestroy() override;
 
  private:
-  void JumpOut();
   platform::Task CheckLanding();
   platform::Task CheckProximityLand();
   platform::Task DisconnectCoroutine();

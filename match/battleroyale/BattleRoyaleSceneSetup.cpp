@@ -1,7 +1,6 @@
 #include "match/battleroyale/BattleRoyaleSceneSetup.h"
 
 #include "match/BattleController.h"
-#include "match/BattleRoyalePanel.h"
 #include "match/battleroyale/BattleRoyaleScene.h"
 #include "match/battleroyale/FlightObjects.h"
 #include "match/battleroyale/StormController.h"
@@ -26,9 +25,8 @@ void AddBattleRoyaleObjects() {
   edge->GetTransform().SetParent(&storm->GetTransform(), false);
   storm->AddComponent<StormController>()->stormEdge = &edge->GetTransform();
 
-  // The match controller's scene entry, and the HUD panel's stand-in with the jump button.
+  // The match controller's scene entry; the controller creates the HUD panel.
   platform::GameObject::Create("BattleRoyaleMatch")->AddComponent<BattleController>();
-  platform::GameObject::Create("BattleRoyaleUI")->AddComponent<BattleRoyalePanel>();
   // The match's menu stack, where the HUD opens the craft menu.
   if (!MenuController::Instance()) {
     platform::GameObject* menu = platform::GameObject::Create("MenuController");

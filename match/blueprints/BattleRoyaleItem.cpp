@@ -111,7 +111,6 @@ void Item::SetCreated(bool spendResources) {
     }
     BattleRoyaleCraftState::Resource().ConsumeResByItem(name);
   }
-  ServiceCallLog::Record("BattleRoyalePanel.CheckFastUpgrades");
   if (BattleRoyalePanel* panel = BattleRoyalePanel::Instance().Get()) panel->CheckFastUpgrades();
 }
 

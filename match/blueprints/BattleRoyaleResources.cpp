@@ -13,7 +13,6 @@ constexpr std::array<std::string_view, BattleRoyaleResources::NUM_RESOURCES> kFi
     "STEEL", "GLASS", "RUBBER", "ELECTRIC", "METEOR", "WOOD", "STEAM", "SPRING", "PLASTIC"};
 
 void RefreshFastUpgrades() {
-  ServiceCallLog::Record("BattleRoyalePanel.CheckFastUpgrades");
   if (BattleRoyalePanel* panel = BattleRoyalePanel::Instance().Get()) panel->CheckFastUpgrades();
 }
 

@@ -3,7 +3,10 @@
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/log/Log.h"
 
@@ -86,6 +89,36 @@ bool PictureCanvas::WritePng(const std::string& path) {
     return false;
   }
   return true;
+}
+
+int PictureCanvas::Width() const { return Ok() ? cairo_image_surface_get_width(surface_) : 0; }
+int PictureCanvas::Height() const { return Ok() ? cairo_image_surface_get_height(surface_) : 0; }
+
+std::vector<glm::vec4> PictureCanvas::Pixels() const {
+  std::vector<glm::vec4> pixels;
+  if (!Ok()) return pixels;
+  cairo_surface_flush(surface_);
+  const int width = Width();
+  const int height = Height();
+  const int stride = cairo_image_surface_get_stride(surface_);
+  const unsigned char* data = cairo_image_surface_get_data(surface_);
+  pixels.reserve(static_cast<size_t>(width) * static_cast<size_t>(height));
+  for (int y = 0; y < height; ++y) {
+    const unsigned char* row = data + static_cast<size_t>(y) * static_cast<size_t>(stride);
+    for (int x = 0; x < width; ++x) {
+      uint32_t argb = 0;
+      std::memcpy(&argb, row + static_cast<size_t>(x) * 4, sizeof(argb));
+      const float a = static_cast<float>((argb >> 24) & 0xFFu) / 255.0f;
+      if (a == 0.0f) {
+        pixels.emplace_back(0.0f);
+        continue;
+      }
+      // cairo keeps colour multiplied by alpha, in native-endian words.
+      auto channel = [&](int shift) { return std::min(1.0f, static_cast<float>((argb >> shift) & 0xFFu) / 255.0f / a); };
+      pixels.emplace_back(channel(16), channel(8), channel(0), a);
+    }
+  }
+  return pixels;
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 // calls the scene picture needs (colours as 0..1 RGBA, text in DejaVu Sans).
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/vec4.hpp>
 
@@ -29,6 +30,11 @@ class PictureCanvas {
   double TextWidth(std::string_view text, double size, bool bold = false);
   // False with the reason logged.
   bool WritePng(const std::string& path);
+  // The pixels as drawn so far, straight (not premultiplied) RGBA in 0..1, row by row from
+  // the top left; empty when the canvas is not usable.
+  std::vector<glm::vec4> Pixels() const;
+  int Width() const;
+  int Height() const;
 
  private:
   cairo_surface_t* surface_ = nullptr;

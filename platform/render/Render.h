@@ -6,7 +6,8 @@
 // and a camera's post-processing stack (depth of field, bloom). Game code and the quality
 // switches write these; tests read them back. The picture of the scene as a PNG
 // (ScenePicture; PictureMarker marks what is drawn as a marker, ScenePictureSeries writes a
-// numbered series) is drawn with cairo. Render::Reset() returns the settings, the screen
+// numbered series) is drawn with cairo, and so is the map from above as a texture
+// (ScenePlanTexture). Render::Reset() returns the settings, the screen
 // and the material library to their start (a clean run). Main thread only.
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -22,6 +23,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/ScenePicture.h"
 #include "platform/render/ScenePictureSeries.h"
+#include "platform/render/ScenePlanTexture.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 

@@ -115,6 +115,13 @@ std::vector<const Collider*> DrawnColliders() {
   return colliders;
 }
 
+// A collider that moves in play: an avatar's mover or a body in free fall.
+bool Moves(const Collider& collider) {
+  if (dynamic_cast<const CharacterController*>(&collider)) return true;
+  const Rigidbody* body = collider.AttachedRigidbody();
+  return body != nullptr && !body->IsKinematic();
+}
+
 }  // namespace
 
 bool ScenePlanView::ColliderExtent(glm::vec2* min, glm::vec2* max) {
@@ -157,6 +164,22 @@ void ScenePlanView::DrawColliders(PictureCanvas& canvas, const ScenePictureLayou
       cairo_set_line_width(cr, 1.0);
       cairo_stroke(cr);
     }
+  }
+}
+
+void ScenePlanView::DrawGround(PictureCanvas& canvas, const ScenePictureLayout& layout) {
+  cairo_t* cr = canvas.Context();
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  for (const Collider* collider : DrawnColliders()) {
+    if (collider->IsTrigger() || Moves(*collider) || collider->GetBounds().Max().y < kParkedBelow) continue;
+    cairo_new_path(cr);
+    if (!PathShape(cr, *collider, layout)) continue;
+    const glm::vec4 colour = LayerColour(collider->Layer());
+    canvas.SetColour({colour.r, colour.g, colour.b, 1.0f});
+    cairo_fill_preserve(cr);
+    canvas.SetColour({colour.r * 0.6f, colour.g * 0.6f, colour.b * 0.6f, 1.0f});
+    cairo_set_line_width(cr, 1.0);
+    cairo_stroke(cr);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The plan view of the scene picture: the map's colliders from above, filled by layer
-// (triggers outlined), and the markers with their labels. Used by ScenePicture only.
+// (triggers outlined), and the markers with their labels. Used by ScenePicture and
+// ScenePlanTexture.
 #include <set>
 
 #include <glm/vec2.hpp>
@@ -21,6 +22,9 @@ class ScenePlanView {
   static void DrawGrid(PictureCanvas& canvas, const ScenePictureLayout& layout);
   // Adds the layers it drew to `layers`.
   static void DrawColliders(PictureCanvas& canvas, const ScenePictureLayout& layout, std::set<int>* layers);
+  // Only what stays put, filled: no triggers, no characters, no bodies in free fall. A map
+  // picture, not a moment of play.
+  static void DrawGround(PictureCanvas& canvas, const ScenePictureLayout& layout);
   static void DrawMarkers(PictureCanvas& canvas, const ScenePictureLayout& layout);
   static glm::vec4 LayerColour(int layer);
 

@@ -5,7 +5,9 @@
 #include <map>
 #include <sstream>
 
+#include "platform/data/Png.h"
 #include "platform/log/Log.h"
+#include "platform/ui/Texture.h"
 
 namespace platform {
 namespace {
@@ -13,6 +15,7 @@ namespace {
 struct ResourceState {
   std::map<std::string, ObjectTemplate::Builder, std::less<>> templates;
   std::map<std::string, std::string, std::less<>> texts;
+  std::map<std::string, Resources::TextureMaker, std::less<>> textures;
   std::filesystem::path root = CLIENT_ASSETS_DIR;
 };
 
@@ -83,6 +86,41 @@ std::optional<TextAsset> Resources::LoadText(std::string_view path) {
     if (auto text = ReadFile(file)) return TextAsset{std::move(name), std::move(*text)};
   }
   return std::nullopt;
+}
+
+void Resources::RegisterTexture(std::string path, TextureMaker make) {
+  if (path.empty() || !make) {
+    Log::Error("A texture needs a path and a maker; \"{}\" ignored", path);
+    return;
+  }
+  R().textures[std::move(path)] = std::move(make);
+}
+
+std::shared_ptr<Texture> Resources::LoadTexture(std::string_view path) {
+  if (auto it = R().textures.find(path); it != R().textures.end()) return it->second();
+  if (!IsSafe(path)) {
+    Log::Warning("Resource path \"{}\" refused: it must stay inside the assets folder", path);
+    return nullptr;
+  }
+  std::filesystem::path file = R().root / std::string(path);
+  file += ".png";
+  const std::optional<std::string> bytes = ReadFile(file);
+  if (!bytes) return nullptr;
+  DataResult<RgbaImage> image = Png::Decode(AsBytes(*bytes));
+  if (!image) {
+    Log::Error("Texture {} is no readable PNG: {}", file.string(), image.Error());
+    return nullptr;
+  }
+  const RgbaImage& rgba = image.Value();
+  auto texture = std::make_shared<Texture>(rgba.width, rgba.height);
+  for (int y = 0; y < rgba.height; ++y) {
+    for (int x = 0; x < rgba.width; ++x) {
+      const uint8_t* p = &rgba.pixels[(static_cast<size_t>(y) * static_cast<size_t>(rgba.width) + static_cast<size_t>(x)) * 4];
+      texture->SetPixel(x, rgba.height - 1 - y, glm::vec4(p[0], p[1], p[2], p[3]) / 255.0f);
+    }
+  }
+  texture->Apply();
+  return texture;
 }
 
 GameObject* Resources::Instantiate(std::string_view path, Transform* parent, bool instantiateInWorldSpace) {

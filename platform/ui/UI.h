@@ -14,6 +14,7 @@
 #include "platform/ui/TextFormat.h"
 #include "platform/ui/TweenPosition.h"
 #include "platform/ui/TweenRotation.h"
+#include "platform/ui/TweenScale.h"
 #include "platform/ui/UIBehaviour.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIDump.h"

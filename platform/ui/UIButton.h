@@ -2,6 +2,8 @@
 // A clickable element. The toolkit's click reaches an object as the message "OnClick"
 // (UI::Click sends it as a tap would); a button answers by running its onClick list,
 // unless it is disabled or inactive.
+#include <glm/vec4.hpp>
+
 #include "platform/ui/UIBehaviour.h"
 
 namespace platform {
@@ -12,6 +14,8 @@ class UIButton : public UIBehaviour {
   UIButton(const UIButton& other);
 
   UICallbacks onClick;
+  // The tint of the button's widget while it is neither hovered nor pressed.
+  glm::vec4 defaultColor{1.0f};
 
   // Clickable: the component is enabled and the button not switched off.
   bool IsEnabled() const { return Enabled() && isEnabled_; }

@@ -429,3 +429,55 @@ TEST_F(MatchJobTest, ATeamBattlePlaysToItsEndAndTheRewardsAreThereAtTheNextStart
 }
 
 }  // namespace
+
+namespace {
+
+// A whole battle royale of three clients, paced: lobby, UFO, jumps, the fight to the last
+// survivor; each client's finish panel comes up in the match scene and credits its Royale
+// Tags, the player closes it and returns to the garage, and the next start loads from the game
+// server the tags and the wins the panel counted.
+TEST_F(MatchJobTest, ARoyalePlaysToItsEndAndItsRewardIsThereAtTheNextStart) {
+  ASSERT_FALSE(ClientExecutable().empty()) << "build the client target";
+  ClientOptions options;
+  options.printAllLog = true;
+  options.dataDir = dir.string();
+  options.match = GameMode::Battle_Royale;
+  options.opponents = 2;
+  std::ostringstream out;
+  MatchFinish finish;
+  {
+    ClientRuntime runtime(options, out);
+    runtime.SetOpponentExecutable(ClientExecutable());
+    ASSERT_EQ(runtime.Run(), 0) << out.str();
+    finish = runtime.Finish();
+    EXPECT_EQ(runtime.Opponents().Running(), 0);
+  }
+  ASSERT_TRUE(finish.Done()) << out.str();
+  EXPECT_NE(out.str().find("closes the finish screen"), std::string::npos);
+  EXPECT_NE(out.str().find("client: royale: "), std::string::npos);
+  EXPECT_EQ(out.str().find("in place 0 of 0"), std::string::npos) << "the summary outlives the match scene";
+  ASSERT_TRUE(finish.Before() && finish.After());
+  // What the panel credited is in the balance (nothing for a match ended before landing,
+  // which a slow machine may give the winner).
+  ASSERT_TRUE(finish.RoyaleReward()) << out.str();
+  EXPECT_EQ(finish.After()->royaleTags - finish.Before()->royaleTags, *finish.RoyaleReward()) << out.str();
+  for (int n = 1; n <= 2; ++n) {
+    std::ifstream log(dir / ClientRuntime::OpponentsFolder / std::to_string(n) / "client.log");
+    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("back in the garage with the rewards credited"), std::string::npos) << n;
+  }
+
+  ClientOptions again;
+  again.unpaced = true;
+  again.dataDir = dir.string();
+  std::ostringstream secondOut;
+  std::optional<MatchFinish::Profile> loaded;
+  ClientRuntime second(again, secondOut);
+  second.SetGarageAction([&] { loaded = MatchFinish::ReadProfile(); });
+  ASSERT_EQ(second.Run(), 0) << secondOut.str();
+  ASSERT_TRUE(loaded) << secondOut.str();
+  EXPECT_EQ(loaded->royaleTags, finish.After()->royaleTags);
+  EXPECT_EQ(loaded->wins, finish.After()->wins);
+}
+
+}  // namespace

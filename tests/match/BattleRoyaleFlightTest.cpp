@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../rooms/OfflineAvatarFixture.h"
+#include "match/BattleRoyalePanel.h"
 #include "match/battleroyale/BattleRoyaleController.h"
 #include "match/battleroyale/BattleRoyaleScene.h"
 #include "match/battleroyale/FlightItems.h"
@@ -46,6 +47,8 @@ Slot=none
     BattleRoyaleController::instance = platform::Ref<BattleRoyaleController>(controller);
     camera = platform::GameObject::Create("Camera")->AddComponent<CameraController>();
     scene = platform::GameObject::Create("BattleRoyaleScene")->AddComponent<BattleRoyaleScene>();
+    // The HUD panel presses the flier's opening.
+    platform::GameObject::Create("BattleRoyaleUI")->AddComponent<BattleRoyalePanel>();
     world.Step();
   }
   void Ground() {

@@ -113,7 +113,8 @@ TEST_F(AvatarNetworkTest, TheStreamCarriesPackedValuesAndTheCopySnapsOnlyWhenFar
   // The copy's name tag waits for the HUD's container.
   Settle(0.1);
   EXPECT_FALSE(copy->nickNameGO);
-  ChangeCameraNames::container = platform::GameObject::Create(ChangeCameraNames::ContainerName);
+  ChangeCameraNames::RegisterNameResource();
+  platform::GameObject::Create(ChangeCameraNames::ContainerName)->AddComponent<ChangeCameraNames>();
   ASSERT_TRUE(PumpUntil([&] { return static_cast<bool>(copy->nickNameGO); }));
   EXPECT_EQ(copy->nickNameGO->Name(), "NickName Bob");
 }

@@ -30,6 +30,7 @@
 #include "ui/KeyInputKeeper.h"
 #include "ui/InventorySlot.h"
 #include "ui/MenuController.h"
+#include "ui/MenuEvents.h"
 #include "ui/MinimapController.h"
 #include "ui/QuestionPanel.h"
 
@@ -206,9 +207,9 @@ TEST_F(CrossPlatformInputTest, ScopeCameraAndEmotionKeys) {
   EXPECT_EQ(avatar->camera_mode, 2) << "no camera switch in the training level";
 
   Tap(KeyInputKeeper::GetKeyCode("Emotion"));
-  EXPECT_TRUE(emotions->isListOpen);
+  EXPECT_TRUE(emotions->listOpened);
   Tap(KeyInputKeeper::GetKeyCode("Emotion"));
-  EXPECT_FALSE(emotions->isListOpen);
+  EXPECT_FALSE(emotions->listOpened);
 }
 
 TEST_F(CrossPlatformInputTest, BuildKeyOnlyInBattleRoyaleOrOnACustomMap) {
@@ -245,12 +246,14 @@ res1=1
   MakeInput();
   MakeMenu();
   auto* minimap = platform::GameObject::Create("Minimap")->AddComponent<MinimapController>();
-  BattleRoyalePanel* panel = MakeInactive<BattleRoyalePanel>("BRPanel", [](BattleRoyalePanel& p) {
+  platform::GameObject* jumpButton = platform::GameObject::Create("ButtonOut");
+  BattleRoyalePanel* panel = MakeInactive<BattleRoyalePanel>("BRPanel", [jumpButton](BattleRoyalePanel& p) {
     for (int i = 0; i < 3; ++i) {
       auto* button = platform::GameObject::Create("Upgrade")->AddComponent<FastUpgradeButton>();
       button->slot = i;
       p.FastUpgrades.push_back(button);
     }
+    p._buttonOut = jumpButton;
   });
   panel->CheckFastUpgrades();
   auto created = [](const char* key) { return BlueprintController::Instance().FindByName(key)->created; };
@@ -277,11 +280,19 @@ res1=1
   EXPECT_TRUE(created("BR_Gun_2"));
   EXPECT_FALSE(created("BR_Gun_3"));
 
+  // In free fall the key presses the jump button (its glide face shows) only while it is shown.
+  platform::GameObject* freeFall = platform::GameObject::Create("FreeFall");
+  platform::GameObject* glide = platform::GameObject::Create("Glide");
+  freeFall->GetTransform().SetParent(&jumpButton->GetTransform(), false);
+  glide->GetTransform().SetParent(&jumpButton->GetTransform(), false);
+  jumpButton->SetActive(false);
+  BattleRoyaleController::startPlayerState = BattleRoyaleController::StartPlayerState::FLY_FREE;
   Tap(KeyCode::Space);
-  EXPECT_EQ(panel->jumpOutCount, 0) << "no jump-out button shown";
-  panel->IsFlyButtonActiv = true;
+  EXPECT_TRUE(freeFall->ActiveSelf()) << "no jump button shown";
+  jumpButton->SetActive(true);
   Tap(KeyCode::Space);
-  EXPECT_EQ(panel->jumpOutCount, 1);
+  EXPECT_FALSE(freeFall->ActiveSelf());
+  EXPECT_TRUE(glide->ActiveSelf());
 }
 
 TEST_F(CrossPlatformInputTest, ControllerByPlatform) {

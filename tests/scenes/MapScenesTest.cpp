@@ -16,9 +16,13 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/ScenePlanTexture.h"
+#include "platform/resource/Resources.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Texture.h"
 #include "scenes/GameScenes.h"
 #include "server/userdata/Maps.h"
+#include "ui/MinimapController.h"
 
 namespace {
 
@@ -157,6 +161,19 @@ TEST_F(MapScenesTest, AMapScenePicksUpAMapAddedToTheGameData) {
   EXPECT_TRUE(platform::SceneManager::LoadScene("Lost_Isle"));
   EXPECT_TRUE(log.Contains("Map Lost_Isle: no map file \"maps/Lost_Isle.map\"")) << "logged, the scene stays empty";
   EXPECT_EQ(platform::SceneManager::GetActiveScene().RootCount(), 0);
+}
+
+TEST_F(MapScenesTest, EveryMapHasAMinimapPictureDrawnFromItsGround) {
+  for (const auto& [key, map] : Maps::mapData()) {
+    SCOPED_TRACE(key);
+    ASSERT_TRUE(platform::SceneManager::LoadScene(key));
+    std::shared_ptr<platform::Texture> picture = platform::Resources::LoadTexture(MinimapController::MinimapsFolder + key);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Width(), std::min(map.MinimapSize, MinimapController::MaxPicturePixels));
+    // The picture's middle is the world point the minimap puts under a player standing at
+    // minus the offset: on every map that is ground.
+    EXPECT_NE(picture->GetPixel(picture->Width() / 2, picture->Height() / 2), platform::PlanTextureOptions{}.background);
+  }
 }
 
 }  // namespace

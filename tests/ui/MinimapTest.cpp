@@ -5,6 +5,7 @@
 #include <string>
 
 #include "bots/BotController.h"
+#include "builder/RenderPreviewMap.h"
 #include "combat/Weapon.h"
 #include "core/CoreReset.h"
 #include "core/GlobalVariables.h"
@@ -15,8 +16,12 @@
 #include "platform/engine/TestWorld.h"
 #include "platform/gamedata/GameData.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/Object.h"
 #include "platform/object/Scene.h"
 #include "platform/object/Transform.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/resource/Resources.h"
 #include "platform/object/World.h"
 #include "platform/ui/Texture.h"
 #include "platform/ui/UISprite.h"
@@ -55,6 +60,12 @@ SizeY=900
 Modes=4,5,-3
 MinimapScale=3
 MinimapOffset=oops
+MinimapSize=128
+
+@Maps Builder
+Modes=-6
+MinimapScale=1
+MinimapOffset=0:0
 MinimapSize=128
 )";
 
@@ -99,6 +110,8 @@ class MinimapTest : public ::testing::Test {
   void TearDown() override {
     CoreReset::ResetAll();
     platform::ResetSharedGameData();
+    platform::Resources::Reset();
+    platform::Physics::Reset();
   }
   static void Scene(const std::string& name) {
     platform::World::SetActiveScene(platform::World::CreateScene(name, 1));
@@ -287,6 +300,43 @@ TEST_F(MinimapTest, TheMapSizeIsTheActiveMapsOwn) {
   EXPECT_EQ(MinimapController::GetMapSize(), glm::vec2(1200.0f, 900.0f)) << "not the first map's size";
   Scene("Island");
   EXPECT_EQ(MinimapController::GetMapSize(), glm::vec2(800.0f, 600.0f));
+}
+
+TEST_F(MinimapTest, ThePictureIsTheMapFromAboveFramedAsTheMarkersReadIt) {
+  // Island: scale 2, offset (100, 50), 512 units: the picture's middle is world (-100, -50)
+  // and it spans 256 metres, two pixels a metre.
+  platform::GameObject* wall = platform::GameObject::Create("Wall");
+  wall->GetTransform().SetPosition({-100.0f + 60.0f, 0.0f, -50.0f + 30.0f});
+  wall->AddComponent<platform::BoxCollider>(glm::vec3(6.0f, 2.0f, 6.0f));
+  std::shared_ptr<platform::Texture> picture = MinimapController::RenderMapPicture("Island");
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->Width(), 512);
+  const glm::vec4 background = picture->GetPixel(256, 256);
+  // The wall sits at its minimap point, mapScale x (p + offset) = (120, 60), from the middle.
+  EXPECT_NE(picture->GetPixel(256 + 120, 256 + 60), background);
+  EXPECT_EQ(picture->GetPixel(256 + 120, 256 - 60), background) << "world z runs up the picture";
+  EXPECT_EQ(MinimapController::RenderMapPicture("Island", 64)->Width(), 64);
+  EXPECT_FALSE(MinimapController::RenderMapPicture("Broken")) << "a malformed offset frames nothing";
+  EXPECT_FALSE(MinimapController::RenderMapPicture("Garage")) << "no map";
+}
+
+TEST_F(MinimapTest, TheMinimapShowsItsMapsPictureResourceAndOnABuiltMapItsRendering) {
+  auto registered = std::make_shared<platform::Texture>(8, 8);
+  platform::Resources::RegisterTexture("Minimaps/Island", [registered] { return registered; });
+  MinimapController* minimap = MakeMinimap();
+  EXPECT_EQ(minimap->mapTexture->mainTexture, registered);
+  EXPECT_EQ(minimap->mapTexture->textureName, "Minimaps/Island");
+  platform::Object::DestroyImmediate(&minimap->GetGameObject());
+
+  Scene("Desert");  // no picture: the widget keeps its name and shows none
+  EXPECT_FALSE(MakeMinimap()->mapTexture->mainTexture);
+
+  Scene(MinimapController::BuilderScene);
+  platform::Resources::RegisterTexture("Minimaps/Builder", [registered] { return registered; });
+  MinimapController* built = MakeMinimap();  // its first frame ends inside
+  ASSERT_TRUE(built->mapTexture->mainTexture);
+  EXPECT_EQ(built->mapTexture->mainTexture->Width(), RenderPreviewMap::MinimapPixels) << "rendered, not the resource";
+  EXPECT_EQ(built->minimapSize, 128);
 }
 
 // Team play on line: mates always show in blue, enemies never without the firing rule.

@@ -1,13 +1,15 @@
-// Templates, text assets and their paths.
+// Templates, textures, text assets and their paths.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "platform/data/Png.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 #include "platform/resource/Resources.h"
+#include "platform/ui/Texture.h"
 
 namespace platform {
 namespace {
@@ -89,6 +91,40 @@ TEST_F(ResourcesTest, TextAssetsFromMemoryAndFiles) {
     EXPECT_EQ(asset->name, c.path == std::string("Config/plain") ? "plain" : "game");
   }
   EXPECT_EQ(log.Count("must stay inside the assets folder"), 3u);
+}
+
+TEST_F(ResourcesTest, TexturesFromMakersAndPngFilesWithTheBottomRowFirst) {
+  Resources::SetAssetsRoot(root);
+  // A 1 x 2 PNG: red on top, blue below.
+  RgbaImage image{1, 2, {255, 0, 0, 255, 0, 0, 255, 128}};
+  DataResult<Bytes> png = Png::Encode(image);
+  ASSERT_TRUE(png);
+  std::filesystem::create_directories(root / "Minimaps");
+  std::ofstream(root / "Minimaps" / "Fort.png", std::ios::binary)
+      .write(reinterpret_cast<const char*>(png.Value().data()), static_cast<std::streamsize>(png.Value().size()));
+  std::ofstream(root / "Minimaps" / "Broken.png") << "not a png";
+
+  std::shared_ptr<Texture> file = Resources::LoadTexture("Minimaps/Fort");
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->Width(), 1);
+  EXPECT_EQ(file->Height(), 2);
+  EXPECT_EQ(file->GetPixel(0, 1), glm::vec4(1, 0, 0, 1)) << "the top row is the highest";
+  EXPECT_EQ(file->GetPixel(0, 0), glm::vec4(0, 0, 1, 128 / 255.0f));
+
+  int made = 0;
+  Resources::RegisterTexture("Minimaps/Fort", [&] {
+    ++made;
+    return std::make_shared<Texture>(4, 4);
+  });
+  EXPECT_EQ(Resources::LoadTexture("Minimaps/Fort")->Width(), 4) << "registered wins";
+  Resources::LoadTexture("Minimaps/Fort");
+  EXPECT_EQ(made, 2) << "made anew on every load";
+
+  LogCapture log;
+  for (const char* missing : {"Minimaps/None", "Minimaps/Broken", "../Minimaps/Fort"})
+    EXPECT_FALSE(Resources::LoadTexture(missing)) << missing;
+  EXPECT_EQ(log.Count("no readable PNG"), 1u);
+  EXPECT_EQ(log.Count("must stay inside the assets folder"), 1u);
 }
 
 }  // namespace
