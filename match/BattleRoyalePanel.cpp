@@ -191,9 +191,13 @@ void BattleRoyalePanel::CheckFastUpgrades() {
   }
 }
 
+// The visible buttons, not the components' own objects: a hidden component could never be
+// shown again by its own refresh.
 void BattleRoyalePanel::ShowFastUpgrades(bool state) {
-  for (const platform::Ref<FastUpgradeButton>& button : FastUpgrades)
-    if (FastUpgradeButton* live = button.Get()) live->GetGameObject().SetActive(state);
+  for (const platform::Ref<FastUpgradeButton>& button : FastUpgrades) {
+    FastUpgradeButton* live = button.Get();
+    if (live && live->objectButton) live->objectButton->SetActive(state);
+  }
 }
 
 void BattleRoyalePanel::EmotionStarted() {
