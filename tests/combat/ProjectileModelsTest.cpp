@@ -254,5 +254,20 @@ TEST_F(ProjectileModelsTest, TheShippedZoneGrenadeSettlesAndHurtsABotInItsZoneEv
   EXPECT_FALSE(zone->IsAlreadyDestroyed());
 }
 
+TEST_F(ProjectileModelsTest, TheShippedMineLiesOnTheFloorUntilAnEnemyStepsIntoItsTrigger) {
+  PlaceWall({0, -0.5f, 0}, {10, 1, 10});
+  world_.Step();
+  Whizzbang* made = Whizzbang::SpawnWhizzbangOrigin(ProjectileModels::MinePath, {0, 1, 0}, glm::quat(1, 0, 0, 0));
+  auto* mine = dynamic_cast<MineGrenade*>(made);
+  ASSERT_NE(mine, nullptr);
+  mine->Rigidbody()->SetVelocity({0, -10, 0});
+  mine->SetWeapon("Weapon_264", 30.0f, mine->LayerzToHit);
+  world_.RunFor(0.5);
+  EXPECT_FALSE(mine->IsAlreadyDestroyed()) << "its own receiver and the floor set nothing off";
+  BotController* enemy = PlaceBot({1, 1.5f, 0});
+  ASSERT_TRUE(RunUntil([&] { return mine->IsAlreadyDestroyed(); }, 0.5));
+  EXPECT_LT(enemy->hp, 100.0f);
+}
+
 }  // namespace
 }  // namespace combat_test
