@@ -271,16 +271,17 @@ for i, n in enumerate(list(range(80, 100)) + [260]):
       + ([("LifeTime", 3.0), ("Whizzbang", projectile(gtype, n))] if gtype == "Grenade" else [])
       + br_costs(slot, rank))
     br_guns.append(key)
-# The ball: the slot-2 tool, thrown away and picked up again; it hurts nobody and is no loot
-# to craft (no prints, no costs).
+# The ball: a slot-2 item, thrown away and picked up again. The ball itself deals no damage;
+# its figures are those of a weakest slot-2 gun, as every battle-royale item has them.
 rec("BR_Guns", "BR_Weapon_2", [
     ("ItemID", 2), ("Name", "BR Ball"), ("type", "Grenade"), ("Slot", 2), ("Rank", 1), ("Perk", 0),
-    ("AreaDamage", 0), ("AnimationDeath", DEATH_ANIMATIONS[0]),
-    ("Damage", [0] * BR_LEVELS), ("Rapid", [0.5] * BR_LEVELS),
+    ("AreaDamage", 0), ("BRPrintForOpen", 10), ("BRPrintForLevel", [20 + 10 * k for k in range(BR_LEVELS - 1)]),
+    ("AnimationDeath", DEATH_ANIMATIONS[0]),
+    ("Damage", [1] * BR_LEVELS), ("Rapid", [0.5] * BR_LEVELS),
     ("AmmoClip", [1] * BR_LEVELS), ("AmmoAtStart", [1] * BR_LEVELS), ("AmmoMax", [1] * BR_LEVELS),
     ("Spread", [0] * BR_LEVELS), ("SpreadInScope", [0] * BR_LEVELS), ("Distance", 20.0),
     ("Whizzbang", "Whizzbangs/Basketball"),
-])
+] + br_costs(1, 0))
 
 section("BR_Armor: battle-royale armor pieces")
 BR_SETS = ["Military", "Guardian", "Tech", "Nitro"]
