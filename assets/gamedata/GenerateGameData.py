@@ -46,6 +46,19 @@ def upgrade_levels(open_level, levels=LEVELS):
     return [open_level + 2 * i for i in range(levels)]
 
 GUN_PERKS = list(range(1, 21))
+# The projectile a thrown or launched weapon releases (its built-in model); bows alternate
+# plain arrows and leeches.
+def projectile(gtype, n):
+    if gtype == "RocketLauncher":
+        return "Whizzbangs/Rocket_1"
+    if gtype == "Impulse":
+        return "Whizzbangs/Impulse_1"
+    if gtype == "Bow":
+        return "Whizzbangs/Leech_1" if (n // 12) % 2 else "Whizzbangs/Arrow_1"
+    return "Whizzbangs/Grenade_1"
+# The hand grenades Weapon_260 .. Weapon_267, one kind each.
+GRENADE_PROJECTILES = ["Grenade_1", "Grenade_Evil", "Grenade_Zone", "Grenade_Velcro", "Mine_1", "Sphere_1",
+                       "Cannonball_1", "Sphere_Heal"]
 DEATH_ANIMATIONS = ["DeathForward", "DeathBack", "DeathLeft", "DeathRight", "DeathExplosion", "DeathBurn"]
 
 out.append("# Game data: every item, map, bot and story table the client reads.")
@@ -104,6 +117,7 @@ for n in range(125):
     ]
     if gtype in ("RocketLauncher", "Bow", "Impulse"):
         fields.append(("LifeTime", 6.0))
+        fields.append(("Whizzbang", projectile(gtype, n)))
     rec("PlayerGuns", key, fields)
     weapons.append(key)
 
@@ -126,6 +140,7 @@ for i, n in enumerate(range(260, 268)):
         ("RapidDamage", 0.5), ("WaitTime", 2.5 + 0.25 * i),
         ("LocalizationKey", f"grenade.{i + 1}.name"),
         ("AnimationDeath", "DeathExplosion"),
+        ("Whizzbang", "Whizzbangs/" + GRENADE_PROJECTILES[i]),
     ])
     grenades.append(key)
 
@@ -252,8 +267,21 @@ for i, n in enumerate(list(range(80, 100)) + [260]):
         ("Spread", per_level(spread, 0.96, BR_LEVELS, decimals=4)),
         ("SpreadInScope", per_level(scope, 0.96, BR_LEVELS, decimals=4)),
         ("Distance", dist),
-    ] + br_costs(slot, rank))
+    ] + ([("LifeTime", 6.0), ("Whizzbang", projectile(gtype, n))] if gtype in ("RocketLauncher", "Bow") else [])
+      + ([("LifeTime", 3.0), ("Whizzbang", projectile(gtype, n))] if gtype == "Grenade" else [])
+      + br_costs(slot, rank))
     br_guns.append(key)
+# The ball: a slot-2 item, thrown away and picked up again. The ball itself deals no damage;
+# its figures are those of a weakest slot-2 gun, as every battle-royale item has them.
+rec("BR_Guns", "BR_Weapon_2", [
+    ("ItemID", 2), ("Name", "BR Ball"), ("type", "Grenade"), ("Slot", 2), ("Rank", 1), ("Perk", 0),
+    ("AreaDamage", 0), ("BRPrintForOpen", 10), ("BRPrintForLevel", [20 + 10 * k for k in range(BR_LEVELS - 1)]),
+    ("AnimationDeath", DEATH_ANIMATIONS[0]),
+    ("Damage", [1] * BR_LEVELS), ("Rapid", [0.5] * BR_LEVELS),
+    ("AmmoClip", [1] * BR_LEVELS), ("AmmoAtStart", [1] * BR_LEVELS), ("AmmoMax", [1] * BR_LEVELS),
+    ("Spread", [0] * BR_LEVELS), ("SpreadInScope", [0] * BR_LEVELS), ("Distance", 20.0),
+    ("Whizzbang", "Whizzbangs/Basketball"),
+] + br_costs(1, 0))
 
 section("BR_Armor: battle-royale armor pieces")
 BR_SETS = ["Military", "Guardian", "Tech", "Nitro"]

@@ -5,6 +5,7 @@
 #include "combat/projectiles/Grenade.h"
 #include "combat/projectiles/InstantExplosion.h"
 #include "combat/projectiles/PhotonWhizzbang.h"
+#include "combat/projectiles/ProjectileModels.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/resource/Resources.h"
 
@@ -16,4 +17,5 @@ void ProjectileResources::RegisterAll() {
   });
   InstantExplosion::Register();
   Basketball::RegisterModel();
+  ProjectileModels::RegisterAll();
 }

@@ -3,10 +3,13 @@
 // shot at a copy ends the projectile everywhere, one Death means one network destroy, and
 // calls that name an unknown model or come from a client that does not own the twin do
 // nothing.
+#include <typeinfo>
+
 #include <glm/geometric.hpp>
 
 #include "ProjectileTestSupport.h"
 #include "combat/CannonGrenade.h"
+#include "combat/projectiles/ProjectileModels.h"
 #include "core/startup/SyncBattleRoyaleStep.h"
 #include "rooms/RoomsTestSupport.h"
 
@@ -226,6 +229,35 @@ TEST_F(OnlineProjectileTest, CallsNamingAnUnknownModelOrFromANonOwnerDoNothing) 
   ASSERT_TRUE(PumpUntil([&] { return log_.Contains("from a client that does not own it ignored"); }));
   EXPECT_GT(grenade->GetTransform().Position().y, 10.0f);
   EXPECT_FALSE(grenade->IsAlreadyDestroyed());
+}
+
+TEST_F(OnlineProjectileTest, EveryBuiltInModelThrownHereIsACopyOfTheSameKindOnTheOtherClient) {
+  const char* models[] = {ProjectileModels::GrenadePath,     ProjectileModels::RocketPath,
+                          ProjectileModels::EvilGrenadePath, ProjectileModels::ZoneGrenadePath,
+                          ProjectileModels::VelcroGrenadePath, ProjectileModels::MinePath,
+                          ProjectileModels::SpherePath,      ProjectileModels::HealSpherePath,
+                          ProjectileModels::CannonballPath,  ProjectileModels::ArrowPath,
+                          ProjectileModels::LeechPath,       ProjectileModels::ImpulsePath,
+                          ProjectileModels::RollingChargePath};
+  float height = 40.0f;
+  for (const char* model : models) {
+    SCOPED_TRACE(model);
+    Whizzbang* thrown = Throw(model, {0, height, 0}, {0, 0, 0}, "Weapon_261", 10.0f);
+    height += 5.0f;
+    ASSERT_NE(thrown, nullptr);
+    thrown->Rigidbody()->SetIsKinematic(true);
+    Whizzbang* copy = nullptr;
+    ASSERT_TRUE(PumpUntil([&] {
+      for (PhotonWhizzbang* twin : TwinsOn(bob_)) {
+        Whizzbang* made = twin->Projectile();
+        if (made && made->GetGameObject().Name() == model && !made->IsAlreadyDestroyed()) copy = made;
+      }
+      return copy != nullptr;
+    }));
+    EXPECT_EQ(typeid(*copy), typeid(*thrown));
+    thrown->Death();
+    ASSERT_TRUE(PumpUntil([&] { return copy->IsAlreadyDestroyed(); }));
+  }
 }
 
 }  // namespace
