@@ -1,6 +1,5 @@
 #include "match/battleroyale/BattleRoyaleSceneSetup.h"
 
-#include "match/BattleController.h"
 #include "match/BattleRoyalePanel.h"
 #include "match/battleroyale/BattleRoyaleScene.h"
 #include "match/battleroyale/FlightObjects.h"
@@ -26,8 +25,8 @@ void AddBattleRoyaleObjects() {
   edge->GetTransform().SetParent(&storm->GetTransform(), false);
   storm->AddComponent<StormController>()->stormEdge = &edge->GetTransform();
 
-  // The match controller's scene entry, and the HUD panel's stand-in with the jump button.
-  platform::GameObject::Create("BattleRoyaleMatch")->AddComponent<BattleController>();
+  // The HUD panel's stand-in with the jump button. The match controller comes from the
+  // battle scene's common entry, which hands it the HUD.
   platform::GameObject::Create("BattleRoyaleUI")->AddComponent<BattleRoyalePanel>();
   // The match's menu stack, where the HUD opens the craft menu.
   if (!MenuController::Instance()) {
