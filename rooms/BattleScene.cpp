@@ -16,6 +16,7 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UITable.h"
 #include "platform/ui/UITexture.h"
+#include "platform/ui/UIRoot.h"
 #include "rooms/CameraController.h"
 #include "rooms/CrossPlatformInput.h"
 #include "rooms/DesktopInput.h"
@@ -172,6 +173,13 @@ void BattleScene::Install() {
 }
 
 void BattleScene::AddMatchObjects() {
+  // The battle's UI root: the touch controls lay out in its design height and the floating
+  // hit numbers are placed under it.
+  platform::GameObject* uiRootObject = platform::GameObject::Find(HitLabelSpawner::UiRootName);
+  if (!uiRootObject) uiRootObject = platform::GameObject::Create(HitLabelSpawner::UiRootName);
+  platform::UIRoot* uiRoot = uiRootObject->GetComponent<platform::UIRoot>();
+  if (!uiRoot) uiRoot = uiRootObject->AddComponent<platform::UIRoot>();
+
   platform::GameObject* controls = platform::GameObject::Create("Controls");
   controls->SetActive(false);
   auto* input = controls->AddComponent<CrossPlatformInput>();
@@ -180,7 +188,9 @@ void BattleScene::AddMatchObjects() {
   input->_desktopInput = desktop->AddComponent<DesktopInput>();
   platform::GameObject* mobile = platform::GameObject::Create("MobileInput");
   mobile->GetTransform().SetParent(&controls->GetTransform(), false);
-  input->_mobileInput = mobile->AddComponent<MobileMoveController>();
+  auto* touch = mobile->AddComponent<MobileMoveController>();
+  touch->root = uiRoot;
+  input->_mobileInput = touch;
   controls->SetActive(true);
 
   // The look camera sits beside the controller under this parent; the controller hands it
@@ -228,7 +238,6 @@ void BattleScene::AddMatchObjects() {
   ammo->_label_ammo = ammoLabel->AddComponent<platform::UILabel>();
   ammo->SetActive(false);
   // The floating hit numbers, placed under the battle's UI root.
-  if (!platform::GameObject::Find(HitLabelSpawner::UiRootName)) platform::GameObject::Create(HitLabelSpawner::UiRootName);
   hud->AddComponent<HitLabelSpawner>();
   AddSlotBar(*hud);
   AddKillBanners(*hud);

@@ -1,6 +1,5 @@
 #include "match/battleroyale/BattleRoyaleSceneSetup.h"
 
-#include "match/BattleController.h"
 #include "match/battleroyale/BattleRoyaleScene.h"
 #include "match/battleroyale/FlightObjects.h"
 #include "match/battleroyale/StormController.h"
@@ -25,8 +24,9 @@ void AddBattleRoyaleObjects() {
   edge->GetTransform().SetParent(&storm->GetTransform(), false);
   storm->AddComponent<StormController>()->stormEdge = &edge->GetTransform();
 
-  // The match controller's scene entry; the controller creates the HUD panel.
-  platform::GameObject::Create("BattleRoyaleMatch")->AddComponent<BattleController>();
+  // The match controller comes from the battle scene's common entry, which hands it the HUD;
+  // the controller creates the HUD panel.
+
   // The match's menu stack, where the HUD opens the craft menu.
   if (!MenuController::Instance()) {
     platform::GameObject* menu = platform::GameObject::Create("MenuController");

@@ -1,5 +1,9 @@
 // What a player sees when damage lands: merged hit labels and headshot labels, the death
 // presentation, the hit flash, and the pushes of explosions and debris.
+#include <fstream>
+#include <set>
+#include <string>
+
 #include <glm/geometric.hpp>
 
 #include "CombatTestSupport.h"
@@ -98,6 +102,26 @@ TEST_F(HitFeedbackTest, ADeathPlaysOneOfSevenAnimationsOrGibsTheModel) {
   dead->StartDeadEffect(animator, DeadController::ExplosionDead);
   EXPECT_FALSE(model->ActiveSelf());
   EXPECT_EQ(platform::Object::FindObjectsOfType<ExplosionForce>().size(), 1u);  // the gibs
+}
+
+// The killing weapon's "AnimationDeath" is cross-faded on the character's base and upper-body
+// layers: every name the shipped game data gives must be a state on both.
+TEST_F(HitFeedbackTest, EveryDeathAnimationOfTheGameDataIsAStateOfTheCharacter) {
+  std::ifstream file(std::string(CLIENT_SOURCE_DIR) + "/assets/gamedata/GameData.txt");
+  ASSERT_TRUE(file.good());
+  std::set<std::string> names;
+  const std::string field = "AnimationDeath=";
+  for (std::string line; std::getline(file, line);) {
+    if (line.rfind(field, 0) == 0) names.insert(line.substr(field.size()));
+  }
+  ASSERT_FALSE(names.empty());
+  auto* animator = platform::GameObject::Create("Model")->AddComponent<platform::Animator>();
+  ASSERT_TRUE(animator->LoadController("character"));
+  for (const std::string& name : names) {
+    if (name == DeadController::ExplosionDead || name == DeadController::DefaultDeath || name == "none") continue;
+    EXPECT_TRUE(animator->HasState(0, name)) << name << " on the base layer";
+    EXPECT_TRUE(animator->HasState(1, name)) << name << " on the upper-body layer";
+  }
 }
 
 TEST_F(HitFeedbackTest, AFlashRecoloursTheTreeButNotItsExclusionsAndThenRestoresIt) {
