@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/RoyaleLoot.h"
 #include "core/GlobalVariables.h"
 #include "match/BattleController.h"
 #include "match/BattleRoyalePanel.h"
@@ -85,6 +86,7 @@ void RoyaleMatch::Report() {
   if (reported) return;
   reported = true;
   platform::Log::Info("client: {}", Summary());
+  platform::Log::Info("client: royale: {}", RoyaleLoot::Summary());
 }
 
 bool RoyaleMatch::Over(MatchPlayer::State state, double now) {

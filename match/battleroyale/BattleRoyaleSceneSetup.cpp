@@ -4,6 +4,7 @@
 #include "match/BattleRoyalePanel.h"
 #include "match/battleroyale/BattleRoyaleScene.h"
 #include "match/battleroyale/FlightObjects.h"
+#include "match/battleroyale/LootScene.h"
 #include "match/battleroyale/StormController.h"
 #include "match/lootplaces/LootPlaces.h"
 #include "platform/object/GameObject.h"
@@ -41,6 +42,8 @@ void AddBattleRoyaleObjects() {
   observer->AddComponent<ObserverPanel>();
   observer->SetActive(false);
 
+  RegisterLootTemplates();
+  AddSceneObjects();
   LootPlaces::Attach();
 }
 
