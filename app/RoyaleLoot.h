@@ -21,14 +21,15 @@ class RoyaleLoot {
  public:
   RoyaleLoot() = delete;
 
-  // Pickups farther than this (on the ground plane) are not walked to, metres.
-  static constexpr float SeekRadius = 25.0f;
+  // Pickups farther than this (on the ground plane) are not walked to, metres: the map's
+  // loot lies up to about a hundred metres from where a player lands.
+  static constexpr float SeekRadius = 150.0f;
   // Within this (on the ground plane) the avatar stands on the pickup, metres.
   static constexpr float ReachDistance = 2.0f;
   // A pickup still lying there after this long in reach was refused.
   static constexpr double RefusedSeconds = 1.0;
   // A pickup not reached in this long is given up.
-  static constexpr double GiveUpSeconds = 15.0;
+  static constexpr double GiveUpSeconds = 45.0;
 
   static bool Worth(const BattleRoyale::PickupHolder& holder);
   // Where to walk this frame, or none; call every frame (it notes what was taken).

@@ -82,11 +82,13 @@ std::string RoyaleMatch::Summary() {
                      controller ? controller->Reward().reward : 0);
 }
 
+std::string RoyaleMatch::LootSummary() { return "royale: " + RoyaleLoot::Summary(); }
+
 void RoyaleMatch::Report() {
   if (reported) return;
   reported = true;
   platform::Log::Info("client: {}", Summary());
-  platform::Log::Info("client: royale: {}", RoyaleLoot::Summary());
+  platform::Log::Info("client: {}", LootSummary());
 }
 
 bool RoyaleMatch::Over(MatchPlayer::State state, double now) {

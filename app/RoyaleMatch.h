@@ -22,6 +22,8 @@ class RoyaleMatch {
   static bool Over(MatchPlayer::State state, double now);
   // The own player's end of the royale: result, place, kills, reward.
   static std::string Summary();
+  // What the own player picked up from the ground ("royale: picked up ...").
+  static std::string LootSummary();
 
  private:
   static void Report();
