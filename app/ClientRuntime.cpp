@@ -358,7 +358,9 @@ void ClientRuntime::PrintSummary() {
     out_ << ", " << summary_.players.size() << " player(s)\n";
     for (const MatchReportLine& line : summary_.players) out_ << "client: " << MatchReport::Format(line) << '\n';
     if (const std::string capture = CaptureMatch::Report(); !capture.empty()) out_ << "client: " << capture << '\n';
-    if (*options_.match == GameMode::Battle_Royale) out_ << "client: " << RoyaleMatch::Summary() << '\n';
+    if (*options_.match == GameMode::Battle_Royale) {
+      out_ << "client: " << RoyaleMatch::Summary() << '\n' << "client: " << RoyaleMatch::LootSummary() << '\n';
+    }
     finish_.Print(out_);
   }
   out_ << "client: main-thread CPU " << summary_.cpuSecondsPerFrame * 1e6 << " us a frame; heaviest frame "

@@ -8,6 +8,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "app/CaptureMatch.h"
+#include "app/RoyaleLoot.h"
 #include "core/PropManager.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
@@ -124,6 +125,14 @@ void MatchWalker::Frame() {
     if (const std::optional<glm::vec3> goal = CaptureMatch::Goal(*mine)) {
       WalkTo(*mine, *goal);
       return;
+    }
+    // Loot near a landed royale player comes first unless an enemy in sight is nearer.
+    if (const std::optional<glm::vec3> loot = RoyaleLoot::Goal(*mine)) {
+      const glm::vec3 at = mine->GetTransform().Position();
+      if (!target_ || glm::distance(at, *loot) < glm::distance(at, target_->GetTransform().Position())) {
+        WalkTo(*mine, *loot);
+        return;
+      }
     }
   }
   if (!target_) {

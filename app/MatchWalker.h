@@ -5,7 +5,7 @@
 // proportion to how far the avatar faces away from it (capped per frame), and holds "Up"
 // once it roughly faces it; near the enemy it lets go of the key and keeps facing it. No
 // key is held without an own living avatar. In a capture-point match it first walks to the
-// point (CaptureMatch).
+// point (CaptureMatch); a landed royale player walks over worthwhile loot near it (RoyaleLoot).
 #include <vector>
 
 #include <glm/vec3.hpp>

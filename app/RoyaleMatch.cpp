@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/RoyaleLoot.h"
 #include "core/GlobalVariables.h"
 #include "core/CoreReset.h"
 #include "match/BattleController.h"
@@ -93,11 +94,14 @@ std::string RoyaleMatch::Summary() {
                      controller ? controller->Reward().reward : 0);
 }
 
+std::string RoyaleMatch::LootSummary() { return "royale: " + RoyaleLoot::Summary(); }
+
 void RoyaleMatch::Report() {
   if (reported) return;
   reported = true;
   noted = Summary();
   platform::Log::Info("client: {}", noted);
+  platform::Log::Info("client: {}", LootSummary());
 }
 
 bool RoyaleMatch::Over(MatchPlayer::State state, MatchFinish::State finish, double now) {

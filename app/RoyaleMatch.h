@@ -28,6 +28,8 @@ class RoyaleMatch {
   static std::string Summary();
   // A new run (CoreReset).
   static void Reset();
+  // What the own player picked up from the ground ("royale: picked up ...").
+  static std::string LootSummary();
 
  private:
   static void Report();

@@ -5,14 +5,20 @@
 #include "core/CoreReset.h"
 #include "core/DebugZK.h"
 #include "core/GlobalVariables.h"
+#include "combat/weapons/WeaponModelsLoader.h"
+#include "match/battleroyale/BattleRoyaleBoxes.h"
+#include "match/battleroyale/PickupHolder.h"
 #include "platform/data/Json.h"
 #include "platform/log/Log.h"
 #include "platform/realtime/Realtime.h"
+#include "platform/resource/Resources.h"
+#include "platform/task/Waits.h"
 #include "rooms/MapCachePayload.h"
 #include "rooms/ModeController.h"
 #include "match/BattleRoyaleObject.h"
 #include "rooms/ShowBox.h"
 #include "server/library/account/api/MapCacheAPI.h"
+#include "server/storage.h"
 
 namespace {
 
@@ -31,6 +37,12 @@ uint32_t GetBigEndian(std::span<const uint8_t> in, size_t offset, int bytes) {
   uint32_t value = 0;
   for (int i = 0; i < bytes; ++i) value = (value << 8) | in[offset + static_cast<size_t>(i)];
   return value;
+}
+
+void SetLayerRecursively(platform::GameObject& root, int layer) {
+  root.SetLayer(layer);
+  platform::Transform& self = root.GetTransform();
+  for (int i = 0; i < self.ChildCount(); ++i) SetLayerRecursively(self.GetChild(i)->GetGameObject(), layer);
 }
 
 template <typename T>
@@ -240,7 +252,7 @@ SceneObjectInstantiater::SceneObject SceneObjectInstantiater::BuildPlaceholder(c
   object._res = creation.resources;
   object._position = creation.position;
   object._rotation = creation.rotation;
-  object._pathElement = std::to_string(creation.elementId);
+  object._pathElement = BattleRoyaleObject::GetPathByID(creation.elementId, static_cast<int>(creation.kind));
   platform::Transform* parent = BonusPlaces ? &BonusPlaces->GetTransform() : nullptr;
   platform::GameObject* placeholder =
       sectorTemplate ? platform::Object::Instantiate(*sectorTemplate, creation.position, creation.rotation, parent)
@@ -253,6 +265,11 @@ SceneObjectInstantiater::SceneObject SceneObjectInstantiater::BuildPlaceholder(c
   placeholder->SetName(std::to_string(creation.id));
   placeholder->SetActive(ModeController::isOnline || ModeController::CurrentMapData.CustomMap);
   object._SOGO = placeholder;
+  // No sector streaming here (it takes battle-royale objects only): an enabled placeholder
+  // of that mode asks for its content at once.
+  if (ModeController::IsBattleRoyale() && placeholder->ActiveInHierarchy()) {
+    CreateObject(creation.id, placeholder->GetTransform());
+  }
   return object;
 }
 
@@ -338,4 +355,91 @@ void SceneObjectInstantiater::DestroyOnOthers(int id) {
   if (it == listSceneObjects.end()) return;
   if (platform::GameObject* object = it->second._SOGO.Get()) platform::Object::Destroy(object);
   listSceneObjects.erase(it);
+}
+
+// --- real objects ---
+
+void SceneObjectInstantiater::CreateObject(int id, platform::Transform& parent) {
+  IDsToCreate_.push_back(id);
+  parentToCreate_.emplace_back(&parent);
+  if (creationIsRun_) return;
+  creationIsRun_ = true;
+  StartTask(CreationTask());
+}
+
+platform::Task SceneObjectInstantiater::CreationTask() {
+  co_await platform::WaitForNextFrame();
+  size_t done = 0;
+  while (done < IDsToCreate_.size()) {
+    for (size_t made = 0; made < CreationsPerFrame && done < IDsToCreate_.size(); ++made, ++done) {
+      CreateNow(IDsToCreate_[done], parentToCreate_[done].Get());
+    }
+    if (done < IDsToCreate_.size()) co_await platform::WaitForNextFrame();
+  }
+  IDsToCreate_.clear();
+  parentToCreate_.clear();
+  creationIsRun_ = false;
+}
+
+std::string SceneObjectInstantiater::ResourcePathOf(TYPEOBJECT kind, const std::string& path) {
+  if (path.empty()) return {};
+  std::vector<std::string> candidates;
+  if (kind == TYPEOBJECT::GUNS) {
+    for (const char* folder : WeaponModelsLoader::Folders) candidates.push_back(std::string(folder) + "/" + path);
+  } else if (kind == TYPEOBJECT::ARMOR) {
+    const std::string inFolder = std::string(storage::Resources::Armor_Prefabs_Royale) + "/" + path;
+    candidates = {inFolder, inFolder + "2"};
+  } else {
+    candidates = {path, path + "2"};
+  }
+  for (const std::string& candidate : candidates) {
+    if (platform::Resources::LoadTemplate(candidate)) return candidate;
+  }
+  return {};
+}
+
+void SceneObjectInstantiater::CreateNow(int id, platform::Transform* parent) {
+  auto it = listSceneObjects.find(id);
+  // Taken or removed meanwhile, or its placeholder is gone: nothing to make.
+  if (it == listSceneObjects.end() || !parent) return;
+  const SceneObject& object = it->second;
+  const std::string resource = ResourcePathOf(object._typeObject, object._pathElement);
+  if (resource.empty()) {
+    platform::Log::Error("SceneObjectInstantiator Error!! obj of type [{}] and path [{}] is not exist",
+                         static_cast<int>(object._typeObject), object._pathElement);
+    return;
+  }
+  const bool pickable = static_cast<int>(object._typeObject) >= 0;
+  platform::GameObject* made =
+      platform::Resources::Instantiate(resource, object._position, object._rotation, pickable ? nullptr : parent);
+  if (!made) return;
+  made->SetActive(true);
+  SetObjectsIDs(*made, id);
+  if (pickable) BonusFunction(*made, parent, object, id);
+}
+
+void SceneObjectInstantiater::BonusFunction(platform::GameObject& made, platform::Transform* parent,
+                                            const SceneObject& object, int id) {
+  if (!pickupHolder) {
+    platform::Log::Warning("SceneObjectInstantiater: no pickup holder; {} is not pickable", object._pathElement);
+    made.GetTransform().SetParent(parent, true);
+    return;
+  }
+  platform::GameObject* holderObject = pickupHolder->Instantiate(parent);
+  if (!holderObject) return;
+  holderObject->SetName(object._pathElement);
+  made.SetName(object._pathElement);
+  made.GetTransform().SetParent(&holderObject->GetTransform(), true);
+  SetLayerRecursively(made, PickableLayer);
+  if (auto* holder = holderObject->GetComponent<BattleRoyale::PickupHolder>()) {
+    holder->type = static_cast<BattleRoyale::PickupHolder::GroupBonus>(object._typeObject);
+    if (object._typeObject == TYPEOBJECT::RESOURCE_PICKUPS && object._res) holder->SetResource(*object._res);
+  }
+  holderObject->SetActive(true);
+  SetObjectsIDs(*holderObject, id);
+}
+
+void SceneObjectInstantiater::SetObjectsIDs(platform::GameObject& root, int id) {
+  for (auto* holder : root.GetComponentsInChildren<BattleRoyale::PickupHolder>(true)) holder->SceneObjectId = id;
+  for (auto* box : root.GetComponentsInChildren<BattleRoyaleBoxes>(true)) box->SceneObjectId = id;
 }

@@ -22,6 +22,7 @@
 #include "platform/data/JsonField.h"
 #include "platform/realtime/NetworkBehaviour.h"
 #include "platform/realtime/RealtimeClient.h"
+#include "platform/resource/ObjectTemplate.h"
 #include "platform/task/Task.h"
 
 class SceneObjectInstantiater : public platform::NetworkBehaviour {
@@ -33,6 +34,10 @@ class SceneObjectInstantiater : public platform::NetworkBehaviour {
   static constexpr size_t MaxPackEntries = 4096;
   // Seconds each player in actor order gets to deliver the pack before the next draws it.
   static constexpr float PackTurnSeconds = 4.0f;
+  // Real objects made a frame: loading is spread over frames.
+  static constexpr size_t CreationsPerFrame = 3;
+  // The layer a pickable object is moved to (the holder's trigger stays where it is).
+  static constexpr int PickableLayer = 1;
 
   enum class TYPEOBJECT : int32_t {
     BUILD = -2,
@@ -83,6 +88,8 @@ class SceneObjectInstantiater : public platform::NetworkBehaviour {
   // --- scene content ---
   platform::Ref<platform::GameObject> BonusPlaces;
   platform::Ref<platform::GameObject> sectorTemplate;
+  // What makes a created object of a non-negative kind pickable (a pickup holder on top).
+  std::optional<platform::ObjectTemplate> pickupHolder;
 
   static inline EventHandler<> createResource{EventStart::Empty};
   static inline platform::Ref<SceneObjectInstantiater> Instance;
@@ -109,6 +116,12 @@ class SceneObjectInstantiater : public platform::NetworkBehaviour {
   virtual void CreateOnOthers(const glm::vec3& position, const glm::quat& rotation, int elementId, int id,
                               TYPEOBJECT kind, std::optional<std::vector<int32_t>> resources);
   void RegisterObj(int elementId, platform::GameObject& existing);
+  // Queues the real object of a known id, made under `parent` a few a frame.
+  void CreateObject(int id, platform::Transform& parent);
+  // Gives the pickups and containers of `root` and its descendants (inactive ones too) the id.
+  static void SetObjectsIDs(platform::GameObject& root, int id);
+  // The template path of a known object's kind and path; empty when none is registered.
+  static std::string ResourcePathOf(TYPEOBJECT kind, const std::string& path);
   void DestroyInScene(int id);
   virtual void DestroyOnOthers(int id);
   // Hands the drawing of the pack on in actor order while it does not arrive.
@@ -140,9 +153,15 @@ class SceneObjectInstantiater : public platform::NetworkBehaviour {
   void OnPackCall(const platform::RealtimeArgs& args, const platform::MessageInfo& info);
   void TakePack(std::vector<DataForRPC> pack);
   bool IsSendersTurn(const platform::PlayerPtr& sender) const;
+  platform::Task CreationTask();
+  void CreateNow(int id, platform::Transform* parent);
+  void BonusFunction(platform::GameObject& made, platform::Transform* parent, const SceneObject& object, int id);
 
   bool addictionIsRun_ = false;
   std::vector<Creation> myDatas_;
   int packTurn_ = 0;
   bool packRequested_ = false;  // a pack fetch is under way: a second announcement is ignored
+  bool creationIsRun_ = false;
+  std::vector<int> IDsToCreate_;
+  std::vector<platform::Ref<platform::Transform>> parentToCreate_;
 };

@@ -2,6 +2,7 @@
 
 #include "match/battleroyale/BattleRoyaleScene.h"
 #include "match/battleroyale/FlightObjects.h"
+#include "match/battleroyale/LootScene.h"
 #include "match/battleroyale/StormController.h"
 #include "match/lootplaces/LootPlaces.h"
 #include "platform/object/GameObject.h"
@@ -39,6 +40,8 @@ void AddBattleRoyaleObjects() {
   observer->AddComponent<ObserverPanel>();
   observer->SetActive(false);
 
+  RegisterLootTemplates();
+  AddSceneObjects();
   LootPlaces::Attach();
 }
 

@@ -1,0 +1,112 @@
+#include "app/RoyaleLoot.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <glm/geometric.hpp>
+
+#include "combat/Ammo.h"
+#include "core/CoreReset.h"
+#include "core/PropManager.h"
+#include "match/battleroyale/BattleRoyaleController.h"
+#include "match/battleroyale/PickupHolder.h"
+#include "platform/log/Log.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Object.h"
+#include "platform/time/Time.h"
+#include "rooms/ModeController.h"
+#include "rooms/PlayerManager_2.h"
+#include "server/userdata/WeaponData.h"
+
+namespace {
+
+using BattleRoyale::PickupHolder;
+
+constexpr const char* kAmmoBox = "box_weapon";
+
+const bool registered = CoreReset::Register(&RoyaleLoot::Reset);
+
+float GroundDistance(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
+
+bool Lying(const PickupHolder* holder) { return holder && holder->isActive && holder->GetGameObject().ActiveInHierarchy(); }
+
+}  // namespace
+
+bool RoyaleLoot::Worth(const PickupHolder& holder) {
+  if (holder.type == PickupHolder::GroupBonus::CONSUMBLES && holder.ItemKey == kAmmoBox) return Ammo::NeedAmmoPack();
+  if (holder.type != PickupHolder::GroupBonus::GUNS) return true;
+  const int slot = PropManager::GetItemInt(holder.ItemKey, "Slot");
+  if (slot < 1 || slot > WeaponData::SLOTS_COUNT) return false;
+  const std::string& own = WeaponData::Instance().currentWeapons[static_cast<size_t>(slot - 1)];
+  if (own.empty() || own == WeaponData::NONE) return true;
+  return own != holder.ItemKey && PropManager::GetItemInt(holder.ItemKey, "Rank") > PropManager::GetItemInt(own, "Rank");
+}
+
+void RoyaleLoot::Choose(const PlayerManager_2& mine, double now) {
+  const glm::vec3 at = mine.GetTransform().Position();
+  PickupHolder* best = nullptr;
+  float bestDistance = SeekRadius;
+  for (PickupHolder* holder : platform::Object::FindObjectsOfType<PickupHolder>()) {
+    if (!Lying(holder) || left_.contains(holder) || !Worth(*holder)) continue;
+    const float distance = GroundDistance(at, holder->GetTransform().Position());
+    if (distance <= bestDistance) {
+      best = holder;
+      bestDistance = distance;
+    }
+  }
+  target_ = best;
+  targetKey_ = best ? best->ItemKey : std::string();
+  targetInReach_ = false;
+  chosenAt_ = now;
+  reachedAt_ = -1;
+  if (best) platform::Log::Info("player: walks to the loot {} ({:.0f} m)", targetKey_, bestDistance);
+}
+
+std::optional<glm::vec3> RoyaleLoot::Goal(const PlayerManager_2& mine) {
+  if (!ModeController::IsBattleRoyale() || mine.dead ||
+      BattleRoyaleController::startPlayerState != BattleRoyaleController::StartPlayerState::INBATTLE) {
+    return std::nullopt;
+  }
+  const double now = platform::Time::GameTimeAsDouble();
+  PickupHolder* holder = target_.Get();
+  if (!targetKey_.empty() && !Lying(holder)) {
+    // Gone while the avatar stood on it: taken by us; else someone else took it.
+    if (targetInReach_) {
+      platform::Log::Info("player: picks up {}", targetKey_);
+      pickedUp_.push_back(targetKey_);
+    }
+    holder = nullptr;
+    targetKey_.clear();
+  }
+  if (holder) {
+    const float distance = GroundDistance(mine.GetTransform().Position(), holder->GetTransform().Position());
+    targetInReach_ = distance <= ReachDistance;
+    if (targetInReach_ && reachedAt_ < 0) reachedAt_ = now;
+    const bool refused = reachedAt_ >= 0 && now - reachedAt_ >= RefusedSeconds;
+    if (refused || now - chosenAt_ >= GiveUpSeconds) {
+      left_.insert(holder);
+      holder = nullptr;
+      targetKey_.clear();
+    }
+  }
+  if (!holder) {
+    Choose(mine, now);
+    holder = target_.Get();
+  }
+  if (!holder) return std::nullopt;
+  return holder->GetTransform().Position();
+}
+
+std::string RoyaleLoot::Summary() {
+  if (pickedUp_.empty()) return "picked up nothing";
+  return fmt::format("picked up {}: {}", pickedUp_.size(), fmt::join(pickedUp_, ", "));
+}
+
+void RoyaleLoot::Reset() {
+  target_ = {};
+  targetKey_.clear();
+  targetInReach_ = false;
+  reachedAt_ = -1;
+  left_.clear();
+  pickedUp_.clear();
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The main job's royale player and the loot on the ground: once landed it walks over the
+// pickups near it that are worth taking (a gun only when the own gun of that slot is no
+// better, an ammunition box only when ammunition is short), one at a time, and notes what it
+// took for the run's report. A pickup the game refuses, or one not reached in time, is left.
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "platform/object/Ref.h"
+
+class PlayerManager_2;
+namespace BattleRoyale {
+class PickupHolder;
+}
+
+class RoyaleLoot {
+ public:
+  RoyaleLoot() = delete;
+
+  // Pickups farther than this (on the ground plane) are not walked to, metres: the map's
+  // loot lies up to about a hundred metres from where a player lands.
+  static constexpr float SeekRadius = 150.0f;
+  // Within this (on the ground plane) the avatar stands on the pickup, metres.
+  static constexpr float ReachDistance = 2.0f;
+  // A pickup still lying there after this long in reach was refused.
+  static constexpr double RefusedSeconds = 1.0;
+  // A pickup not reached in this long is given up.
+  static constexpr double GiveUpSeconds = 45.0;
+
+  static bool Worth(const BattleRoyale::PickupHolder& holder);
+  // Where to walk this frame, or none; call every frame (it notes what was taken).
+  static std::optional<glm::vec3> Goal(const PlayerManager_2& mine);
+  static const std::vector<std::string>& PickedUp() { return pickedUp_; }
+  // "picked up 2: A, B" or "picked up nothing".
+  static std::string Summary();
+  static void Reset();
+
+ private:
+  static void Choose(const PlayerManager_2& mine, double now);
+  static inline platform::Ref<BattleRoyale::PickupHolder> target_;
+  static inline std::string targetKey_;
+  static inline bool targetInReach_ = false;
+  static inline double chosenAt_ = 0;
+  static inline double reachedAt_ = -1;
+  static inline std::set<const BattleRoyale::PickupHolder*> left_;
+  static inline std::vector<std::string> pickedUp_;
+};
