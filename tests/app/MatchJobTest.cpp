@@ -232,7 +232,9 @@ TEST_F(MatchJobTest, ChildrenEndWhenTheirParentIsKilled) {
   for (const pid_t pid : pids) {
     const std::optional<int> status = WaitEnded(pid, 10s);
     ASSERT_TRUE(status) << "opponent " << pid << " outlived its parent";
-    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGTERM);
+    // Signalled, or (killed before it had armed the signal) it saw its parent gone and left.
+    EXPECT_TRUE((WIFSIGNALED(*status) && WTERMSIG(*status) == SIGTERM) ||
+                (WIFEXITED(*status) && WEXITSTATUS(*status) == 127));
   }
 }
 
