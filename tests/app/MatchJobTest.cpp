@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -120,6 +121,26 @@ class MatchJobTest : public ::testing::Test {
     std::filesystem::create_directories(dir);
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
+
+  // Opponent n's own log.
+  std::string OpponentLog(int n) const {
+    std::ifstream log(dir / ClientRuntime::OpponentsFolder / std::to_string(n) / "client.log");
+    return std::string((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  }
+
+  // The profile the next start of the same player loads from the game server.
+  std::optional<MatchFinish::Profile> ProfileAtTheNextStart() const {
+    ClientOptions again;
+    again.unpaced = true;
+    again.dataDir = dir.string();
+    std::ostringstream out;
+    std::optional<MatchFinish::Profile> loaded;
+    ClientRuntime second(again, out);
+    second.SetGarageAction([&] { loaded = MatchFinish::ReadProfile(); });
+    EXPECT_EQ(second.Run(), 0) << out.str();
+    EXPECT_TRUE(loaded) << out.str();
+    return loaded;
+  }
 
   std::filesystem::path dir;
 };
@@ -322,8 +343,7 @@ TEST_F(MatchJobTest, MainJobAndItsOpponentMeetInOneRoom) {
   ASSERT_EQ(summary.players.size(), 2u) << out.str();
   EXPECT_TRUE(summary.players[0].local != summary.players[1].local);
   EXPECT_NE(out.str().find("all 2 players are in the room"), std::string::npos);
-  std::ifstream opponentLog(dir / ClientRuntime::OpponentsFolder / "1" / "client.log");
-  const std::string opponentText((std::istreambuf_iterator<char>(opponentLog)), std::istreambuf_iterator<char>());
+  const std::string opponentText = OpponentLog(1);
   EXPECT_NE(opponentText.find("player: in room \"" + summary.room + "\""), std::string::npos) << opponentText;
 
   // The main process's view: both avatars there, each one standing walked (its own by its
@@ -332,7 +352,9 @@ TEST_F(MatchJobTest, MainJobAndItsOpponentMeetInOneRoom) {
   for (const MatchReportLine& player : summary.players) {
     ASSERT_TRUE(player.position) << out.str();
     EXPECT_TRUE(player.state == "alive" || player.state == "dead") << MatchReport::Format(player);
-    if (player.state == "alive") EXPECT_GT(player.walked, 2.0f) << MatchReport::Format(player);
+    if (player.state == "alive") {
+      EXPECT_GT(player.walked, 2.0f) << MatchReport::Format(player);
+    }
   }
   // The opponent's view agrees with it, within the distance the copies smooth over.
   const std::vector<ReportedPlayer> seen = ReportedPlayers(opponentText);
@@ -341,7 +363,9 @@ TEST_F(MatchJobTest, MainJobAndItsOpponentMeetInOneRoom) {
     const auto mainView = std::find_if(summary.players.begin(), summary.players.end(),
                                        [&](const MatchReportLine& p) { return p.actor == other.actor; });
     ASSERT_NE(mainView, summary.players.end());
-    if (!other.dead) EXPECT_GT(other.walked, 2.0f) << other.actor;
+    if (!other.dead) {
+      EXPECT_GT(other.walked, 2.0f) << other.actor;
+    }
     EXPECT_LT(glm::distance(other.position, *mainView->position), PlayerManager_2::SnapDistance)
         << MatchReport::Format(*mainView);
   }
@@ -409,21 +433,12 @@ TEST_F(MatchJobTest, ATeamBattlePlaysToItsEndAndTheRewardsAreThereAtTheNextStart
   EXPECT_GT(finish.After()->coins, finish.Before()->coins);
   EXPECT_NE(out.str().find("client: profile after:"), std::string::npos);
   for (int n = 1; n <= 3; ++n) {
-    std::ifstream log(dir / ClientRuntime::OpponentsFolder / std::to_string(n) / "client.log");
-    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
-    EXPECT_NE(text.find("back in the garage with the rewards credited"), std::string::npos) << n;
+    EXPECT_NE(OpponentLog(n).find("back in the garage with the rewards credited"), std::string::npos) << n;
   }
 
   // The next start of the same player loads the credited profile from the game server.
-  ClientOptions again;
-  again.unpaced = true;
-  again.dataDir = dir.string();
-  std::ostringstream secondOut;
-  std::optional<MatchFinish::Profile> loaded;
-  ClientRuntime second(again, secondOut);
-  second.SetGarageAction([&] { loaded = MatchFinish::ReadProfile(); });
-  ASSERT_EQ(second.Run(), 0) << secondOut.str();
-  ASSERT_TRUE(loaded) << secondOut.str();
+  const std::optional<MatchFinish::Profile> loaded = ProfileAtTheNextStart();
+  ASSERT_TRUE(loaded);
   EXPECT_EQ(loaded->experience, finish.After()->experience);
   EXPECT_EQ(loaded->coins, finish.After()->coins);
   EXPECT_EQ(loaded->keys, finish.After()->keys);
@@ -464,20 +479,11 @@ TEST_F(MatchJobTest, ARoyalePlaysToItsEndAndItsRewardIsThereAtTheNextStart) {
   ASSERT_TRUE(finish.RoyaleReward()) << out.str();
   EXPECT_EQ(finish.After()->royaleTags - finish.Before()->royaleTags, *finish.RoyaleReward()) << out.str();
   for (int n = 1; n <= 2; ++n) {
-    std::ifstream log(dir / ClientRuntime::OpponentsFolder / std::to_string(n) / "client.log");
-    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
-    EXPECT_NE(text.find("back in the garage with the rewards credited"), std::string::npos) << n;
+    EXPECT_NE(OpponentLog(n).find("back in the garage with the rewards credited"), std::string::npos) << n;
   }
 
-  ClientOptions again;
-  again.unpaced = true;
-  again.dataDir = dir.string();
-  std::ostringstream secondOut;
-  std::optional<MatchFinish::Profile> loaded;
-  ClientRuntime second(again, secondOut);
-  second.SetGarageAction([&] { loaded = MatchFinish::ReadProfile(); });
-  ASSERT_EQ(second.Run(), 0) << secondOut.str();
-  ASSERT_TRUE(loaded) << secondOut.str();
+  const std::optional<MatchFinish::Profile> loaded = ProfileAtTheNextStart();
+  ASSERT_TRUE(loaded);
   EXPECT_EQ(loaded->royaleTags, finish.After()->royaleTags);
   EXPECT_EQ(loaded->wins, finish.After()->wins);
 }
