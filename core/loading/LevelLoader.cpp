@@ -2,7 +2,9 @@
 
 #include "core/CoreReset.h"
 #include "core/DateManager.h"
+#include "platform/realtime/SharedRealtime.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/task/Waits.h"
 #include "server/storage.h"
 
 namespace {
@@ -20,11 +22,30 @@ void LevelLoader::LoadLevel(std::string_view sceneName) {
   }
   RaiseLevelChanging();
   _currentLevelLoad = platform::SceneManager::LoadSceneAsync(sceneName);
+  HoldMessagesDuring(_currentLevelLoad);
 }
 
 void LevelLoader::LoadLevel(int buildIndex) {
   RaiseLevelChanging();
   _currentLevelLoad = platform::SceneManager::LoadSceneAsync(buildIndex);
+  HoldMessagesDuring(_currentLevelLoad);
+}
+
+void LevelLoader::HoldMessagesDuring(std::shared_ptr<platform::AsyncOperation> load) {
+  platform::RealtimeClient& client = platform::SharedRealtime();
+  // Outside a room nothing is addressed to the scene's objects; a load that failed at once
+  // changes no scene.
+  if (!client.InRoom() || load->IsDone()) return;
+  client.SetMessageQueueRunning(false);
+  DateManager::Instance()->StartTask(ReleaseMessagesAfter(std::move(load), ++_messageHold));
+}
+
+platform::Task LevelLoader::ReleaseMessagesAfter(std::shared_ptr<platform::AsyncOperation> load, int hold) {
+  co_await load;
+  // The scene's objects have woken and started during this frame; what was held reaches
+  // them from the next frame's service step on, in the order it arrived.
+  co_await platform::WaitForEndOfFrame{};
+  if (hold == _messageHold) platform::SharedRealtime().SetMessageQueueRunning(true);
 }
 
 platform::Task LevelLoader::LoadGarage() {
@@ -66,4 +87,5 @@ void LevelLoader::ResetForTests() {
   onLevelChanging.Reset();
   _currentLevelLoad.reset();
   _isLoading = false;
+  _messageHold = 0;
 }

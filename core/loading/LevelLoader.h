@@ -21,7 +21,9 @@ class LevelLoader {
   static inline EventHandler<> onLevelChanging{EventStart::Empty};
 
   // "GaragePlayer" takes the garage route; any other name is loaded at once, not held back
-  // by a running garage load.
+  // by a running garage load. In a room, the realtime message queue is held from here to the
+  // end of the new scene's first frame: remote objects and calls then find the scene they
+  // belong to (its pools, its views) instead of the one being torn down.
   static void LoadLevel(std::string_view sceneName);
   // The scene registered under that build index (the developer console uses 3).
   static void LoadLevel(int buildIndex);
@@ -38,8 +40,12 @@ class LevelLoader {
 
  private:
   static platform::Task LoadGarage();
+  static void HoldMessagesDuring(std::shared_ptr<platform::AsyncOperation> load);
+  static platform::Task ReleaseMessagesAfter(std::shared_ptr<platform::AsyncOperation> load, int hold);
   static void RaiseLevelChanging();
 
   static inline std::shared_ptr<platform::AsyncOperation> _currentLevelLoad;
   static inline bool _isLoading = false;
+  // The hold of the latest load; only that one's end lets the messages run again.
+  static inline int _messageHold = 0;
 };
