@@ -21,9 +21,14 @@ namespace {
 
 void BuildModel(platform::GameObject& root) { root.AddComponent<platform::MeshRenderer>(); }
 
+// A container stands on its place's ground point, about as tall as an avatar, so that the
+// slot-2 tool of a player facing it reaches it straight ahead; a box around the ground point
+// would sink half into the ground, under every strike's line.
+constexpr glm::vec3 kContainerSize(1.2f, 2.0f, 1.2f);
+
 // The container's record is named by its model, the one child.
 void BuildContainer(platform::GameObject& root, const std::string& key) {
-  root.AddComponent<platform::BoxCollider>();
+  root.AddComponent<platform::BoxCollider>(kContainerSize, glm::vec3(0.0f, kContainerSize.y / 2.0f, 0.0f));
   platform::GameObject* model = platform::GameObject::Create(key);
   model->GetTransform().SetParent(&root.GetTransform(), false);
   model->AddComponent<platform::MeshRenderer>();

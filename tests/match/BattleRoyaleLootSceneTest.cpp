@@ -1,7 +1,8 @@
 // The loot of the shipped battle-royale map between two clients of the in-process room
 // server: the master draws the pack over the map's loot places, the other client fetches it
 // from the map cache, both make the same pickups and containers under the same ids, and a
-// pickup taken on one client is gone on both.
+// pickup taken on one client is gone on both; the slot-2 tool breaks a container on the map.
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -9,21 +10,31 @@
 #include "../rooms/RoomsTestSupport.h"
 #include "combat/ArmorController.h"
 #include "combat/ArmorResources.h"
+#include "combat/weapons/WeaponController.h"
+#include "combat/weapons/WeaponMelee.h"
+#include "combat/weapons/WeaponModelsLoader.h"
 #include "combat/weapons/WeaponResources.h"
+#include "core/PropManager.h"
 #include "match/battleroyale/BattleRoyaleBoxes.h"
 #include "match/battleroyale/LootScene.h"
 #include "match/battleroyale/PickupHolder.h"
+#include "match/blueprints/BattleRoyaleCraftState.h"
+#include "match/blueprints/BattleRoyaleResources.h"
 #include "match/lootplaces/LootPlaces.h"
 #include "peers/gameserver/GameServerPeer.h"
 #include "platform/physics/Physics.h"
 #include "platform/realtime/NetworkView.h"
+#include "platform/resource/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "rooms/GameMode.h"
 #include "rooms/ModeController.h"
+#include "rooms/PlayerManager_2.h"
+#include "rooms/PlayerTemplate.h"
 #include "rooms/SceneObjectInstantiater.h"
 #include "scenes/GameScenes.h"
 #include "server/TransferController.h"
 #include "server/library/Settings.h"
+#include "server/userdata/WeaponData.h"
 #include "server/userdata/catalog/GameData.h"
 
 namespace rooms_test {
@@ -125,34 +136,72 @@ class BattleRoyaleLootSceneTest : public RoomsFixture {
     return *theirs;
   }
 
+  // The master's slot-2 tool in the hand of an avatar standing just before `at`, facing it.
+  WeaponMelee* ToolBefore(const glm::vec3& at) {
+    PlayerTemplate::Register();
+    platform::GameObject* object =
+        platform::Resources::Instantiate("Player", at - glm::vec3(0.0f, 0.0f, 1.5f), glm::quat(1, 0, 0, 0));
+    auto* avatar = object ? object->GetComponent<PlayerManager_2>() : nullptr;
+    EXPECT_NE(avatar, nullptr);
+    if (!avatar) return nullptr;
+    world_.Step(2);
+    avatar->motor.body->SetEnabled(false);  // it stands where it is
+    avatar->controller.body->SetEnabled(false);
+    platform::GameObject* model = WeaponModelsLoader::SpawnWeaponModel(kTool, avatar->container.Get(), true);
+    EXPECT_NE(model, nullptr);
+    if (!model) return nullptr;
+    auto* controller = model->GetComponent<WeaponController>();
+    controller->Init(avatar->anim(), avatar, 1);
+    auto* tool = dynamic_cast<WeaponMelee*>(controller->MyWeaponLogic.Get());
+    EXPECT_NE(tool, nullptr);
+    if (!tool) return nullptr;
+    avatar->currWeapon = tool;
+    tool->Armed(avatar->wpn_right());
+    world_.Step();
+    return tool;
+  }
+
+  static constexpr const char* kTool = "BR_Weapon_83";
+
+  // The master draws the pack and both clients make it.
+  void LootOnBoth() {
+    BattleRoyale::RegisterLootTemplates();
+    master_ = BattleRoyale::AddSceneObjects();
+    ASSERT_NE(master_, nullptr);
+    SceneObjectInstantiater* master = master_;
+    ASSERT_GT(LootPlaces::Attach(), 0);
+    theirs_ = &Theirs(*master);
+    SceneObjectInstantiater& theirs = *theirs_;
+
+    // What the plan's maker asks for on the master: the pack is drawn at once.
+    SceneObjectInstantiater::CreateResource();
+    ASSERT_FALSE(master->_listData.empty());
+    EXPECT_FALSE(log_.Contains("no scene-object instantiater"));
+    peers::Behaviour pack;
+    pack.body = "{\"Error\":0,\"Value\":\"" + SceneObjectInstantiater::EncodePack(master->_listData) +
+                "\",\"MapName\":\"BattleRoyale1\"}";
+    gameServer_.SetBehaviour("api/MapCache/Load", pack);
+
+    // The master's upload answers before the other client reads its messages; both clients
+    // live in this one process and share the "pack known" flag, which is cleared for the other.
+    ASSERT_TRUE(testsupport::StepUntil([&] { world_.Step(); }, [&] { return master->isObjectsCreated; }));
+    SceneObjectInstantiater::isJsonsReceived = false;
+    ASSERT_TRUE(PumpUntil([&] { return theirs.isObjectsCreated; }));
+    ASSERT_EQ(theirs._listData, master->_listData);
+  }
+
   peers::GameServerPeer gameServer_;
+  SceneObjectInstantiater* master_ = nullptr;
+  SceneObjectInstantiater* theirs_ = nullptr;
   bool mapLoaded_ = false;
   std::shared_ptr<platform::RealtimeClient> other_;
 };
 
 TEST_F(BattleRoyaleLootSceneTest, TheMastersLootAppearsOnTheOtherClientAndATakenPickupGoesOnBoth) {
-  BattleRoyale::RegisterLootTemplates();
-  SceneObjectInstantiater* master = BattleRoyale::AddSceneObjects();
-  ASSERT_NE(master, nullptr);
-  ASSERT_GT(LootPlaces::Attach(), 0);
-  SceneObjectInstantiater& theirs = Theirs(*master);
-
-  // What the plan's maker asks for on the master: the pack is drawn at once.
-  SceneObjectInstantiater::CreateResource();
-  ASSERT_FALSE(master->_listData.empty());
-  EXPECT_FALSE(log_.Contains("no scene-object instantiater"));
-  peers::Behaviour pack;
-  pack.body = "{\"Error\":0,\"Value\":\"" + SceneObjectInstantiater::EncodePack(master->_listData) +
-              "\",\"MapName\":\"BattleRoyale1\"}";
-  gameServer_.SetBehaviour("api/MapCache/Load", pack);
-
-  // The master's upload answers before the other client reads its messages; both clients
-  // live in this one process and share the "pack known" flag, which is cleared for the other.
-  ASSERT_TRUE(testsupport::StepUntil([&] { world_.Step(); }, [&] { return master->isObjectsCreated; }));
-  SceneObjectInstantiater::isJsonsReceived = false;
-  ASSERT_TRUE(PumpUntil([&] { return theirs.isObjectsCreated; }));
-  ASSERT_EQ(theirs._listData, master->_listData);
-
+  LootOnBoth();
+  ASSERT_FALSE(HasFatalFailure());
+  SceneObjectInstantiater* master = master_;
+  SceneObjectInstantiater& theirs = *theirs_;
   Made mine;
   Made copy;
   ASSERT_TRUE(PumpUntil([&] {
@@ -192,6 +241,56 @@ TEST_F(BattleRoyaleLootSceneTest, TheMastersLootAppearsOnTheOtherClientAndATaken
   EXPECT_FALSE(ours);
   EXPECT_FALSE(theirCopy);
   EXPECT_EQ(master->listSceneObjects.size(), master->_listData.size() - 1);
+}
+
+TEST_F(BattleRoyaleLootSceneTest, TheToolBreaksAContainerWithItsRecordsHitPointsAndItsYieldComesOnce) {
+  LootOnBoth();
+  ASSERT_FALSE(HasFatalFailure());
+  Made mine;
+  ASSERT_TRUE(PumpUntil([&] {
+    mine = MadeUnder(*master_);
+    return !mine.containers.empty() && MadeUnder(*theirs_).containers == mine.containers;
+  }));
+  const auto [id, key] = *mine.containers.begin();
+  BattleRoyaleBoxes* box = master_->listSceneObjects.at(id)._SOGO->GetComponentInChildren<BattleRoyaleBoxes>(true);
+  ASSERT_NE(box, nullptr);
+  const float hp = static_cast<float>(PropManager::GetItemInt(key, "HP"));
+  ASSERT_GT(hp, 0.0f) << key;
+  EXPECT_FLOAT_EQ(box->hp, hp);
+  platform::Ref<BattleRoyaleBoxes> ours(box);
+  platform::Ref<platform::GameObject> theirCopy = theirs_->listSceneObjects.at(id)._SOGO;
+  // The two clients share this process's one physics world: the other's copy is lifted out
+  // of the master's strikes.
+  theirCopy->GetTransform().SetPosition(theirCopy->GetTransform().Position() + glm::vec3(0.0f, 50.0f, 0.0f));
+
+  BattleRoyaleResources& store = BattleRoyaleCraftState::Resource();
+  store.InitResources();
+  WeaponMelee* tool = ToolBefore(box->GetTransform().Position());
+  ASSERT_NE(tool, nullptr);
+  WeaponData::Instance().currentWeapons[1] = kTool;
+  WeaponData::Instance().SetLastSlot(1);
+  EXPECT_TRUE(box->IsEnemy());
+  const float damage = tool->ModifiedDamage();
+  ASSERT_GT(damage, 0.0f);
+  const int strikes = static_cast<int>(std::ceil(hp / damage));
+  for (int strike = 1; strike <= strikes + 1; ++strike) {
+    tool->Shoot();
+    world_.RunFor(1.0);
+    if (strike < strikes) {
+      ASSERT_TRUE(ours) << "broken by strike " << strike << " of " << strikes;
+      EXPECT_FLOAT_EQ(box->hp, hp - damage * static_cast<float>(strike)) << "strike " << strike;
+    }
+  }
+  ASSERT_TRUE(PumpUntil([&] { return !master_->listSceneObjects.contains(id) && !theirs_->listSceneObjects.contains(id); }));
+  world_.Step();
+  EXPECT_FALSE(ours);
+  EXPECT_FALSE(theirCopy);
+  // The yield once, though a strike more fell where the container stood.
+  for (int kind = 0; kind < BattleRoyaleResources::NUM_RESOURCES; ++kind) {
+    const auto type = static_cast<BattleRoyaleResources::ResType>(kind);
+    EXPECT_EQ(store.GetResByResType(type), PropManager::GetItemInt(key, BattleRoyaleResources::FieldName(type)))
+        << key << " kind " << kind;
+  }
 }
 
 }  // namespace
