@@ -1,5 +1,6 @@
 // The ball between two clients: Bob's copy becomes a pickup for Bob a tenth of a second after
 // it appears, his touch ends the ball for both, and a hoop counts only the own player's ball.
+#include "OnlineProjectileFixture.h"
 #include "ProjectileTestSupport.h"
 #include "combat/projectiles/Basketball.h"
 #include "match/BasketbollRing.h"
@@ -13,22 +14,8 @@ namespace {
 using platform::SharedRealtime;
 using platform::SharedRealtimePtr;
 
-class OnlineBasketballTest : public rooms_test::RoomsFixture {
+class OnlineBasketballTest : public OnlineProjectileFixture {
  protected:
-  void SetUp() override {
-    RoomsFixture::SetUp();
-    LoadProjectileItems();
-    RegisterProjectileModels();
-    platform::GameObject::Create("Pool")->AddComponent<ObjectPool>();
-    ModeController::IsInBattle = true;
-    ModeController::isOnline = true;
-    bob_ = Host("bob", "House", rooms_test::ListedRoom(4, "Wonderful_House"));
-    SharedRealtime().SetAuthUserId("alice");
-    ASSERT_TRUE(SharedRealtime().Connect(rooms_test::kAppVersion));
-    ASSERT_TRUE(PumpUntil([] { return SharedRealtime().InLobby(); }));
-    ASSERT_TRUE(SharedRealtime().JoinRoom("House"));
-    ASSERT_TRUE(PumpUntil([&] { return SharedRealtime().InRoom() && bob_->PlayerList().size() == 2; }));
-  }
 
   // Alice's ball, held still, and Bob's copy of it once it is made.
   Basketball* AlicesBall() {
@@ -47,7 +34,6 @@ class OnlineBasketballTest : public rooms_test::RoomsFixture {
     return copy;
   }
 
-  std::shared_ptr<platform::RealtimeClient> bob_;
 };
 
 TEST_F(OnlineBasketballTest, BobsCopyBecomesAPickupAndHisTouchEndsTheBallForBoth) {

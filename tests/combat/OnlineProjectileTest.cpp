@@ -7,6 +7,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "OnlineProjectileFixture.h"
 #include "ProjectileTestSupport.h"
 #include "combat/CannonGrenade.h"
 #include "combat/projectiles/ProjectileModels.h"
@@ -19,22 +20,11 @@ namespace {
 using platform::SharedRealtime;
 using platform::SharedRealtimePtr;
 
-class OnlineProjectileTest : public rooms_test::RoomsFixture {
+class OnlineProjectileTest : public OnlineProjectileFixture {
  protected:
   void SetUp() override {
-    RoomsFixture::SetUp();
-    LoadProjectileItems();
+    OnlineProjectileFixture::SetUp();
     platform::LayerMask::SetLayerName(9, "Bot");
-    RegisterProjectileModels();
-    platform::GameObject::Create("Pool")->AddComponent<ObjectPool>();
-    ModeController::IsInBattle = true;
-    ModeController::isOnline = true;
-    bob_ = Host("bob", "House", rooms_test::ListedRoom(4, "Wonderful_House"));
-    SharedRealtime().SetAuthUserId("alice");
-    ASSERT_TRUE(SharedRealtime().Connect(rooms_test::kAppVersion));
-    ASSERT_TRUE(PumpUntil([] { return SharedRealtime().InLobby(); }));
-    ASSERT_TRUE(SharedRealtime().JoinRoom("House"));
-    ASSERT_TRUE(PumpUntil([&] { return SharedRealtime().InRoom() && bob_->PlayerList().size() == 2; }));
   }
 
   // The twins on one client, in creation order.
@@ -60,7 +50,6 @@ class OnlineProjectileTest : public rooms_test::RoomsFixture {
     return Throw<Grenade>(kGrenadeModel, from, velocity, "Weapon_261", damage);  // lives 20 s
   }
 
-  std::shared_ptr<platform::RealtimeClient> bob_;
 };
 
 TEST_F(OnlineProjectileTest, TheCopyFollowsTheOwnersStreamAndItsContactNeverHurts) {

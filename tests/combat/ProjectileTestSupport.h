@@ -53,10 +53,9 @@ void BuildBall(platform::GameObject& root) {
 // A zone grenade with one trigger zone of radius 2 on its own small body (a solid bead, on a
 // layer that passes through the grenade and the floor, and the trigger under it).
 inline constexpr int kZoneLayer = 20;
-inline void BuildZone(platform::GameObject& root) {
-  root.AddComponent<platform::SphereCollider>(0.05f);
-  root.AddComponent<platform::Rigidbody>();
-  root.AddComponent<DontGoThroughThings>();
+// A trigger of radius 2 under root on its own small kinematic body, on the zone layer; the
+// checker that lists what is inside.
+inline CheckCollidersObjects* AddTriggerZone(platform::GameObject& root) {
   platform::GameObject* zone = platform::GameObject::Create("Zone");
   zone->GetTransform().SetParent(&root.GetTransform(), false);
   zone->SetLayer(kZoneLayer);
@@ -69,6 +68,14 @@ inline void BuildZone(platform::GameObject& root) {
   area->AddComponent<platform::SphereCollider>(2.0f)->SetIsTrigger(true);
   auto* checker = zone->AddComponent<CheckCollidersObjects>();
   checker->MyRigidbody = body;
+  return checker;
+}
+
+inline void BuildZone(platform::GameObject& root) {
+  root.AddComponent<platform::SphereCollider>(0.05f);
+  root.AddComponent<platform::Rigidbody>();
+  root.AddComponent<DontGoThroughThings>();
+  CheckCollidersObjects* checker = AddTriggerZone(root);
   auto* grenade = root.AddComponent<ExplosionGrenade>();
   grenade->_colliderCheckers.emplace_back(checker);
 }

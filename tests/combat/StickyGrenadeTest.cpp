@@ -52,19 +52,7 @@ constexpr const char* kMineModel = "Whizzbangs/Mine_Test";
 void BuildMine(platform::GameObject& root) {
   BuildBall<MineGrenade>(root);
   root.AddComponent<WhizzbangDamageGetter>();
-  platform::GameObject* zone = platform::GameObject::Create("Zone");
-  zone->GetTransform().SetParent(&root.GetTransform(), false);
-  zone->SetLayer(kZoneLayer);
-  zone->AddComponent<platform::SphereCollider>(0.02f);
-  auto* body = zone->AddComponent<platform::Rigidbody>();
-  body->SetIsKinematic(true);
-  platform::GameObject* area = platform::GameObject::Create("Area");
-  area->GetTransform().SetParent(&zone->GetTransform(), false);
-  area->SetLayer(kZoneLayer);
-  area->AddComponent<platform::SphereCollider>(2.0f)->SetIsTrigger(true);
-  auto* checker = zone->AddComponent<CheckCollidersObjects>();
-  checker->MyRigidbody = body;
-  root.GetComponent<MineGrenade>()->ColliderChecker = checker;
+  root.GetComponent<MineGrenade>()->ColliderChecker = AddTriggerZone(root);
 }
 
 // A character on the player's side.
