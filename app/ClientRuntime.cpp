@@ -1,6 +1,5 @@
 #include "app/ClientRuntime.h"
 
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -30,6 +29,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Storage.h"
 #include "platform/time/ManualClock.h"
+#include "platform/time/ThreadCpuTime.h"
 #include "platform/time/SteadyClock.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UI.h"
@@ -55,11 +55,7 @@ std::string PlayerName(const ClientOptions& options) {
   return options.opponent > 0 ? "Rival" + std::to_string(options.opponent) : "Rookie";
 }
 
-double ThreadCpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
+using platform::ThreadCpuSeconds;
 
 }  // namespace
 

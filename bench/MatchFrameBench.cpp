@@ -6,8 +6,6 @@
 // streams arrive as in play; only the client's own frame is timed, as main-thread CPU.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <any>
 #include <chrono>
 #include <string>
@@ -22,6 +20,7 @@
 #include "platform/engine/TestWorld.h"
 #include "platform/maps/MapLoader.h"
 #include "platform/realtime/Realtime.h"
+#include "platform/time/ThreadCpuTime.h"
 #include "rooms/ModeController.h"
 #include "rooms/PhotonKeys.h"
 #include "rooms/PlayerManager_2.h"
@@ -31,11 +30,7 @@ namespace {
 
 using room_bench::Clock;
 
-double ThreadCpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
+using platform::ThreadCpuSeconds;
 
 void BM_DeathmatchFrameWith15PlayersAndPropertyChanges(benchmark::State& state) {
   CoreReset::ResetAll();
