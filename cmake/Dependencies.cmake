@@ -18,3 +18,17 @@ pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+# Navigation meshes: librecast-dev ships neither a CMake package nor a .pc file.
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+find_library(RECAST_LIBRARY Recast REQUIRED)
+find_library(DETOUR_LIBRARY Detour REQUIRED)
+add_library(Recast::Recast UNKNOWN IMPORTED)
+set_target_properties(Recast::Recast PROPERTIES IMPORTED_LOCATION "${RECAST_LIBRARY}"
+                      INTERFACE_INCLUDE_DIRECTORIES "${RECAST_INCLUDE_DIR}")
+add_library(Recast::Detour UNKNOWN IMPORTED)
+set_target_properties(Recast::Detour PROPERTIES IMPORTED_LOCATION "${DETOUR_LIBRARY}"
+                      INTERFACE_INCLUDE_DIRECTORIES "${RECAST_INCLUDE_DIR}")
+# The audio mixer (OpenAL Soft, rendered through its loopback device).
+pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
+# The game-server peer's event-driven HTTP server.
+pkg_check_modules(MHD REQUIRED IMPORTED_TARGET libmicrohttpd)

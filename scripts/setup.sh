@@ -12,7 +12,7 @@ PACKAGES=(
   nlohmann-json3-dev libpugixml-dev libstb-dev
   libcurl4-openssl-dev libcpp-httplib-dev libenet-dev
   libcli11-dev libdeflate-dev
-  libbullet-dev
+  libbullet-dev librecast-dev libopenal-dev libmicrohttpd-dev
   libcairo2-dev libfontconfig-dev fonts-dejavu-core
 )
 
