@@ -11,10 +11,10 @@
 #include "app/MatchTrigger.h"
 #include "app/RoyaleLoot.h"
 #include "app/RoyaleMatch.h"
+#include "core/GlobalVariables.h"
 #include "core/PropManager.h"
 #include "match/battleroyale/BattleRoyaleController.h"
 #include "platform/input/Input.h"
-#include "platform/log/Log.h"
 #include "platform/physics/Physics.h"
 #include "platform/realtime/NetworkView.h"
 #include "platform/time/Time.h"
@@ -202,7 +202,6 @@ void MatchWalker::Frame() {
   PlayerManager_2* mine = PlayerManager_2::Mine();
   if (!mine || !Alive(*mine) || !OnItsFeet()) {
     target_ = nullptr;
-    lastFought_ = nullptr;
     Release();
     return;
   }
@@ -210,37 +209,48 @@ void MatchWalker::Frame() {
   PlayerManager_2* seen = NearestVisibleEnemy(*mine);
   const float seenAt = seen ? glm::distance(at, seen->GetTransform().Position()) : 0.0f;
   target_ = seen && seenAt <= FightRange ? seen : nullptr;
-  if (target_ && target_ != lastFought_) {
-    const platform::NetworkView* view = target_->View();
-    platform::Log::Info("player: fights {} at {:.0f} m",
-                        view && view->Owner() ? view->Owner()->NickName() : std::string("an enemy"), seenAt);
-  }
-  lastFought_ = target_;
-  // In the storm only an enemy at hand keeps a player from running out of it.
-  const bool inTheStorm = RoyaleMatch::InTheStorm();
+  // Hurt by the storm, a player runs out of it; only an enemy at hand keeps it.
+  const bool inTheStorm =
+      RoyaleMatch::InTheStorm() && GlobalVariables::playerHealth < GlobalVariables::maxPlayerHealth * StormHurtShare;
   if (target_ && (!inTheStorm || seenAt <= StopDistance)) {
+    const platform::NetworkView* view = target_->View();
+    goalLog_.Write("player: fights " + (view && view->Owner() ? view->Owner()->NickName() : std::string("an enemy")));
     Fight(*mine, *target_);
     return;
   }
   if (const std::optional<glm::vec3> circle = inTheStorm ? RoyaleMatch::CircleGoal(*mine) : std::nullopt) {
+    goalLog_.Write("player: runs out of the storm for its next circle");
     WalkTo(*mine, *circle);
     return;
   }
-  for (const std::optional<glm::vec3>& goal : {CaptureMatch::Goal(*mine), RoyaleLoot::Goal(*mine),
-                                               RoyaleMatch::CircleGoal(*mine)}) {
-    if (goal) {
-      WalkTo(*mine, *goal);
-      return;
-    }
+  if (const std::optional<glm::vec3> point = CaptureMatch::Goal(*mine)) {
+    goalLog_.Write("player: heads for the capture point");
+    WalkTo(*mine, *point);
+    return;
+  }
+  // Armed with something picked up, a player goes on looting only close by: then it seeks the others.
+  if (const std::optional<glm::vec3> loot = RoyaleLoot::Goal(*mine);
+      loot && (RoyaleLoot::PickedUp().empty() || GroundDistance(at, *loot) <= NearLootDistance)) {
+    goalLog_.Write("player: heads for loot");
+    WalkTo(*mine, *loot);
+    return;
   }
   if (seen) {
+    goalLog_.Write("player: closes in on an enemy in sight");
     Fight(*mine, *seen);
     return;
   }
   if (const PlayerManager_2* unseen = NearestEnemy(*mine);
       unseen && GroundDistance(at, unseen->GetTransform().Position()) > StopDistance) {
+    goalLog_.Write("player: goes where the others are");
     WalkTo(*mine, unseen->GetTransform().Position());
     return;
   }
+  if (const std::optional<glm::vec3> circle = RoyaleMatch::CircleGoal(*mine)) {
+    goalLog_.Write("player: heads for the storm's next circle");
+    WalkTo(*mine, *circle);
+    return;
+  }
+  goalLog_.Write("player: stands");
   Release();
 }

@@ -4,11 +4,12 @@
 // enemy avatar it can see (a clear line between the heads). One in range comes first: it
 // turns the view toward the enemy's chest with the mouse (sideways and up or down, capped
 // per frame), so that the shots leave the view's middle toward it, and holds "Up" to close
-// in while farther than StopDistance (in a royale's storm it runs for the circle instead,
-// unless the enemy is at hand). Otherwise it heads for the mode's objective: the
-// capture point (CaptureMatch), loot worth taking near a landed royale player (RoyaleLoot),
-// the storm's next circle (RoyaleMatch); then an enemy in sight farther off; then the nearest
-// enemy it cannot see, as a person goes where the others are. Walking into something that
+// in while farther than StopDistance (hurt in a royale's storm it runs for the storm's next
+// circle instead, unless the enemy is at hand). Otherwise it heads for the mode's objective:
+// the capture point (CaptureMatch), loot worth taking near a landed royale player
+// (RoyaleLoot; once it has picked something up, only loot close by); then an enemy in sight
+// farther off; then the nearest enemy it cannot see, as a person goes where the others are;
+// then the storm's next circle (RoyaleMatch). Walking into something that
 // holds it, it steps aside (and jumps) for a moment. No key is held without an own living avatar.
 #include <optional>
 #include <vector>
@@ -16,6 +17,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/input/KeyCode.h"
+#include "platform/log/LogOnChange.h"
 
 class PlayerManager_2;
 
@@ -25,6 +27,10 @@ class MatchWalker {
   static constexpr float StopDistance = 8.0f;
   // An enemy seen within this is fought before anything else, metres.
   static constexpr float FightRange = 45.0f;
+  // Once it has picked something up, a royale player walks only to loot this near, metres.
+  static constexpr float NearLootDistance = 40.0f;
+  // Below this share of its health a royale player in the storm runs for the circle first.
+  static constexpr float StormHurtShare = 0.6f;
   // Holding "Up" and moved less than this in StuckSeconds, the avatar is held by something.
   static constexpr float StuckMetres = 0.4f;
   static constexpr double StuckSeconds = 1.0;
@@ -59,9 +65,10 @@ class MatchWalker {
 
   std::vector<platform::KeyCode> held_;
   const PlayerManager_2* target_ = nullptr;
-  const PlayerManager_2* lastFought_ = nullptr;
   std::optional<glm::vec3> checkedAt_;
   double checkedTime_ = 0;
   double sidestepUntil_ = -1;
   bool sidestepRight_ = false;
+  // What it is doing, said when that changes.
+  platform::LogOnChange goalLog_;
 };
