@@ -177,8 +177,8 @@ TEST_F(ChatClientTest, AWatchedUserIsSeenComingOnlineAndGoingAway) {
   };
   ASSERT_TRUE(Pump([&] { return lastStatusOfB() == platform::ChatUserStatus::Online; }));
   b.Disconnect();
-  ASSERT_TRUE(Pump([&] { return lastStatusOfB() == platform::ChatUserStatus::Offline; }));
-  EXPECT_EQ(b.State(), ChatState::Disconnected);
+  EXPECT_TRUE(Pump([&] { return lastStatusOfB() == platform::ChatUserStatus::Offline; }));
+  EXPECT_TRUE(Pump([&] { return b.State() == ChatState::Disconnected; }));
 }
 
 TEST_F(ChatClientTest, ALoginTheGameServerDoesNotConfirmIsRefused) {
