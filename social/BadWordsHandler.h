@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/CoreReset.h"
 #include "platform/task/Task.h"
 
 class BadWordsHandler {
@@ -30,7 +29,6 @@ class BadWordsHandler {
     loaderStarts = 0;
     words.clear();
   }
-  static inline const bool registered = CoreReset::Register(&ResetForTests);
 
  private:
   static inline int loaderStarts = 0;

@@ -7,7 +7,6 @@
 #include <fmt/format.h>
 
 #include "builder/SoundPlayer.h"
-#include "core/CoreReset.h"
 #include "core/GameSettings.h"
 #include "core/GlobalVariables.h"
 #include "core/PropManager.h"
@@ -16,7 +15,6 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Localization.h"
-#include "rooms/ModeController.h"
 #include "server/library/Settings.h"
 #include "server/storage.h"
 #include "server/userdata/UserData.h"
@@ -24,7 +22,7 @@
 #include "social/ChatPanel.h"
 #include "social/FriendsController.h"
 #include "social/GroupController.h"
-#include "ui/ExitBattlePanel.h"
+#include "social/SocialHooks.h"
 
 namespace {
 
@@ -60,8 +58,6 @@ MessageData Cleaned(MessageData record) {
   if (record.TypeOf() == Type::MESSAGE || record.TypeOf() == Type::STICKER) record.message = Shown(record.message);
   return record;
 }
-
-const bool registered = CoreReset::Register(&ChatController::ResetForTests);
 
 }  // namespace
 
@@ -374,7 +370,7 @@ void ChatController::OnPrivateMessage(const std::string& sender, const std::stri
       if (!fromOther) break;
       platform::Log::Info("CHAT CONTROLLER: Group leader goes out from battle");
       PropManager::SendGlobalMessage(platform::Localization::Get("1183"), 3.0f);
-      if (ModeController::IsInBattle) ExitBattlePanel::ExitBattle();
+      if (SocialHooks::InBattle()) SocialHooks::Call(SocialHooks::exitBattle);
       break;
     case Type::UPDATE_GROUP:
       if (!fromOther) break;

@@ -4,18 +4,16 @@
 #include <charconv>
 #include <optional>
 
-#include "core/CoreReset.h"
 #include "core/DebugZK.h"
 #include "core/PropManager.h"
 #include "platform/ui/Localization.h"
-#include "rooms/ModeController.h"
 #include "server/DALProxy.h"
 #include "server/library/ErrorCode.h"
 #include "server/library/account/api/FriendsAPI.h"
 #include "social/ChatController.h"
 #include "social/ChatPanel.h"
 #include "social/MessageData.h"
-#include "ui/LoadingPanel.h"
+#include "social/SocialHooks.h"
 
 namespace {
 
@@ -47,8 +45,6 @@ void Notify(int64_t userId, MessageData::Type type) {
   if (chat && chat->IsConnected()) chat->SendNewPrivateMessage(std::to_string(userId), "", type);
 }
 
-const bool registered = CoreReset::Register(&FriendsController::ResetForTests);
-
 }  // namespace
 
 void FriendsController::ResetForTests() {
@@ -61,7 +57,7 @@ void FriendsController::OnError(const Reply& reply) {
   const std::string name = Vantor::Enums::ErrorCodeText(reply.Error);
   DebugZK::Log(DebugZK::Type::FRIENDS, "FRIENDS CONTROLLER: Error = " + name);
   PropManager::SendGlobalMessage(platform::Localization::Get("Error_" + name), 3.0f);
-  LoadingPanel::Hide();
+  SocialHooks::Call(SocialHooks::hideLoadingOverlay);
 }
 
 void FriendsController::GetFriendList() {
@@ -142,7 +138,7 @@ void FriendsController::RemoveRows(int64_t id, Status state) {
 }
 
 void FriendsController::Answer(int64_t playerId, Act act) {
-  LoadingPanel::Show(LoadingPanel::TypeLoading::Transparent);
+  SocialHooks::Call(SocialHooks::showLoadingOverlay);
   const FriendshipAct sent = act == Act::Accept    ? FriendshipAct::AcceptInvite
                              : act == Act::Decline ? FriendshipAct::CancelInvite
                                                    : FriendshipAct::DeleteLink;
@@ -166,7 +162,7 @@ void FriendsController::Answer(int64_t playerId, Act act) {
           Notify(playerId, MessageData::Type::DELETE_FRIEND);
         }
         Raise();
-        LoadingPanel::Hide();
+        SocialHooks::Call(SocialHooks::hideLoadingOverlay);
       },
       [](const Reply& reply) { OnError(reply); });
 }
@@ -201,7 +197,7 @@ void FriendsController::SomeoneRemoveUs(std::string_view playerId) {
 }
 
 bool FriendsController::CanSendInvite(std::string_view playerId) {
-  if (!ModeController::isOnline && ModeController::IsInBattle) return false;
+  if (!SocialHooks::OnlineMatch() && SocialHooks::InBattle()) return false;
   const auto id = ParseId(playerId);
   if (!id) return false;
   return std::none_of(Friends.begin(), Friends.end(), [&](const Row& row) { return row.Id == *id; });
