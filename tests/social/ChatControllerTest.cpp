@@ -30,6 +30,8 @@ class ChatControllerTest : public AccountFixture {
  protected:
   void SetUp() override {
     AccountFixture::SetUp();
+    // The channels are the localisation table's languages; the current one is the first.
+    ASSERT_TRUE(platform::Localization::RegisterBuiltIn("KEY,English,Russian\nhello,Hello,Privet\n"));
     ASSERT_TRUE(Authorize()->IsDone());
     chatFolder = dataDir.string() + "-chat";
     peers::ChatServerOptions options;
