@@ -1,8 +1,11 @@
 #include "app/ClientOptions.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <string_view>
 
 #include <CLI/CLI.hpp>
@@ -66,6 +69,15 @@ bool ParseHostPort(std::string_view text, std::string& host, uint16_t& port) {
   host = std::string(text.substr(0, colon));
   port = static_cast<uint16_t>(number);
   return true;
+}
+
+// The folder of `file` exists and this program may make files in it: a picture that could
+// not be written at the end would lose the whole run's view.
+bool CanWriteInto(const std::string& file) {
+  std::filesystem::path folder = std::filesystem::path(file).parent_path();
+  if (folder.empty()) folder = ".";
+  std::error_code error;
+  return std::filesystem::is_directory(folder, error) && access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
 // A check of one option's value: the empty text when it is fine, else why not. A check may
@@ -152,7 +164,10 @@ void AddOptions(CLI::App& app, ClientOptions& o) {
       }));
   app.add_option("--screenshot", o.screenshot, "write the picture of the scene (PNG) to FILE at the end of the run")
       ->type_name("FILE")
-      ->check(Check([](std::string& v) -> std::string { return v.empty() ? "needs a file name" : ""; }));
+      ->check(Check([](std::string& v) -> std::string {
+        if (v.empty()) return "needs a file name";
+        return CanWriteInto(v) ? "" : "needs a file in a folder this program can write, got '" + v + "'";
+      }));
   app.add_option_function<double>("--screenshot-every", [&o](double s) { o.screenshotEvery = s; },
                                   "with --screenshot: also a numbered series, one picture every S seconds")
       ->type_name("S")

@@ -59,6 +59,18 @@ std::string PlayerName(const ClientOptions& options) {
 
 using platform::ThreadCpuSeconds;
 
+std::string ProfileLine() {
+  return "player \"" + std::string(DataTransfer::UserData::Name) + "\" " + MatchFinish::Format(MatchFinish::ReadProfile());
+}
+
+// This program's own file, so that an opponent started from it is named like it in the
+// process list (an exec of /proc/self/exe would name it "exe").
+std::string OwnExecutable() {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string("/proc/self/exe") : self.string();
+}
+
 }  // namespace
 
 ClientRuntime::ClientRuntime(ClientOptions options, std::ostream& out)
@@ -68,7 +80,8 @@ ClientRuntime::ClientRuntime(ClientOptions options, std::ostream& out)
   const bool printAll = options_.printAllLog || platform::Application::Build().debugBuild;
   logSink_ = platform::Log::AddSink([this, printAll](const platform::LogLine& line) {
     if (!printAll && line.level == platform::LogLevel::Info) return;
-    out_ << '[' << platform::Log::LevelName(line.level) << "] " << line.text << '\n';
+    // Flushed line by line: whoever follows a run (a person, a test, a log file) sees it live.
+    out_ << '[' << platform::Log::LevelName(line.level) << "] " << line.text << '\n' << std::flush;
   });
 }
 
@@ -123,7 +136,7 @@ bool ClientRuntime::StartOpponents() {
       return false;
     }
     OpponentLaunch launch;
-    launch.executable = opponentExecutable_;
+    launch.executable = opponentExecutable_.empty() ? OwnExecutable() : opponentExecutable_;
     launch.logFile = dir / "client.log";
     launch.args = {"--opponent", std::to_string(n), "--match", std::string(MatchModes::Name(*options_.match)),
                    "--data-dir", dir.string(), "--config-host", ServerConfigHelper::ConfigRoot(),
@@ -160,6 +173,12 @@ bool ClientRuntime::Start() {
   const std::filesystem::path dataDir =
       options_.dataDir.empty() ? DataFolders::DefaultDataFolder(kAppName) : std::filesystem::path(options_.dataDir);
   DataFolders::Configure(dataDir);
+  // Before anything in the folder is opened: its stores, the embedded server's database, the
+  // opponents' folders.
+  if (!folderLock_.Acquire(DataFolders::PersistentDataPath())) {
+    Log::Error("client: {}; one run per data folder, this one stops", folderLock_.Error());
+    return false;
+  }
   DeviceId::Initialize();
   if (!Storage::Open(DataFolders::PersistentDataPath())) {
     Log::Error("client: cannot open the settings stores in {}", DataFolders::PersistentDataPath().string());
@@ -199,9 +218,12 @@ bool ClientRuntime::MatchOver() {
     if (options_.opponent == 0 && RoyaleMatch::Over(state, finish_.CurrentState(), now)) return true;
   }
   if (MatchPlayedOut()) return true;
-  if (options_.opponent > 0 || royale) return false;
+  if (options_.opponent > 0) return false;
+  const bool enoughToStart = 1 + options_.opponents >= MatchJobConfig::PlayersToStart(*options_.match);
+  // A royale's lobby waits for its players: with too few it never starts either.
+  if (royale && enoughToStart) return false;
   if (CaptureMatch::PlaysToTheEnd(match_->Mode())) return false;
-  if (1 + options_.opponents >= MatchJobConfig::PlayersToStart(*options_.match)) return false;
+  if (enoughToStart) return false;
   const bool together =
       state == MatchPlayer::State::InRoom && MatchPlayer::PlayersInRoom() >= 1 + options_.opponents;
   if (!together) {
@@ -267,6 +289,7 @@ void ClientRuntime::AfterFrame(double cpuSeconds) {
     summary_.reachedGarage = true;
     summary_.garageFrame = summary_.frames;
     platform::Log::Info("client: reached {} on frame {}", storage::Scene::GARAGE_PLAYER, summary_.frames);
+    out_ << "client: start: " << ProfileLine() << std::endl;
     if (match_) finish_.NoteProfileBefore();
     if (garageAction_) garageAction_();
   }
@@ -276,7 +299,12 @@ void ClientRuntime::AfterFrame(double cpuSeconds) {
     platform::Log::Warning("client: an opponent process ended before the run");
   }
   if (match_ && summary_.reachedGarage) {
+    const MatchPlayer::State was = match_->CurrentState();
     match_->Frame(quietFrames_ >= kSettledFrames);
+    if (was != MatchPlayer::State::InRoom && match_->CurrentState() == MatchPlayer::State::InRoom) {
+      finish_.NoteProfileBefore();
+      out_ << "client: in the room: " << ProfileLine() << std::endl;
+    }
     finish_.Frame(quietFrames_ >= kSettledFrames);
     matchOver_ = MatchOver();
   }
@@ -331,6 +359,8 @@ int ClientRuntime::Run() {
     if (!pictureFailed) out_ << "client: picture of the scene in " << options_.screenshot << '\n';
   }
   Shutdown();
+  // As a shell reports a program ended by the signal, though this one printed its report.
+  if (summary_.stopSignal != 0) return 128 + summary_.stopSignal;
   const bool noRoom = summary_.matchState == MatchPlayer::State::NoRoom;
   return noRoom || pictureFailed ? 1 : 0;
 }
@@ -345,10 +375,8 @@ void ClientRuntime::PrintSummary() {
   out_ << "client: ran " << summary_.frames << " frames, " << summary_.gameSeconds << " s of game time"
        << (summary_.quitByGame ? ", quit by the game" : "") << '\n';
   if (summary_.reachedGarage) {
-    using DataTransfer::UserData;
-    out_ << "client: in " << storage::Scene::GARAGE_PLAYER << " since frame " << summary_.garageFrame << "; player \""
-         << UserData::Name << "\" level " << int(UserData::Level) << ", " << UserData::Coins << " coins, "
-         << UserData::Energy << " gems\n";
+    out_ << "client: in " << storage::Scene::GARAGE_PLAYER << " since frame " << summary_.garageFrame << "; "
+         << ProfileLine() << '\n';
   }
   if (summary_.stopSignal != 0) out_ << "client: stopped by signal " << summary_.stopSignal << '\n';
   if (summary_.matchState) {
@@ -377,4 +405,5 @@ void ClientRuntime::Shutdown() {
   platform::ResetSharedHttpClient();
   platform::ResetSharedRealtime();
   peers_.Stop();
+  folderLock_.Release();
 }

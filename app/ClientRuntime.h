@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/ClientOptions.h"
+#include "app/DataFolderLock.h"
 #include "app/EmbeddedPeers.h"
 #include "app/MatchFinish.h"
 #include "app/MatchPlayer.h"
@@ -63,13 +64,16 @@ class ClientRuntime {
   // Runs once, in the frame loop, when the garage is first reached.
   void SetGarageAction(std::function<void()> action) { garageAction_ = std::move(action); }
 
-  // 0 on a clean run, non-zero when start-up itself failed (data folder, stores, peers).
+  // 0 on a clean run; 1 when start-up itself failed (data folder in use, stores, peers), no
+  // room was joined or the picture could not be written; 128 + the signal for a run ended by
+  // SIGINT or SIGTERM (its report printed all the same).
   int Run();
   const ClientRunSummary& Summary() const { return summary_; }
   const ScriptedPlayer& Player() const { return player_; }
   // The peers started here (stopped after the run, their records still readable).
   EmbeddedPeers& Peers() { return peers_; }
-  // The program opponent processes run (default: this one, /proc/self/exe).
+  // The program opponent processes run (default: this one, by the path /proc/self/exe names,
+  // so that they show in the process list under the program's own name).
   void SetOpponentExecutable(std::string path) { opponentExecutable_ = std::move(path); }
   const OpponentProcesses& Opponents() const { return opponents_; }
   const MatchFinish& Finish() const { return finish_; }
@@ -104,7 +108,8 @@ class ClientRuntime {
   std::optional<MatchPlayer> match_;
   MatchFinish finish_;
   OpponentProcesses opponents_;
-  std::string opponentExecutable_ = "/proc/self/exe";
+  std::string opponentExecutable_;
+  DataFolderLock folderLock_;
   double togetherSince_ = -1;
   bool matchOver_ = false;
   std::chrono::steady_clock::time_point startedAt_;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "match/RatingController.h"
 #include "match/battleroyale/BattleRoyaleController.h"
 #include "match/modes/RewardCalculator.h"
 #include "platform/log/Log.h"
@@ -42,17 +43,21 @@ MatchFinish::Profile MatchFinish::ReadProfile() {
   p.level = UserData::Level;
   p.experience = UserData::Score;
   p.coins = UserData::Coins;
+  p.gems = UserData::Energy;
   p.keys = UserData::Keys;
   p.upgradePoints = Currency::UpgradePoints()->GetUserBalance();
-  p.rating = UserData::Rate;
+  // The rating matchmaking and the room's "Rate" use once the rating is in play (a new
+  // player's is set from the start ratings then); the stored one before.
+  p.rating = RatingController::Exists() ? RatingController::Instance().PlayerRating() : int(UserData::Rate);
   p.royaleTags = Currency::RoyaleTags()->GetUserBalance();
   p.wins = DataTransfer::UserStatistic::Wins;
   return p;
 }
 
 std::string MatchFinish::Format(const Profile& p) {
-  return fmt::format("level {}, experience {}, {} coins, {} keys, {} upgrade points, rating {}, {} Royale Tags, {} wins",
-                     p.level, p.experience, p.coins, p.keys, p.upgradePoints, p.rating, p.royaleTags, p.wins);
+  return fmt::format(
+      "level {}, experience {}, {} coins, {} gems, {} keys, {} Royale Tags, {} upgrade points, rating {}, {} wins",
+      p.level, p.experience, p.coins, p.gems, p.keys, p.royaleTags, p.upgradePoints, p.rating, p.wins);
 }
 
 bool MatchFinish::RoyalePanelShown() {
@@ -75,15 +80,21 @@ void MatchFinish::NoteResults() {
   std::vector<VirtualPlayer> players = BattleResults::Players ? *BattleResults::Players : std::vector<VirtualPlayer>{};
   FinishPanelPlayerList::Sort(players);
   const int ownTeam = FinishPanelPlayerList::OwnTeam();
+  auto* panel = platform::Object::FindObjectOfType<FinishPanelCommon>();
   int place = 1;
   for (const VirtualPlayer& p : players) {
     MatchResult rowResult = BattleResults::MatchResult;
     if (ModeController::isTeamMode && p.Team != ownTeam && rowResult != MatchResult::Draw)
       rowResult = rowResult == MatchResult::Win ? MatchResult::Lose : MatchResult::Win;
-    results_.push_back({place++, p.Nickname, p.Kills, p.Deaths, p.Exp, RewardCalculator::GetTotalCoins(rowResult, p.Exp),
-                        FinishPanelPlayerBlock::IsMyPlayer(p.userId)});
+    ResultLine line{place++, p.Nickname, p.Team, p.Kills, p.Deaths, p.Exp, RewardCalculator::GetTotalExp(rowResult, p.Exp),
+                    RewardCalculator::GetTotalCoins(rowResult, p.Exp), FinishPanelPlayerBlock::IsMyPlayer(p.userId)};
+    if (line.own && panel) {
+      line.experience = panel->exp();
+      line.coins = panel->coins();
+    }
+    results_.push_back(std::move(line));
   }
-  if (auto* panel = platform::Object::FindObjectOfType<FinishPanelCommon>()) {
+  if (panel) {
     rewards_ = fmt::format("experience {}, coins {}, upgrade points {}, keys {}, build modules {}", panel->exp(),
                            panel->coins(), panel->upgradePoints(), panel->keys(), panel->buildModules());
   }
@@ -139,11 +150,12 @@ void MatchFinish::Print(std::ostream& out) const {
   if (!result_.empty()) {
     out << "client: result: " << result_ << (rewards_.empty() ? "" : "; credited " + rewards_) << '\n';
     if (!results_.empty())
-      out << fmt::format("client: {:>5}  {:<16} {:>5} {:>6} {:>10} {:>5}\n", "place", "name", "kills", "deaths",
-                         "experience", "coins");
+      out << fmt::format("client: {:>5}  {:<16} {:>4} {:>5} {:>6} {:>5} {:>10} {:>5}\n", "place", "name", "side",
+                         "kills", "deaths", "score", "experience", "coins");
     for (const ResultLine& line : results_)
-      out << fmt::format("client: {:>5}  {:<16} {:>5} {:>6} {:>10} {:>5}{}\n", line.place, line.name, line.kills,
-                         line.deaths, line.experience, line.coins, line.own ? "  (me)" : "");
+      out << fmt::format("client: {:>5}  {:<16} {:>4} {:>5} {:>6} {:>5} {:>10} {:>5}{}\n", line.place, line.name,
+                         line.team, line.kills, line.deaths, line.score, line.experience, line.coins,
+                         line.own ? "  (me)" : "");
   }
   if (before_) out << "client: profile before: " << Format(*before_) << '\n';
   if (after_) out << "client: profile after:  " << Format(*after_) << '\n';

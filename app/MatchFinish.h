@@ -22,14 +22,16 @@ class MatchFinish {
   static constexpr const char* RoyaleCloseButtonPath = "PanelFinishBattleRoyale(Clone)/ButtonExit";
 
   struct Profile {
-    int level = 0, experience = 0, coins = 0, keys = 0, upgradePoints = 0, rating = 0, royaleTags = 0, wins = 0;
+    int level = 0, experience = 0, coins = 0, gems = 0, keys = 0, upgradePoints = 0, rating = 0, royaleTags = 0,
+        wins = 0;
   };
-  // A row of the finish screen's table; coins by the reward formula of the row's side,
-  // before any VIP extra (the screen's gold column shows what VIP would add).
+  // A row of the finish screen's table: the match score, and the experience and coins the
+  // row's player is credited: the own row as its finish panel credits them, the others by the
+  // reward formulas of their side's result (before any VIP extra of theirs).
   struct ResultLine {
     int place = 0;
     std::string name;
-    int kills = 0, deaths = 0, experience = 0, coins = 0;
+    int team = 0, kills = 0, deaths = 0, score = 0, experience = 0, coins = 0;
     bool own = false;
   };
 
@@ -37,7 +39,8 @@ class MatchFinish {
   void Frame(bool garageSettled);
   State CurrentState() const { return state_; }
   bool Done() const { return state_ == State::Done; }
-  // The profile as the garage first shows it.
+  // The profile as the garage first shows it; noted again once the room is joined, where the
+  // rating the match uses is known.
   void NoteProfileBefore() { before_ = ReadProfile(); }
 
   const std::vector<ResultLine>& Results() const { return results_; }

@@ -2,7 +2,7 @@
 
 std::map<std::string, std::string, std::less<>> MatchJobConfig::ConfigValues() {
   const std::string seconds = std::to_string(kMatchSeconds);
-  return {{"TimeMatch4", seconds}, {"TimeMatch5", seconds}};
+  return {{"TimeMatch4", seconds}, {"TimeMatch5", seconds}, {"ReducionData", kRoyaleStorm}};
 }
 
 int MatchJobConfig::PlayersToStart(GameMode mode) {

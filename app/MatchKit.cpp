@@ -5,14 +5,17 @@
 #include <glm/geometric.hpp>
 
 #include "combat/Weapon.h"
+#include "combat/weapons/WeaponController.h"
 #include "core/GlobalVariables.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/object/Object.h"
+#include "platform/time/Time.h"
 #include "platform/ui/UIButton.h"
 #include "rooms/PlayerManager_2.h"
 #include "server/userdata/WeaponData.h"
 #include "ui/ConsumableButtonController.h"
+#include "ui/KeyInputKeeper.h"
 
 namespace {
 constexpr int kMeleeSlot = 1;
@@ -29,7 +32,32 @@ bool Holding(const PlayerManager_2& mine, const std::string& weapon) {
 void MatchKit::Frame(const PlayerManager_2* mine, const PlayerManager_2* target) {
   if (!mine || mine->dead) return;
   UseMeleeWhenClose(*mine, target);
+  ReloadWhenShort(*mine, target);
   UseHealthPackWhenHurt();
+}
+
+void MatchKit::ReloadWhenShort(const PlayerManager_2& mine, const PlayerManager_2* target) {
+  const platform::KeyCode reload = KeyInputKeeper::GetKeyCode("Reload");
+  // A tap: pressed on one frame, let go on the next.
+  if (reloadHeld_) {
+    platform::Input::Feed().ReleaseKey(reload);
+    reloadHeld_ = false;
+    return;
+  }
+  const Weapon* weapon = mine.currWeapon.Get();
+  const WeaponController* controller = weapon ? weapon->Controller() : nullptr;
+  if (!controller || weapon->IsReload() || controller->ClipSize <= 0) return;
+  const int clip = weapon->AmmoInClip;
+  const int pocket = weapon->AmmoAll;
+  const bool empty = clip == 0;
+  const bool halfEmptyAndQuiet = !target && clip * 2 < controller->ClipSize;
+  const double now = platform::Time::GameTimeAsDouble();
+  // A reload the weapon did not start (still firing its last shot) is asked again a moment later.
+  if (pocket <= 0 || !(empty || halfEmptyAndQuiet) || now - reloadAskedAt_ < ReloadRetrySeconds) return;
+  platform::Input::Feed().PressKey(reload);
+  reloadHeld_ = true;
+  reloadAskedAt_ = now;
+  platform::Log::Info("player: reloads {} ({} in the clip, {} more)", weapon->WeaponName(), clip, pocket);
 }
 
 void MatchKit::UseMeleeWhenClose(const PlayerManager_2& mine, const PlayerManager_2* target) {

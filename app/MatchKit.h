@@ -1,7 +1,8 @@
 #pragma once
 // What the match player does with the rest of its loadout, as a person would: with an enemy
 // close it takes the melee weapon (the key of the melee slot) when the loadout has one, and
-// takes the gun back once the enemy is farther; hurt, it taps the HUD's health button while
+// takes the gun back once the enemy is farther; it reloads (the "Reload" key) once the clip
+// is empty, or half empty with nobody to fight; hurt, it taps the HUD's health button while
 // that button is shown and ready.
 class PlayerManager_2;
 
@@ -13,6 +14,8 @@ class MatchKit {
   static constexpr float MeleeMargin = 1.0f;
   // Below this share of the maximum health a pack is used.
   static constexpr float HurtShare = 0.5f;
+  // Game seconds before a reload the weapon did not start is asked again.
+  static constexpr double ReloadRetrySeconds = 1.0;
 
   // `target`: the visible enemy walked toward this frame, or null.
   void Frame(const PlayerManager_2* mine, const PlayerManager_2* target);
@@ -22,6 +25,9 @@ class MatchKit {
  private:
   void UseMeleeWhenClose(const PlayerManager_2& mine, const PlayerManager_2* target);
   static void UseHealthPackWhenHurt();
+  void ReloadWhenShort(const PlayerManager_2& mine, const PlayerManager_2* target);
 
   int gunSlot_ = -1;
+  bool reloadHeld_ = false;
+  double reloadAskedAt_ = -1e9;
 };

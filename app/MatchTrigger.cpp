@@ -9,20 +9,35 @@
 #include "rooms/PlayerManager_2.h"
 #include "ui/KeyInputKeeper.h"
 
+const platform::Transform& MatchTrigger::ShotView(const PlayerManager_2& mine) {
+  if (const platform::Camera* main = platform::Camera::Main();
+      main && main->GetTransform().IsChildOf(mine.GetTransform())) {
+    return main->GetTransform();
+  }
+  return mine.cam_fps ? mine.cam_fps->GetTransform() : mine.GetTransform();
+}
+
+glm::vec3 MatchTrigger::AimPoint(const PlayerManager_2& target) {
+  return target.GetTransform().Position() + glm::vec3(0.0f, ChestHeight, 0.0f);
+}
+
 bool MatchTrigger::InFront(const PlayerManager_2& mine, const PlayerManager_2& target) {
-  // The shots go where the own view looks: the first-person camera, else the avatar's facing.
-  const platform::Transform& view = mine.cam_fps ? mine.cam_fps->GetTransform() : mine.GetTransform();
-  glm::vec3 forward = view.Forward();
-  glm::vec3 toTarget = target.GetTransform().Position() - view.Position();
-  forward.y = 0.0f;
-  toTarget.y = 0.0f;
-  if (!(glm::length(forward) > 0.0001f)) return false;
-  forward = glm::normalize(forward);
-  const float along = glm::dot(forward, toTarget);
+  const platform::Transform& view = ShotView(mine);
+  const glm::vec3 forward = view.Forward();
+  const glm::vec3 feet = target.GetTransform().Position();
+  glm::vec3 flatForward(forward.x, 0.0f, forward.z);
+  const glm::vec3 flatToTarget(feet.x - view.Position().x, 0.0f, feet.z - view.Position().z);
+  if (!(glm::length(flatForward) > 0.0001f)) return false;
+  flatForward = glm::normalize(flatForward);
+  const float along = glm::dot(flatForward, flatToTarget);
   if (along <= 0.0f) return false;
-  // Within the cone, and a shot straight ahead would pass through the enemy's body.
-  const float aside = glm::length(toTarget - forward * along);
-  return aside <= HitWidth && std::atan2(aside, along) <= glm::radians(FireConeDegrees);
+  // Seen from above: within the cone, and a shot straight ahead passes through the body.
+  const float aside = glm::length(flatToTarget - flatForward * along);
+  if (aside > HitWidth || std::atan2(aside, along) > glm::radians(FireConeDegrees)) return false;
+  // From the side: the shot is between the feet and the head where it reaches the body.
+  const float horizontal = glm::length(glm::vec2(forward.x, forward.z));
+  const float height = view.Position().y + forward.y * (along / horizontal);
+  return height >= feet.y + BodyLow && height <= feet.y + BodyHigh;
 }
 
 void MatchTrigger::Frame(const PlayerManager_2* mine, const PlayerManager_2* target) {

@@ -1,8 +1,13 @@
 #pragma once
 // When the match player fires: as a person would, through the "Fire" binding (the left mouse
-// button), held while the enemy it walks toward is in sight and roughly in front of the view,
-// let go otherwise. No trigger is held without an own living avatar.
+// button), held while the enemy it fights is in sight and a shot from the middle of the view
+// would hit it, let go otherwise. No trigger is held without an own living avatar.
+#include <glm/vec3.hpp>
+
 class PlayerManager_2;
+namespace platform {
+class Transform;
+}
 
 class MatchTrigger {
  public:
@@ -10,16 +15,25 @@ class MatchTrigger {
   static constexpr float FireConeDegrees = 12.0f;
   // A straight shot passes at most this far beside the enemy's middle, metres.
   static constexpr float HitWidth = 0.25f;
+  // The body a shot may hit, above the avatar's feet, metres; its middle is aimed at.
+  static constexpr float BodyLow = 0.1f;
+  static constexpr float BodyHigh = 1.9f;
+  static constexpr float ChestHeight = 1.2f;
 
   ~MatchTrigger() { Release(); }
 
-  // `target`: the visible enemy walked toward this frame, or null.
+  // `target`: the enemy fought this frame, or null.
   void Frame(const PlayerManager_2* mine, const PlayerManager_2* target);
   void Release();
   bool Held() const { return held_; }
 
-  // Whether `target` lies within the fire cone of what `mine` looks at.
+  // Whether a shot from the middle of what `mine` looks at would hit `target`.
   static bool InFront(const PlayerManager_2& mine, const PlayerManager_2& target);
+  // Where the shots leave from, looking where they go: the main camera when it is the own
+  // avatar's (first- or third-person view), else its first-person camera, else the avatar.
+  static const platform::Transform& ShotView(const PlayerManager_2& mine);
+  // The point of `target` to aim at.
+  static glm::vec3 AimPoint(const PlayerManager_2& target);
 
  private:
   void Hold(bool on);

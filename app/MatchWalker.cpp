@@ -8,11 +8,16 @@
 #include <glm/trigonometric.hpp>
 
 #include "app/CaptureMatch.h"
+#include "app/MatchTrigger.h"
 #include "app/RoyaleLoot.h"
+#include "app/RoyaleMatch.h"
+#include "core/GlobalVariables.h"
 #include "core/PropManager.h"
+#include "match/battleroyale/BattleRoyaleController.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/realtime/NetworkView.h"
+#include "platform/time/Time.h"
 #include "rooms/ModeController.h"
 #include "rooms/PhotonKeys.h"
 #include "rooms/PlayerManager_2.h"
@@ -33,6 +38,12 @@ constexpr float kFacingDegrees = 30.0f;
 // Degrees clockwise seen from above (toward +x) from +z to `direction`.
 float Bearing(const glm::vec3& direction) { return glm::degrees(std::atan2(direction.x, direction.z)); }
 
+// Degrees below the horizon of `direction`.
+float Dip(const glm::vec3& direction) {
+  const float length = glm::length(direction);
+  return length > 1e-4f ? glm::degrees(std::asin(std::clamp(-direction.y / length, -1.0f, 1.0f))) : 0.0f;
+}
+
 // The angle from `from` to `to`, in -180..180.
 float DeltaAngle(float from, float to) {
   float delta = std::fmod(to - from, 360.0f);
@@ -41,7 +52,17 @@ float DeltaAngle(float from, float to) {
   return delta;
 }
 
+float Pixels(float degrees) { return std::clamp(degrees * kPixelsPerDegree, -kMaxPixelsPerFrame, kMaxPixelsPerFrame); }
+
+void MoveMouseBy(float dx, float dy) {
+  if (dx == 0.0f && dy == 0.0f) return;
+  const glm::vec3 at = platform::Input::MousePosition();
+  platform::Input::Feed().MoveMouse(glm::vec2(at.x + dx, at.y + dy));
+}
+
 glm::vec3 Eye(const PlayerManager_2& avatar) { return avatar.GetTransform().Position() + glm::vec3(0, kEyeHeight, 0); }
+
+float GroundDistance(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
 
 bool Alive(const PlayerManager_2& avatar) {
   return !avatar.dead && avatar.GetTransform().Position().y > PlayerManager_2::ParkedPosition.y + 1.0f;
@@ -68,24 +89,18 @@ bool InSight(const PlayerManager_2& mine, const PlayerManager_2& other) {
   return hitAt.IsChildOf(other.GetTransform()) || hitAt.IsChildOf(mine.GetTransform());
 }
 
-}  // namespace
-
-void MatchWalker::WalkTo(const PlayerManager_2& mine, const glm::vec3& goal) {
-  glm::vec3 way = goal - mine.GetTransform().Position();
-  way.y = 0.0f;
-  const float off = TurnToward(mine, way);
-  if (std::abs(off) > kFacingDegrees) {
-    Release();
-    return;
-  }
-  Hold({KeyInputKeeper::GetKeyCode("Up")});
+// A royale player walks only once landed; before that its keys belong to the flight.
+bool OnItsFeet() {
+  return !ModeController::IsBattleRoyale() ||
+         BattleRoyaleController::startPlayerState == BattleRoyaleController::StartPlayerState::INBATTLE;
 }
 
-PlayerManager_2* MatchWalker::NearestVisibleEnemy(const PlayerManager_2& mine) {
+template <typename Accept>
+PlayerManager_2* Nearest(const PlayerManager_2& mine, Accept accept) {
   PlayerManager_2* nearest = nullptr;
   float nearestDistance = 0.0f;
   for (PlayerManager_2* other : PlayerManager_2::All()) {
-    if (other == &mine || !Alive(*other) || !IsEnemy(mine, *other) || !InSight(mine, *other)) continue;
+    if (other == &mine || !Alive(*other) || !IsEnemy(mine, *other) || !accept(*other)) continue;
     const float distance = glm::distance(mine.GetTransform().Position(), other->GetTransform().Position());
     if (!nearest || distance < nearestDistance) {
       nearest = other;
@@ -93,6 +108,16 @@ PlayerManager_2* MatchWalker::NearestVisibleEnemy(const PlayerManager_2& mine) {
     }
   }
   return nearest;
+}
+
+}  // namespace
+
+PlayerManager_2* MatchWalker::NearestVisibleEnemy(const PlayerManager_2& mine) {
+  return Nearest(mine, [&mine](const PlayerManager_2& other) { return InSight(mine, other); });
+}
+
+PlayerManager_2* MatchWalker::NearestEnemy(const PlayerManager_2& mine) {
+  return Nearest(mine, [](const PlayerManager_2&) { return true; });
 }
 
 void MatchWalker::Hold(const std::vector<platform::KeyCode>& keys) {
@@ -105,50 +130,127 @@ void MatchWalker::Hold(const std::vector<platform::KeyCode>& keys) {
   held_ = keys;
 }
 
-void MatchWalker::Release() { Hold({}); }
+void MatchWalker::Release() {
+  Hold({});
+  checkedAt_.reset();
+}
+
+void MatchWalker::Forward(const PlayerManager_2& mine) {
+  const double now = platform::Time::GameTimeAsDouble();
+  const glm::vec3 at = mine.GetTransform().Position();
+  const platform::KeyCode up = KeyInputKeeper::GetKeyCode("Up");
+  if (now < sidestepUntil_) {
+    const platform::KeyCode aside = KeyInputKeeper::GetKeyCode(sidestepRight_ ? "Right" : "Left");
+    Hold({up, aside, KeyInputKeeper::GetKeyCode("Jump")});
+    return;
+  }
+  if (!checkedAt_ || std::find(held_.begin(), held_.end(), up) == held_.end()) {
+    checkedAt_ = at;
+    checkedTime_ = now;
+  } else if (now - checkedTime_ >= StuckSeconds) {
+    if (GroundDistance(at, *checkedAt_) < StuckMetres) {
+      // Held by a wall or a box: a step to one side (the other side next time), jumping.
+      sidestepRight_ = !sidestepRight_;
+      sidestepUntil_ = now + SidestepSeconds;
+    }
+    checkedAt_ = at;
+    checkedTime_ = now;
+  }
+  Hold({up});
+}
+
+void MatchWalker::WalkTo(const PlayerManager_2& mine, const glm::vec3& goal) {
+  glm::vec3 way = goal - mine.GetTransform().Position();
+  way.y = 0.0f;
+  const float off = TurnToward(mine, way);
+  if (std::abs(off) > kFacingDegrees) {
+    Release();
+    return;
+  }
+  Forward(mine);
+}
+
+void MatchWalker::Fight(const PlayerManager_2& mine, const PlayerManager_2& enemy) {
+  const float off = AimAt(mine, MatchTrigger::AimPoint(enemy));
+  const float distance = GroundDistance(mine.GetTransform().Position(), enemy.GetTransform().Position());
+  if (distance < StopDistance || std::abs(off) > kFacingDegrees) {
+    Release();
+    return;
+  }
+  Forward(mine);
+}
 
 float MatchWalker::TurnToward(const PlayerManager_2& mine, const glm::vec3& way) {
   const glm::vec3 forward = mine.GetTransform().Rotation() * glm::vec3(0.0f, 0.0f, 1.0f);
   const float off = DeltaAngle(Bearing(forward), Bearing(way));
-  const float pixels = std::clamp(off * kPixelsPerDegree, -kMaxPixelsPerFrame, kMaxPixelsPerFrame);
-  if (pixels != 0.0f) {
-    const glm::vec3 at = platform::Input::MousePosition();
-    platform::Input::Feed().MoveMouse(glm::vec2(at.x + pixels, at.y));
-  }
+  MoveMouseBy(Pixels(off), 0.0f);
   return off;
+}
+
+float MatchWalker::AimAt(const PlayerManager_2& mine, const glm::vec3& point) {
+  const platform::Transform& view = MatchTrigger::ShotView(mine);
+  const glm::vec3 forward = view.Forward();
+  const glm::vec3 way = point - view.Position();
+  const float sideways = DeltaAngle(Bearing(forward), Bearing(way));
+  // The look's pitch grows downward as the mouse goes down.
+  const float downward = Dip(way) - Dip(forward);
+  MoveMouseBy(Pixels(sideways), -Pixels(downward));
+  return sideways;
 }
 
 void MatchWalker::Frame() {
   PlayerManager_2* mine = PlayerManager_2::Mine();
-  target_ = mine && Alive(*mine) ? NearestVisibleEnemy(*mine) : nullptr;
-  if (mine && Alive(*mine)) {
-    if (const std::optional<glm::vec3> goal = CaptureMatch::Goal(*mine)) {
-      WalkTo(*mine, *goal);
-      return;
-    }
-    // Loot near a landed royale player comes first unless an enemy in sight is nearer.
-    if (const std::optional<glm::vec3> loot = RoyaleLoot::Goal(*mine)) {
-      const glm::vec3 at = mine->GetTransform().Position();
-      if (!target_ || glm::distance(at, *loot) < glm::distance(at, target_->GetTransform().Position())) {
-        WalkTo(*mine, *loot);
-        return;
-      }
-    }
-  }
-  if (!target_) {
+  if (!mine || !Alive(*mine) || !OnItsFeet()) {
+    target_ = nullptr;
     Release();
     return;
   }
-  glm::vec3 way = target_->GetTransform().Position() - mine->GetTransform().Position();
-  way.y = 0.0f;
-  if (glm::length(way) < 1e-3f) {
-    Release();
+  const glm::vec3 at = mine->GetTransform().Position();
+  PlayerManager_2* seen = NearestVisibleEnemy(*mine);
+  const float seenAt = seen ? glm::distance(at, seen->GetTransform().Position()) : 0.0f;
+  target_ = seen && seenAt <= FightRange ? seen : nullptr;
+  // Hurt by the storm, a player runs out of it; only an enemy at hand keeps it.
+  const bool inTheStorm =
+      RoyaleMatch::InTheStorm() && GlobalVariables::playerHealth < GlobalVariables::maxPlayerHealth * StormHurtShare;
+  if (target_ && (!inTheStorm || seenAt <= StopDistance)) {
+    const platform::NetworkView* view = target_->View();
+    goalLog_.Write("player: fights " + (view && view->Owner() ? view->Owner()->NickName() : std::string("an enemy")));
+    Fight(*mine, *target_);
     return;
   }
-  const float off = TurnToward(*mine, way);
-  if (glm::length(way) < StopDistance || std::abs(off) > kFacingDegrees) {
-    Release();
+  if (const std::optional<glm::vec3> circle = inTheStorm ? RoyaleMatch::CircleGoal(*mine) : std::nullopt) {
+    goalLog_.Write("player: runs out of the storm for its next circle");
+    WalkTo(*mine, *circle);
     return;
   }
-  Hold({KeyInputKeeper::GetKeyCode("Up")});
+  if (const std::optional<glm::vec3> point = CaptureMatch::Goal(*mine)) {
+    goalLog_.Write("player: heads for the capture point");
+    WalkTo(*mine, *point);
+    return;
+  }
+  // Armed with something picked up, a player goes on looting only close by: then it seeks the others.
+  if (const std::optional<glm::vec3> loot = RoyaleLoot::Goal(*mine);
+      loot && (RoyaleLoot::PickedUp().empty() || GroundDistance(at, *loot) <= NearLootDistance)) {
+    goalLog_.Write("player: heads for loot");
+    WalkTo(*mine, *loot);
+    return;
+  }
+  if (seen) {
+    goalLog_.Write("player: closes in on an enemy in sight");
+    Fight(*mine, *seen);
+    return;
+  }
+  if (const PlayerManager_2* unseen = NearestEnemy(*mine);
+      unseen && GroundDistance(at, unseen->GetTransform().Position()) > StopDistance) {
+    goalLog_.Write("player: goes where the others are");
+    WalkTo(*mine, unseen->GetTransform().Position());
+    return;
+  }
+  if (const std::optional<glm::vec3> circle = RoyaleMatch::CircleGoal(*mine)) {
+    goalLog_.Write("player: heads for the storm's next circle");
+    WalkTo(*mine, *circle);
+    return;
+  }
+  goalLog_.Write("player: stands");
+  Release();
 }

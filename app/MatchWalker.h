@@ -1,16 +1,23 @@
 #pragma once
 // How the match player moves its avatar: as a person at a keyboard, through the keys the
-// game binds and the mouse, never by placing the avatar. Each frame it picks the nearest
-// enemy avatar it can see (a clear line between the heads), moves the mouse sideways in
-// proportion to how far the avatar faces away from it (capped per frame), and holds "Up"
-// once it roughly faces it; near the enemy it lets go of the key and keeps facing it. No
-// key is held without an own living avatar. In a capture-point match it first walks to the
-// point (CaptureMatch); a landed royale player walks over worthwhile loot near it (RoyaleLoot).
+// game binds and the mouse, never by placing the avatar. Each frame it looks for the nearest
+// enemy avatar it can see (a clear line between the heads). One in range comes first: it
+// turns the view toward the enemy's chest with the mouse (sideways and up or down, capped
+// per frame), so that the shots leave the view's middle toward it, and holds "Up" to close
+// in while farther than StopDistance (hurt in a royale's storm it runs for the storm's next
+// circle instead, unless the enemy is at hand). Otherwise it heads for the mode's objective:
+// the capture point (CaptureMatch), loot worth taking near a landed royale player
+// (RoyaleLoot; once it has picked something up, only loot close by); then an enemy in sight
+// farther off; then the nearest enemy it cannot see, as a person goes where the others are;
+// then the storm's next circle (RoyaleMatch). Walking into something that
+// holds it, it steps aside (and jumps) for a moment. No key is held without an own living avatar.
+#include <optional>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
 #include "platform/input/KeyCode.h"
+#include "platform/log/LogOnChange.h"
 
 class PlayerManager_2;
 
@@ -18,25 +25,50 @@ class MatchWalker {
  public:
   // Closer than this to its target the avatar stops (in reach of a gun), metres.
   static constexpr float StopDistance = 8.0f;
+  // An enemy seen within this is fought before anything else, metres.
+  static constexpr float FightRange = 45.0f;
+  // Once it has picked something up, a royale player walks only to loot this near, metres.
+  static constexpr float NearLootDistance = 40.0f;
+  // Below this share of its health a royale player in the storm runs for the circle first.
+  static constexpr float StormHurtShare = 0.6f;
+  // Holding "Up" and moved less than this in StuckSeconds, the avatar is held by something.
+  static constexpr float StuckMetres = 0.4f;
+  static constexpr double StuckSeconds = 1.0;
+  static constexpr double SidestepSeconds = 0.6;
 
   ~MatchWalker() { Release(); }
 
   void Frame();
   // Lets go of every key held.
   void Release();
-  // The enemy walked toward in the last frame, or null.
+  // The enemy in sight and in range fought in the last frame, or null.
   const PlayerManager_2* Target() const { return target_; }
 
   // The nearest living enemy avatar in sight of `mine`, or null.
   static PlayerManager_2* NearestVisibleEnemy(const PlayerManager_2& mine);
+  // The nearest living enemy avatar, seen or not, or null.
+  static PlayerManager_2* NearestEnemy(const PlayerManager_2& mine);
 
  private:
   void Hold(const std::vector<platform::KeyCode>& keys);
   // Turns toward `goal` and walks to it once roughly facing it.
   void WalkTo(const PlayerManager_2& mine, const glm::vec3& goal);
-  // Moves the mouse toward the bearing of `way`; returns the degrees still off it.
+  // Aims at `enemy` and closes in to StopDistance.
+  void Fight(const PlayerManager_2& mine, const PlayerManager_2& enemy);
+  // Holds "Up", stepping aside while the avatar is held by something in its way.
+  void Forward(const PlayerManager_2& mine);
+  // Moves the mouse toward the bearing of `way` from the avatar; returns the degrees still off it.
   static float TurnToward(const PlayerManager_2& mine, const glm::vec3& way);
+  // Moves the mouse so that the view's middle comes onto `point`; returns the degrees still
+  // off it sideways.
+  static float AimAt(const PlayerManager_2& mine, const glm::vec3& point);
 
   std::vector<platform::KeyCode> held_;
   const PlayerManager_2* target_ = nullptr;
+  std::optional<glm::vec3> checkedAt_;
+  double checkedTime_ = 0;
+  double sidestepUntil_ = -1;
+  bool sidestepRight_ = false;
+  // What it is doing, said when that changes.
+  platform::LogOnChange goalLog_;
 };

@@ -1,6 +1,7 @@
 #include "app/RoyaleMatch.h"
 
 #include <fmt/format.h>
+#include <glm/geometric.hpp>
 
 #include "app/RoyaleLoot.h"
 #include "core/GlobalVariables.h"
@@ -10,6 +11,7 @@
 #include "match/FastUpgradeButton.h"
 #include "match/blueprints/BattleRoyaleItem.h"
 #include "match/battleroyale/BattleRoyaleController.h"
+#include "match/battleroyale/StormController.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/realtime/Realtime.h"
@@ -65,15 +67,60 @@ void RoyaleMatch::Frame() {
     overLandSince = -1;
     return;
   }
-  if (overLandSince < 0) overLandSince = now;
-  // Players jump one after another, so that they land apart.
-  const platform::PlayerPtr& me = platform::SharedRealtime().LocalPlayer();
-  const double wait = kJumpSpacing * ((me ? me->ActorNumber() : 1) - 1);
-  if (now - overLandSince >= wait) {
-    platform::Log::Info("player: land under the UFO, jumps");
-    platform::Input::Feed().PressKey(jump);
-    jumpHeld = true;
+  if (overLandSince < 0) {
+    overLandSince = now;
+    closestToCircle = -1;
+    goodPlaceSince = -1;
   }
+  // The place to jump is where the storm will not be: inside its next circle, else where the
+  // flight passes nearest to it (once it draws away again), else before the land runs out.
+  std::string where = "land under the UFO";
+  if (const PlayerManager_2* avatar = PlayerManager_2::Mine(); avatar && NextCircle()) {
+    const glm::vec3 middle = *NextCircle();
+    const float radius = BattleRoyale::StormController::instance->currentZone.radius;
+    const glm::vec3 at = avatar->GetTransform().Position();
+    const float distance = glm::length(glm::vec2(at.x - middle.x, at.z - middle.z));
+    if (closestToCircle < 0 || distance < closestToCircle) closestToCircle = distance;
+    const bool inside = distance <= radius * CircleInside;
+    const bool passed = distance > closestToCircle + kPassedCircleMetres;
+    if (goodPlaceSince < 0 && !inside && !passed && now - overLandSince < kLongestWaitOverLand) return;
+    where = fmt::format("land under the UFO {:.0f} m from the middle of the storm's next circle (radius {:.0f} m)",
+                        distance, radius);
+  }
+  if (goodPlaceSince < 0) goodPlaceSince = now;
+  // From there players jump one after another, so that they land apart.
+  const platform::PlayerPtr& me = platform::SharedRealtime().LocalPlayer();
+  if (now - goodPlaceSince < kJumpSpacing * ((me ? me->ActorNumber() : 1) - 1)) return;
+  platform::Log::Info("player: {}, jumps", where);
+  platform::Input::Feed().PressKey(jump);
+  jumpHeld = true;
+}
+
+std::optional<glm::vec3> RoyaleMatch::NextCircle() {
+  using BattleRoyale::StormController;
+  const StormController* storm = StormController::instance.Get();
+  if (!ModeController::IsBattleRoyale() || !storm || StormController::stormState == StormController::StormState::WAITPLAYERS ||
+      !(storm->currentZone.radius > 0.0f)) {
+    return std::nullopt;
+  }
+  return glm::vec3(storm->currentZone.plannedPosX, 0.0f, storm->currentZone.plannedPosZ);
+}
+
+std::optional<glm::vec3> RoyaleMatch::CircleGoal(const PlayerManager_2& mine) {
+  const std::optional<glm::vec3> circle = NextCircle();
+  if (!circle) return std::nullopt;
+  const glm::vec3 at = mine.GetTransform().Position();
+  const glm::vec3 middle(circle->x, at.y, circle->z);
+  if (glm::distance(at, middle) <= BattleRoyale::StormController::instance->currentZone.radius * CircleInside) {
+    return std::nullopt;
+  }
+  return middle;
+}
+
+bool RoyaleMatch::InTheStorm() {
+  return ModeController::IsBattleRoyale() &&
+         BattleRoyaleController::playerState == BattleRoyaleController::PlayerState::GAME_OUTSIDE_BIG_CIRCLE &&
+         BattleRoyale::StormController::instance.Get() && BattleRoyale::StormController::instance->DamageTaskHeld();
 }
 
 void RoyaleMatch::Reset() {
@@ -81,6 +128,8 @@ void RoyaleMatch::Reset() {
   reported = false;
   noted.clear();
   overLandSince = -1;
+  closestToCircle = -1;
+  goodPlaceSince = -1;
   nobodyAliveSince = -1;
 }
 

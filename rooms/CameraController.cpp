@@ -186,7 +186,11 @@ void CameraController::Update() {
   }
   platform::Transform* rig = transformToRotate.Get();
   if (!rig) {
+    // The avatar is gone (the room was left): said once, then back to waiting for one.
     platform::Log::Error("CAMERA CONTROLLER: transformToRotate is null!");
+    avatarReady_ = false;
+    avatarWait_ = kAvatarPollSeconds;
+    autoAim.reset();
     return;
   }
   transformToRotateLocalEulerAngles.z = 0.0f;

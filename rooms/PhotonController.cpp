@@ -210,7 +210,8 @@ void PhotonController::CreateRegularMapRoom(std::string mapName) {
 
 std::vector<RoomInfo> PhotonController::FilterRooms(GameMode mode, bool customMap, const std::string& mapName) {
   const std::vector<RoomInfo>& listed = platform::SharedRealtime().RoomList();
-  platform::Log::Info("SELECTING ROOM: All rooms: {}", listed.size());
+  // Asked every frame while a player waits for a room: the count is worth a line when it changes.
+  selectingLog_.Write(fmt::format("SELECTING ROOM: All rooms: {}", listed.size()));
   if (static_cast<int>(mode) < 0) mode = ModeRestrictController::GetRandomBasicOnlineMode();
   const std::vector<RoomTest> tests = mode == GameMode::Battle_Royale
                                           ? BattleRoyaleTests(GameSettings::PhotonId)

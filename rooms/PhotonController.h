@@ -4,14 +4,15 @@
 // handles a refused join, and starts the offline modes. Menus, the task pad, the party and
 // the developer console call it. A scene component: the first live one becomes Instance and
 // registers its object as a receiver of the realtime callbacks. When a room has been
-// joined it takes a nickname and a side, sets the player properties, fetches a user-built
-// map and loads the room's scene. Every path that ends without a room hides the loading
+// joined it takes a nickname and a side (once the sides of the players there before it have
+// arrived), sets the player properties, fetches a user-built map and loads the room's scene. Every path that ends without a room hides the loading
 // overlay. Main thread only; waits are frame-stepped tasks of this component.
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/log/LogOnChange.h"
 #include "platform/object/GameObject.h"
 #include "platform/realtime/RealtimeCallbacks.h"
 #include "platform/realtime/RoomInfo.h"
@@ -23,6 +24,9 @@ class PhotonController : public platform::Component, public platform::RealtimeCa
  public:
   static constexpr const char* ConfigWaitRoomsKey = "waitRoomsTimes";
   static constexpr const char* ConfigTeamParticipantsMaxDifference = "TeamMaxDifference";
+  // Game seconds a player who has joined a team room waits for the sides of those who were
+  // there before it.
+  static constexpr double SideWaitSeconds = 3.0;
 
   // The lobby's room list has arrived; cleared when the lobby is left (joining a room
   // included) and when the connection ends.
@@ -32,6 +36,7 @@ class PhotonController : public platform::Component, public platform::RealtimeCa
 
   bool _rejoinOnFail = false;
   platform::TaskHandle _connectingTask;
+  platform::TaskHandle _sideTask;
   RoomData currentRoomData;
   int _waitRooms = 0;
   int _waitMax = 3;
@@ -74,7 +79,10 @@ class PhotonController : public platform::Component, public platform::RealtimeCa
   void OnJoinRoomFailed(int code, const std::string& message) override;
   void OnCreateRoomFailed(int code, const std::string& message) override;
 
-  static void ResetForTests() { instance_.Reset(); }
+  static void ResetForTests() {
+    instance_.Reset();
+    selectingLog_.Reset();
+  }
 
  protected:
   void Awake() override;
@@ -92,7 +100,15 @@ class PhotonController : public platform::Component, public platform::RealtimeCa
   void SearchWithRatingOrder(std::vector<platform::RoomInfo> rooms);
   void OnUserMapFetched(const std::string& json);
   void OnUserMapFailed();
+  // Players who join at the same moment each see the others without a side yet: in a team
+  // mode the side is chosen once the sides of the players who were in the room at the join
+  // have arrived (at most SideWaitSeconds), over those players. Later joiners wait for this
+  // one in turn, so the sides come out as if the players had joined one after another. Then
+  // the player properties are set and the room's scene is loaded.
+  platform::Task SettleOnceSidesKnown(std::vector<int> earlier);
+  static bool SidesKnown(const std::vector<int>& earlier);
 
   bool ready_ = false;
   static inline platform::Ref<PhotonController> instance_;
+  static inline platform::LogOnChange selectingLog_;
 };

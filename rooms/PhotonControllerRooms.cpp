@@ -15,6 +15,8 @@
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "platform/realtime/Realtime.h"
+#include "platform/task/Waits.h"
+#include "platform/time/Time.h"
 #include "rooms/DisconnectAFKCommon.h"
 #include "rooms/ModeController.h"
 #include "rooms/ModeRestrictController.h"
@@ -251,7 +253,39 @@ void PhotonController::OnJoinedRoom() {
 
   const std::vector<platform::PlayerPtr> others = client.OtherPlayers();
   client.SetNickName(PlayerRoomSetup::UniqueNickname(DataTransfer::UserData::Name, others));
-  const int side = PlayerRoomSetup::ChooseSide(others);
+  std::vector<int> earlier;
+  for (const platform::PlayerPtr& other : others) {
+    if (other) earlier.push_back(other->ActorNumber());
+  }
+  StopTask(_sideTask);
+  _sideTask = StartTask(SettleOnceSidesKnown(std::move(earlier)));
+}
+
+bool PhotonController::SidesKnown(const std::vector<int>& earlier) {
+  if (!ModeController::isTeamMode) return true;
+  platform::RealtimeClient& client = platform::SharedRealtime();
+  return std::all_of(earlier.begin(), earlier.end(), [&client](int actor) {
+    const platform::PlayerPtr player = client.FindPlayer(actor);
+    // One who has left meanwhile has no side to wait for.
+    return !player || player->CustomProperties().Contains(platform::RealtimeValue(PhotonKeys::PLAYER_TEAM));
+  });
+}
+
+platform::Task PhotonController::SettleOnceSidesKnown(std::vector<int> earlier) {
+  const double giveUpAt = platform::Time::GameTimeAsDouble() + SideWaitSeconds;
+  while (!SidesKnown(earlier) && platform::Time::GameTimeAsDouble() < giveUpAt) co_await platform::WaitForNextFrame{};
+  platform::RealtimeClient& client = platform::SharedRealtime();
+  if (!client.InRoom() || DisconnectAFKCommon::IsReconnecting) co_return;
+  if (!SidesKnown(earlier)) {
+    platform::Log::Warning("PhotonController: the side of a player who joined before this one did not arrive in {} s",
+                           SideWaitSeconds);
+  }
+  // Those who were here at the join, as the room has them now; later ones choose after us.
+  std::vector<platform::PlayerPtr> before;
+  for (const int actor : earlier) {
+    if (platform::PlayerPtr player = client.FindPlayer(actor)) before.push_back(std::move(player));
+  }
+  const int side = PlayerRoomSetup::ChooseSide(before);
   GlobalVariables::myTeam = side;
   client.LocalPlayer()->SetCustomProperties(PlayerRoomSetup::JoinProperties(side));
 

@@ -219,6 +219,9 @@ void PlayerManager_2::GetDamage(float damage, int attacker, const std::string& w
   damage *= ArmorPerk::GetFullDamageCoef(weapon);
   if (damageEffects) damageEffects->CheckEffects(damage, attacker, weapon);
   ApplyDamage(damage);
+  platform::Log::Info("avatar: {} {:.0f} from actor {} ({}), health {:.0f}, armor {:.0f}", damage < 0.0f ? "healed" : "hit",
+                      std::abs(damage), attacker, weapon, float(GlobalVariables::playerHealth),
+                      float(GlobalVariables::playerArmor));
   InterfaceController& hud = InterfaceController::Instance();
   if (damage > 0.0f) {
     hud.Angles.ShowBlood();
@@ -257,6 +260,7 @@ void PlayerManager_2::ApplyDamage(float d) {
 // --- death ---
 
 void PlayerManager_2::OwnDeath(const std::string& weapon, int attacker) {
+  platform::Log::Info("avatar: killed by actor {} ({})", attacker, weapon);
   Events::BroadcastString("ShowHelmet");
   if (platform::Transform* head = rotator_head()) {
     head->SetLocalEulerAngles(glm::vec3(0.0f));
@@ -417,6 +421,8 @@ void PlayerManager_2::Rebirth(bool firstTime) {
     // The motor must not carry the fall's speed to the spawn point.
     if (motor.body) motor.body->SetVelocity(glm::vec3(0.0f));
     lastPosition = GetTransform().Position();
+    platform::Log::Info("avatar: {} at ({:.1f}, {:.1f}, {:.1f})", firstTime ? "spawns" : "respawns",
+                        lastPosition.x, lastPosition.y, lastPosition.z);
     if (!firstTime) {
       if (!finished && currWeapon) {
         currWeapon->Disarmed(container.Get(), true);

@@ -4,6 +4,7 @@
 
 #include "core/QuelYielders.h"
 #include "platform/log/Log.h"
+#include "platform/log/LogOnChange.h"
 #include "server/PostponeController.h"
 #include "server/library/Settings.h"
 #include "server/library/WebController.h"
@@ -153,12 +154,15 @@ platform::Task TransferController::Send(Sender sender, StartAttempt start, std::
 }
 
 platform::Task TransferController::Work() {
+  // An idle queue says so once per idle stretch, not every second.
+  platform::LogOnChange idle;
   while (working) {
     if (tasks.empty()) {
       co_await QuelYielders::WaitForSeconds(1.0f);
-      platform::Log::Info("No Tasks ");
+      idle.Write("No Tasks ");
       continue;
     }
+    idle.Reset();
     Queued queued = std::move(tasks.front());
     tasks.pop_front();
     const std::string address = queued.task.Address();

@@ -8,6 +8,7 @@
 #include "core/GlobalVariables.h"
 #include "core/PropManager.h"
 #include "platform/input/Input.h"
+#include "platform/log/Log.h"
 #include "platform/object/Quaternions.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -162,6 +163,7 @@ void WeaponCommon::SingleShootRoutine(bool startAnimation) {
                                    _distanceToFlare, LayersToHit, platform::QueryTriggerInteraction::Ignore)) {
       platform::GameObject* object = blocked.GetGameObject();
       if (object && !object->GetComponentInParent<PlayerManager_2>()) {
+        if (IsMine()) platform::Log::Info("weapon: {} fires into {} in front", GetGameObject().Name(), object->Name());
         HitGround(blocked);
         return;
       }
@@ -198,10 +200,17 @@ void WeaponCommon::DoDamage() {
   platform::RaycastHit hit;
   if (platform::Physics::Raycast(ray.origin, ray.direction, &hit, 2.0f * range, LayersToHit,
                                  platform::QueryTriggerInteraction::Ignore)) {
-    if (hit.distance > range && Random().Uniform01() > _hitChanceAtBigDistance) return;
+    const platform::GameObject* object = hit.GetGameObject();
+    const bool missed = hit.distance > range && Random().Uniform01() > _hitChanceAtBigDistance;
+    if (IsMine()) {
+      platform::Log::Info("weapon: {} fires, {} {} at {:.1f} m", GetGameObject().Name(), missed ? "misses" : "hits",
+                          object ? object->Name() : std::string("nothing"), hit.distance);
+    }
+    if (missed) return;
     SendDamage(hit);
     return;
   }
+  if (IsMine()) platform::Log::Info("weapon: {} fires, hits nothing", GetGameObject().Name());
   SpawnTrail(glm::vec3(0.0f), CamRotation());
 }
 

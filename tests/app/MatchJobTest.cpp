@@ -28,6 +28,7 @@
 #include "app/MatchFinish.h"
 #include "app/MatchJobConfig.h"
 #include "app/OpponentProcesses.h"
+#include "app/RoyaleMatch.h"
 #include "rooms/PlayerManager_2.h"
 
 extern char** environ;
@@ -172,6 +173,8 @@ TEST(MatchJobOptions, MatchAndOpponentsParseAndBadValuesSayWhy) {
       {{"--screenshot-every", "1"}, "needs --screenshot FILE"},
       {{"--screenshot", "x.png", "--screenshot-every", "0"}, "positive number"},
       {{"--opponent", "1"}, "--opponent needs --match"},
+      {{"--screenshot", "/no-such-folder/end.png"}, "needs a file in a folder this program can write"},
+      {{"--screenshot", "/proc/self/exe/end.png"}, "can write, got '/proc/self/exe/end.png'"},
   };
   for (const auto& c : cases) {
     auto r = ParseClientOptions(c.args);
@@ -186,15 +189,18 @@ TEST(MatchJobOptions, MatchAndOpponentsParseAndBadValuesSayWhy) {
 
 TEST(MatchJobOptions, TheExecutableExitsWithTwoAndSaysWhy) {
   ASSERT_FALSE(ClientExecutable().empty()) << "build the client target";
+  // A picture that could not be written is refused at the start, not after the whole run.
+  const std::vector<std::string> unwritable{"--match", "team", "--screenshot", "/no-such-folder/end.png"};
   for (const std::vector<std::string>& args : {std::vector<std::string>{"--match", "bogus"},
-                                               std::vector<std::string>{"--match", "team", "--opponents", "-2"}}) {
+                                               std::vector<std::string>{"--match", "team", "--opponents", "-2"},
+                                               unwritable}) {
     Child child = StartClient(args);
     ASSERT_GT(child.pid, 0);
     const std::optional<int> status = WaitEnded(child.pid, 30s);
     ASSERT_TRUE(status);
     child.ReadRest();
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 2) << child.text;
-    EXPECT_NE(child.text.find(args.back() == "bogus" ? "got 'bogus'" : "got '-2'"), std::string::npos) << child.text;
+    EXPECT_NE(child.text.find("got '" + args.back() + "'"), std::string::npos) << child.text;
     close(child.output);
   }
 }
@@ -275,6 +281,10 @@ TEST_F(MatchJobTest, NoOpponentOutlivesTheMainJobSignalledOrKilled) {
     ASSERT_GT(opponent, 0);
     // Let the opponent get into its start-up.
     main.ReadUntil("reached GaragePlayer", 60s);
+    // Started from the program's own file, it is named like it in the process list.
+    std::string name;
+    std::ifstream(fmt::format("/proc/{}/comm", opponent)) >> name;
+    EXPECT_EQ(name, "client");
     kill(main.pid, signal);
     const std::optional<int> status = WaitEnded(main.pid, 30s);
     ASSERT_TRUE(status) << "signal " << signal;
@@ -284,8 +294,10 @@ TEST_F(MatchJobTest, NoOpponentOutlivesTheMainJobSignalledOrKilled) {
       // Orphaned, it gets the death signal, ends and comes to this process to be reaped.
       EXPECT_TRUE(WaitEnded(opponent, 30s)) << "the opponent outlived the killed main job";
     } else {
-      EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << main.text;
+      // The report printed, and the exit code a shell gives a program the signal ended.
+      EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 128 + signal) << main.text;
       EXPECT_NE(main.text.find("stopped by signal " + std::to_string(signal)), std::string::npos) << main.text;
+      EXPECT_NE(main.text.find("client: ran "), std::string::npos) << main.text;
       EXPECT_TRUE(Gone(opponent)) << "the main job ended and reaped its opponent";
     }
     EXPECT_TRUE(std::filesystem::exists(data / ClientRuntime::OpponentsFolder / "1" / "client.log"));
@@ -395,14 +407,32 @@ TEST_F(MatchJobTest, DeathmatchWithNoListedRoomEndsWithoutARoom) {
   EXPECT_LT(runtime.Summary().gameSeconds, MatchPlayer::kJoinTimeout) << "noticed when matchmaking gave up";
 }
 
+// A royale needs two players to leave its lobby: alone, the run ends after its time in the
+// room as any match too small to start, not at the royale's long cap.
+TEST_F(MatchJobTest, ARoyaleWithoutOpponentsEndsAfterItsTimeInTheRoom) {
+  ClientOptions options;
+  options.unpaced = true;
+  options.printAllLog = true;
+  options.dataDir = dir.string();
+  options.match = GameMode::Battle_Royale;
+  std::ostringstream out;
+  ClientRuntime runtime(options, out);
+  EXPECT_EQ(runtime.Run(), 0) << out.str();
+  EXPECT_EQ(runtime.Summary().matchState, MatchPlayer::State::InRoom) << out.str();
+  EXPECT_NE(out.str().find("all 1 players are in the room"), std::string::npos) << out.str();
+  EXPECT_LT(runtime.Summary().gameSeconds, ClientRuntime::kMatchRunCap) << out.str();
+}
+
 }  // namespace
 
 namespace {
 
-// A whole team battle of four clients, paced as a person plays it: the match runs from its
-// warm-up to the end of its short clock (the embedded game server serves it), every client
-// closes its finish screen and returns to the garage with its rewards, and the next start
-// loads from the game server what the finish screen credited.
+// A whole team battle of four clients, paced as a person plays it: the four join at once
+// and end up two against two, fight (someone is shot down), the match runs from its warm-up
+// to the end of its short clock (the embedded game server serves it), every client closes
+// its finish screen and returns to the garage with its rewards, and the next start loads from
+// the game server what the finish screen credited. A second client started on the same data
+// folder meanwhile refuses at once and touches nothing.
 TEST_F(MatchJobTest, ATeamBattlePlaysToItsEndAndTheRewardsAreThereAtTheNextStart) {
   ASSERT_FALSE(ClientExecutable().empty()) << "build the client target";
   ClientOptions options;
@@ -410,6 +440,88 @@ TEST_F(MatchJobTest, ATeamBattlePlaysToItsEndAndTheRewardsAreThereAtTheNextStart
   options.dataDir = dir.string();
   options.match = GameMode::Team_Battle;
   options.opponents = 3;
+  std::ostringstream out;
+  MatchFinish finish;
+  double gameSeconds = 0;
+  Child second;
+  {
+    ClientRuntime runtime(options, out);
+    runtime.SetOpponentExecutable(ClientExecutable());
+    runtime.SetGarageAction([&] { second = StartClient({"--match", "team", "--data-dir", dir.string()}); });
+    ASSERT_EQ(runtime.Run(), 0) << out.str();
+    finish = runtime.Finish();
+    gameSeconds = runtime.Summary().gameSeconds;
+    EXPECT_EQ(runtime.Opponents().Running(), 0);
+  }
+  ASSERT_GT(second.pid, 0);
+  const std::optional<int> secondStatus = WaitEnded(second.pid, 60s);
+  ASSERT_TRUE(secondStatus) << "the second client on the folder did not end";
+  second.ReadRest();
+  close(second.output);
+  EXPECT_TRUE(WIFEXITED(*secondStatus) && WEXITSTATUS(*secondStatus) == 1) << second.text;
+  EXPECT_NE(second.text.find("is in use by another client (process " + std::to_string(getpid()) + ")"),
+            std::string::npos)
+      << second.text;
+  EXPECT_EQ(second.text.find("reached GaragePlayer"), std::string::npos) << "refused before start-up";
+
+  ASSERT_TRUE(finish.Done()) << out.str();
+  // Two against two, and the fight was real.
+  ASSERT_EQ(finish.Results().size(), 4u) << out.str();
+  EXPECT_EQ(std::count_if(finish.Results().begin(), finish.Results().end(), [](const auto& r) { return r.team == 1; }),
+            2)
+      << out.str();
+  EXPECT_EQ(std::count_if(finish.Results().begin(), finish.Results().end(), [](const auto& r) { return r.team == 2; }),
+            2)
+      << out.str();
+  int kills = 0;
+  for (const MatchFinish::ResultLine& row : finish.Results()) kills += row.kills;
+  EXPECT_GE(kills, 1) << out.str();
+  EXPECT_NE(out.str().find("weapon: "), std::string::npos) << "shots are in the log";
+  // Ended by its clock: on this client's clock, or on the others' a moment before (they
+  // leave as their clocks run out).
+  EXPECT_NE(out.str().find("Match Complete with result"), std::string::npos);
+  EXPECT_GE(gameSeconds, MatchJobConfig::kMatchSeconds);
+  EXPECT_EQ(std::count_if(finish.Results().begin(), finish.Results().end(), [](const auto& r) { return r.own; }), 1);
+  ASSERT_TRUE(finish.Before() && finish.After());
+  EXPECT_GT(finish.After()->experience, finish.Before()->experience) << out.str();
+  EXPECT_GT(finish.After()->coins, finish.Before()->coins);
+  // The own row of the table shows what was credited.
+  const auto own = std::find_if(finish.Results().begin(), finish.Results().end(), [](const auto& r) { return r.own; });
+  ASSERT_NE(own, finish.Results().end());
+  EXPECT_NE(out.str().find(fmt::format("credited experience {}, coins {},", own->experience, own->coins)),
+            std::string::npos)
+      << out.str();
+  EXPECT_NE(out.str().find("client: profile after:"), std::string::npos);
+  for (int n = 1; n <= 3; ++n) {
+    EXPECT_NE(OpponentLog(n).find("back in the garage with the rewards credited"), std::string::npos) << n;
+  }
+
+  // The next start of the same player loads the credited profile from the game server.
+  const std::optional<MatchFinish::Profile> loaded = ProfileAtTheNextStart();
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->experience, finish.After()->experience);
+  EXPECT_EQ(loaded->coins, finish.After()->coins);
+  EXPECT_EQ(loaded->keys, finish.After()->keys);
+  EXPECT_EQ(loaded->gems, finish.After()->gems);
+  EXPECT_EQ(loaded->level, finish.After()->level);
+  EXPECT_EQ(loaded->rating, finish.After()->rating);
+}
+
+}  // namespace
+
+namespace {
+
+// A whole battle royale of two clients, paced: lobby, UFO, jumps, loot, the last survivor
+// (by a fight or the storm), within the run's limit; each client's finish panel comes up in the match scene
+// and credits its Royale Tags, the player closes it and returns to the garage, and the next
+// start loads from the game server the tags and the wins the panel counted.
+TEST_F(MatchJobTest, ARoyalePlaysToItsEndAndItsRewardIsThereAtTheNextStart) {
+  ASSERT_FALSE(ClientExecutable().empty()) << "build the client target";
+  ClientOptions options;
+  options.printAllLog = true;
+  options.dataDir = dir.string();
+  options.match = GameMode::Battle_Royale;
+  options.opponents = 1;
   std::ostringstream out;
   MatchFinish finish;
   double gameSeconds = 0;
@@ -422,54 +534,13 @@ TEST_F(MatchJobTest, ATeamBattlePlaysToItsEndAndTheRewardsAreThereAtTheNextStart
     EXPECT_EQ(runtime.Opponents().Running(), 0);
   }
   ASSERT_TRUE(finish.Done()) << out.str();
-  // Ended by its clock: on this client's clock, or on the others' a moment before (they
-  // leave as their clocks run out).
-  EXPECT_NE(out.str().find("Match Complete with result"), std::string::npos);
-  EXPECT_GE(gameSeconds, MatchJobConfig::kMatchSeconds);
-  ASSERT_EQ(finish.Results().size(), 4u) << out.str();
-  EXPECT_EQ(std::count_if(finish.Results().begin(), finish.Results().end(), [](const auto& r) { return r.own; }), 1);
-  ASSERT_TRUE(finish.Before() && finish.After());
-  EXPECT_GT(finish.After()->experience, finish.Before()->experience) << out.str();
-  EXPECT_GT(finish.After()->coins, finish.Before()->coins);
-  EXPECT_NE(out.str().find("client: profile after:"), std::string::npos);
-  for (int n = 1; n <= 3; ++n) {
-    EXPECT_NE(OpponentLog(n).find("back in the garage with the rewards credited"), std::string::npos) << n;
-  }
-
-  // The next start of the same player loads the credited profile from the game server.
-  const std::optional<MatchFinish::Profile> loaded = ProfileAtTheNextStart();
-  ASSERT_TRUE(loaded);
-  EXPECT_EQ(loaded->experience, finish.After()->experience);
-  EXPECT_EQ(loaded->coins, finish.After()->coins);
-  EXPECT_EQ(loaded->keys, finish.After()->keys);
-  EXPECT_EQ(loaded->rating, finish.After()->rating);
-}
-
-}  // namespace
-
-namespace {
-
-// A whole battle royale of three clients, paced: lobby, UFO, jumps, the fight to the last
-// survivor; each client's finish panel comes up in the match scene and credits its Royale
-// Tags, the player closes it and returns to the garage, and the next start loads from the game
-// server the tags and the wins the panel counted.
-TEST_F(MatchJobTest, ARoyalePlaysToItsEndAndItsRewardIsThereAtTheNextStart) {
-  ASSERT_FALSE(ClientExecutable().empty()) << "build the client target";
-  ClientOptions options;
-  options.printAllLog = true;
-  options.dataDir = dir.string();
-  options.match = GameMode::Battle_Royale;
-  options.opponents = 2;
-  std::ostringstream out;
-  MatchFinish finish;
-  {
-    ClientRuntime runtime(options, out);
-    runtime.SetOpponentExecutable(ClientExecutable());
-    ASSERT_EQ(runtime.Run(), 0) << out.str();
-    finish = runtime.Finish();
-    EXPECT_EQ(runtime.Opponents().Running(), 0);
-  }
-  ASSERT_TRUE(finish.Done()) << out.str();
+  EXPECT_LT(gameSeconds, RoyaleMatch::kRunCap) << "ended by the match, not the cap";
+  // Something was picked up from the ground. (Whether the two meet and fire before the storm
+  // ends the match depends on where the flight lets them land: not asserted.)
+  const std::string opponentText = OpponentLog(1);
+  EXPECT_TRUE(out.str().find("player: picks up ") != std::string::npos ||
+              opponentText.find("player: picks up ") != std::string::npos)
+      << out.str() << opponentText;
   EXPECT_NE(out.str().find("closes the finish screen"), std::string::npos);
   EXPECT_NE(out.str().find("client: royale: "), std::string::npos);
   EXPECT_EQ(out.str().find("in place 0 of 0"), std::string::npos) << "the summary outlives the match scene";
@@ -478,9 +549,7 @@ TEST_F(MatchJobTest, ARoyalePlaysToItsEndAndItsRewardIsThereAtTheNextStart) {
   // which a slow machine may give the winner).
   ASSERT_TRUE(finish.RoyaleReward()) << out.str();
   EXPECT_EQ(finish.After()->royaleTags - finish.Before()->royaleTags, *finish.RoyaleReward()) << out.str();
-  for (int n = 1; n <= 2; ++n) {
-    EXPECT_NE(OpponentLog(n).find("back in the garage with the rewards credited"), std::string::npos) << n;
-  }
+  EXPECT_NE(opponentText.find("back in the garage with the rewards credited"), std::string::npos) << opponentText;
 
   const std::optional<MatchFinish::Profile> loaded = ProfileAtTheNextStart();
   ASSERT_TRUE(loaded);

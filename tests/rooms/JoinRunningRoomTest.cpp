@@ -52,7 +52,10 @@ class JoinRunningRoomTest : public RoomsFixture {
 };
 
 TEST_F(JoinRunningRoomTest, TheMapIsUpBeforeAnyShotIsHandledAndNoShotIsLost) {
-  auto shooter = Host("shooter", "Running", ListedRoom(4, "Wonderful_House"));
+  // A player of the room has a side: the joining client chooses its own against it.
+  platform::RealtimeTable side;
+  side.Set(RealtimeValue(PhotonKeys::PLAYER_TEAM), int32_t{1});
+  auto shooter = Host("shooter", "Running", ListedRoom(4, "Wonderful_House"), side);
   platform::GameObject* gun = shooter->Instantiate("Gun", glm::vec3(0), glm::quat(1, 0, 0, 0));
   ASSERT_NE(gun, nullptr);
   platform::Object::DontDestroyOnLoad(gun);  // the shooter lives in this process too

@@ -1,6 +1,9 @@
 // Matchmaking against the in-process room server: searching, creating, refused joins, the
 // side chosen on joining, and the master role when the master leaves.
 #include <algorithm>
+#include <chrono>
+#include <functional>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -10,6 +13,7 @@
 #include "match/RatingController.h"
 #include "rooms/RoomFilter.h"
 #include "platform/random/Random.h"
+#include "platform/time/Time.h"
 #include "rooms/ModeController.h"
 #include "tests/support/CleanRun.h"
 #include "ui/LoadingPanel.h"
@@ -152,6 +156,56 @@ TEST_F(PhotonControllerTest, SideIsChosenByHeadCountAndRating) {
     SharedRealtime().LeaveRoom();
     ASSERT_TRUE(PumpUntil([&] { return SharedRealtime().InLobby() && Controller().Ready(); })) << test.what;
   }
+}
+
+// Players who join at the same moment see each other without a side yet: each chooses once
+// the sides of those who were there before it have arrived, so that the sides come out even.
+TEST_F(PhotonControllerTest, SideWaitsForTheSidesOfThoseWhoJoinedBefore) {
+  SetConfig("TeamMaxDifference", "1");
+  auto host = Host("host", "Even", ListedRoom(4, "Wonderful_House"), TeamAndRate(2, 1000));
+  // In the room before this client, its side not sent yet.
+  auto early = Other("early");
+  ASSERT_TRUE(early->JoinRoom("Even"));
+  ASSERT_TRUE(PumpUntil([&] { return early->InRoom(); }));
+  ASSERT_TRUE(ControllerReady());
+  // From the join on, frames go at a person's pace, so that the wait's game time is real time
+  // as in a match.
+  const auto paced = [&](const std::function<bool()>& done) {
+    return PumpUntil([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      return done();
+    }, 30.0);
+  };
+  Controller().JoinRoom("Even", GameMode::Team_Battle, false);
+  ASSERT_TRUE(paced([] { return SharedRealtime().InRoom(); }));
+  const int actor = SharedRealtime().LocalPlayer()->ActorNumber();
+  ASSERT_TRUE(paced([&] { return host->FindPlayer(actor) != nullptr; }));
+  EXPECT_FALSE(SharedRealtime().LocalPlayer()->CustomProperties().Contains(RealtimeValue(PhotonKeys::PLAYER_TEAM)))
+      << "no side before the early player's";
+
+  // The early player's own choice arrives: side 1 (the host is on 2), so this one takes 2.
+  early->LocalPlayer()->SetCustomProperties(TeamAndRate(1, 1000));
+  ASSERT_TRUE(paced([&] { return PropManager::GetPlayerInt(host->FindPlayer(actor), PhotonKeys::PLAYER_TEAM) != 0; }));
+  EXPECT_FALSE(log_.Contains("did not arrive")) << "the side arrived in time";
+  EXPECT_EQ(PropManager::GetPlayerInt(host->FindPlayer(actor), PhotonKeys::PLAYER_TEAM), 2);
+  EXPECT_EQ(GlobalVariables::myTeam, 2);
+  EXPECT_EQ(ModeController::CurrentMapData.MapScene, "Wonderful_House") << "and goes on into the room's scene";
+}
+
+// A side that never arrives holds nobody for long: the choice is made without it.
+TEST_F(PhotonControllerTest, SideIsChosenWithoutASideThatDoesNotArrive) {
+  auto host = Host("host", "Slow", ListedRoom(4, "Wonderful_House"), TeamAndRate(2, 1000));
+  auto silent = Other("silent");
+  ASSERT_TRUE(silent->JoinRoom("Slow"));
+  ASSERT_TRUE(PumpUntil([&] { return silent->InRoom(); }));
+  ASSERT_TRUE(ControllerReady());
+  Controller().JoinRoom("Slow", GameMode::Team_Battle, false);
+  ASSERT_TRUE(PumpUntil([] { return SharedRealtime().InRoom(); }));
+  const int actor = SharedRealtime().LocalPlayer()->ActorNumber();
+  // Two without side 1 (one of them without a side at all): side 1.
+  ASSERT_TRUE(PumpUntil([&] { return PropManager::GetPlayerInt(host->FindPlayer(actor), PhotonKeys::PLAYER_TEAM) == 1; },
+                        PhotonController::SideWaitSeconds + 10.0));
+  EXPECT_TRUE(log_.Contains("did not arrive in 3 s"));
 }
 
 TEST_F(PhotonControllerTest, NicknameIsMadeUniqueInTheRoom) {

@@ -39,7 +39,10 @@ TEST_F(RealtimePropertyAccessTest, ReadsOutsideARoomAreNeutral) {
 }
 
 TEST_F(RealtimePropertyAccessTest, WritesReachTheOtherClientsWithTheirTypes) {
-  auto host = Host("host", "Props", ListedRoom(4, "Wonderful_House"));
+  // A player of the room has a side: the joining client chooses its own against it.
+  platform::RealtimeTable side;
+  side.Set(RealtimeValue(PhotonKeys::PLAYER_TEAM), int32_t{1});
+  auto host = Host("host", "Props", ListedRoom(4, "Wonderful_House"), side);
   ASSERT_TRUE(ControllerReady());
   Controller().JoinRoom("Props", GameMode::Team_Battle, false);
   ASSERT_TRUE(PumpUntil([] { return SharedRealtime().InRoom(); }));

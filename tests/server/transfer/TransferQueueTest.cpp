@@ -185,14 +185,20 @@ TEST_F(TransferQueueTest, TheLibraryHooksReachTheQueueAndTheDirectSender) {
   EXPECT_EQ(dropped, 0);
 }
 
-TEST_F(TransferQueueTest, AnIdleQueueSaysSoOncePerSecondUntilStopped) {
+TEST_F(TransferQueueTest, AnIdleQueueSaysSoOncePerIdleStretchUntilStopped) {
   platform::LogCapture log;
   Transfer();
   StepGameSeconds(3.05);
-  EXPECT_EQ(log.Count("No Tasks "), 3u);
+  EXPECT_EQ(log.Count("No Tasks "), 1u) << "said once, not every second";
+  // A write ends the stretch; idle again, it says so once more.
+  peer.SetBehaviour("api/write", {.status = 200});
+  Transfer().EnqueueTask(Write(Url("api/write"), "1"), nullptr, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return FormsAt("api/write") == 1 && Transfer().QueuedCount() == 0; }));
+  StepGameSeconds(3.05);
+  EXPECT_EQ(log.Count("No Tasks "), 2u);
   TransferController::StopTransfer();
   StepGameSeconds(3.0);
-  EXPECT_EQ(log.Count("No Tasks "), 4u);  // the wait under way ends once more
+  EXPECT_EQ(log.Count("No Tasks "), 2u);
   EXPECT_EQ(Transfer().RunningTaskCount(), 0u);
 }
 
