@@ -1,5 +1,6 @@
 #include "scenes/GameScenes.h"
 
+#include "builder/BuilderModule.h"
 #include "rooms/BattleScene.h"
 
 #include <string>
@@ -19,9 +20,12 @@ void RegisterGameScenes() {
   const std::string maps[] = {storage::Scene::MAP_WONDERFUL_HOUSE, storage::Scene::MAP_FORT,
                               storage::Scene::MAP_CLASH_BOYAN,     storage::Scene::MAP_LABORATORY,
                               storage::Scene::MAP_TURBINE_MAP,     storage::Scene::MAP_POSTAPPOCALIPSE,
-                              storage::Scene::BATTLE_ROYALE,       std::string(Mission),
-                              storage::Scene::BUILDER};
+                              storage::Scene::BATTLE_ROYALE,       std::string(Mission)};
   RegisterMapScenes(maps);
+  BuilderModule::Register();
+  platform::SceneManager::RegisterScene(storage::Scene::BUILDER,
+                                        FirstMapIndex + platform::SceneManager::SceneCountInBuildSettings() - TrainingIndex,
+                                        BuildBuilder);
   // After the maps, so that their build indices stay as they are.
   RegisterFinishResources();
   platform::SceneManager::RegisterScene(storage::Scene::FINISH_BATTLE,

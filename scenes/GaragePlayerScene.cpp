@@ -38,21 +38,6 @@ void CreateExpBar(platform::GameObject* root) {
   exp->progressSprite = platform::Ref<platform::UISprite>(CreateChild(bar, "Progress")->AddComponent<platform::UISprite>());
 }
 
-// The toast line, hidden until a text comes; built inactive so that it wakes with its parts.
-void CreateToast(platform::GameObject* root) {
-  platform::GameObject* toastObject = CreateChild(root, "GlobalMessage");
-  toastObject->SetActive(false);
-  platform::GameObject* line = CreateChild(toastObject, "Message");
-  line->SetActive(false);
-  auto* mover = line->AddComponent<platform::TweenPosition>();
-  mover->from = glm::vec3(0.0f, 60.0f, 0.0f);
-  auto* toast = toastObject->AddComponent<GlobalMessage>();
-  toast->_messageObject = line;
-  toast->_message = CreateLabel(line, "Text", "");
-  toast->_mover = mover;
-  toastObject->SetActive(true);
-}
-
 // The main screen with its two groups; the build group shows only in the build screens.
 void CreateMainScreen(platform::GameObject* root) {
   platform::GameObject* screenObject = CreateChild(root, "MainScreen");
