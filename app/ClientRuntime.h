@@ -13,6 +13,7 @@
 #include "app/ClientOptions.h"
 #include "app/EmbeddedPeers.h"
 #include "app/MatchFinish.h"
+#include "app/BuildMapRoad.h"
 #include "app/MatchPlayer.h"
 #include "app/MatchReport.h"
 #include "app/OpponentProcesses.h"
@@ -102,6 +103,7 @@ class ClientRuntime {
   ClientRunSummary summary_;
   long long quietFrames_ = 0;
   std::optional<MatchPlayer> match_;
+  std::optional<BuildMapRoad> buildMap_;
   MatchFinish finish_;
   OpponentProcesses opponents_;
   std::string opponentExecutable_ = "/proc/self/exe";

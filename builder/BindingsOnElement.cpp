@@ -6,6 +6,7 @@
 #include "builder/BuildElementsController.h"
 #include "core/PropManager.h"
 #include "platform/data/Rounding.h"
+#include "platform/physics/BoxOverlap.h"
 #include "platform/physics/Physics.h"
 #include "platform/ui/Localization.h"
 
@@ -85,7 +86,7 @@ bool BindingsOnElement::CheckAccess(const glm::vec3& offset) const {
   const glm::vec3 center(p.x + offset.x, p.y + offset.y + (plus.y - minus.y) * 0.5f, p.z + offset.z);
   const glm::vec3 half(std::clamp(minus.x - 0.25f, 0.1f, 999.0f), std::max(minus.y, 0.0f),
                        std::clamp(minus.z - 0.25f, 0.1f, 999.0f));
-  return !platform::Physics::CheckBox(center, half, glm::quat(1, 0, 0, 0), 1u << BuildElement::kDefaultLayer,
+  return !platform::BoxOverlap::Check(center, half, glm::quat(1, 0, 0, 0), 1u << BuildElement::kDefaultLayer,
                                       platform::QueryTriggerInteraction::Ignore);
 }
 

@@ -17,8 +17,8 @@ enum class BuildElementSet : uint8_t { WOOD = 0, STONE = 1, CITY = 2 };
 
 class BlocksParamsItem {
  public:
-  std::string key;
   int32_t id = 0;
+  std::string key;
   int32_t hp = 0;
   int32_t category = 0;
   int32_t slot = 0;

@@ -17,6 +17,7 @@
 #include "platform/data/Rounding.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
+#include "platform/physics/BoxOverlap.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
@@ -170,7 +171,8 @@ platform::Task BuildElement::GetCenterOffset() {
          platform::Physics::RaycastAll(from, direction, 30.0f, 1u << kSelfCollideOnlyLayer,
                                        platform::QueryTriggerInteraction::Ignore)) {
       platform::Transform* hitTransform = hit.GetCollider() ? &hit.GetCollider()->GetTransform() : nullptr;
-      if (hitTransform && hitTransform->IsChildOf(*root)) return glm::length(hit.point - pivot);
+      // To the millimetre: the physics engine's float noise would tip the halves of R.
+      if (hitTransform && hitTransform->IsChildOf(*root)) return std::round(glm::length(hit.point - pivot) * 1000.0f) / 1000.0f;
     }
     return 0.5f;
   };
@@ -292,7 +294,7 @@ void BuildElement::MoveUpAlongRay(const glm::vec3& target) {
   const glm::vec3 half(centerOffsetMinus.x, centerOffsetMinus.y + 0.1f, centerOffsetMinus.z);
   glm::vec3 at = from + step * 10.0f;
   for (int i = 0; i < 1000; ++i) {
-    if (platform::Physics::CheckBox(at, glm::max(half, glm::vec3(0.0f)), glm::quat(1, 0, 0, 0), 1u << kDefaultLayer,
+    if (platform::BoxOverlap::Check(at, glm::max(half, glm::vec3(0.0f)), glm::quat(1, 0, 0, 0), 1u << kDefaultLayer,
                                     platform::QueryTriggerInteraction::Ignore)) {
       break;
     }

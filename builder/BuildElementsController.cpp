@@ -43,9 +43,10 @@ void BuildElementsController::Update() {
                                   platform::QueryTriggerInteraction::Ignore)) {
     return;
   }
-  worldPosMouse = hit.point;
+  // To the millimetre: the physics engine's float noise would tip the grid's halves.
+  worldPosMouse = glm::round(hit.point * 1000.0f) / 1000.0f;
   raycastObject = hit.GetGameObject();
-  normalVector = hit.normal;
+  normalVector = glm::round(hit.normal * 10000.0f) / 10000.0f;
 }
 
 void BuildElementsController::SetRotateElement(bool state, BuildElement* element) {

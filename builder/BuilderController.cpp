@@ -107,6 +107,11 @@ void BuilderController::Awake() {
     MyElements[name] = limit;
     UsedElements[name] = 0;
   }
+  // Before the first frame: the map stands when the match's avatars look for their points.
+  LoadMap();
+  if (!ModeController::isOnline) {
+    if (platform::Ref<BuilderInterfaceController> ui = BuilderInterfaceController::instance) ui->CreateSlots(1, 1);
+  }
 }
 
 void BuilderController::OnDestroy() {

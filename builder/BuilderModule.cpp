@@ -13,6 +13,7 @@
 #include "builder/PanBlock.h"
 #include "builder/SkyMaterialLink.h"
 #include "core/CoreReset.h"
+#include "ui/QuestionBuyPanel.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
@@ -110,6 +111,7 @@ void BuilderModule::RegisterResets() {
   CoreReset::Register(&DidArere::BlocksParamsData::ResetForTests);
   CoreReset::Register(&BuildElementsController::ResetForTests);
   CoreReset::Register(&BuilderController::ResetForTests);
+  CoreReset::Register(&QuestionBuyPanel::ResetForTests);
   CoreReset::Register([] {
     FinishBuildController::mapFinished = false;
     MagneteButton::MagneteActive = true;

@@ -2,6 +2,7 @@
 
 #include "builder/BuildElement.h"
 #include "builder/BuildElementsController.h"
+#include "platform/physics/BoxOverlap.h"
 #include "platform/physics/Physics.h"
 
 uint32_t CrossCollider::ProbeMask() {
@@ -17,7 +18,7 @@ bool CrossCollider::SomethingInside() const {
   const platform::Transform* own = _elementsController ? &_elementsController->GetTransform() : &GetTransform();
   const glm::vec3 center = GetTransform().TransformPoint(box->Center());
   const glm::vec3 half = box->WorldSize() * 0.5f;
-  for (platform::Collider* other : platform::Physics::OverlapBox(center, half, GetTransform().Rotation(), ProbeMask(),
+  for (platform::Collider* other : platform::BoxOverlap::Overlap(center, half, GetTransform().Rotation(), ProbeMask(),
                                                                  platform::QueryTriggerInteraction::Ignore)) {
     if (!other->GetTransform().IsChildOf(*own)) return true;
   }
@@ -29,7 +30,7 @@ void CrossCollider::FixedUpdate() {
   if (element) {
     bool fits = index <= 0;
     if (fits && castCheck && castCheckCenter) {
-      fits = !platform::Physics::CheckBox(castCheckCenter->GetTransform().Position(), glm::vec3(0.01f),
+      fits = !platform::BoxOverlap::Check(castCheckCenter->GetTransform().Position(), glm::vec3(0.01f),
                                           glm::quat(1, 0, 0, 0), 1u << BuildElement::kDefaultLayer,
                                           platform::QueryTriggerInteraction::Ignore);
     }

@@ -67,7 +67,7 @@ platform::GameObject* Question(platform::GameObject* parent, const char* name, s
   return panel;
 }
 
-void BuildScreen(platform::GameObject* root, BuilderController& builder) {
+void BuildScreen(platform::GameObject* root, BuildElementsController& elements) {
   auto* ui = root->AddComponent<BuilderInterfaceController>();
   root->AddComponent<SelectCancelInInterface>();
 
@@ -148,9 +148,7 @@ void BuildScreen(platform::GameObject* root, BuilderController& builder) {
     if (rotate) rotate->DestroyElement();
   });
   control->SetActive(false);
-  if (platform::Ref<BuildElementsController> controller = BuildElementsController::instance) {
-    controller->rotateControl = control;
-  }
+  elements.rotateControl = control;
 
   platform::GameObject* popupsObject = CreateChild(root, "Popups");
   auto* popups = popupsObject->AddComponent<BuilderPopups>();
@@ -185,7 +183,6 @@ void BuildScreen(platform::GameObject* root, BuilderController& builder) {
         }
       });
   CreateToast(root);
-  (void)builder;
 }
 
 }  // namespace
@@ -208,6 +205,11 @@ void BuildBuilder(platform::Scene&) {
   background->GetTransform().SetLocalPosition({0.0f, -3.0f, 0.0f});
   background->AddComponent<platform::BoxCollider>(glm::vec3(2000.0f, 0.1f, 2000.0f));
 
+  // The screen first: objects wake in the order they were made, and the controller builds the
+  // map and the first palette when it wakes.
+  platform::GameObject* root = CreateUIRoot("BuilderUI");
+  BuildScreen(root, *elements);
+
   platform::GameObject* controllerObject = CreateChild(nullptr, "BuilderController");
   controllerObject->AddComponent<TerrainController>();
   controllerObject->AddComponent<RenderPreviewMap>()->previewCamera = camera->GetComponent<platform::Camera>();
@@ -216,17 +218,10 @@ void BuildBuilder(platform::Scene&) {
     controllerObject->AddComponent<CustomMapObjectInstantiator>();
   }
   auto* network = controllerObject->AddComponent<NetworkBuilderController>();
+  network->_mainCamera = camera;
+  network->_builderInterface = root;
   auto* builder = controllerObject->AddComponent<BuilderController>();
   builder->_mainCamera = camera;
-  network->_mainCamera = camera;
-
-  platform::GameObject* root = CreateUIRoot("BuilderUI");
-  network->_builderInterface = root;
-  BuildScreen(root, *builder);
-  builder->LoadMap();
-  if (!online) {
-    if (platform::Ref<BuilderInterfaceController> ui = BuilderInterfaceController::instance) ui->CreateSlots(1, 1);
-  }
 }
 
 }  // namespace GameScenes

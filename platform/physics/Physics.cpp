@@ -1,4 +1,5 @@
 #include "platform/physics/Physics.h"
+#include "platform/physics/BoxOverlap.h"
 
 #include <algorithm>
 #include <cmath>
@@ -147,7 +148,7 @@ std::vector<Collider*> Physics::OverlapSphere(const glm::vec3& center, float rad
   return found;
 }
 
-std::vector<Collider*> Physics::OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents,
+std::vector<Collider*> BoxOverlap::Overlap(const glm::vec3& center, const glm::vec3& halfExtents,
                                            const glm::quat& orientation, uint32_t layerMask,
                                            QueryTriggerInteraction triggers) {
   std::vector<Collider*> found;
@@ -163,16 +164,16 @@ std::vector<Collider*> Physics::OverlapBox(const glm::vec3& center, const glm::v
   const glm::quat q = glm::normalize(orientation);
   probe.setWorldTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), ToBt(center)));
   for (const auto& world : PhysicsWorld::All()) {
-    Overlap result(&probe, filter);
+    ::platform::Overlap result(&probe, filter);
     world->Dynamics().contactTest(&probe, result);
     found.insert(found.end(), result.found.begin(), result.found.end());
   }
   return found;
 }
 
-bool Physics::CheckBox(const glm::vec3& center, const glm::vec3& halfExtents, const glm::quat& orientation,
+bool BoxOverlap::Check(const glm::vec3& center, const glm::vec3& halfExtents, const glm::quat& orientation,
                        uint32_t layerMask, QueryTriggerInteraction triggers) {
-  return !OverlapBox(center, halfExtents, orientation, layerMask, triggers).empty();
+  return !Overlap(center, halfExtents, orientation, layerMask, triggers).empty();
 }
 
 bool Physics::CheckSphere(const glm::vec3& center, float radius, uint32_t layerMask, QueryTriggerInteraction triggers) {

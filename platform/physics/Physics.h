@@ -9,7 +9,6 @@
 // Promises: queries see every world, triggers included unless told otherwise, filtered by
 // layer mask (bit i for layer i); results are plain values; main thread only. Reset() for tests.
 #include <cstdint>
-#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <limits>
 #include <vector>
@@ -61,15 +60,6 @@ class Physics {
   // Every enabled collider touching or inside the sphere, each once.
   static std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius, uint32_t layerMask = kAllLayers,
                                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-  // Every enabled collider touching or inside the box (half extents, rotated), each once.
-  static std::vector<Collider*> OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents,
-                                           const glm::quat& orientation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
-                                           uint32_t layerMask = kAllLayers,
-                                           QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-  static bool CheckBox(const glm::vec3& center, const glm::vec3& halfExtents,
-                       const glm::quat& orientation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
-                       uint32_t layerMask = kDefaultRaycastLayers,
-                       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   static bool CheckSphere(const glm::vec3& center, float radius, uint32_t layerMask = kDefaultRaycastLayers,
                           QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
