@@ -84,6 +84,7 @@ void BuildMapRoad::Plan() {
   }
   for (int i = 0; i < 10; ++i) plan_.push_back({"TabPoints", "BonusPoint", {-27.0f + 4.0f * i, 0.0f, 16.0f}});
   plan_.push_back({"TabPoints", "CapturePoint", {-4.0f, 0.0f, 22.0f}});
+  platform::Log::Info("player: build-map: plans {} placements", plan_.size());
 }
 
 bool BuildMapRoad::DragStep() {
@@ -98,7 +99,11 @@ bool BuildMapRoad::DragStep() {
       }
       break;
     case 1:
-      if (LeftOf(place.slot) <= 0) return true;  // nothing of it left to place
+      if (LeftOf(place.slot) <= 0) {
+        platform::Log::Info("player: build-map: no {} left (\"{}\")", place.slot,
+                            LabelAt(std::string(kPalette) + place.slot + "/Count"));
+        return true;  // nothing of it left to place
+      }
       feed.MoveMouse({platform::Application::Screen().width * 0.9f, platform::Application::Screen().height * 0.5f});
       break;
     case 2:
@@ -165,7 +170,9 @@ void BuildMapRoad::Frame(bool garageSettled) {
         SetState(State::Placing);
         return;
       }
-      if (framesInState_ == 1 && !platform::UI::Click(kGarageBuilder)) return Fail("no builder button");
+      if (builderPressed_) return;
+      if (!platform::UI::Click(kGarageBuilder)) return Fail("no builder button");
+      builderPressed_ = true;
       return;
     case State::Placing:
       if (next_ >= plan_.size()) {

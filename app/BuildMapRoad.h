@@ -42,6 +42,7 @@ class BuildMapRoad {
   size_t next_ = 0;
   int step_ = 0;
   int waitFrames_ = 0;
+  bool builderPressed_ = false;
   int framesInState_ = 0;
   int blocksPlaced_ = 0;
   int pointsPlaced_ = 0;

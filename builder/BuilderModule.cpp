@@ -175,6 +175,7 @@ void BuilderModule::RegisterTemplates() {
 }
 
 void BuilderModule::Register() {
+  // The templates follow the catalog, which the game data brings later: the builder scene
+  // registers them when it is built.
   RegisterResets();
-  RegisterTemplates();
 }

@@ -7,6 +7,7 @@ class BuilderModule {
   BuilderModule() = delete;
   static void Register();
   static void RegisterResets();
+  // Needs the catalog: only once the game data has loaded.
   static void RegisterTemplates();
 
   // A block's size by catalog category, in metres (its pivot at the middle of its bottom face).

@@ -187,8 +187,9 @@ void BuildScreen(platform::GameObject* root, BuildElementsController& elements) 
 
 }  // namespace
 
-void BuildBuilder(platform::Scene&) {
+void BuildBuilder(platform::Scene& scene) {
   BuilderModule::RegisterTemplates();
+  RegisterMinimapPicture(scene);
   const bool online = ModeController::isOnline;
   platform::GameObject* camera = MakeCamera();
 
@@ -203,7 +204,7 @@ void BuildBuilder(platform::Scene&) {
   platform::GameObject* background = CreateChild(nullptr, "PlaneBackground_Main");
   background->SetLayer(BuildElementsController::kBackgroundLayer);
   background->GetTransform().SetLocalPosition({0.0f, -3.0f, 0.0f});
-  background->AddComponent<platform::BoxCollider>(glm::vec3(2000.0f, 0.1f, 2000.0f));
+  background->AddComponent<platform::BoxCollider>(glm::vec3(260.0f, 0.1f, 260.0f));
 
   // The screen first: objects wake in the order they were made, and the controller builds the
   // map and the first palette when it wakes.

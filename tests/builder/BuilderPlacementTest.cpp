@@ -48,7 +48,7 @@ TEST_F(BuilderPlacementTest, ABlockDraggedOntoTheGroundStandsOnTheGridAndIsCount
 TEST_F(BuilderPlacementTest, ReleasedOverTheBackgroundTheElementIsRemovedAndItsCountReturned) {
   OpenBuilder();
   // Far beyond the ground, where the pointer meets only the background plane.
-  EXPECT_EQ(Drag(kCube, {0.0f, -3.0f, 400.0f}), nullptr);
+  EXPECT_EQ(Drag(kCube, {0.0f, -3.0f, 115.0f}), nullptr);
   EXPECT_EQ(BuildElementsController::raycastObject->Name(), "PlaneBackground_Main");
   EXPECT_TRUE(platform::Object::FindObjectsOfType<BuildElement>().empty());
   EXPECT_EQ(Used("BuildElement_1"), 0);
