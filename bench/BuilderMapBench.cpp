@@ -9,14 +9,15 @@
 
 #include "builder/BuildedMapGuard.h"
 #include "builder/BuilderController.h"
-#include "builder/BuilderModule.h"
 #include "core/CoreReset.h"
 #include "platform/data/Json.h"
 #include "platform/engine/TestWorld.h"
 #include "platform/gamedata/GameData.h"
+#include "platform/resource/Resources.h"
 #include "platform/runtime/PlatformRuntime.h"
 #include "platform/scene/SceneManager.h"
 #include "rooms/MapCachePayload.h"
+#include "core/GameModules.h"
 #include "scenes/GameScenes.h"
 #include "server/userdata/Maps.h"
 #include "server/userdata/UserCraftItems.h"
@@ -48,12 +49,11 @@ BuildedMapData BigMap() {
 void PrepareBuilder() {
   platform::PlatformRuntime::Reset();
   CoreReset::ResetAll();
-  std::ifstream file(std::string(CLIENT_SOURCE_DIR) + "/assets/gamedata/GameData.txt", std::ios::binary);
-  std::stringstream text;
-  text << file.rdbuf();
-  platform::LoadSharedGameData(std::string_view(text.str()));
+  std::optional<platform::TextAsset> text = platform::Resources::LoadText("gamedata/GameData.txt");
+  if (text) platform::LoadSharedGameData(std::string_view(text->text));
   DataTransfer::Maps::GetMaps();
-  GameScenes::RegisterGameScenes();
+  GameModules::Installed().RegisterRun();
+    GameModules::Installed().GameDataLoaded();
   for (int id = 1; id <= 18; ++id) {
     DataTransfer::AuthoriData::UserCraftItems::UserCraftBlock block;
     block.Id = static_cast<int16_t>(id);

@@ -1,16 +1,8 @@
 #pragma once
-// What the map builder brings the program: the resets of its static state and the templates
-// of its elements, points, terrain pieces and palette icons. The builder scene itself is
-// built by scenes/.
-class BuilderModule {
- public:
-  BuilderModule() = delete;
-  static void Register();
-  static void RegisterResets();
-  // Needs the catalog: only once the game data has loaded.
-  static void RegisterTemplates();
+// The front door of builder/ (the map builder): what the subsystem hands the composition root
+// (app/ClientModules.cpp). See core/GameModules.h.
+class GameModules;
 
-  // A block's size by catalog category, in metres (its pivot at the middle of its bottom face).
-  static constexpr float kBlockSizes[7][3] = {{1, 1, 1}, {2, 2, 2}, {2, 0.5f, 2}, {2, 2, 0.5f},
-                                              {1, 3, 1}, {4, 2, 4}, {2, 1, 2}};
-};
+namespace BuilderModule {
+void Register(GameModules& modules);
+}

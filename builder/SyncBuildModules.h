@@ -5,7 +5,6 @@
 // refuses changes, so that a failed load never sends a guessed balance. Main thread only.
 #include <cstdint>
 
-#include "core/CoreReset.h"
 #include "platform/task/Task.h"
 
 class SyncBuildModules {
@@ -22,5 +21,4 @@ class SyncBuildModules {
   static void SaveData();
 
   static void ResetForTests() { Modules = 0; }
-  static inline const bool registered = CoreReset::Register(&ResetForTests);
 };

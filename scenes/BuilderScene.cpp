@@ -8,7 +8,6 @@
 #include "builder/BuildElementsController.h"
 #include "builder/BuilderController.h"
 #include "builder/BuilderInterfaceController.h"
-#include "builder/BuilderModule.h"
 #include "builder/BuilderPopups.h"
 #include "builder/ControlElement.h"
 #include "builder/FillabilityIndicator.h"
@@ -188,7 +187,6 @@ void BuildScreen(platform::GameObject* root, BuildElementsController& elements) 
 }  // namespace
 
 void BuildBuilder(platform::Scene& scene) {
-  BuilderModule::RegisterTemplates();
   RegisterMinimapPicture(scene);
   const bool online = ModeController::isOnline;
   platform::GameObject* camera = MakeCamera();

@@ -10,7 +10,6 @@
 #include "builder/BuildElement.h"
 #include "builder/BuildElementsController.h"
 #include "builder/BuilderController.h"
-#include "builder/BuilderModule.h"
 #include "platform/app/Application.h"
 #include "platform/engine/TestWorld.h"
 #include "platform/resource/Resources.h"
@@ -22,6 +21,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/UI.h"
+#include "core/GameModules.h"
 #include "scenes/GameScenes.h"
 #include "server/userdata/Maps.h"
 #include "server/userdata/UserCraftItems.h"
@@ -41,7 +41,8 @@ class BuilderFixture : public ::testing::Test {
     platform::PlatformRuntime::Wire();  // the test world's engine reset forgot the frame hooks
     ASSERT_TRUE(platform::LoadSharedGameData(std::string_view(ReadGameData())));
     DataTransfer::Maps::GetMaps();
-    GameScenes::RegisterGameScenes();
+    GameModules::Installed().RegisterRun();
+    GameModules::Installed().GameDataLoaded();
     Own(1, 5);   // a 2 m cube, category 1
     Own(7, 2);   // another cube of category 1
   }

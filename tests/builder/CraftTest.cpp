@@ -5,7 +5,6 @@
 
 #include "ads/AdvertisingViewer.h"
 #include "builder/BlocksParamsData.h"
-#include "builder/BuilderModule.h"
 #include "builder/CraftMainPanel.h"
 #include "builder/ElementPreviewSlot.h"
 #include "builder/SyncBuildModules.h"
@@ -37,7 +36,6 @@ using DidArere::BlocksParamsItem;
 class CraftTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    BuilderModule::RegisterResets();
     ASSERT_TRUE(platform::LoadSharedGameData(std::string_view(ReadGameData())));
     LoadedParts::FinishLoad(UserDataPart::BuildModules, true);
     NetworkReachability::SetReachable(true);

@@ -4,7 +4,6 @@
 #include "builder/BindingsOnElement.h"
 #include "builder/BuildElement.h"
 #include "builder/BuildElementsController.h"
-#include "builder/BuilderModule.h"
 #include "builder/TouchCamera.h"
 #include "platform/engine/TestWorld.h"
 #include "platform/input/Input.h"
@@ -43,7 +42,6 @@ BindingsOnElement& Block(const glm::vec3& at, float spread = 1.0f, float yaw = 0
 
 class MagnetTest : public ::testing::Test {
  protected:
-  void SetUp() override { BuilderModule::RegisterResets(); }
   platform::TestWorld world;
 };
 

@@ -14,6 +14,7 @@
 #include "platform/ui/UI.h"
 #include "rooms/CustomMapObjectInstantiator.h"
 #include "rooms/ModeController.h"
+#include "core/GameModules.h"
 #include "scenes/GameScenes.h"
 #include "server/library/SpecialPoint.h"
 
@@ -52,7 +53,8 @@ class CustomMapSceneTest : public RoomsFixture {
     platform::ResetSharedGameData();
     ASSERT_TRUE(platform::LoadSharedGameData(std::string_view(gameData->text)));
     DataTransfer::Maps::GetMaps();
-    GameScenes::RegisterGameScenes();
+    GameModules::Installed().RegisterRun();
+    GameModules::Installed().GameDataLoaded();
   }
 
   // Joins a room whose master has destroyed element 1, then plays its map.
