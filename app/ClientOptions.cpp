@@ -162,6 +162,12 @@ void AddOptions(CLI::App& app, ClientOptions& o) {
         if (ParseNumber(std::string_view(v), n) && n >= 1 && n <= ClientOptions::MaxOpponents) return {};
         return "needs a whole number from 1 to " + std::to_string(ClientOptions::MaxOpponents) + ", got '" + v + "'";
       }));
+  app.add_option("--build-map", o.buildMap, "after start-up, build a map of this name in the builder and save it")
+      ->type_name("NAME")
+      ->check(Check([](std::string& v) -> std::string {
+        const bool printable = std::all_of(v.begin(), v.end(), [](char c) { return c >= ' ' && c <= '~'; });
+        return v.size() >= 4 && v.size() <= 32 && printable ? "" : "needs 4 to 32 printable characters, got '" + v + "'";
+      }));
   app.add_option("--screenshot", o.screenshot, "write the picture of the scene (PNG) to FILE at the end of the run")
       ->type_name("FILE")
       ->check(Check([](std::string& v) -> std::string {

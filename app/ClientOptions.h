@@ -36,6 +36,10 @@ struct ClientOptions {
   // the main process.
   int opponent = 0;
 
+  // A map built in the builder and saved after start-up ("--build-map NAME"); a deathmatch
+  // builds one first when the player has none finished.
+  std::string buildMap;
+
   // The picture of the scene: one at the end of the run, and a numbered series.
   std::string screenshot;
   std::optional<double> screenshotEvery;

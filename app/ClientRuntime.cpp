@@ -76,6 +76,7 @@ std::string OwnExecutable() {
 ClientRuntime::ClientRuntime(ClientOptions options, std::ostream& out)
     : options_(std::move(options)), out_(out), player_(PlayerName(options_)) {
   if (options_.match) match_.emplace(*options_.match, options_.opponent > 0);
+  if (!options_.buildMap.empty()) buildMap_.emplace(options_.buildMap, options_.match.has_value());
   // A release build prints warnings and errors; --log (or a debug build) prints everything.
   const bool printAll = options_.printAllLog || platform::Application::Build().debugBuild;
   logSink_ = platform::Log::AddSink([this, printAll](const platform::LogLine& line) {
@@ -203,6 +204,7 @@ bool ClientRuntime::LimitReached() const {
   if (options_.seconds && platform::Time::GameTimeAsDouble() >= *options_.seconds) return true;
   if (options_.frames || options_.seconds) return false;
   if (match_) return matchOver_ || MatchCapReached();
+  if (buildMap_) return buildMap_->Finished() || platform::Time::GameTimeAsDouble() >= kUnlimitedRunCap;
   return quietFrames_ >= kSettledFrames || platform::Time::GameTimeAsDouble() >= kUnlimitedRunCap;
 }
 
@@ -291,6 +293,11 @@ void ClientRuntime::AfterFrame(double cpuSeconds) {
     platform::Log::Info("client: reached {} on frame {}", storage::Scene::GARAGE_PLAYER, summary_.frames);
     out_ << "client: start: " << ProfileLine() << std::endl;
     if (match_) finish_.NoteProfileBefore();
+    // A deathmatch is played on the player's own map: one is built first when there is none.
+    if (match_ && !buildMap_ && *options_.match == GameMode::Death_Match && options_.opponent == 0 &&
+        !BuildMapRoad::HasFinishedMap()) {
+      buildMap_.emplace("Arena of " + PlayerName(options_), true);
+    }
     if (garageAction_) garageAction_();
   }
   quietFrames_ = GarageQuiet() ? quietFrames_ + 1 : 0;
@@ -298,7 +305,9 @@ void ClientRuntime::AfterFrame(double cpuSeconds) {
   if (opponents_.Running() > 0 && opponents_.Poll() < options_.opponents && !opponentsMayEnd) {
     platform::Log::Warning("client: an opponent process ended before the run");
   }
-  if (match_ && summary_.reachedGarage) {
+  if (buildMap_ && !buildMap_->Finished() && summary_.reachedGarage) {
+    buildMap_->Frame(quietFrames_ >= kSettledFrames);
+  } else if (match_ && summary_.reachedGarage) {
     const MatchPlayer::State was = match_->CurrentState();
     match_->Frame(quietFrames_ >= kSettledFrames);
     if (was != MatchPlayer::State::InRoom && match_->CurrentState() == MatchPlayer::State::InRoom) {
@@ -362,7 +371,8 @@ int ClientRuntime::Run() {
   // As a shell reports a program ended by the signal, though this one printed its report.
   if (summary_.stopSignal != 0) return 128 + summary_.stopSignal;
   const bool noRoom = summary_.matchState == MatchPlayer::State::NoRoom;
-  return noRoom || pictureFailed ? 1 : 0;
+  const bool buildFailed = buildMap_ && (!buildMap_->Finished() || buildMap_->Failed());
+  return noRoom || pictureFailed || buildFailed ? 1 : 0;
 }
 
 bool ClientRuntime::StopRequested() const {
@@ -390,6 +400,7 @@ void ClientRuntime::PrintSummary() {
     }
     finish_.Print(out_);
   }
+  if (buildMap_) out_ << "client: " << buildMap_->Report() << '\n';
   out_ << "client: main-thread CPU " << summary_.cpuSecondsPerFrame * 1e6 << " us a frame; heaviest frame "
        << summary_.heaviestFrame << " (" << summary_.heaviestFrameCpuSeconds * 1e3 << " ms, "
        << summary_.heaviestFrameWork << ")\n";

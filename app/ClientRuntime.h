@@ -14,6 +14,7 @@
 #include "app/DataFolderLock.h"
 #include "app/EmbeddedPeers.h"
 #include "app/MatchFinish.h"
+#include "app/BuildMapRoad.h"
 #include "app/MatchPlayer.h"
 #include "app/MatchReport.h"
 #include "app/OpponentProcesses.h"
@@ -106,6 +107,7 @@ class ClientRuntime {
   ClientRunSummary summary_;
   long long quietFrames_ = 0;
   std::optional<MatchPlayer> match_;
+  std::optional<BuildMapRoad> buildMap_;
   MatchFinish finish_;
   OpponentProcesses opponents_;
   std::string opponentExecutable_;

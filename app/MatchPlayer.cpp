@@ -82,7 +82,7 @@ void MatchPlayer::SetState(State state) {
 
 void MatchPlayer::AskForRoom() {
   platform::Log::Info("player: asks for a {} match", MatchModes::Name(mode_));
-  Matchmaking().JoinMap(mode_);
+  Matchmaking().JoinMap(mode_, "", CustomMap());
   askedAt_ = platform::Time::GameTimeAsDouble();
   quietFrames_ = 0;
   SetState(State::Joining);
@@ -104,7 +104,7 @@ void MatchPlayer::Frame(bool garageSettled) {
       }
       return;
     case State::WaitingForRoom:
-      if (Matchmaking().Ready() && !PhotonController::FilterRooms(mode_, false, "").empty()) {
+      if (Matchmaking().Ready() && !PhotonController::FilterRooms(mode_, CustomMap(), "").empty()) {
         AskForRoom();
       } else if (platform::Time::GameTimeAsDouble() - askedAt_ > kJoinTimeout) {
         platform::Log::Error("player: no {} room was listed in {} s", MatchModes::Name(mode_), kJoinTimeout);

@@ -51,6 +51,8 @@ class MatchPlayer {
 
   GameMode mode_;
   bool waitForListedRoom_;
+  // Deathmatch rooms are played on user-built maps.
+  bool CustomMap() const { return mode_ == GameMode::Death_Match; }
   State state_ = State::InGarage;
   double askedAt_ = 0;
   int quietFrames_ = 0;

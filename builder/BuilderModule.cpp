@@ -2,6 +2,12 @@
 
 #include "builder/MusicContainer.h"
 #include "builder/SoundPlayer.h"
+#include "builder/BindingsOnElement.h"
+#include "builder/BlocksParamsData.h"
+#include "builder/BuildElementsController.h"
+#include "builder/BuilderController.h"
+#include "builder/BuilderTemplates.h"
+#include "builder/FinishBuildController.h"
 #include "builder/SyncBuildModules.h"
 #include "core/GameModules.h"
 
@@ -12,6 +18,15 @@ void Register(GameModules& modules) {
   modules.AddReset(&MusicContainer::ResetForTests);
   modules.AddReset(&SoundPlayer::ResetForTests);
   modules.AddReset(&SyncBuildModules::ResetForTests);
+  modules.AddReset(&DidArere::BlocksParamsData::ResetForTests);
+  modules.AddReset(&BuildElementsController::ResetForTests);
+  modules.AddReset(&BuilderController::ResetForTests);
+  modules.AddReset([] {
+    FinishBuildController::mapFinished = false;
+    MagneteButton::MagneteActive = true;
+  });
+  // The element, point and terrain templates and the palette icons follow the catalog.
+  modules.AddGameDataHook(&BuilderTemplates::Register);
 }
 
 }  // namespace BuilderModule

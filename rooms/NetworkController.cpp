@@ -83,7 +83,11 @@ platform::Transform* NetworkController::FindRespawn() {
   const std::string_view name = RespawnGroupName();
   if (name == "Respawn") {
     platform::GameObject* point = platform::GameObject::Find(name);
-    return point ? &point->GetTransform() : nullptr;
+    if (point) return &point->GetTransform();
+    // A user-built map has no single point: its players start at the team respawns.
+    if (!ModeController::IsCustomCraftedMapMode()) return nullptr;
+    platform::Transform* team = SelectSpawnFrom(platform::Random::Global().Range(0, 2) == 0 ? "Respawn_Red" : "Respawn_Blue");
+    return team ? team : SelectSpawnFrom("Respawn_Red");
   }
   return SelectSpawnFrom(name);
 }

@@ -53,5 +53,7 @@ void BuildFinishBattle(platform::Scene& scene);
 void RegisterFinishResources();
 // A map's battle scene: the objects and colliders of the map file named after the scene.
 void BuildMapScene(platform::Scene& scene);
+// The map builder; online it builds the room's user-built map for play.
+void BuildBuilder(platform::Scene& scene);
 
 }  // namespace GameScenes

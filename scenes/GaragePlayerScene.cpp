@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "builder/CraftMainPanel.h"
 #include "core/BackgroundSwitcher.h"
 #include "match/ExpController.h"
 #include "platform/ui/UISprite.h"
@@ -39,19 +40,20 @@ void CreateExpBar(platform::GameObject* root) {
   exp->progressSprite = platform::Ref<platform::UISprite>(CreateChild(bar, "Progress")->AddComponent<platform::UISprite>());
 }
 
-// The toast line, hidden until a text comes; built inactive so that it wakes with its parts.
-void CreateToast(platform::GameObject* root) {
-  platform::GameObject* toastObject = CreateChild(root, "GlobalMessage");
-  toastObject->SetActive(false);
-  platform::GameObject* line = CreateChild(toastObject, "Message");
-  line->SetActive(false);
-  auto* mover = line->AddComponent<platform::TweenPosition>();
-  mover->from = glm::vec3(0.0f, 60.0f, 0.0f);
-  auto* toast = toastObject->AddComponent<GlobalMessage>();
-  toast->_messageObject = line;
-  toast->_message = CreateLabel(line, "Text", "");
-  toast->_mover = mover;
-  toastObject->SetActive(true);
+// The craft face: the module balance, the builder, the daily free modules.
+void CreateCraftFace(platform::GameObject* build) {
+  auto* craft = build->AddComponent<CraftMainPanel>();
+  craft->_modulesCount = CreateLabel(build, "Modules", "0");
+  platform::Ref<CraftMainPanel> face(craft);
+  CreateButton(build, "ButtonBuilder", "Builder", [face] {
+    if (face) face->OnBuilderClick();
+  });
+  craft->_adsButtonCollider = CreateButton(build, "ButtonFreeModules", "Free modules", [face] {
+    if (face) face->OnAdsButton();
+  });
+  CreateButton(build, "ButtonClose", "Back", [face] {
+    if (face) face->Close();
+  });
 }
 
 // The main screen with its two groups; the build group shows only in the build screens.
@@ -59,6 +61,8 @@ void CreateMainScreen(platform::GameObject* root) {
   platform::GameObject* screenObject = CreateChild(root, "MainScreen");
   platform::GameObject* main = CreateChild(screenObject, "Main");
   platform::GameObject* build = CreateChild(screenObject, "Build");
+  CreateButton(main, "ButtonCraft", "Craft", [] { OpenCraftPanel::Open(); });
+  CreateCraftFace(build);
   build->SetActive(false);
   auto* screen = screenObject->AddComponent<MainScreenController>();
   screen->_main = {platform::Ref<platform::GameObject>(main)};

@@ -4,7 +4,9 @@
 
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIPanel.h"
+#include "platform/ui/TweenPosition.h"
 #include "platform/ui/UIRoot.h"
+#include "ui/GlobalMessage.h"
 
 namespace GameScenes {
 
@@ -33,6 +35,21 @@ platform::GameObject* CreateUIRoot(std::string_view name, int panelDepth) {
   root->AddComponent<platform::UIRoot>();
   root->AddComponent<platform::UIPanel>()->depth = panelDepth;
   return root;
+}
+
+// The toast line, hidden until a text comes; built inactive so that it wakes with its parts.
+void CreateToast(platform::GameObject* root) {
+  platform::GameObject* toastObject = CreateChild(root, "GlobalMessage");
+  toastObject->SetActive(false);
+  platform::GameObject* line = CreateChild(toastObject, "Message");
+  line->SetActive(false);
+  auto* mover = line->AddComponent<platform::TweenPosition>();
+  mover->from = glm::vec3(0.0f, 60.0f, 0.0f);
+  auto* toast = toastObject->AddComponent<GlobalMessage>();
+  toast->_messageObject = line;
+  toast->_message = CreateLabel(line, "Text", "");
+  toast->_mover = mover;
+  toastObject->SetActive(true);
 }
 
 }  // namespace GameScenes

@@ -18,5 +18,7 @@ platform::GameObject* CreateButton(platform::GameObject* parent, std::string_vie
                                    std::function<void()> onClick);
 // A UI tree's root object: a root marker and one panel of the given depth.
 platform::GameObject* CreateUIRoot(std::string_view name, int panelDepth = 0);
+// The toast line of global messages, hidden until a text comes.
+void CreateToast(platform::GameObject* root);
 
 }  // namespace GameScenes

@@ -22,9 +22,10 @@ void Register(GameModules& modules) {
   const std::string maps[] = {storage::Scene::MAP_WONDERFUL_HOUSE, storage::Scene::MAP_FORT,
                               storage::Scene::MAP_CLASH_BOYAN,     storage::Scene::MAP_LABORATORY,
                               storage::Scene::MAP_TURBINE_MAP,     storage::Scene::MAP_POSTAPPOCALIPSE,
-                              storage::Scene::BATTLE_ROYALE,       std::string(Mission),
-                              storage::Scene::BUILDER};
+                              storage::Scene::BATTLE_ROYALE,       std::string(Mission)};
   for (const std::string& map : maps) modules.AddScene(map, GameModules::NextBuildIndex, BuildMapScene);
+  // The map builder, which online builds the room's user-built map for play.
+  modules.AddScene(storage::Scene::BUILDER, GameModules::NextBuildIndex, BuildBuilder);
   modules.AddGameDataHook(&RegisterMapScenesFromCatalog);
   // After the maps, so that their build indices stay as they are.
   modules.AddRunSetup(&RegisterFinishResources);

@@ -24,6 +24,7 @@
 #include "ui/PanelAdsReminder.h"
 #include "ui/PauseController.h"
 #include "ui/PrivacyPolicyStep.h"
+#include "ui/QuestionBuyPanel.h"
 #include "ui/QuestionPanel.h"
 #include "ui/WinCounter.h"
 #include "ui/finish/BattleResults.h"
@@ -42,6 +43,7 @@ void Register(GameModules& modules) {
   SocialHooks::showLoadingOverlay = [] { LoadingPanel::Show(LoadingPanel::TypeLoading::Transparent); };
   SocialHooks::hideLoadingOverlay = &LoadingPanel::Hide;
   // The static hubs and singletons of this folder, reset before every run.
+  modules.AddReset(&QuestionBuyPanel::ResetForTests);
   modules.AddReset(&ChangeCameraNames::ResetForTests);
   modules.AddReset(&ConsumableButtonController::ResetForTests);
   modules.AddReset(&CursorController::ResetForTests);

@@ -522,18 +522,23 @@ for d in range(1, 4):
 
 # --- Builder -------------------------------------------------------------------------------
 section("BuildElements: map-builder blocks (Category > 0) and in-match elements (Category 0)")
+BUILD_SETS = ["WOOD", "STONE", "CITY"]
 for i in range(1, 25):
     in_match = i > 18
     rec("BuildElements", f"BuildElement_{i}", [
-        ("HP", 100 + 25 * i), ("Category", 0 if in_match else 1 + (i - 1) % 6),
+        ("HP", 100 + 25 * i if in_match else 400 * i), ("Category", 0 if in_match else 1 + (i - 1) % 6),
         ("Slot", (i - 19) % 5 if in_match else (i - 1) // 6), ("Price", 20 * i),
         ("Currency", "BUILD_MODULES" if not in_match else "COINS"), ("WOOD", 5 + i % 10),
         ("LevelToOpen", 1 + (i - 1) // 3),
+        ("Set", BUILD_SETS[(i - 19) // 5 % 3] if in_match else BUILD_SETS[(i - 1) % 3]),
+        ("DescriptionKey", f"BuildElement_{i}Description"),
     ])
 
-section("BuildTerrains: terrains of the map builder by section")
-for i in range(1, 9):
-    rec("BuildTerrains", f"BuildTerrain_{i}", [("IndexSection", (i - 1) % 4), ("Price", 50 * i), ("Currency", "BUILD_MODULES")])
+section("BuildTerrains: terrain pieces of the map builder by section (0 terrain, 1 ground, 2 sky, 3 surroundings)")
+for section_index, prefix in enumerate(["Terrain", "Texture", "Sky", "Environment"]):
+    for n in (1, 2):
+        rec("BuildTerrains", f"{prefix}_{n}", [("IndexSection", section_index), ("Price", 50 * n),
+                                               ("Currency", "BUILD_MODULES")])
 
 text = "\n".join(out).rstrip("\n") + "\n"
 sys.stdout.write(text)

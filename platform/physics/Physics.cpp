@@ -1,4 +1,5 @@
 #include "platform/physics/Physics.h"
+#include "platform/physics/BoxOverlap.h"
 
 #include <algorithm>
 #include <cmath>
@@ -145,6 +146,34 @@ std::vector<Collider*> Physics::OverlapSphere(const glm::vec3& center, float rad
     found.insert(found.end(), result.found.begin(), result.found.end());
   }
   return found;
+}
+
+std::vector<Collider*> BoxOverlap::Overlap(const glm::vec3& center, const glm::vec3& halfExtents,
+                                           const glm::quat& orientation, uint32_t layerMask,
+                                           QueryTriggerInteraction triggers) {
+  std::vector<Collider*> found;
+  const glm::vec4 rotation(orientation.x, orientation.y, orientation.z, orientation.w);
+  if (!Finite(center) || !Finite(halfExtents) || !std::isfinite(glm::dot(rotation, rotation))) return found;
+  if (halfExtents.x < 0.0f || halfExtents.y < 0.0f || halfExtents.z < 0.0f) return found;
+  PhysicsWorld::SyncIfStale();
+  const QueryFilter filter(layerMask, triggers);
+  btBoxShape box(ToBt(glm::max(halfExtents, glm::vec3(1e-4f))));
+  box.setMargin(0.0f);
+  btCollisionObject probe;
+  probe.setCollisionShape(&box);
+  const glm::quat q = glm::normalize(orientation);
+  probe.setWorldTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), ToBt(center)));
+  for (const auto& world : PhysicsWorld::All()) {
+    ::platform::Overlap result(&probe, filter);
+    world->Dynamics().contactTest(&probe, result);
+    found.insert(found.end(), result.found.begin(), result.found.end());
+  }
+  return found;
+}
+
+bool BoxOverlap::Check(const glm::vec3& center, const glm::vec3& halfExtents, const glm::quat& orientation,
+                       uint32_t layerMask, QueryTriggerInteraction triggers) {
+  return !Overlap(center, halfExtents, orientation, layerMask, triggers).empty();
 }
 
 bool Physics::CheckSphere(const glm::vec3& center, float radius, uint32_t layerMask, QueryTriggerInteraction triggers) {

@@ -92,6 +92,18 @@ bool UI::Click(std::string_view path) {
   return received;
 }
 
+bool UI::Press(std::string_view path, bool pressed) {
+  GameObject* object = ActiveTarget(path, "Press");
+  if (!object) return false;
+  std::vector<Ref<Component>> receivers;
+  for (size_t i = 0; i < object->ComponentCount(); ++i) receivers.emplace_back(object->ComponentAt(i));
+  bool received = false;
+  for (auto& receiver : receivers)
+    if (receiver) received = receiver->ReceiveMessage("OnPress", std::any(pressed)) || received;
+  if (!received) Log::Warning("UI Press: nothing at \"{}\" answers a press", path);
+  return received;
+}
+
 bool UI::Type(std::string_view path, std::string_view text, bool submit) {
   UIInput* input = ActiveComponent<UIInput>(path, "Type", "input");
   if (!input) return false;

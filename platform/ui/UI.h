@@ -45,6 +45,10 @@ class UI {
   // when the object is missing or inactive, its buttons are all disabled, or nothing on it
   // answers a click.
   static bool Click(std::string_view path);
+  // A press going down (true) or up (false): sends the press notification ("OnPress" with the
+  // bool) to the object's components, as a finger held on a widget would. False when nothing
+  // there answers it.
+  static bool Press(std::string_view path, bool pressed);
   // Types the text into the input at path (replacing its value), then submits it if asked.
   static bool Type(std::string_view path, std::string_view text, bool submit = false);
   static bool SetToggle(std::string_view path, bool value);

@@ -18,6 +18,7 @@ enum class UserDataPart : uint8_t {
   CustomSkins,
   Suits,
   Emotions,
+  BuildModules,
   BattleStatistic,  // the last: the count of parts follows from it
 };
 

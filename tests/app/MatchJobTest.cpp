@@ -390,9 +390,11 @@ TEST_F(MatchJobTest, MainJobAndItsOpponentMeetInOneRoom) {
 
 namespace {
 
-// The game makes no deathmatch room on a regular map: on an empty room server the search
-// waits, its room creation is refused, and the run says so and fails.
-TEST_F(MatchJobTest, DeathmatchWithNoListedRoomEndsWithoutARoom) {
+// Deathmatch rooms come from user-built maps: a player without a finished map of its own
+// builds one first in the builder (through the garage's craft face and the palette), saves it
+// to the game server, and then makes a room on it; alone there the run ends after its time
+// together in the room.
+TEST_F(MatchJobTest, ADeathmatchIsPlayedOnTheOwnMapBuiltFirst) {
   ClientOptions options;
   options.unpaced = true;
   options.printAllLog = true;
@@ -400,11 +402,13 @@ TEST_F(MatchJobTest, DeathmatchWithNoListedRoomEndsWithoutARoom) {
   options.match = GameMode::Death_Match;
   std::ostringstream out;
   ClientRuntime runtime(options, out);
-  EXPECT_EQ(runtime.Run(), 1);
-  EXPECT_EQ(runtime.Summary().matchState, MatchPlayer::State::NoRoom);
-  EXPECT_NE(out.str().find("has invalid mode 5"), std::string::npos) << out.str();
-  EXPECT_NE(out.str().find("matchmaking ended without a deathmatch room"), std::string::npos);
-  EXPECT_LT(runtime.Summary().gameSeconds, MatchPlayer::kJoinTimeout) << "noticed when matchmaking gave up";
+  EXPECT_EQ(runtime.Run(), 0) << out.str();
+  EXPECT_NE(out.str().find("build-map: placed 5 blocks and 21 points; map \"Arena of Rookie\""), std::string::npos)
+      << out.str();
+  EXPECT_NE(out.str().find("saved on the game server"), std::string::npos);
+  EXPECT_NE(out.str().find("Custom map uploaded id:"), std::string::npos);
+  EXPECT_NE(out.str().find("on custom map Arena of Rookie"), std::string::npos);
+  EXPECT_NE(runtime.Summary().matchState, MatchPlayer::State::NoRoom);
 }
 
 // A royale needs two players to leave its lobby: alone, the run ends after its time in the

@@ -66,6 +66,8 @@ bool Has(const std::vector<int>& modes, int mode) { return std::find(modes.begin
 TEST_F(MapScenesTest, EveryMapIsASceneWithThePointsOfItsModes) {
   for (const auto& [key, map] : Maps::mapData()) {
     SCOPED_TRACE(key);
+    // The builder's scene holds the player's own map (tests/builder).
+    if (key == "Builder") continue;
     ASSERT_TRUE(platform::SceneManager::IsRegistered(key));
     platform::LogCapture log;
     ASSERT_TRUE(platform::SceneManager::LoadScene(key));

@@ -71,6 +71,12 @@ int32_t Modules::GetUserBalance() const { return SyncBuildModules::Modules; }
 
 bool Modules::SetUserBalance(int32_t balance) {
   if (!NetworkReachability::IsReachable()) return false;
+  // Before the server's balance is in memory a change would be made from a guess, and the
+  // write would replace the server's balance with it.
+  if (!LoadedParts::IsLoaded(UserDataPart::BuildModules)) {
+    platform::Log::Warning("Modules: the balance has not loaded; the change to {} is refused", balance);
+    return false;
+  }
   SyncBuildModules::Modules = balance;
   SyncBuildModules::SaveData();
   return true;

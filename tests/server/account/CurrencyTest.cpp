@@ -31,6 +31,7 @@ class CurrencyTest : public ::testing::Test {
     DAL::Settings::DataTaskToWorker = [this](const DataTransportTask& task, auto, auto) { queued.push_back(task); };
     LoadedParts::FinishLoad(UserDataPart::Profile, true);
     LoadedParts::FinishLoad(UserDataPart::UpgradePoints, true);
+    LoadedParts::FinishLoad(UserDataPart::BuildModules, true);
   }
 
   std::vector<std::string> Errors() const {
@@ -89,10 +90,20 @@ TEST_F(CurrencyTest, TheStoresOfOtherPartsKeepTheirBalances) {
 
   ASSERT_TRUE(Currency::Modules()->SetUserBalance(6));
   EXPECT_EQ(SyncBuildModules::Modules, 6);
-  EXPECT_EQ(SyncBuildModules::Saved, std::optional<int32_t>(6));
+  ASSERT_EQ(queued.size(), 2u);
+  EXPECT_EQ(queued[1].Address(), "http://127.0.0.1:9/api/Legacy/DidArere/Modules/Set");
+  EXPECT_EQ(queued[1].Find("amount"), "6");
   ASSERT_TRUE(Currency::RoyaleTags()->SetUserBalance(7));
   EXPECT_EQ(RoyaleTagsData::Amount(), 7);
   EXPECT_EQ(Currency::RoyaleTags()->GetUserBalance(), 7);
+}
+
+TEST_F(CurrencyTest, ModulesRefuseChangesUntilTheirBalanceHasLoaded) {
+  LoadedParts::StartLoad(UserDataPart::BuildModules);
+  LoadedParts::FinishLoad(UserDataPart::BuildModules, false);
+  EXPECT_FALSE(Currency::Modules()->SetUserBalance(6));
+  EXPECT_EQ(SyncBuildModules::Modules, 0);
+  EXPECT_TRUE(queued.empty());
 }
 
 TEST_F(CurrencyTest, OfflineEverySetterRefusesAndNothingIsQueued) {

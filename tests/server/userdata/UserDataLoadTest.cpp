@@ -52,6 +52,7 @@ std::string ReadAsset(const std::string& path) {
 // The reads of the user-data load that reach the server, in the order of its steps.
 const std::vector<std::string> kReadsInOrder = {
     "api/UserData/Profile/Get",          "api/Legacy/BattleRoyale/Data/Get",   "api/Legacy/DidArere/Blocks/Get/All", "api/Legacy/DidArere/Map/Load",
+    "api/Legacy/DidArere/Modules/Get",
     "api/Legacy/BattleRoyale/Tags/Get",  "api/Legacy/BattleRoyale/Ressurect/Get",
     "api/Legacy/Skins/Simple/Get/All",   "api/Legacy/Skins/Custom/Get/All",    "api/Legacy/Skins/Suites/Get/All",
     "api/Legacy/Skins/Used/Get",         "api/Legacy/Upgrades/Get/Points",     "api/Legacy/BattleInfo/Get/Alone",
@@ -128,7 +129,7 @@ TEST_F(UserDataLoadTest, ANewAccountLoadsEveryPartInOrderAndGetsTheDefaults) {
   }
   EXPECT_EQ(standIns, (std::vector<std::string>{
                           "TestItemsByCategory.DownloadData",
-                          "ShardData.LoadData", "SyncBuildModules.LoadData",
+                          "ShardData.LoadData",
                           "ChatCustomization.LoadUserData", "ModificationController.LoadData",
                           "OfferDataLoader.LoadData", "OfferwallPrizes.LoadData", "UserItemSale.LoadData", "ChestsPrizesHandler.LoadData", "PromoDailyGifts.LoadData",
                           "VipController.Init"}));

@@ -1,0 +1,221 @@
+// The craft catalog and its slots: strength pictures, slot names, buying a count of an
+// element in one payment, the level lock of the city set, the module balance's load gate and
+// the daily free modules of the craft face.
+#include <gtest/gtest.h>
+
+#include "ads/AdvertisingViewer.h"
+#include "builder/BlocksParamsData.h"
+#include "builder/CraftMainPanel.h"
+#include "builder/ElementPreviewSlot.h"
+#include "builder/SyncBuildModules.h"
+#include "core/ConfigLoader.h"
+#include "core/GetServerDateTime.h"
+#include "core/ServiceCallLog.h"
+#include "platform/gamedata/GameData.h"
+#include "platform/object/GameObject.h"
+#include "platform/storage/Storage.h"
+#include "platform/ui/UIButton.h"
+#include "server/library/Settings.h"
+#include "server/userdata/LoadedParts.h"
+#include "server/userdata/currency/Currency.h"
+#include "platform/ui/Localization.h"
+#include "platform/ui/UILabel.h"
+#include "server/userdata/NetworkReachability.h"
+#include "server/userdata/UserCraftItems.h"
+#include "server/userdata/UserData.h"
+#include "tests/builder/BuilderFixture.h"
+#include "ui/QuestionBuyPanel.h"
+
+namespace builder_test {
+namespace {
+
+using DataTransfer::AuthoriData::UserCraftItems;
+using DidArere::BlocksParamsData;
+using DidArere::BlocksParamsItem;
+
+class CraftTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(platform::LoadSharedGameData(std::string_view(ReadGameData())));
+    LoadedParts::FinishLoad(UserDataPart::BuildModules, true);
+    NetworkReachability::SetReachable(true);
+  }
+  void TearDown() override { platform::ResetSharedGameData(); }
+
+  ElementPreviewSlot& Slot() {
+    platform::GameObject* object = platform::GameObject::Create("Slot");
+    return *object->AddComponent<ElementPreviewSlot>();
+  }
+};
+
+TEST_F(CraftTest, TheCatalogReadsEveryElementInGameDataOrder) {
+  const std::vector<BlocksParamsItem>& items = BlocksParamsData::Items();
+  ASSERT_EQ(items.size(), 24u);
+  EXPECT_EQ(items[0].key, "BuildElement_1");
+  EXPECT_EQ(items[0].hp, 400);
+  EXPECT_EQ(items[0].category, 1);
+  EXPECT_EQ(items[0].price.Value, 20);
+  EXPECT_EQ(items[0].price.Currency, CurrencyType::BUILD_MODULES);
+  EXPECT_TRUE(items[18].IsInfiniteCount());
+  EXPECT_EQ(items[18].price.Currency, CurrencyType::COINS);
+  EXPECT_EQ(BlocksParamsData::GetItem(7)->set, DidArere::BuildElementSet::WOOD);
+  EXPECT_EQ(BlocksParamsData::GetItem(999), nullptr);
+}
+
+TEST_F(CraftTest, ACatalogKeyThatIsNoElementEndsTheReadingThere) {
+  platform::ResetSharedGameData();
+  BlocksParamsData::ResetForTests();
+  ASSERT_TRUE(platform::LoadSharedGameData(std::string_view(
+      "@BuildElements BuildElement_3\nHP=10\nSet=STONE\n\n@BuildElements Wall\nHP=10\nSet=WOOD\n\n"
+      "@BuildElements BuildElement_4\nHP=10\nSet=CITY\n")));
+  ASSERT_EQ(BlocksParamsData::Items().size(), 1u);
+  EXPECT_EQ(BlocksParamsData::Items()[0].set, DidArere::BuildElementSet::STONE);
+}
+
+TEST_F(CraftTest, StrengthAndSlotNames) {
+  for (auto [hp, strength] : {std::pair{999, 0}, {1000, 1}, {4999, 1}, {5000, 2}, {9'999'999, 2}, {10'000'000, 0}}) {
+    EXPECT_EQ(ElementPreviewSlot::Strength(hp), strength) << hp;
+  }
+  EXPECT_EQ(ElementPreviewSlot::SlotName(42, true), "1/BuildElement_0042");
+  EXPECT_EQ(ElementPreviewSlot::SlotName(42, false), "2/BuildElement_0042");
+
+  ElementPreviewSlot& slot = Slot();
+  BlocksParamsItem item = *BlocksParamsData::GetItem(1);
+  item.id = 42;
+  slot.Setup(item);
+  EXPECT_EQ(slot.GetGameObject().Name(), "2/BuildElement_0042");
+  UserCraftItems::ChangeAmount(42, 2);
+  EXPECT_EQ(slot.GetGameObject().Name(), "2/BuildElement_0042") << "redrawn only when told";
+  slot.UpdateSlot();
+  EXPECT_EQ(slot.GetGameObject().Name(), "1/BuildElement_0042");
+}
+
+TEST_F(CraftTest, BuyingThreeAtFortyIsOnePaymentOfOneHundredTwentyThatAddsThree) {
+  SyncBuildModules::Modules = 500;
+  BlocksParamsItem item = *BlocksParamsData::GetItem(2);
+  ASSERT_EQ(item.price.Value, 40);
+  ElementPreviewSlot& slot = Slot();
+  slot.Setup(item);
+  slot.OnPressBuy();
+  ASSERT_EQ(QuestionBuyPanel::Questions().size(), 1u);
+  const QuestionBuyPanel::Question& question = QuestionBuyPanel::Questions()[0];
+  EXPECT_EQ(question.price.Value, 40);
+  EXPECT_FALSE(question.oneUnit);
+  question.onBuy(3);
+  EXPECT_EQ(SyncBuildModules::Modules, 380);
+  EXPECT_EQ(ServiceCallLog::Count("ShopPurchaseManager.Buy"), 1u);
+  EXPECT_EQ(UserCraftItems::GetCount(2), 3);
+  EXPECT_TRUE(ServiceCallLog::Contains("PanelGetPrize.Show(1)"));
+}
+
+TEST_F(CraftTest, AShortBalanceOpensTheBankAndAFailedPaymentChangesNoCount) {
+  SyncBuildModules::Modules = 10;
+  ElementPreviewSlot& slot = Slot();
+  slot.Setup(*BlocksParamsData::GetItem(2));
+  slot.OnPressBuy();
+  EXPECT_TRUE(QuestionBuyPanel::Questions().empty());
+  EXPECT_TRUE(ServiceCallLog::Contains("ShopPurchaseManager.OpenBankWithNotification"));
+  slot.BuyConfirmed(1);
+  EXPECT_EQ(UserCraftItems::GetCount(2), 0);
+  EXPECT_EQ(SyncBuildModules::Modules, 10);
+}
+
+TEST_F(CraftTest, ACityElementIsLockedBelowTheConfiguredLevel) {
+  ConfigLoader::ConfigData()["BuildInGameLastSetLevel"] = "10";
+  const BlocksParamsItem* city = nullptr;
+  for (const BlocksParamsItem& item : BlocksParamsData::Items()) {
+    if (item.IsInfiniteCount() && item.set == DidArere::BuildElementSet::CITY) city = &item;
+  }
+  if (!city) {
+    // The shipped data keeps the city set for later levels; one element stands in for it.
+    static BlocksParamsItem made = *BlocksParamsData::GetItem(20);
+    made.set = DidArere::BuildElementSet::CITY;
+    city = &made;
+  }
+  platform::GameObject* object = platform::GameObject::Create("InGameSlot");
+  auto* slot = object->AddComponent<BuildInGamePreviewSlot>();
+  platform::GameObject* lock = platform::GameObject::Create("Lock");
+  lock->SetActive(false);
+  slot->_disableByLevel = lock;
+  slot->_levelLabel = platform::GameObject::Create("Level")->AddComponent<platform::UILabel>();
+  DataTransfer::UserData::Level = 9;
+  slot->Setup(*city);
+  EXPECT_TRUE(slot->NeedBlockByLevel());
+  EXPECT_TRUE(lock->ActiveSelf());
+  EXPECT_EQ(slot->_levelLabel->Text(), "10 " + platform::Localization::Get("0400"));
+  slot->OnPressBuy();
+  EXPECT_TRUE(QuestionBuyPanel::Questions().empty()) << "a locked element is not sold";
+  DataTransfer::UserData::Level = 10;
+  EXPECT_FALSE(slot->NeedBlockByLevel());
+}
+
+TEST_F(CraftTest, PressingAnOwnedInMatchElementOnlyChoosesItForItsSlot) {
+  const BlocksParamsItem& item = *BlocksParamsData::GetItem(20);
+  UserCraftItems::ChangeAmount(20, 1);
+  platform::GameObject* object = platform::GameObject::Create("InGameSlot");
+  auto* slot = object->AddComponent<BuildInGamePreviewSlot>();
+  slot->Setup(item);
+  slot->OnPressBuy();
+  EXPECT_EQ(platform::Storage::Protected().GetInt("SelectedElement_" + std::to_string(item.slot), 0), 20);
+  EXPECT_FALSE(ServiceCallLog::Contains("ShopPurchaseManager.Buy"));
+}
+
+TEST_F(CraftTest, AFailedBalanceLoadLeavesTheBalanceUnloadedAndUnchangeable) {
+  LoadedParts::StartLoad(UserDataPart::BuildModules);
+  SyncBuildModules::Modules = 0;
+  // No server answers: the request fails in transport.
+  ASSERT_TRUE(DAL::Settings::SetWebHost("http://127.0.0.1:9/"));
+  struct Host : platform::Component {};
+  auto* host = platform::GameObject::Create("Host")->AddComponent<Host>();
+  const platform::TaskHandle load = host->StartTask(SyncBuildModules::LoadData());
+  platform::TestWorld world;
+  platform::PlatformRuntime::Wire();
+  ASSERT_TRUE(testsupport::StepUntil([&] { world.Step(); }, [&] { return !load.IsRunning(); }));
+  EXPECT_FALSE(LoadedParts::IsLoaded(UserDataPart::BuildModules));
+  EXPECT_FALSE(Currency::Modules()->SetUserBalance(50));
+  EXPECT_EQ(SyncBuildModules::Modules, 0);
+}
+
+class CraftFaceTest : public CraftTest {
+ protected:
+  CraftMainPanel& Face() {
+    platform::GameObject* object = platform::GameObject::Create("Build");
+    auto* face = object->AddComponent<CraftMainPanel>();
+    platform::GameObject* button = platform::GameObject::Create("ButtonFreeModules");
+    button->AddComponent<platform::UIButton>();
+    face->_adsButtonCollider = button;
+    return *face;
+  }
+  bool ButtonEnabled(CraftMainPanel& face) { return face._adsButtonCollider->GetComponent<platform::UIButton>()->IsEnabled(); }
+  platform::TestWorld world;
+};
+
+TEST_F(CraftFaceTest, TheFreeModulesAreOfferedOnANewServerDayAndNotAfterAWatchedVideo) {
+  ConfigLoader::ConfigData()["AdsFreeCraftDetails"] = "10";
+  GetServerDateTime::dtm = DateTime(2026, 12, 28, 10, 0, 0);
+  platform::Storage::Protected().SetString(CraftMainPanel::LastButtonDateClicked, "2026-12-27 23:10:00");
+  CraftMainPanel& face = Face();
+  world.Step();
+  EXPECT_TRUE(CraftMainPanel::IsAdsButtonEnable());
+  EXPECT_TRUE(ButtonEnabled(face));
+  face.OnAdsButton();
+  ASSERT_TRUE(AdvertisingViewer::Instance().FinishVideo(true));
+  EXPECT_EQ(SyncBuildModules::Modules, 10);
+  EXPECT_FALSE(CraftMainPanel::IsAdsButtonEnable());
+  EXPECT_FALSE(ButtonEnabled(face));
+}
+
+TEST_F(CraftFaceTest, OfflineTheGrantFailsFirstAndTheOfferStays) {
+  ConfigLoader::ConfigData()["AdsFreeCraftDetails"] = "10";
+  NetworkReachability::SetReachable(false);
+  CraftMainPanel& face = Face();
+  world.Step();
+  face.OnAdsButton();
+  ASSERT_TRUE(AdvertisingViewer::Instance().FinishVideo(true));
+  EXPECT_EQ(SyncBuildModules::Modules, 0);
+  EXPECT_FALSE(platform::Storage::Protected().HasKey(CraftMainPanel::LastButtonDateClicked));
+  EXPECT_TRUE(CraftMainPanel::IsAdsButtonEnable());
+}
+
+}  // namespace
+}  // namespace builder_test
