@@ -176,6 +176,8 @@ void RoomService::OnLeaveLobby(const WireLeaveLobby&) {
 void RoomService::OnCreateRoom(const WireCreateRoom& m) {
   if (!IsValidName(m.name)) return Reply(m.kType, WireError::InvalidRequest);
   if (FindRoom(current_->appVersion, m.name)) return Reply(m.kType, WireError::GameIdAlreadyExists);
+  if (WireError error = Room::CanCreateWith(m.options.customProperties, m.playerProperties); error != WireError::Ok)
+    return Reply(m.kType, error);
   rooms_.push_back(std::make_unique<Room>(current_->appVersion, m, outbox_));
   Log::Info("roomserver: room \"{}\" created by {}", m.name, current_->userId);
   EnterRoom(*current_, *rooms_.back(), m.playerProperties, {}, true);
@@ -186,16 +188,21 @@ void RoomService::OnJoinRoom(const WireJoinRoom& m) {
   if (room == nullptr) return Reply(m.kType, WireError::GameDoesNotExist);
   WireError error = room->CanJoin(current_->userId, m.password, m.expectedUsers);
   if (error == WireError::WrongPassword) return Reply(m.kType, error);
-  // A user joining again (a reconnect the server has not noticed yet) replaces its old seat.
+  // A user joining again (a reconnect the server has not noticed yet) replaces its old seat,
+  // and the old connection is told it has left: it sends nothing into the room any more.
   for (auto& [id, session] : sessions_) {
     if (id != current_->id && session.room == room && session.userId == current_->userId) {
+      Log::Warning("roomserver: user {} joined \"{}\" again from another connection: the old one leaves",
+                   current_->userId, m.name);
       LeaveRoom(session);
+      Send(id, EncodeWireMessage(WireRoomLeft{}));
       room = FindRoom(current_->appVersion, m.name);  // gone when that seat was the last
       if (room == nullptr) return Reply(m.kType, WireError::GameDoesNotExist);
       error = room->CanJoin(current_->userId, m.password, m.expectedUsers);
       break;
     }
   }
+  if (error == WireError::Ok) error = room->CanTakePlayerProperties(m.playerProperties);
   if (error != WireError::Ok) return Reply(m.kType, error);
   EnterRoom(*current_, *room, m.playerProperties, m.expectedUsers, false);
 }

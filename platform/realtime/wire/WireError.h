@@ -17,6 +17,7 @@ enum class WireError : int32_t {
   WrongPassword = 32700,
   PropertiesMismatch = 32701,  // the expected values of a property update did not match
   ViewIdInUse = 32702,
+  LimitExceeded = 32703,  // the room's or the sender's share of properties, cache or objects is full
 };
 
 const char* WireErrorName(WireError error);

@@ -132,7 +132,7 @@ struct WireSetRoomProperties {
 
 struct WireSetPlayerProperties {
   static constexpr WireMessageType kType = WireMessageType::SetPlayerProperties;
-  int32_t actor = 0;  // any player of the room
+  int32_t actor = 0;  // the sender's own actor: the server refuses another's
   WireTable properties;
   WireTable expected;
   void Write(WireWriter& w) const;

@@ -71,6 +71,7 @@ const char* WireErrorName(WireError error) {
     case WireError::WrongPassword: return "WrongPassword";
     case WireError::PropertiesMismatch: return "PropertiesMismatch";
     case WireError::ViewIdInUse: return "ViewIdInUse";
+    case WireError::LimitExceeded: return "LimitExceeded";
   }
   return "?";
 }
