@@ -30,8 +30,12 @@ class PhotonController : public platform::Component, public platform::RealtimeCa
   // The live instance; empty when none.
   static platform::Ref<PhotonController> Instance() { return instance_; }
 
+  // How long a join may go unanswered before the client gives up on it.
+  static constexpr float JoinAnswerSeconds = 10.0f;
+
   bool _rejoinOnFail = false;
   platform::TaskHandle _connectingTask;
+  platform::TaskHandle _joinDeadline;
   RoomData currentRoomData;
   int _waitRooms = 0;
   int _waitMax = 3;
@@ -92,6 +96,7 @@ class PhotonController : public platform::Component, public platform::RealtimeCa
   void SearchWithRatingOrder(std::vector<platform::RoomInfo> rooms);
   void OnUserMapFetched(const std::string& json);
   void OnUserMapFailed();
+  platform::Task JoinDeadline(std::string roomName);
 
   bool ready_ = false;
   static inline platform::Ref<PhotonController> instance_;

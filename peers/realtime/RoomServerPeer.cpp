@@ -5,11 +5,14 @@
 #include <atomic>
 #include <chrono>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 
 #include "peers/realtime/HandshakeExpiry.h"
 #include "peers/realtime/RoomService.h"
+#include "peers/realtime/TokenVerifier.h"
 #include "platform/log/Log.h"
 
 namespace peers {
@@ -64,15 +67,19 @@ struct RoomServerPeer::Impl {
   std::mutex lifecycle;
   std::mutex dropMutex;
   std::vector<std::string> drops;  // user ids whose connections go at the next step
+  std::optional<std::string> tokenCheckUrl;  // under dropMutex; taken by the next step
 
   void Run() {
     EnetOutbox outbox;
     RoomService service(outbox);
     SessionId nextSession = 1;
     HandshakeExpiry expiry(handshakeTimeout);
+    std::unique_ptr<TokenVerifier> verifier;
     auto nextSweep = HandshakeExpiry::Clock::now();
     while (!stopping.load(std::memory_order_relaxed)) {
       const auto stepStart = std::chrono::steady_clock::now();
+      TakeTokenCheck(service, verifier);
+      if (verifier) verifier->TakeAnswers([&](SessionId s, bool valid) { service.TokenChecked(s, valid); });
       ServiceOnce(service, outbox, nextSession);
       DropRequested(service, outbox);
       DropRequested(service, outbox);
@@ -133,6 +140,19 @@ struct RoomServerPeer::Impl {
       case ENET_EVENT_TYPE_NONE:
         break;
     }
+  }
+
+  void TakeTokenCheck(RoomService& service, std::unique_ptr<TokenVerifier>& verifier) {
+    std::optional<std::string> url;
+    {
+      std::lock_guard lock(dropMutex);
+      url = std::exchange(tokenCheckUrl, std::nullopt);
+    }
+    if (!url) return;
+    verifier = std::make_unique<TokenVerifier>(*url);
+    service.SetTokenCheck([raw = verifier.get()](SessionId session, const std::string& userId,
+                                                 const std::string& token) { raw->Check(session, userId, token); });
+    platform::Log::Info("roomserver: user ids are taken only with a token {} confirms", *url);
   }
 
   void DropRequested(RoomService& service, EnetOutbox& outbox) {
@@ -208,6 +228,7 @@ bool RoomServerPeer::Start(const RoomServerOptions& options) {
   impl_->port = bound.port;
   impl_->stopping = false;
   impl_->handshakeTimeout = std::chrono::milliseconds(options.handshakeTimeoutMs);
+  if (!options.tokenCheckUrl.empty()) RequireTokens(options.tokenCheckUrl);
   impl_->thread = std::thread([impl = impl_.get()] { impl->Run(); });
   return true;
 }
@@ -225,6 +246,12 @@ void RoomServerPeer::Stop() {
 bool RoomServerPeer::IsRunning() const { return impl_->port.load() != 0; }
 
 int RoomServerPeer::Port() const { return impl_->port.load(); }
+
+void RoomServerPeer::RequireTokens(std::string gameServerUrl) {
+  if (!gameServerUrl.empty() && gameServerUrl.back() != '/') gameServerUrl += '/';
+  std::lock_guard lock(impl_->dropMutex);
+  impl_->tokenCheckUrl = std::move(gameServerUrl);
+}
 
 void RoomServerPeer::DropClient(const std::string& userId) {
   std::lock_guard lock(impl_->dropMutex);

@@ -95,7 +95,9 @@ void RoomService::NoteDrop(SessionId session, WireDispatchResult result, std::sp
 void RoomService::OnWrongState(WireMessageType type) {
   // An operation sent too early or too late is answered so the client does not wait forever;
   // stray stream updates and pings are not.
-  if (current_->state == AwaitingHello || type == WireMessageType::State || type == WireMessageType::Ping) return;
+  if (current_->state == AwaitingHello || current_->state == AwaitingToken || type == WireMessageType::State ||
+      type == WireMessageType::Ping)
+    return;
   Reply(type, WireError::NotAllowedInState);
 }
 
@@ -154,10 +156,32 @@ void RoomService::OnHello(const WireHello& m) {
     outbox_.Disconnect(current_->id);
     return;
   }
-  current_->state = Connected_;
-  current_->userId = IsValidName(m.userId) ? m.userId : "user-" + std::to_string(nextUserNumber_++);
   current_->appVersion = m.appVersion;
-  Send(current_->id, EncodeWireMessage(WireWelcome{WireLimits::kProtocolVersion, current_->userId, NowMs()}));
+  // An assigned id is the server's own; a chosen one is taken only with its owner's token.
+  if (!IsValidName(m.userId)) {
+    current_->userId = "user-" + std::to_string(nextUserNumber_++);
+    return Welcome(*current_);
+  }
+  current_->userId = m.userId;
+  if (!tokenCheck_) return Welcome(*current_);
+  current_->state = AwaitingToken;
+  tokenCheck_(current_->id, m.userId, m.token);
+}
+
+void RoomService::Welcome(Session& session) {
+  session.state = Connected_;
+  Send(session.id, EncodeWireMessage(WireWelcome{WireLimits::kProtocolVersion, session.userId, NowMs()}));
+}
+
+void RoomService::TokenChecked(SessionId id, bool valid) {
+  auto it = sessions_.find(id);
+  if (it == sessions_.end() || it->second.state != AwaitingToken) return;
+  Session& session = it->second;
+  if (valid) return Welcome(session);
+  Log::Warning("roomserver: user {} refused: the game server did not confirm its token", session.userId);
+  Send(id, EncodeWireMessage(WireRefused{static_cast<int32_t>(WireError::InvalidAuthentication),
+                                         "the user id's token is not valid"}));
+  outbox_.Disconnect(id);
 }
 
 void RoomService::OnPing(const WirePing& m) { Send(current_->id, EncodeWireMessage(WirePong{m.clientTimeMs, NowMs()})); }

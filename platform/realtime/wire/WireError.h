@@ -10,6 +10,7 @@ enum class WireError : int32_t {
   InvalidRequest = -6,      // fields out of range: empty or overlong name, bad target
   NotAllowedInState = -3,   // e.g. CreateRoom while in a room, SetMasterClient by a non-master
   ProtocolMismatch = -2,    // Hello with another protocol version
+  InvalidAuthentication = 32767,  // a user id without a token the game server confirms
   GameIdAlreadyExists = 32766,
   GameFull = 32765,         // also when the free slots are reserved for expected users
   GameClosed = 32764,

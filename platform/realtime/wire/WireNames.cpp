@@ -72,6 +72,7 @@ const char* WireErrorName(WireError error) {
     case WireError::PropertiesMismatch: return "PropertiesMismatch";
     case WireError::ViewIdInUse: return "ViewIdInUse";
     case WireError::LimitExceeded: return "LimitExceeded";
+    case WireError::InvalidAuthentication: return "InvalidAuthentication";
   }
   return "?";
 }
