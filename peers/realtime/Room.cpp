@@ -21,9 +21,16 @@ size_t EncodedBytes(const WireTable& table) {
 // of everything else in the state are `otherBytes`).
 std::optional<std::pair<WireTable, size_t>> Merged(const WireTable& table, const WireTable& changes, size_t maxKeys,
                                                    size_t otherBytes) {
+  // The count first, without a copy: a flood of new keys is refused at the cost of its lookups.
+  size_t added = 0, removed = 0;
+  for (const WireEntry& change : changes) {
+    const bool present = table.Contains(change.key);
+    if (change.value.IsNull()) removed += present ? 1 : 0;
+    else added += present ? 0 : 1;
+  }
+  if (table.Size() + added - removed > maxKeys) return std::nullopt;
   WireTable merged = table;
   merged.Merge(changes);
-  if (merged.Size() > maxKeys) return std::nullopt;
   const size_t bytes = EncodedBytes(merged);
   if (otherBytes + bytes > RoomLimits::kMaxStateBytes) return std::nullopt;
   return std::make_pair(std::move(merged), bytes);

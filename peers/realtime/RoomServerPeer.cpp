@@ -60,6 +60,7 @@ struct RoomServerPeer::Impl {
   ENetHost* host = nullptr;
   std::thread thread;
   std::atomic<bool> stopping{false};
+  std::atomic<bool> holdJoins{false};
   std::atomic<int> port{0};
   std::chrono::milliseconds handshakeTimeout{0};
   mutable std::mutex statsMutex;
@@ -114,7 +115,7 @@ struct RoomServerPeer::Impl {
     }
   }
 
-  static void Handle(ENetEvent& event, RoomService& service, EnetOutbox& outbox, SessionId& nextSession) {
+  void Handle(ENetEvent& event, RoomService& service, EnetOutbox& outbox, SessionId& nextSession) {
     switch (event.type) {
       case ENET_EVENT_TYPE_CONNECT: {
         SessionId session = nextSession++;
@@ -125,8 +126,12 @@ struct RoomServerPeer::Impl {
       }
       case ENET_EVENT_TYPE_RECEIVE: {
         auto session = static_cast<SessionId>(reinterpret_cast<uintptr_t>(event.peer->data));
-        service.Received(session, event.channelID,
-                         std::span<const uint8_t>(event.packet->data, event.packet->dataLength));
+        const bool held = holdJoins.load(std::memory_order_relaxed) && event.packet->dataLength > 0 &&
+                          event.packet->data[0] == static_cast<uint8_t>(platform::WireMessageType::JoinRoom);
+        if (!held) {
+          service.Received(session, event.channelID,
+                           std::span<const uint8_t>(event.packet->data, event.packet->dataLength));
+        }
         enet_packet_destroy(event.packet);
         break;
       }
@@ -252,6 +257,8 @@ void RoomServerPeer::RequireTokens(std::string gameServerUrl) {
   std::lock_guard lock(impl_->dropMutex);
   impl_->tokenCheckUrl = std::move(gameServerUrl);
 }
+
+void RoomServerPeer::HoldJoins(bool hold) { impl_->holdJoins = hold; }
 
 void RoomServerPeer::DropClient(const std::string& userId) {
   std::lock_guard lock(impl_->dropMutex);

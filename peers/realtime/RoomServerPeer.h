@@ -54,6 +54,9 @@ class RoomServerPeer {
   // From the next step on, user ids need a token the game server at that URL confirms (for
   // a server started before the game server it checks with).
   void RequireTokens(std::string gameServerUrl);
+  // Fault switch for tests: join requests are taken off the wire and never answered (a reply
+  // lost on the way), until switched off.
+  void HoldJoins(bool hold);
   // Fault switch for tests: at its next step the server cuts every connection of that user
   // (the client's link reports the loss, the room sees the player leave).
   void DropClient(const std::string& userId);
