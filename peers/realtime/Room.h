@@ -19,7 +19,9 @@ namespace peers {
 struct RoomLimits {
   static constexpr size_t kMaxRoomProperties = 256;
   static constexpr size_t kMaxPlayerProperties = 64;
-  static constexpr size_t kMaxStateBytes = 96 * 1024;  // room and player properties, encoded
+  // Room and player properties, encoded: a crafted map keeps its added blocks in a room
+  // property, so the share is large, and still leaves the join snapshot a quarter of a message.
+  static constexpr size_t kMaxStateBytes = 192 * 1024;
   static constexpr size_t kMaxCachedPerActor = 512;     // buffered calls and instantiations
   static constexpr size_t kMaxCachedPerRoom = 2048;
   static constexpr size_t kMaxCachedBytesPerActor = 512 * 1024;
