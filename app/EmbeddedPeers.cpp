@@ -28,6 +28,8 @@ bool EmbeddedPeers::Start(const EmbeddedPeersOptions& options) {
       return false;
     }
     platform::Log::Info("client: embedded game server at {}", gameServer_->BaseUrl());
+    // Seats in its rooms go to user ids this game server signed in.
+    if (roomServer_) roomServer_->RequireTokens(gameServer_->BaseUrl());
   }
   return true;
 }

@@ -67,9 +67,10 @@ VirtualPlayer BattleController::ConvertToVPlayer(const platform::RealtimePlayer*
   record.userId = player->UserId();
   const platform::PlayerPtr shared = Shared(player);
   if (!shared) return record;
-  record.Kills = PropManager::GetPlayerInt(shared, PhotonKeys::PLAYER_KILLS);
-  record.Deaths = PropManager::GetPlayerInt(shared, PhotonKeys::PLAYER_DEATHS);
-  record.Exp = PropManager::GetPlayerInt(shared, PhotonKeys::PLAYER_EXP);
+  // Counts a player writes about itself are never below zero, whatever it sent.
+  record.Kills = std::max(0, PropManager::GetPlayerInt(shared, PhotonKeys::PLAYER_KILLS));
+  record.Deaths = std::max(0, PropManager::GetPlayerInt(shared, PhotonKeys::PLAYER_DEATHS));
+  record.Exp = std::max(0, PropManager::GetPlayerInt(shared, PhotonKeys::PLAYER_EXP));
   record.Team = PropManager::GetPlayerInt(shared, PhotonKeys::PLAYER_TEAM);
   record.Vip = PropManager::GetPlayerInt(shared, PhotonKeys::PLAYER_VIP);
   record.Rating = PropManager::GetPlayerInt(shared, PhotonKeys::PLAYER_RATING);

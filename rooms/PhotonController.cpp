@@ -96,6 +96,7 @@ void PhotonController::ConnectToPhoton() {
   platform::RealtimeClient& client = platform::SharedRealtime();
   platform::DataResult<int64_t> userId = DAL::Settings::UserId();
   client.SetAuthUserId(userId.Ok() ? std::to_string(userId.Value()) : std::string());
+  client.SetAuthToken(DAL::Settings::Token().value_or(std::string()));
   platform::Log::Info("Photon auth user id: {}", client.AuthUserId());
   client.Connect(GameSettings::PhotonId);
 }

@@ -34,9 +34,13 @@ class PhotonController : public platform::Component, public platform::RealtimeCa
   // The live instance; empty when none.
   static platform::Ref<PhotonController> Instance() { return instance_; }
 
+  // How long a join may go unanswered before the client gives up on it.
+  static constexpr float JoinAnswerSeconds = 10.0f;
+
   bool _rejoinOnFail = false;
   platform::TaskHandle _connectingTask;
   platform::TaskHandle _sideTask;
+  platform::TaskHandle _joinDeadline;
   RoomData currentRoomData;
   int _waitRooms = 0;
   int _waitMax = 3;
@@ -107,6 +111,7 @@ class PhotonController : public platform::Component, public platform::RealtimeCa
   // the player properties are set and the room's scene is loaded.
   platform::Task SettleOnceSidesKnown(std::vector<int> earlier);
   static bool SidesKnown(const std::vector<int>& earlier);
+  platform::Task JoinDeadline(std::string roomName);
 
   bool ready_ = false;
   static inline platform::Ref<PhotonController> instance_;

@@ -15,6 +15,7 @@
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "platform/realtime/Realtime.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/task/Waits.h"
 #include "platform/time/Time.h"
 #include "rooms/DisconnectAFKCommon.h"
@@ -27,6 +28,7 @@
 #include "rooms/RoomFilter.h"
 #include "rooms/RoomMessage.h"
 #include "server/library/account/api/MapCacheAPI.h"
+#include "server/storage.h"
 #include "server/userdata/Maps.h"
 #include "server/userdata/UserData.h"
 #include "server/userdata/UserMaps.h"
@@ -92,7 +94,25 @@ void PhotonController::JoinRoom(const std::string& roomName, GameMode roomMode, 
   if (!sent) {
     platform::Log::Warning("PhotonController: the join of room \"{}\" could not be sent", roomName);
     LoadingPanel::Hide();
+    return;
   }
+  StopTask(_joinDeadline);
+  _joinDeadline = StartTask(JoinDeadline(roomName));
+}
+
+// A join the service never answers (a lost reply, a snapshot too large to take) must not
+// leave the player on the loading overlay: give up, say so and go back to the garage.
+platform::Task PhotonController::JoinDeadline(std::string roomName) {
+  const platform::WaitForSecondsRealtime wait(JoinAnswerSeconds);
+  co_await wait;
+  if (platform::SharedRealtime().InRoom()) co_return;
+  platform::Log::Warning("PhotonController: no answer to the join of room \"{}\" in {} s; back to the garage",
+                         roomName, JoinAnswerSeconds);
+  DisconnectFromPhoton();
+  LoadingPanel::Hide();
+  RoomMessage::Show("0188", 3.0f);
+  if (platform::SceneManager::GetActiveScene().Name() != storage::Scene::GARAGE_PLAYER)
+    LevelLoader::LoadLevel(storage::Scene::GARAGE_PLAYER);
 }
 
 void PhotonController::CreateRoom(const std::string& mapName, int maxPlayers, const std::string& roomName,
@@ -217,6 +237,7 @@ void PhotonController::CreateRoomAction(RoomData room) {
 }
 
 void PhotonController::OnJoinRoomFailed(int code, const std::string& message) {
+  StopTask(_joinDeadline);
   if (_rejoinOnFail) {
     JoinMap(ModeController::ModeGame(), ModeController::CurrentMapData.MapScene,
             ModeController::CurrentMapData.CustomMap);
@@ -243,6 +264,7 @@ void PhotonController::OnJoinedRoom() {
   platform::RealtimeClient& client = platform::SharedRealtime();
   std::shared_ptr<platform::RealtimeRoom> room = client.CurrentRoom();
   if (!room) return;
+  StopTask(_joinDeadline);
   // A rejoin after a drop is the drop handler's: it restores the properties and reloads.
   if (DisconnectAFKCommon::IsReconnecting) return;
   ready_ = false;  // the lobby is left with the join

@@ -143,6 +143,12 @@ void PlayerInit::ApplySkin() {
 void PlayerInit::ChangeSkinRemote() {
   const platform::RealtimeValue* suit = OwnerProperty(PhotonKeys::PLAYER_SUIT);
   const int32_t* id = suit ? suit->TryGet<int32_t>() : nullptr;
+  const platform::RealtimeValue* skinValue = OwnerProperty(PhotonKeys::PLAYER_SKIN);
+  const std::string* skin = skinValue ? skinValue->TryGet<std::string>() : nullptr;
+  // A change to what is worn already (a repeat, or a flood of them) decodes no picture again.
+  std::pair<int32_t, std::string> look{id ? CheckedSuitId(*id) : UserSuits::DEFAULT_SUIT, skin ? *skin : std::string()};
+  if (_remoteLook == look) return;
+  _remoteLook = look;
   _suitId = id ? CheckedSuitId(*id) : UserSuits::DEFAULT_SUIT;
   _isSupportSkins = UserSuits::IsSupportSkins(static_cast<int16_t>(_suitId));
   if (_isSupportSkins) SetSkinOther();

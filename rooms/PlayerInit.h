@@ -6,7 +6,9 @@
 // hears the match's "Finish", "ChangeGender" and "Replay" here. Main thread only.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
@@ -22,6 +24,8 @@ class PlayerInit : public platform::Component {
   std::shared_ptr<platform::Material> _materialPlayer;
   int32_t _suitId = 0;
   bool _isSupportSkins = false;
+  // What the last remote change put on (suit and skin text): the same again is decoded once.
+  std::optional<std::pair<int32_t, std::string>> _remoteLook;
 
   void UpdateMineSuitData();
   // Puts on the suit `_suitId` (unless worn already) and, when it takes skins, the skin.

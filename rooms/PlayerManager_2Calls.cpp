@@ -71,8 +71,12 @@ const std::array<RemoteCall<PlayerManager_2>, 17> kCalls{{
            !Finite(push)) {
          return false;
        }
+       // The victim is the avatar's owner, who sends its own death; a "Death" naming anyone
+       // else credits nothing.
        auto client = a.View()->Client();
-       a.Death(killer, client ? client->FindPlayer(victim) : nullptr, weapon, push);
+       platform::PlayerPtr dead = client ? client->FindPlayer(victim) : nullptr;
+       if (!dead || victim != a.View()->OwnerActorNumber()) return false;
+       a.Death(killer, dead, weapon, push);
        return true;
      }},
     {"Rebirth", CallSender::Owner,
@@ -311,7 +315,8 @@ void PlayerManager_2::OwnDeath(const std::string& weapon, int attacker) {
 
 void PlayerManager_2::Death(const std::string& killerNick, const platform::PlayerPtr& victim,
                             const std::string& weapon, const glm::vec3& push) {
-  if (!isRemote_) return;
+  // Once per life: a repeated "Death" (a duplicate or a forged flood) neither plays nor credits again.
+  if (!isRemote_ || dead) return;
   dead = true;
   lastDeathAnimation = PropManager::GetItemString(weapon, "AnimationDeath");
   if (lastDeathAnimation != "ExplosionDead") {
@@ -340,8 +345,11 @@ void PlayerManager_2::RemoteKillCredit(const std::string& killerNick, const plat
   const platform::NetworkView* view = View();
   if (!view || view->Client() != platform::SharedRealtimePtr()) return;
   const platform::PlayerPtr& self = platform::SharedRealtime().LocalPlayer();
-  // An unknown killer (empty name) is nobody, not a player who has no name yet.
+  // An unknown killer (empty name) is nobody, not a player who has no name yet; this player
+  // kills nobody who is not in the room, nor itself.
   if (killerNick.empty() || !self || killerNick != self->NickName()) return;
+  if (!victim || victim->ActorNumber() == self->ActorNumber() || !view->Client()->FindPlayer(victim->ActorNumber()))
+    return;
   VirtualPlayer killer = BattleController::ConvertToVPlayer(self);
   VirtualPlayer killed = BattleController::ConvertToVPlayer(victim);
   Events::PlayerKill(&killer, &killed, weapon);

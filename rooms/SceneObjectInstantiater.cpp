@@ -10,6 +10,7 @@
 #include "match/battleroyale/PickupHolder.h"
 #include "platform/data/Json.h"
 #include "platform/log/Log.h"
+#include "platform/time/Time.h"
 #include "platform/realtime/Realtime.h"
 #include "platform/resource/Resources.h"
 #include "platform/task/Waits.h"
@@ -314,7 +315,7 @@ void SceneObjectInstantiater::AddInSceneObjList(int elementId, platform::GameObj
   ++count;
 }
 
-void SceneObjectInstantiater::OnCreateCall(const platform::RealtimeArgs& args, const platform::MessageInfo&) {
+void SceneObjectInstantiater::OnCreateCall(const platform::RealtimeArgs& args, const platform::MessageInfo& info) {
   auto position = Arg<glm::vec3>(args, 0);
   auto rotation = Arg<glm::quat>(args, 1);
   auto elementId = Arg<int32_t>(args, 2);
@@ -322,6 +323,22 @@ void SceneObjectInstantiater::OnCreateCall(const platform::RealtimeArgs& args, c
   auto kind = Arg<int32_t>(args, 4);
   if (!position || !rotation || !elementId || !id || !kind || *kind < -2 || *kind > 3) {
     platform::Log::Warning("SceneObjectInstantiater: CreateOnOthers with bad arguments ignored");
+    return;
+  }
+  // A client announces only the objects it made itself: their ids carry its actor number.
+  const int sender = info.sender ? info.sender->ActorNumber() : 0;
+  if (sender <= 0 || *id / IdsPerActor != sender || *id % IdsPerActor < 0) {
+    platform::Log::Warning("SceneObjectInstantiater: CreateOnOthers of object {} from actor {} refused", *id, sender);
+    return;
+  }
+  // A person builds a few blocks a second; a flood beyond the budget is dropped.
+  CreationBudget& budget = creationBudgets_[sender];
+  const float now = platform::Time::UnscaledTime();
+  if (now - budget.since >= 1.0f || now < budget.since) budget = CreationBudget{now, 0};
+  if (++budget.taken > MaxCreationsPerSecond) {
+    if (budget.taken == MaxCreationsPerSecond + 1)
+      platform::Log::Warning("SceneObjectInstantiater: actor {} sends more than {} objects a second: the rest dropped",
+                             sender, MaxCreationsPerSecond);
     return;
   }
   std::optional<std::vector<int32_t>> resources = Arg<std::vector<int32_t>>(args, 5);

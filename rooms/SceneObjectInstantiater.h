@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -30,6 +31,8 @@ class SceneObjectInstantiater : public platform::NetworkBehaviour {
   static constexpr uint8_t DataForRPCTypeCode = 110;
   // Ids are actor * this + the own counter, so that no two clients' ids meet.
   static constexpr int IdsPerActor = 100000;
+  // The most "CreateOnOthers" taken from one sender in a second.
+  static constexpr int MaxCreationsPerSecond = 30;
   // Most entries of a loot pack read from the map cache.
   static constexpr size_t MaxPackEntries = 4096;
   // Seconds each player in actor order gets to deliver the pack before the next draws it.
@@ -157,6 +160,11 @@ class SceneObjectInstantiater : public platform::NetworkBehaviour {
   void CreateNow(int id, platform::Transform* parent);
   void BonusFunction(platform::GameObject& made, platform::Transform* parent, const SceneObject& object, int id);
 
+  struct CreationBudget {
+    float since = 0.0f;
+    int taken = 0;
+  };
+  std::unordered_map<int, CreationBudget> creationBudgets_;  // by sender actor
   bool addictionIsRun_ = false;
   std::vector<Creation> myDatas_;
   int packTurn_ = 0;

@@ -1,6 +1,8 @@
 #pragma once
-// The local stand-in for the game server and the configuration host: an HTTP server on its own
-// listener thread (a peer, not part of the client), bound to loopback unless told otherwise.
+// The local stand-in for the game server and the configuration host: an event-driven HTTP
+// server (one event loop thread over epoll, a few workers for the operations; a peer, not part
+// of the client), bound to loopback unless told otherwise. A slow or idle connection costs a
+// socket, never a thread.
 // Tests and the client's main job start it in-process on an ephemeral port; the `gameserver`
 // executable runs it alone. Every call is thread-safe.
 //   "api/time"  (GET or POST) the UTC time as "yyyy-MM-dd HH:mm:ss"
@@ -12,9 +14,10 @@
 //   configuration documents with the peer's own addresses filled in, the packed game data,
 //   the localisation file and the bad-word list
 // A Behaviour set for a path overrides its answer (status, body, delay, no answer, encoding).
-// Limits: a body up to 8 MB, whole within 10 s (413 or 408 otherwise); a form of at most
-// kMaxFormFields fields (413); a request's headers within requestDeadline (else the connection
-// is closed); only the latest recordLimit forms recorded, secret values hidden.
+// Limits: a body up to 8 MB (413), whole within 10 s (else the connection is closed); a form of
+// at most kMaxFormFields fields (413); a connection silent for requestDeadline (rounded up to
+// whole seconds) while its request or its next one is due is closed; only the latest
+// recordLimit forms recorded, secret values hidden.
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
@@ -35,8 +38,8 @@ struct GameServerOptions {
   std::filesystem::path dataDir{};  // empty: the database lives in memory
   // How many of the latest received forms the record keeps.
   size_t recordLimit = 10'000;
-  // How long a request's headers may take to arrive (from the connection's start or the
-  // previous answer); a slower connection is closed.
+  // How long a connection may stay silent while a request is due (from the connection's start
+  // or the previous answer; whole seconds, rounded up); a slower connection is closed.
   std::chrono::milliseconds requestDeadline{10'000};
   // How long a noAnswer path holds its connection at most.
   std::chrono::milliseconds noAnswerLimit{60'000};

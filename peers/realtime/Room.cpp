@@ -1,6 +1,7 @@
 #include "peers/realtime/Room.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace peers {
@@ -9,14 +10,88 @@ using namespace platform;
 
 namespace {
 constexpr uint8_t kReliable = WireLimits::kReliableChannel;
+
+size_t EncodedBytes(const WireTable& table) {
+  WireWriter writer;
+  writer.WriteTable(table);
+  return writer.Size();
 }
+
+// `table` with `changes` merged, or none when that breaks the count or byte limit (the bytes
+// of everything else in the state are `otherBytes`).
+std::optional<std::pair<WireTable, size_t>> Merged(const WireTable& table, const WireTable& changes, size_t maxKeys,
+                                                   size_t otherBytes) {
+  // The count first, without a copy: a flood of new keys is refused at the cost of its lookups.
+  size_t added = 0, removed = 0;
+  for (const WireEntry& change : changes) {
+    const bool present = table.Contains(change.key);
+    if (change.value.IsNull()) removed += present ? 1 : 0;
+    else added += present ? 0 : 1;
+  }
+  if (table.Size() + added - removed > maxKeys) return std::nullopt;
+  WireTable merged = table;
+  merged.Merge(changes);
+  const size_t bytes = EncodedBytes(merged);
+  if (otherBytes + bytes > RoomLimits::kMaxStateBytes) return std::nullopt;
+  return std::make_pair(std::move(merged), bytes);
+}
+
+}  // namespace
 
 Room::Room(std::string appVersion, const WireCreateRoom& request, RoomOutbox& outbox)
     : name_(request.name),
       appVersion_(std::move(appVersion)),
       options_(request.options),
       password_(request.password),
-      outbox_(outbox) {}
+      outbox_(outbox),
+      roomPropertyBytes_(EncodedBytes(options_.customProperties)) {}
+
+WireError Room::CanCreateWith(const WireTable& roomProperties, const WireTable& playerProperties) {
+  if (roomProperties.Size() > RoomLimits::kMaxRoomProperties ||
+      playerProperties.Size() > RoomLimits::kMaxPlayerProperties ||
+      EncodedBytes(roomProperties) + EncodedBytes(playerProperties) > RoomLimits::kMaxStateBytes)
+    return WireError::LimitExceeded;
+  return WireError::Ok;
+}
+
+WireError Room::CanTakePlayerProperties(const WireTable& properties) const {
+  if (properties.Size() > RoomLimits::kMaxPlayerProperties ||
+      StateBytes() + EncodedBytes(properties) > RoomLimits::kMaxStateBytes)
+    return WireError::LimitExceeded;
+  return WireError::Ok;
+}
+
+size_t Room::StateBytes() const {
+  size_t bytes = roomPropertyBytes_;
+  for (const RoomMember& member : members_) bytes += member.propertyBytes;
+  return bytes;
+}
+
+bool Room::Cache(RoomMember& sender, CachedEvent event) {
+  const size_t bytes = event.bytes.size();
+  if (sender.cachedEvents >= RoomLimits::kMaxCachedPerActor || cache_.size() >= RoomLimits::kMaxCachedPerRoom ||
+      sender.cachedBytes + bytes > RoomLimits::kMaxCachedBytesPerActor ||
+      cachedBytes_ + bytes > RoomLimits::kMaxCachedBytesPerRoom)
+    return false;
+  ++sender.cachedEvents;
+  sender.cachedBytes += bytes;
+  cachedBytes_ += bytes;
+  cache_.push_back(std::move(event));
+  return true;
+}
+
+template <typename Predicate>
+void Room::DropCached(Predicate drop) {
+  std::erase_if(cache_, [&](const CachedEvent& event) {
+    if (!drop(event)) return false;
+    cachedBytes_ -= event.bytes.size();
+    if (RoomMember* sender = FindMutableActor(event.senderActor)) {
+      --sender->cachedEvents;
+      sender->cachedBytes -= event.bytes.size();
+    }
+    return true;
+  });
+}
 
 const RoomMember* Room::FindMember(SessionId session) const {
   for (const RoomMember& member : members_) {
@@ -86,6 +161,7 @@ int32_t Room::Join(SessionId session, const std::string& userId, const WireTable
   }
   RoomMember member{nextActor_++, session, userId, WireTable()};
   member.properties.Merge(properties);
+  member.propertyBytes = EncodedBytes(member.properties);
   members_.push_back(member);
   if (masterActor_ == 0) masterActor_ = member.actor;
   listingChanged_ = true;
@@ -126,7 +202,7 @@ void Room::Leave(SessionId session) {
   listingChanged_ = true;
 
   // The leaver's own objects and everything it buffered go; room objects stay.
-  std::erase_if(cache_, [&](const CachedEvent& event) {
+  DropCached([&](const CachedEvent& event) {
     if (event.senderActor != actor) return false;
     if (!event.isInstantiation) return true;
     auto object = std::find_if(objects_.begin(), objects_.end(),
@@ -151,12 +227,16 @@ void Room::SetMaster(int32_t actor) {
 // Drops the object and every cached event about it.
 void Room::RemoveObject(int32_t viewId) {
   std::erase_if(objects_, [&](const NetworkObject& object) { return object.viewId == viewId; });
-  std::erase_if(cache_, [&](const CachedEvent& event) { return event.viewId == viewId; });
+  DropCached([&](const CachedEvent& event) { return event.viewId == viewId; });
 }
 
 WireError Room::SetRoomProperties(const RoomMember& from, const WireSetRoomProperties& m) {
   if (!options_.customProperties.Matches(m.expected)) return WireError::PropertiesMismatch;
-  options_.customProperties.Merge(m.properties);
+  auto merged = Merged(options_.customProperties, m.properties, RoomLimits::kMaxRoomProperties,
+                       StateBytes() - roomPropertyBytes_);
+  if (!merged) return WireError::LimitExceeded;
+  options_.customProperties = std::move(merged->first);
+  roomPropertyBytes_ = merged->second;
   for (const WireEntry& entry : m.properties) {
     const std::string* key = entry.key.TryGet<std::string>();
     if (key && std::find(options_.lobbyKeys.begin(), options_.lobbyKeys.end(), *key) != options_.lobbyKeys.end()) {
@@ -170,8 +250,14 @@ WireError Room::SetRoomProperties(const RoomMember& from, const WireSetRoomPrope
 WireError Room::SetPlayerProperties(const RoomMember& from, const WireSetPlayerProperties& m) {
   RoomMember* target = FindMutableActor(m.actor);
   if (target == nullptr) return WireError::InvalidRequest;
+  // A player's properties are its own: nobody else writes its kills, name or side.
+  if (target->actor != from.actor) return WireError::NotAllowedInState;
   if (!target->properties.Matches(m.expected)) return WireError::PropertiesMismatch;
-  target->properties.Merge(m.properties);
+  auto merged = Merged(target->properties, m.properties, RoomLimits::kMaxPlayerProperties,
+                       StateBytes() - target->propertyBytes);
+  if (!merged) return WireError::LimitExceeded;
+  target->properties = std::move(merged->first);
+  target->propertyBytes = merged->second;
   SendToAll(EncodeWireMessage(WirePlayerPropertiesChanged{from.actor, m.actor, m.properties}));
   return WireError::Ok;
 }
@@ -197,6 +283,11 @@ WireError Room::SetMasterClient(const RoomMember& from, const WireSetMasterClien
 WireError Room::Call(const RoomMember& from, const WireCall& m, int64_t nowMs) {
   if (m.method.empty()) return WireError::InvalidRequest;
   std::vector<uint8_t> bytes = EncodeWireMessage(WireCallRelayed{from.actor, m.viewId, m.method, m.args, nowMs});
+  const bool buffered = m.target == WireCallTarget::AllBuffered || m.target == WireCallTarget::OthersBuffered;
+  // A buffered call the cache has no room for is refused whole: relayed without being kept,
+  // it would reach the members now and never a joiner.
+  if (buffered && !Cache(*FindMutableActor(from.actor), CachedEvent{from.actor, m.viewId, false, bytes}))
+    return WireError::LimitExceeded;
   switch (m.target) {
     case WireCallTarget::All:
     case WireCallTarget::Others:
@@ -205,7 +296,6 @@ WireError Room::Call(const RoomMember& from, const WireCall& m, int64_t nowMs) {
     case WireCallTarget::AllBuffered:
     case WireCallTarget::OthersBuffered:
       SendToOthers(from.session, bytes);
-      cache_.push_back(CachedEvent{from.actor, m.viewId, false, std::move(bytes)});
       break;
     case WireCallTarget::AllViaServer:
       SendToAll(bytes);
@@ -228,11 +318,13 @@ WireError Room::Instantiate(const RoomMember& from, const WireInstantiate& m, in
                            [&](const NetworkObject& object) { return object.viewId == m.viewId; });
   if (inUse) return WireError::ViewIdInUse;
   int32_t owner = m.roomObject ? 0 : from.actor;
-  objects_.push_back(NetworkObject{m.viewId, owner});
   std::vector<uint8_t> bytes = EncodeWireMessage(WireInstantiateRelayed{
       from.actor, owner, m.viewId, m.templateName, m.position, m.rotation, m.group, m.data, nowMs});
+  // Every live object is cached for joiners: the cache's share bounds the sender's objects.
+  if (!Cache(*FindMutableActor(from.actor), CachedEvent{from.actor, m.viewId, true, bytes}))
+    return WireError::LimitExceeded;
+  objects_.push_back(NetworkObject{m.viewId, owner});
   SendToOthers(from.session, bytes);
-  cache_.push_back(CachedEvent{from.actor, m.viewId, true, std::move(bytes)});
   return WireError::Ok;
 }
 
@@ -240,8 +332,11 @@ void Room::Destroy(const RoomMember& from, const WireDestroy& m) {
   auto object = std::find_if(objects_.begin(), objects_.end(),
                              [&](const NetworkObject& o) { return o.viewId == m.viewId; });
   // Unknown: already destroyed, or a scene object; the others are told all the same so
-  // that a scene object goes everywhere. Others' objects only the master may destroy.
-  if (object != objects_.end() && object->ownerActor != from.actor && from.actor != masterActor_) return;
+  // that a scene object goes everywhere. A player's object only its owner destroys (and the
+  // server, when the owner leaves); a room object only the master.
+  if (object != objects_.end() && object->ownerActor != from.actor &&
+      (object->ownerActor != 0 || from.actor != masterActor_))
+    return;
   RemoveObject(m.viewId);
   SendToOthers(from.session, EncodeWireMessage(WireDestroyRelayed{from.actor, m.viewId}));
 }

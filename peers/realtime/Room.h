@@ -13,11 +13,29 @@
 
 namespace peers {
 
+// What one room holds at most, so that no member can grow it without bound: the properties
+// (with the room's whole property state small enough that a join snapshot is always one
+// message a client takes), and the cache late joiners replay, per sender and in all.
+struct RoomLimits {
+  static constexpr size_t kMaxRoomProperties = 256;
+  static constexpr size_t kMaxPlayerProperties = 64;
+  // Room and player properties, encoded: a crafted map keeps its added blocks in a room
+  // property, so the share is large, and still leaves the join snapshot a quarter of a message.
+  static constexpr size_t kMaxStateBytes = 192 * 1024;
+  static constexpr size_t kMaxCachedPerActor = 512;     // buffered calls and instantiations
+  static constexpr size_t kMaxCachedPerRoom = 2048;
+  static constexpr size_t kMaxCachedBytesPerActor = 512 * 1024;
+  static constexpr size_t kMaxCachedBytesPerRoom = 2 * 1024 * 1024;
+};
+
 struct RoomMember {
   int32_t actor = 0;
   SessionId session = 0;
   std::string userId;
   platform::WireTable properties;
+  size_t propertyBytes = 0;  // encoded size of `properties`
+  size_t cachedEvents = 0;   // what it has in the room's cache
+  size_t cachedBytes = 0;
 };
 
 class Room {
@@ -39,6 +57,11 @@ class Room {
   // Ok, or why this user may not join with this password and these extra reservations.
   platform::WireError CanJoin(const std::string& userId, const std::string& password,
                               const std::vector<std::string>& expectedUsers) const;
+  // Ok, or LimitExceeded when a joiner's own properties would break the room's limits.
+  platform::WireError CanTakePlayerProperties(const platform::WireTable& properties) const;
+  // The same for the properties a room is created with.
+  static platform::WireError CanCreateWith(const platform::WireTable& roomProperties,
+                                           const platform::WireTable& playerProperties);
   // Adds the member (CanJoin already passed), replies RoomJoined and the cache to it and
   // tells the others. Returns the new actor.
   int32_t Join(SessionId session, const std::string& userId, const platform::WireTable& properties,
@@ -71,6 +94,12 @@ class Room {
   };
 
   RoomMember* FindMutableActor(int32_t actor);
+  size_t StateBytes() const;  // room and player properties, encoded
+  // Adds an event to the cache when the sender's and the room's share allow it.
+  bool Cache(RoomMember& sender, CachedEvent event);
+  // Drops the cached events `drop` picks, keeping every sender's share right.
+  template <typename Predicate>
+  void DropCached(Predicate drop);
   void SendTo(SessionId session, const std::vector<uint8_t>& bytes);
   void SendToAll(const std::vector<uint8_t>& bytes, uint8_t channel = platform::WireLimits::kReliableChannel);
   void SendToOthers(SessionId except, std::span<const uint8_t> bytes,
@@ -89,6 +118,8 @@ class Room {
   int32_t nextActor_ = 1;
   int32_t masterActor_ = 0;
   std::vector<CachedEvent> cache_;
+  size_t cachedBytes_ = 0;
+  size_t roomPropertyBytes_ = 0;
   std::vector<NetworkObject> objects_;
   bool listingChanged_ = true;
   std::vector<SessionId> recipients_;  // scratch for sends

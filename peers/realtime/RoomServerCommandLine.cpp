@@ -26,6 +26,9 @@ void AddOptions(CLI::App& app, RoomServerOptions& options) {
             return std::string();
           },
           ""));
+  app.add_option("--game-server", options.tokenCheckUrl,
+                 "take a user id only with a token the game server at URL confirms (default: any user id)")
+      ->type_name("URL");
 }
 
 }  // namespace

@@ -5,11 +5,14 @@
 #include <atomic>
 #include <chrono>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 
 #include "peers/realtime/HandshakeExpiry.h"
 #include "peers/realtime/RoomService.h"
+#include "peers/realtime/TokenVerifier.h"
 #include "platform/log/Log.h"
 
 namespace peers {
@@ -57,6 +60,7 @@ struct RoomServerPeer::Impl {
   ENetHost* host = nullptr;
   std::thread thread;
   std::atomic<bool> stopping{false};
+  std::atomic<bool> holdJoins{false};
   std::atomic<int> port{0};
   std::chrono::milliseconds handshakeTimeout{0};
   mutable std::mutex statsMutex;
@@ -64,15 +68,19 @@ struct RoomServerPeer::Impl {
   std::mutex lifecycle;
   std::mutex dropMutex;
   std::vector<std::string> drops;  // user ids whose connections go at the next step
+  std::optional<std::string> tokenCheckUrl;  // under dropMutex; taken by the next step
 
   void Run() {
     EnetOutbox outbox;
     RoomService service(outbox);
     SessionId nextSession = 1;
     HandshakeExpiry expiry(handshakeTimeout);
+    std::unique_ptr<TokenVerifier> verifier;
     auto nextSweep = HandshakeExpiry::Clock::now();
     while (!stopping.load(std::memory_order_relaxed)) {
       const auto stepStart = std::chrono::steady_clock::now();
+      TakeTokenCheck(service, verifier);
+      if (verifier) verifier->TakeAnswers([&](SessionId s, bool valid) { service.TokenChecked(s, valid); });
       ServiceOnce(service, outbox, nextSession);
       DropRequested(service, outbox);
       DropRequested(service, outbox);
@@ -107,7 +115,7 @@ struct RoomServerPeer::Impl {
     }
   }
 
-  static void Handle(ENetEvent& event, RoomService& service, EnetOutbox& outbox, SessionId& nextSession) {
+  void Handle(ENetEvent& event, RoomService& service, EnetOutbox& outbox, SessionId& nextSession) {
     switch (event.type) {
       case ENET_EVENT_TYPE_CONNECT: {
         SessionId session = nextSession++;
@@ -118,8 +126,12 @@ struct RoomServerPeer::Impl {
       }
       case ENET_EVENT_TYPE_RECEIVE: {
         auto session = static_cast<SessionId>(reinterpret_cast<uintptr_t>(event.peer->data));
-        service.Received(session, event.channelID,
-                         std::span<const uint8_t>(event.packet->data, event.packet->dataLength));
+        const bool held = holdJoins.load(std::memory_order_relaxed) && event.packet->dataLength > 0 &&
+                          event.packet->data[0] == static_cast<uint8_t>(platform::WireMessageType::JoinRoom);
+        if (!held) {
+          service.Received(session, event.channelID,
+                           std::span<const uint8_t>(event.packet->data, event.packet->dataLength));
+        }
         enet_packet_destroy(event.packet);
         break;
       }
@@ -133,6 +145,19 @@ struct RoomServerPeer::Impl {
       case ENET_EVENT_TYPE_NONE:
         break;
     }
+  }
+
+  void TakeTokenCheck(RoomService& service, std::unique_ptr<TokenVerifier>& verifier) {
+    std::optional<std::string> url;
+    {
+      std::lock_guard lock(dropMutex);
+      url = std::exchange(tokenCheckUrl, std::nullopt);
+    }
+    if (!url) return;
+    verifier = std::make_unique<TokenVerifier>(*url);
+    service.SetTokenCheck([raw = verifier.get()](SessionId session, const std::string& userId,
+                                                 const std::string& token) { raw->Check(session, userId, token); });
+    platform::Log::Info("roomserver: user ids are taken only with a token {} confirms", *url);
   }
 
   void DropRequested(RoomService& service, EnetOutbox& outbox) {
@@ -208,6 +233,7 @@ bool RoomServerPeer::Start(const RoomServerOptions& options) {
   impl_->port = bound.port;
   impl_->stopping = false;
   impl_->handshakeTimeout = std::chrono::milliseconds(options.handshakeTimeoutMs);
+  if (!options.tokenCheckUrl.empty()) RequireTokens(options.tokenCheckUrl);
   impl_->thread = std::thread([impl = impl_.get()] { impl->Run(); });
   return true;
 }
@@ -225,6 +251,14 @@ void RoomServerPeer::Stop() {
 bool RoomServerPeer::IsRunning() const { return impl_->port.load() != 0; }
 
 int RoomServerPeer::Port() const { return impl_->port.load(); }
+
+void RoomServerPeer::RequireTokens(std::string gameServerUrl) {
+  if (!gameServerUrl.empty() && gameServerUrl.back() != '/') gameServerUrl += '/';
+  std::lock_guard lock(impl_->dropMutex);
+  impl_->tokenCheckUrl = std::move(gameServerUrl);
+}
+
+void RoomServerPeer::HoldJoins(bool hold) { impl_->holdJoins = hold; }
 
 void RoomServerPeer::DropClient(const std::string& userId) {
   std::lock_guard lock(impl_->dropMutex);

@@ -22,6 +22,9 @@ struct RoomServerOptions {
   // A connect request whose handshake has not completed by then frees its slot: a forged
   // request is never completed.
   int handshakeTimeoutMs = 2000;  // at least 1
+  // The game server's base URL ("http://127.0.0.1:PORT/"): a connection naming a user id is
+  // welcomed only once that server confirms its token. Empty: every user id is taken.
+  std::string tokenCheckUrl{};
 };
 
 struct RoomServerStats {
@@ -48,6 +51,12 @@ class RoomServerPeer {
   int Port() const;  // 0 when not running
   // As of the last service step.
   RoomServerStats Stats() const;
+  // From the next step on, user ids need a token the game server at that URL confirms (for
+  // a server started before the game server it checks with).
+  void RequireTokens(std::string gameServerUrl);
+  // Fault switch for tests: join requests are taken off the wire and never answered (a reply
+  // lost on the way), until switched off.
+  void HoldJoins(bool hold);
   // Fault switch for tests: at its next step the server cuts every connection of that user
   // (the client's link reports the loss, the room sees the player leave).
   void DropClient(const std::string& userId);

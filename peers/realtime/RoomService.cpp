@@ -95,7 +95,9 @@ void RoomService::NoteDrop(SessionId session, WireDispatchResult result, std::sp
 void RoomService::OnWrongState(WireMessageType type) {
   // An operation sent too early or too late is answered so the client does not wait forever;
   // stray stream updates and pings are not.
-  if (current_->state == AwaitingHello || type == WireMessageType::State || type == WireMessageType::Ping) return;
+  if (current_->state == AwaitingHello || current_->state == AwaitingToken || type == WireMessageType::State ||
+      type == WireMessageType::Ping)
+    return;
   Reply(type, WireError::NotAllowedInState);
 }
 
@@ -154,10 +156,32 @@ void RoomService::OnHello(const WireHello& m) {
     outbox_.Disconnect(current_->id);
     return;
   }
-  current_->state = Connected_;
-  current_->userId = IsValidName(m.userId) ? m.userId : "user-" + std::to_string(nextUserNumber_++);
   current_->appVersion = m.appVersion;
-  Send(current_->id, EncodeWireMessage(WireWelcome{WireLimits::kProtocolVersion, current_->userId, NowMs()}));
+  // An assigned id is the server's own; a chosen one is taken only with its owner's token.
+  if (!IsValidName(m.userId)) {
+    current_->userId = "user-" + std::to_string(nextUserNumber_++);
+    return Welcome(*current_);
+  }
+  current_->userId = m.userId;
+  if (!tokenCheck_) return Welcome(*current_);
+  current_->state = AwaitingToken;
+  tokenCheck_(current_->id, m.userId, m.token);
+}
+
+void RoomService::Welcome(Session& session) {
+  session.state = Connected_;
+  Send(session.id, EncodeWireMessage(WireWelcome{WireLimits::kProtocolVersion, session.userId, NowMs()}));
+}
+
+void RoomService::TokenChecked(SessionId id, bool valid) {
+  auto it = sessions_.find(id);
+  if (it == sessions_.end() || it->second.state != AwaitingToken) return;
+  Session& session = it->second;
+  if (valid) return Welcome(session);
+  Log::Warning("roomserver: user {} refused: the game server did not confirm its token", session.userId);
+  Send(id, EncodeWireMessage(WireRefused{static_cast<int32_t>(WireError::InvalidAuthentication),
+                                         "the user id's token is not valid"}));
+  outbox_.Disconnect(id);
 }
 
 void RoomService::OnPing(const WirePing& m) { Send(current_->id, EncodeWireMessage(WirePong{m.clientTimeMs, NowMs()})); }
@@ -176,6 +200,8 @@ void RoomService::OnLeaveLobby(const WireLeaveLobby&) {
 void RoomService::OnCreateRoom(const WireCreateRoom& m) {
   if (!IsValidName(m.name)) return Reply(m.kType, WireError::InvalidRequest);
   if (FindRoom(current_->appVersion, m.name)) return Reply(m.kType, WireError::GameIdAlreadyExists);
+  if (WireError error = Room::CanCreateWith(m.options.customProperties, m.playerProperties); error != WireError::Ok)
+    return Reply(m.kType, error);
   rooms_.push_back(std::make_unique<Room>(current_->appVersion, m, outbox_));
   Log::Info("roomserver: room \"{}\" created by {}", m.name, current_->userId);
   EnterRoom(*current_, *rooms_.back(), m.playerProperties, {}, true);
@@ -186,16 +212,21 @@ void RoomService::OnJoinRoom(const WireJoinRoom& m) {
   if (room == nullptr) return Reply(m.kType, WireError::GameDoesNotExist);
   WireError error = room->CanJoin(current_->userId, m.password, m.expectedUsers);
   if (error == WireError::WrongPassword) return Reply(m.kType, error);
-  // A user joining again (a reconnect the server has not noticed yet) replaces its old seat.
+  // A user joining again (a reconnect the server has not noticed yet) replaces its old seat,
+  // and the old connection is told it has left: it sends nothing into the room any more.
   for (auto& [id, session] : sessions_) {
     if (id != current_->id && session.room == room && session.userId == current_->userId) {
+      Log::Warning("roomserver: user {} joined \"{}\" again from another connection: the old one leaves",
+                   current_->userId, m.name);
       LeaveRoom(session);
+      Send(id, EncodeWireMessage(WireRoomLeft{}));
       room = FindRoom(current_->appVersion, m.name);  // gone when that seat was the last
       if (room == nullptr) return Reply(m.kType, WireError::GameDoesNotExist);
       error = room->CanJoin(current_->userId, m.password, m.expectedUsers);
       break;
     }
   }
+  if (error == WireError::Ok) error = room->CanTakePlayerProperties(m.playerProperties);
   if (error != WireError::Ok) return Reply(m.kType, error);
   EnterRoom(*current_, *room, m.playerProperties, m.expectedUsers, false);
 }

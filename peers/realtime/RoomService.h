@@ -27,6 +27,14 @@ class RoomService {
   RoomService(const RoomService&) = delete;
   RoomService& operator=(const RoomService&) = delete;
 
+  // Confirms a user id's token: started at a Hello that names a user id, answered later
+  // through TokenChecked on the thread that drives the service. Without one every user id is
+  // taken as it comes (tests, a server run alone).
+  using TokenCheck = std::function<void(SessionId session, const std::string& userId, const std::string& token)>;
+  void SetTokenCheck(TokenCheck check) { tokenCheck_ = std::move(check); }
+  // The answer to a check; a session that has gone meanwhile is ignored.
+  void TokenChecked(SessionId session, bool valid);
+
   void Connected(SessionId session);
   // Leaves the room and the lobby; unknown sessions are ignored.
   void Disconnected(SessionId session);
@@ -43,7 +51,7 @@ class RoomService {
   int64_t NowMs() const { return clock_(); }
 
  private:
-  enum State : uint32_t { AwaitingHello = 1, Connected_ = 2, InRoom = 4 };
+  enum State : uint32_t { AwaitingHello = 1, Connected_ = 2, InRoom = 4, AwaitingToken = 8 };
   struct Session {
     SessionId id = 0;
     State state = AwaitingHello;
@@ -70,6 +78,7 @@ class RoomService {
   void OnDestroy(const platform::WireDestroy& m);
   bool OnState(platform::WireReader& reader);
   void OnWrongState(platform::WireMessageType type);
+  void Welcome(Session& session);
 
   using Dispatcher = platform::WireDispatcher<RoomService>;
   static Dispatcher MakeDispatcher();
@@ -93,6 +102,7 @@ class RoomService {
   std::vector<std::string> changedLists_;     // app versions whose lobby list is stale
   Session* current_ = nullptr;
   uint32_t nextUserNumber_ = 1;
+  TokenCheck tokenCheck_;
 };
 
 }  // namespace peers

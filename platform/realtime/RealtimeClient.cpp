@@ -162,7 +162,7 @@ void RealtimeClient::OnLinkEvent(const EnetLink::Event& event) {
   switch (event.kind) {
     case EnetLink::EventKind::Connected: {
       helloSentMs_ = NowMs();
-      WireHello hello{WireLimits::kProtocolVersion, authUserId_, appVersion_};
+      WireHello hello{WireLimits::kProtocolVersion, authUserId_, appVersion_, authToken_};
       link_.Send(WireLimits::kReliableChannel, EncodeWireMessage(hello), true);
       break;
     }

@@ -55,6 +55,8 @@ class RealtimeClient : public std::enable_shared_from_this<RealtimeClient> {
   // The user id the service knows this connection by; empty: the server assigns one.
   void SetAuthUserId(std::string userId) { authUserId_ = std::move(userId); }
   const std::string& AuthUserId() const { return authUserId_; }
+  // The sign-in token that proves the user id to a service that checks it; never logged.
+  void SetAuthToken(std::string token) { authToken_ = std::move(token); }
   // Starts connecting; rooms are listed and joined only within one app version. False
   // (logged) when not disconnected, in offline mode, or the address is unusable (the
   // failure callbacks then follow at the next Service()).
@@ -237,6 +239,7 @@ class RealtimeClient : public std::enable_shared_from_this<RealtimeClient> {
   std::string host_ = "127.0.0.1";
   uint16_t port_ = 0;
   std::string authUserId_;
+  std::string authToken_;
   std::string appVersion_;
   EnetLink link_;
   std::atomic<bool> disconnectRequested_{false};

@@ -129,6 +129,18 @@ void RealtimeClient::OnInstantiateRelayed(const WireInstantiateRelayed& m) {
     Log::Warning("Realtime: instantiation of '{}' with view id {} ignored", m.templateName, m.viewId);
     return;
   }
+  // As many live objects per owner as the room service keeps for one member, whatever a
+  // service relays: a flood of objects never grows the scene without bound.
+  constexpr size_t kMaxObjectsPerOwner = 512;
+  if (m.ownerActor != 0) {
+    const auto owned = std::count_if(instantiations_.begin(), instantiations_.end(),
+                                     [&](const auto& entry) { return entry.second.ownerActor == m.ownerActor; });
+    if (static_cast<size_t>(owned) >= kMaxObjectsPerOwner) {
+      if (static_cast<size_t>(owned) == kMaxObjectsPerOwner)
+        Log::Warning("Realtime: actor {} owns {} objects: '{}' and more ignored", m.ownerActor, owned, m.templateName);
+      return;
+    }
+  }
   Build(m.templateName, m.position, m.rotation, m.viewId, m.ownerActor, m.senderActor, m.group, m.data);
 }
 
@@ -163,7 +175,17 @@ void RealtimeClient::DestroyInstantiation(int viewId) {
   instantiations_.erase(it);
 }
 
-void RealtimeClient::OnDestroyRelayed(const WireDestroyRelayed& m) { DestroyInstantiation(m.viewId); }
+void RealtimeClient::OnDestroyRelayed(const WireDestroyRelayed& m) {
+  // A player's object goes by its owner's word, or the room's when the owner has left.
+  auto it = instantiations_.find(m.viewId);
+  if (it != instantiations_.end() && it->second.ownerActor != 0 && it->second.ownerActor != m.senderActor &&
+      FindPlayer(it->second.ownerActor)) {
+    Log::Warning("Realtime: actor {} may not destroy object {} of actor {}: ignored", m.senderActor, m.viewId,
+                 it->second.ownerActor);
+    return;
+  }
+  DestroyInstantiation(m.viewId);
+}
 
 void RealtimeClient::DestroyObjectsOf(int actorNumber) {
   std::vector<int> owned;

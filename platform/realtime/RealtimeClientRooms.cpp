@@ -217,7 +217,7 @@ RealtimeTable RealtimeClient::ApplyPlayerChanges(RealtimePlayer& player, const R
   RealtimeTable custom = changes;
   RealtimeValue nickKey(RealtimePlayer::kNickNameKey);
   if (const RealtimeValue* nick = custom.Find(nickKey)) {
-    player.nickName_ = nick->StringOr("");
+    player.nickName_ = RealtimePlayer::CleanNickName(nick->StringOr(""));
     custom.Erase(nickKey);
   }
   player.properties_.Merge(custom);

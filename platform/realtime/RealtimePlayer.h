@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/realtime/RealtimeTypes.h"
 
@@ -17,6 +18,10 @@ class RealtimePlayer : public std::enable_shared_from_this<RealtimePlayer> {
   // The player property key under which nicknames travel (a byte key, out of the way of
   // the game's string keys).
   static constexpr uint8_t kNickNameKey = 255;
+  // A name another client sent, as this one shows it: control characters removed, at most
+  // kMaxNickNameCharacters characters (UTF-8 sequences are never cut).
+  static constexpr size_t kMaxNickNameCharacters = 32;
+  static std::string CleanNickName(std::string_view name);
 
   RealtimePlayer(std::weak_ptr<RealtimeClient> client, int actorNumber, bool isLocal)
       : client_(std::move(client)), actorNumber_(actorNumber), isLocal_(isLocal) {}

@@ -151,10 +151,25 @@ TEST_F(AvatarNetworkTest, DamageGoesToTheOwnerAndKillCreditToTheNamedKillerOnly)
   ASSERT_TRUE(death("Carol"));
   ASSERT_TRUE(PumpUntil([&] { return myCopyOfBobs->dead; }));
   EXPECT_EQ(DataTransfer::UserStatistic::KillCounter, 0);
+  myCopyOfBobs->dead = false;  // Bob lives again
   ASSERT_TRUE(death("Alice"));
   ASSERT_TRUE(PumpUntil([] { return DataTransfer::UserStatistic::KillCounter == 1; }));
   EXPECT_EQ(AppChatSendingController::Instance().killMessages, 1);
   EXPECT_EQ(AppChatSendingController::Instance().lastVictim, bobActor);
+
+  // A death acts once per life: fifty more from Bob's own avatar credit nothing more.
+  for (int i = 0; i < 50; ++i) ASSERT_TRUE(death("Alice"));
+  Settle();
+  EXPECT_EQ(DataTransfer::UserStatistic::KillCounter, 1);
+  EXPECT_EQ(AppChatSendingController::Instance().killMessages, 1);
+  // Nor does a death naming a victim other than the avatar's owner.
+  myCopyOfBobs->dead = false;
+  ASSERT_TRUE(bobs->View()->Call("Death", platform::CallTarget::Others,
+                                 {std::string("Alice"), int32_t{SharedRealtime().LocalPlayer()->ActorNumber()},
+                                  std::string("Weapon_1"), glm::vec3(0)}));
+  Settle();
+  EXPECT_FALSE(myCopyOfBobs->dead);
+  EXPECT_EQ(DataTransfer::UserStatistic::KillCounter, 1);
 
   // A death of Bob's avatar announced by me (not its owner) is refused.
   myCopyOfBobs->dead = false;

@@ -274,6 +274,18 @@ TEST_F(PhotonControllerTest, TheThirdRefusedJoinGetsNoRetryAndAFullRoomShows0125
   EXPECT_FALSE(SharedRealtime().InRoom());
 }
 
+TEST_F(PhotonControllerTest, AJoinWithNoAnswerGivesUpWith0188) {
+  auto host = Host("host", "Silent", ListedRoom(4, "Wonderful_House", 5, 0, 1));
+  ASSERT_TRUE(ControllerReady());
+  server_.HoldJoins(true);
+  log_.Clear();
+  Controller().JoinRoom("Silent", GameMode::Team_Battle, false);
+  ASSERT_TRUE(PumpUntil([&] { return log_.Contains("no answer to the join of room \"Silent\""); }, 60.0));
+  EXPECT_TRUE(log_.Contains("Message \"0188\" for 3 s"));
+  EXPECT_FALSE(SharedRealtime().InRoom());
+  EXPECT_FALSE(LoadingPanel::IsShown());
+}
+
 TEST_F(PhotonControllerTest, AMapThatServesOnlyDeathmatchNeverHostsACreatedRoom) {
   ASSERT_TRUE(ControllerReady());
   for (GameMode mode : {GameMode::Death_Match, GameMode::Team_Battle, GameMode::Capture_Point}) {

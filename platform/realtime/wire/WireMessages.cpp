@@ -136,6 +136,7 @@ void Fields(Io& io, Msg<WireHello, Io>& m) {
   io.U16(m.protocolVersion);
   io.Name(m.userId);
   io.Name(m.appVersion);
+  io.Name(m.token);
 }
 
 template <class Io>

@@ -73,6 +73,9 @@ struct WireHello {
   uint16_t protocolVersion = 0;
   std::string userId;      // empty: the server assigns one
   std::string appVersion;  // rooms are listed and joined only within one app version
+  // With a user id: the game server's sign-in token for it, which a server that checks seats
+  // confirms with the game server. Never logged.
+  std::string token{};
   void Write(WireWriter& w) const;
   void Read(WireReader& r);
 };
@@ -132,7 +135,7 @@ struct WireSetRoomProperties {
 
 struct WireSetPlayerProperties {
   static constexpr WireMessageType kType = WireMessageType::SetPlayerProperties;
-  int32_t actor = 0;  // any player of the room
+  int32_t actor = 0;  // the sender's own actor: the server refuses another's
   WireTable properties;
   WireTable expected;
   void Write(WireWriter& w) const;

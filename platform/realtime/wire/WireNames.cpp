@@ -71,6 +71,8 @@ const char* WireErrorName(WireError error) {
     case WireError::WrongPassword: return "WrongPassword";
     case WireError::PropertiesMismatch: return "PropertiesMismatch";
     case WireError::ViewIdInUse: return "ViewIdInUse";
+    case WireError::LimitExceeded: return "LimitExceeded";
+    case WireError::InvalidAuthentication: return "InvalidAuthentication";
   }
   return "?";
 }

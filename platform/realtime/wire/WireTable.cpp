@@ -1,8 +1,20 @@
 #include <algorithm>
+#include <functional>
 
 #include "platform/realtime/wire/WireValue.h"
 
 namespace platform {
+namespace {
+
+// Consistent with WireValue's equality for key types: equal keys have the same type.
+size_t KeyHash(const WireValue& key) {
+  const size_t type = static_cast<size_t>(key.Type()) * 0x9E3779B97F4A7C15ull;
+  if (const std::string* text = key.TryGet<std::string>()) return std::hash<std::string>{}(*text) ^ type;
+  if (auto number = key.AsInteger()) return std::hash<int64_t>{}(*number) ^ type;
+  return type;
+}
+
+}  // namespace
 
 WireTable::WireTable() = default;
 WireTable::~WireTable() = default;
@@ -13,7 +25,11 @@ WireTable& WireTable::operator=(WireTable&& other) noexcept = default;
 
 size_t WireTable::Size() const { return entries_.size(); }
 bool WireTable::Empty() const { return entries_.empty(); }
-void WireTable::Clear() { entries_.clear(); }
+void WireTable::Clear() {
+  entries_.clear();
+  index_.clear();
+  indexStale_ = true;
+}
 
 WireTable::WireTable(std::initializer_list<WireEntry> entries) {
   for (const WireEntry& entry : entries) Set(entry.key, entry.value);
@@ -36,19 +52,43 @@ bool WireTable::IsKeyType(WireType type) {
   }
 }
 
+std::optional<size_t> WireTable::PositionOf(const WireValue& key) const {
+  if (entries_.size() < kIndexFrom) {
+    for (size_t i = 0; i < entries_.size(); ++i) {
+      if (entries_[i].key == key) return i;
+    }
+    return std::nullopt;
+  }
+  if (indexStale_) {
+    index_.clear();
+    index_.reserve(entries_.size());
+    for (size_t i = 0; i < entries_.size(); ++i) index_.emplace(KeyHash(entries_[i].key), static_cast<uint32_t>(i));
+    indexStale_ = false;
+  }
+  auto [first, last] = index_.equal_range(KeyHash(key));
+  for (auto it = first; it != last; ++it) {
+    if (entries_[it->second].key == key) return it->second;
+  }
+  return std::nullopt;
+}
+
+// After a push_back: a built index takes the new entry, a stale one is rebuilt when needed.
+void WireTable::IndexAppended() {
+  if (!indexStale_) index_.emplace(KeyHash(entries_.back().key), static_cast<uint32_t>(entries_.size() - 1));
+}
+
 void WireTable::Set(const WireValue& key, WireValue value) {
-  if (WireValue* existing = Find(key)) {
-    *existing = std::move(value);
+  if (auto position = PositionOf(key)) {
+    entries_[*position].value = std::move(value);
     return;
   }
   entries_.push_back(WireEntry{key, std::move(value)});
+  IndexAppended();
 }
 
 const WireValue* WireTable::Find(const WireValue& key) const {
-  for (const WireEntry& entry : entries_) {
-    if (entry.key == key) return &entry.value;
-  }
-  return nullptr;
+  auto position = PositionOf(key);
+  return position ? &entries_[*position].value : nullptr;
 }
 
 WireValue* WireTable::Find(const WireValue& key) {
@@ -56,10 +96,11 @@ WireValue* WireTable::Find(const WireValue& key) {
 }
 
 bool WireTable::Erase(const WireValue& key) {
-  auto it = std::find_if(entries_.begin(), entries_.end(),
-                         [&](const WireEntry& entry) { return entry.key == key; });
-  if (it == entries_.end()) return false;
-  entries_.erase(it);
+  auto position = PositionOf(key);
+  if (!position) return false;
+  entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(*position));
+  index_.clear();
+  indexStale_ = true;
   return true;
 }
 
@@ -89,6 +130,7 @@ WireTable WireTable::OnlyStringKeys(const std::vector<std::string>& keys) const 
     const std::string* name = entry.key.TryGet<std::string>();
     if (name != nullptr && std::find(keys.begin(), keys.end(), *name) != keys.end()) {
       result.entries_.push_back(entry);
+      result.IndexAppended();
     }
   }
   return result;

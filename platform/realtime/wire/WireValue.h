@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -89,7 +90,16 @@ class WireTable {
   static bool IsKeyType(WireType type);
 
  private:
+  // Position of an entry by its key. A small table is searched in order; a larger one keeps a
+  // hash index (rebuilt lazily after an erase shifts the entries), so that setting or merging
+  // n keys costs O(n), not O(n^2).
+  static constexpr size_t kIndexFrom = 16;
+  std::optional<size_t> PositionOf(const WireValue& key) const;
+  void IndexAppended();
+
   std::vector<WireEntry> entries_;
+  mutable std::unordered_multimap<size_t, uint32_t> index_;  // key hash -> position
+  mutable bool indexStale_ = true;
 };
 
 class WireValue {

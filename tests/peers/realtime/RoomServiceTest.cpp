@@ -246,7 +246,7 @@ TEST_F(RoomServiceTest, PropertiesMergeAndReachEveryoneWithTheirTypes) {
     EXPECT_EQ(seen[0].changes.Find("Team")->Type(), WireType::Byte);
   }
   // A null removes; a late joiner sees the merged table.
-  Send(a, WireSetPlayerProperties{2, WireTable{{"Rate", nullptr}}, {}});
+  Send(b, WireSetPlayerProperties{2, WireTable{{"Rate", nullptr}}, {}});
   auto joined = std::get<WireRoomJoined>(Join(Connect("c"), "R"));
   EXPECT_EQ(joined.players[1].properties, (WireTable{{"Team", uint8_t{2}}, {int32_t{1}, glm::vec3(1, 2, 3)}}));
 }
