@@ -11,6 +11,7 @@
 #include "ui/GlobalMessage.h"
 #include "ui/MainScreenController.h"
 #include "ui/MenuController.h"
+#include "ui/WidgetLayout.h"
 
 namespace GameScenes {
 namespace {
@@ -34,8 +35,16 @@ void CreateBackgrounds() {
 void CreateExpBar(platform::GameObject* root) {
   platform::GameObject* bar = CreateChild(root, "ExpBar");
   auto* exp = bar->AddComponent<ExpController>();
-  exp->levelLabel = platform::Ref<platform::UILabel>(CreateLabel(bar, "Level", ""));
-  exp->progressSprite = platform::Ref<platform::UISprite>(CreateChild(bar, "Progress")->AddComponent<platform::UISprite>());
+  // Top left: the level, and the progress bar right of it.
+  WidgetLayout::Anchor(*bar, platform::UIPivot::TopLeft, {20.0f, -20.0f});
+  platform::UILabel* level = WidgetLayout::Style(CreateLabel(bar, "Level", ""), 26, glm::vec4(1.0f), platform::UIPivot::Left);
+  WidgetLayout::Place(level->GetGameObject(), {0.0f, -18.0f});
+  exp->levelLabel = platform::Ref<platform::UILabel>(level);
+  platform::GameObject* progress = CreateChild(bar, "Progress");
+  auto* fill = WidgetLayout::Sprite(*progress, 220, 14, {0.3f, 0.75f, 1.0f, 1.0f});
+  fill->pivot = platform::UIPivot::Left;
+  WidgetLayout::Place(*progress, {60.0f, -18.0f});
+  exp->progressSprite = platform::Ref<platform::UISprite>(fill);
 }
 
 // The toast line, hidden until a text comes; built inactive so that it wakes with its parts.
@@ -48,7 +57,8 @@ void CreateToast(platform::GameObject* root) {
   mover->from = glm::vec3(0.0f, 60.0f, 0.0f);
   auto* toast = toastObject->AddComponent<GlobalMessage>();
   toast->_messageObject = line;
-  toast->_message = CreateLabel(line, "Text", "");
+  toast->_message = WidgetLayout::Style(CreateLabel(line, "Text", ""), 24, {1.0f, 0.95f, 0.6f, 1.0f});
+  WidgetLayout::Anchor(*toastObject, platform::UIPivot::Top, {0.0f, -150.0f});
   toast->_mover = mover;
   toastObject->SetActive(true);
 }
@@ -73,7 +83,8 @@ void CreateMainScreen(platform::GameObject* root) {
 void BuildGaragePlayer(platform::Scene&) {
   CreateBackgrounds();
   platform::GameObject* root = CreateUIRoot("GarageUI");
-  CreateLabel(root, "Title", "Garage");
+  platform::UILabel* title = WidgetLayout::Style(CreateLabel(root, "Title", "Garage"), 36);
+  WidgetLayout::Anchor(title->GetGameObject(), platform::UIPivot::Top, {0.0f, -24.0f});
   CreateExpBar(root);
   CreateChild(root, PingController::PANEL_NAME)->AddComponent<PingController>();
   CreateMainScreen(root);
