@@ -121,11 +121,15 @@ TEST_F(BattleScreenTest, ATeamBattleSceneShowsItsHudLaidOutOnTheScreen) {
   const std::string dump = platform::UI::Dump();
   for (const char* piece : {"UI Root/InterfaceController/MainPanel/HPBarBack/HealthBar/Fill",
                             "UI Root/InterfaceController/MainPanel/HPBarBack/ArmorBar/Fill",
-                            "UI Root/InterfaceController/MainPanel/Pad_Ammo", "UI Root/InterfaceController/InGamePlayerPanel/Sight",
+                            "UI Root/InterfaceController/InGamePlayerPanel/Sight",
                             "UI Root/InterfaceController/InGamePlayerPanel/Button_Fire",
                             "UI Root/InterfaceController/AnchorTopRight/Minimap", "UI Root/InterfaceController/Inventory/SlotsGuns/Slot",
                             "/Timer", "/BluePoints", "/RedPoints"})
     EXPECT_NE(dump.find(piece), std::string::npos) << piece << "\n" << dump;
+  // The ammunition counter waits, hidden, for an armed weapon.
+  platform::GameObject* main = platform::GameObject::Find("UI Root/InterfaceController/MainPanel");
+  ASSERT_NE(main, nullptr);
+  EXPECT_NE(main->GetTransform().Find("Pad_Ammo"), nullptr);
 
   auto* panel = platform::Object::FindObjectOfType<TeamBattlePanel>();
   ASSERT_NE(panel, nullptr) << "the match placed its panel in the HUD";
@@ -177,7 +181,7 @@ TEST_F(BattleScreenTest, TheFinishTableShowsEveryRowWithoutOverlappingTexts) {
   BattleResults::Players = std::make_shared<std::vector<VirtualPlayer>>(players);
   BattleResults::MatchResult = MatchResult::Win;
   ASSERT_TRUE(platform::SceneManager::LoadScene(storage::Scene::FINISH_BATTLE));
-  world_->Step(3);
+  world_->StepWith(0.1, 30);  // the title has slid in
   FinishPanelPlayerList* list = FinishPanelPlayerList::instance.Get();
   ASSERT_NE(list, nullptr);
   Picture();  // lays the screen out as drawn
