@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/CoreReset.h"
+#include "core/GameModules.h"
 #include "platform/engine/TestWorld.h"
 #include "platform/gamedata/GameData.h"
 #include "platform/object/Object.h"
@@ -42,7 +43,7 @@ class ScreenWorld {
     text << file.rdbuf();
     ok_ = platform::LoadSharedGameData(std::string_view(text.str()));
     DataTransfer::Maps::GetMaps();
-    GameScenes::RegisterGameScenes();
+    GameModules::Installed().RegisterRun();
     GameScenes::RegisterMapScenesFromCatalog();
   }
   ~ScreenWorld() {

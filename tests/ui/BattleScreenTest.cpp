@@ -15,6 +15,7 @@
 
 #include "core/ConfigLoader.h"
 #include "core/CoreReset.h"
+#include "core/GameModules.h"
 #include "match/battleroyale/BattleRoyaleSceneSetup.h"
 #include "match/battleroyale/StormController.h"
 #include "platform/engine/TestWorld.h"
@@ -80,7 +81,7 @@ class BattleScreenTest : public ::testing::Test {
     platform::Screen::Reset();
     ASSERT_TRUE(platform::LoadSharedGameData(std::string_view(ReadGameData())));
     DataTransfer::Maps::GetMaps();
-    GameScenes::RegisterGameScenes();
+    GameModules::Installed().RegisterRun();
     GameScenes::RegisterMapScenesFromCatalog();
     dir_ = std::filesystem::temp_directory_path() /
            ("battle_screen_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
