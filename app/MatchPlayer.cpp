@@ -1,8 +1,12 @@
 #include "app/MatchPlayer.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "app/CaptureMatch.h"
 #include "app/MatchModes.h"
 #include "app/MatchReport.h"
+#include "core/GlobalVariables.h"
 #include "core/PropManager.h"
 #include "platform/realtime/NetworkView.h"
 #include "platform/render/PictureMarker.h"
@@ -52,8 +56,15 @@ void MatchPlayer::WatchAvatars() {
       firstSeen_[view->OwnerActorNumber()] = at;
     }
     if (avatar->GetComponent<platform::PictureMarker>()) continue;
-    avatar->GetGameObject().AddComponent<platform::PictureMarker>(MarkerColour(view->Owner()), view->Owner()->NickName(),
-                                                                  0.6f);
+    auto* marker = avatar->GetGameObject().AddComponent<platform::PictureMarker>(MarkerColour(view->Owner()),
+                                                                                 view->Owner()->NickName(), 0.6f);
+    // The health every client publishes in its player properties, against the full health.
+    marker->health = [player = std::weak_ptr<platform::RealtimePlayer>(view->Owner())] {
+      const std::shared_ptr<platform::RealtimePlayer> live = player.lock();
+      if (!live) return 0.0f;
+      return static_cast<float>(PropManager::GetPlayerInt(live, PhotonKeys::PLAYER_HP)) /
+             std::max(1.0f, GlobalVariables::maxPlayerHealth);
+    };
   }
 }
 

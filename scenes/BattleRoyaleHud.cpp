@@ -11,7 +11,9 @@
 #include "platform/ui/UISprite.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneObjects.h"
+#include "platform/ui/UIGrid.h"
 #include "shop/ShopCharacter.h"
+#include "ui/WidgetLayout.h"
 
 namespace GameScenes {
 namespace {
@@ -28,6 +30,66 @@ platform::GameObject* CreateButton(platform::GameObject* parent, std::string_vie
 platform::GameObject* Hidden(platform::GameObject* object) {
   object->SetActive(false);
   return object;
+}
+
+using platform::UIPivot;
+using WidgetLayout::Anchor;
+using WidgetLayout::Sprite;
+using WidgetLayout::Style;
+
+constexpr glm::vec4 kBacking{0.08f, 0.09f, 0.11f, 0.75f};
+constexpr glm::vec4 kButton{0.25f, 0.28f, 0.34f, 0.85f};
+
+// Anchored to a side of the screen with its centre at the offset from it.
+void AtSide(platform::GameObject& object, UIPivot side, glm::vec2 offset) {
+  Anchor(object, side, offset);
+  for (platform::UIWidget* widget : object.GetComponents<platform::UIWidget>()) widget->pivot = UIPivot::Center;
+}
+
+// Where each part of the panel stands: the clock and counters along the top, the storm's
+// state under them, the indicator under the minimap, the buttons at the bottom and right.
+void LayOut(BattleRoyalePanel& panel, platform::GameObject& root) {
+  platform::GameObject* back = CreateChild(&root, "TopBack");
+  Sprite(*back, 420, 46, kBacking);
+  Anchor(*back, UIPivot::Top, {0.0f, -10.0f});
+  back->GetTransform().SetSiblingIndex(0);
+  Anchor(Style(panel._labelTimer.Get(), 30)->GetGameObject(), UIPivot::Top, {0.0f, -16.0f});
+  Anchor(Style(panel._lastPlayers.Get(), 26, {0.8f, 0.95f, 1.0f, 1.0f})->GetGameObject(), UIPivot::Top, {-150.0f, -18.0f});
+  Anchor(Style(panel._myKills.Get(), 26, {1.0f, 0.6f, 0.5f, 1.0f})->GetGameObject(), UIPivot::Top, {150.0f, -18.0f});
+
+  platform::GameObject& state = *panel._changeState.Get();
+  Sprite(state, 460, 40, kBacking);
+  Anchor(state, UIPivot::Top, {0.0f, -66.0f});
+  Style(panel._stateLabel.Get(), 20);
+  for (platform::GameObject* icon : {panel._stateWaitIcon.Get(), panel._stateReduceIcon.Get()}) {
+    Sprite(*icon, 24, 24, {1.0f, 0.8f, 0.3f, 1.0f});
+    WidgetLayout::Place(*icon, {-205.0f, 0.0f});
+  }
+
+  platform::GameObject& indicator = panel._minimapIndicator->GetGameObject();
+  Sprite(indicator, 200, 14, {0.75f, 0.2f, 0.95f, 0.9f});
+  AtSide(indicator, UIPivot::TopRight, {-120.0f, -236.0f});
+
+  platform::GameObject& jump = *panel._buttonOut.Get();
+  Sprite(jump, 200, 72, kButton)->spriteName = "jump out";
+  AtSide(jump, UIPivot::Bottom, {0.0f, 150.0f});
+  platform::GameObject& craft = *panel._buttonCraft.Get();
+  Sprite(craft, 72, 72, kButton)->spriteName = "craft";
+  AtSide(craft, UIPivot::BottomRight, {-370.0f, 170.0f});
+  auto* quick = panel._fastUpgradesParent->AddComponent<platform::UIGrid>();
+  quick->arrangement = platform::UIGrid::Arrangement::Vertical;
+  quick->cellHeight = 80.0f;
+  Anchor(*panel._fastUpgradesParent.Get(), UIPivot::Right, {-60.0f, 120.0f});
+
+  for (const auto& [button, across] : {std::pair{panel._buttonBack.Get(), -130.0f}, std::pair{panel._rebirthButton.Get(), 130.0f}}) {
+    Sprite(*button, 220, 64, kButton);
+    AtSide(*button, UIPivot::Bottom, {across, 120.0f});
+  }
+  Style(panel._rebirthGemValue.Get(), 24);
+  platform::GameObject& info = *panel._rebirthInfoPanel.Get();
+  Sprite(info, 420, 200, kBacking);
+  AtSide(info, UIPivot::Center, {0.0f, 40.0f});
+  Style(panel._rebirthInfoTimer.Get(), 40);
 }
 
 void BuildBattleRoyalePanel(platform::GameObject& root) {
@@ -74,6 +136,7 @@ void BuildBattleRoyalePanel(platform::GameObject& root) {
   auto* character = CreateChild(info, "Character")->AddComponent<ShopCharacter>();
   character->characterAnimation = Hidden(CreateChild(&character->GetGameObject(), "Model"));
   panel->_character = character;
+  LayOut(*panel, root);
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "ui/MinimapPoint.h"
 #include "ui/InventorySlot.h"
 #include "ui/InventorySlotForBuild.h"
+#include "ui/hud/BattleHudLayout.h"
 #include "ui/hud/InterfaceAmmo.h"
 
 namespace {
@@ -254,6 +255,9 @@ void BattleScene::AddMatchObjects() {
     icon->GetTransform().SetParent(&fireButton->GetTransform(), false);
     fireIcons->_fireIcons.push_back({type, icon});
   }
+
+  // The HUD under the UI root, each piece with its widgets and its place on the screen.
+  BattleHudLayout::Apply(*hud, *uiRootObject);
 
   // The match of the mode: its controller, clock and completion into the finish scene. It
   // starts on the next frame, once the scene's objects are all there.

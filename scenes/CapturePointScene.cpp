@@ -16,6 +16,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/SceneObjects.h"
 #include "ui/UIRunningLight.h"
+#include "ui/WidgetLayout.h"
 #include "ui/hud/CapturePointPanel.h"
 
 namespace GameScenes {
@@ -35,15 +36,24 @@ void BuildTotem(platform::GameObject& root) {
 }
 
 void BuildPanel(platform::GameObject& root) {
+  // The clock at the top centre, each side's capture progress beside it (blue left, red
+  // right), the points notice over the middle of the screen.
   auto* panel = root.AddComponent<CapturePointPanel>();
-  panel->_timer = CreateLabel(&root, "Timer", "");
+  panel->_timer = CreateMatchTimer(root);
   platform::GameObject* popup = CreateChild(&root, "GetPoint");
-  panel->_getPointLabel = CreateLabel(popup, "Label", "");
+  panel->_getPointLabel = WidgetLayout::Style(CreateLabel(popup, "Label", ""), 26, {1.0f, 0.9f, 0.45f, 1.0f});
+  WidgetLayout::Anchor(*popup, platform::UIPivot::Center, {0.0f, 110.0f});
   popup->SetActive(false);
   panel->_getPointObject = popup;
+  const glm::vec4 sides[] = {{0.35f, 0.6f, 1.0f, 1.0f}, {1.0f, 0.35f, 0.3f, 1.0f}};
   for (size_t i = 0; i < panel->teamBlocks.size(); ++i) {
     platform::GameObject* block = CreateChild(&root, "Team" + std::to_string(i));
-    panel->teamBlocks[i].spriteProgress = CreateChild(block, "Progress")->AddComponent<platform::UISprite>();
+    const float across = i == 0 ? -200.0f : 200.0f;
+    WidgetLayout::Sprite(*block, 200, 18, {0.08f, 0.09f, 0.11f, 0.7f});
+    WidgetLayout::Anchor(*block, platform::UIPivot::Top, {across, -24.0f});
+    platform::GameObject* progress = CreateChild(block, "Progress");
+    panel->teamBlocks[i].spriteProgress = WidgetLayout::Sprite(*progress, 196, 14, sides[i % 2]);
+    WidgetLayout::Anchor(*progress, platform::UIPivot::Left, {2.0f, 0.0f}, platform::UIAnchor::Container::Parent);
     panel->teamBlocks[i].animatedProgress = CreateChild(block, "Light")->AddComponent<UIRunningLight>();
   }
 }

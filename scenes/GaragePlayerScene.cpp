@@ -13,6 +13,7 @@
 #include "ui/GlobalMessage.h"
 #include "ui/MainScreenController.h"
 #include "ui/MenuController.h"
+#include "ui/WidgetLayout.h"
 
 namespace GameScenes {
 namespace {
@@ -36,8 +37,16 @@ void CreateBackgrounds() {
 void CreateExpBar(platform::GameObject* root) {
   platform::GameObject* bar = CreateChild(root, "ExpBar");
   auto* exp = bar->AddComponent<ExpController>();
-  exp->levelLabel = platform::Ref<platform::UILabel>(CreateLabel(bar, "Level", ""));
-  exp->progressSprite = platform::Ref<platform::UISprite>(CreateChild(bar, "Progress")->AddComponent<platform::UISprite>());
+  // Top left: the level, and the progress bar right of it.
+  WidgetLayout::Anchor(*bar, platform::UIPivot::TopLeft, {20.0f, -20.0f});
+  platform::UILabel* level = WidgetLayout::Style(CreateLabel(bar, "Level", ""), 26, glm::vec4(1.0f), platform::UIPivot::Left);
+  WidgetLayout::Place(level->GetGameObject(), {0.0f, -18.0f});
+  exp->levelLabel = platform::Ref<platform::UILabel>(level);
+  platform::GameObject* progress = CreateChild(bar, "Progress");
+  auto* fill = WidgetLayout::Sprite(*progress, 220, 14, {0.3f, 0.75f, 1.0f, 1.0f});
+  fill->pivot = platform::UIPivot::Left;
+  WidgetLayout::Place(*progress, {60.0f, -18.0f});
+  exp->progressSprite = platform::Ref<platform::UISprite>(fill);
 }
 
 // The craft face: the module balance, the builder, the daily free modules.
@@ -78,7 +87,8 @@ void CreateMainScreen(platform::GameObject* root) {
 void BuildGaragePlayer(platform::Scene&) {
   CreateBackgrounds();
   platform::GameObject* root = CreateUIRoot("GarageUI");
-  CreateLabel(root, "Title", "Garage");
+  platform::UILabel* title = WidgetLayout::Style(CreateLabel(root, "Title", "Garage"), 36);
+  WidgetLayout::Anchor(title->GetGameObject(), platform::UIPivot::Top, {0.0f, -24.0f});
   CreateExpBar(root);
   CreateChild(root, PingController::PANEL_NAME)->AddComponent<PingController>();
   CreateMainScreen(root);

@@ -7,13 +7,17 @@
 #include "scenes/SceneObjects.h"
 #include "server/PostponeController.h"
 #include "ui/MenuController.h"
+#include "ui/WidgetLayout.h"
 
 namespace GameScenes {
 namespace {
 
 platform::GameObject* CreateWindow(platform::GameObject* root, std::string_view name, std::string text) {
   platform::GameObject* window = CreateChild(root, name);
-  CreateLabel(window, "Text", std::move(text));
+  WidgetLayout::Sprite(*window, 520, 200, {0.1f, 0.11f, 0.14f, 0.95f});
+  platform::UILabel* label = WidgetLayout::Style(CreateLabel(window, "Text", std::move(text)), 26);
+  label->overflow = platform::UILabel::Overflow::ResizeHeight;
+  label->SetSize(480, label->height);
   window->SetActive(false);
   return window;
 }
@@ -21,9 +25,17 @@ platform::GameObject* CreateWindow(platform::GameObject* root, std::string_view 
 LoadingProgressBar* CreateProgressBar(platform::GameObject* root) {
   platform::GameObject* owner = CreateChild(root, "LoadingProgressBar");
   platform::GameObject* holder = CreateChild(owner, "Bar");
-  auto* fill = CreateChild(holder, "Fill")->AddComponent<platform::UISprite>();
+  WidgetLayout::Anchor(*owner, platform::UIPivot::Bottom, {0.0f, 80.0f});
+  WidgetLayout::Sprite(*holder, 640, 22, {0.1f, 0.11f, 0.14f, 0.9f});
+  platform::GameObject* fillObject = CreateChild(holder, "Fill");
+  auto* fill = WidgetLayout::Sprite(*fillObject, 636, 18, {0.3f, 0.75f, 0.35f, 1.0f});
+  fill->pivot = platform::UIPivot::Left;
+  WidgetLayout::Place(*fillObject, {-318.0f, 0.0f});
   fill->spriteName = "progress_fill";
-  platform::UILabel* story = CreateLabel(holder, "Story", "");
+  platform::UILabel* story = WidgetLayout::Style(CreateLabel(holder, "Story", ""), 20);
+  story->overflow = platform::UILabel::Overflow::ResizeHeight;
+  story->SetSize(900, story->height);
+  WidgetLayout::Place(story->GetGameObject(), {0.0f, 44.0f});
   auto* bar = owner->AddComponent<LoadingProgressBar>();
   bar->holder = platform::Ref<platform::GameObject>(holder);
   bar->progressBar = platform::Ref<platform::UISprite>(fill);
@@ -50,9 +62,12 @@ void BuildStart(platform::Scene&) {
   CreateProgressBar(root);
   platform::GameObject* noInternet = CreateWindow(root, "WindowNoInternet", "No internet connection");
   platform::GameObject* versionBlock = CreateWindow(root, "WindowVersionBlock", "Please update the game");
-  platform::UILabel* version = CreateLabel(root, "Version", "");
-  platform::UILabel* notice = CreateLabel(root, "Notice", "");
-  platform::UILabel* playerId = CreateLabel(root, "PlayerId", "");
+  platform::UILabel* version = WidgetLayout::Style(CreateLabel(root, "Version", ""), 16, {0.7f, 0.7f, 0.7f, 1.0f});
+  WidgetLayout::Anchor(version->GetGameObject(), platform::UIPivot::BottomRight, {-12.0f, 10.0f});
+  platform::UILabel* notice = WidgetLayout::Style(CreateLabel(root, "Notice", ""), 20);
+  WidgetLayout::Anchor(notice->GetGameObject(), platform::UIPivot::Top, {0.0f, -30.0f});
+  platform::UILabel* playerId = WidgetLayout::Style(CreateLabel(root, "PlayerId", ""), 16, {0.7f, 0.7f, 0.7f, 1.0f});
+  WidgetLayout::Anchor(playerId->GetGameObject(), platform::UIPivot::BottomLeft, {12.0f, 10.0f});
   platform::GameObject* menu = CreateChild(root, "MenuController");
   platform::GameObject* container = CreateChild(menu, MenuController::ContainerName);
   menu->AddComponent<MenuController>()->Container = platform::Ref<platform::GameObject>(container);

@@ -13,6 +13,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/realtime/NetworkView.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/PictureMarker.h"
 #include "platform/resource/Resources.h"
 #include "rooms/SceneObjectInstantiater.h"
 
@@ -20,6 +21,12 @@ namespace BattleRoyale {
 namespace {
 
 void BuildModel(platform::GameObject& root) { root.AddComponent<platform::MeshRenderer>(); }
+
+// Loot and containers on the scene picture's plan: small discs that face nowhere.
+void MarkOnPlan(platform::GameObject& root, const glm::vec4& colour, float radius) {
+  auto* marker = root.AddComponent<platform::PictureMarker>(colour, "", radius);
+  marker->showFacing = false;
+}
 
 // A container stands on its place's ground point, about as tall as an avatar, so that the
 // slot-2 tool of a player facing it reaches it straight ahead; a box around the ground point
@@ -33,6 +40,7 @@ void BuildContainer(platform::GameObject& root, const std::string& key) {
   model->GetTransform().SetParent(&root.GetTransform(), false);
   model->AddComponent<platform::MeshRenderer>();
   root.AddComponent<BattleRoyaleBoxes>()->child = &model->GetTransform();
+  MarkOnPlan(root, {0.62f, 0.42f, 0.22f, 1.0f}, 0.6f);
 }
 
 void BuildHolder(platform::GameObject& root) {
@@ -40,6 +48,7 @@ void BuildHolder(platform::GameObject& root) {
   trigger->SetRadius(PickupRadius);
   trigger->SetIsTrigger(true);
   root.AddComponent<PickupHolder>();
+  MarkOnPlan(root, {1.0f, 0.85f, 0.2f, 1.0f}, 0.35f);
 }
 
 }  // namespace

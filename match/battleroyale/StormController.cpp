@@ -83,9 +83,36 @@ void StormController::SetCicle(ZoneCycles& from, const ZoneCycles& to, float fra
     stormEdge->SetPosition({cx, stormEdge->Position().y, cz});
   }
   CheckStormDistanceToPlayer(cx, 0.0f, cz, r);
+  ShowOnPlan(cx, cz, r, to);
   if (platform::Ref<MinimapController> minimap = MinimapController::Instance())
     minimap->UpdateStormCircles(from, to, fraction);
   CheckPlayerDamage(cx, cz, to.plannedPosX, to.plannedPosZ, r, to.radius);
+}
+
+platform::PictureCircle* StormController::PlanCircle(platform::Ref<platform::PictureCircle>& circle, const char* name,
+                                                     const glm::vec4& colour) {
+  if (platform::PictureCircle* live = circle.Get()) return live;
+  platform::GameObject* object = platform::GameObject::Create(name);
+  object->GetTransform().SetParent(&GetTransform(), false);
+  auto* made = object->AddComponent<platform::PictureCircle>();
+  made->colour = colour;
+  circle = platform::Ref<platform::PictureCircle>(made);
+  return made;
+}
+
+void StormController::ShowOnPlan(float x, float z, float radius, const ZoneCycles& next) {
+  const bool shown = StormRuns();
+  platform::PictureCircle* now = PlanCircle(planNow_, "StormPlanNow", {0.75f, 0.2f, 0.95f, 1.0f});
+  platform::PictureCircle* target = PlanCircle(planNext_, "StormPlanNext", {1.0f, 1.0f, 1.0f, 0.9f});
+  now->GetGameObject().SetActive(shown);
+  target->GetGameObject().SetActive(shown && next.radius > 0.0f);
+  now->radius = radius;
+  now->label = "storm";
+  now->GetTransform().SetPosition({x, 0.0f, z});
+  target->radius = next.radius;
+  target->lineWidth = 1.5f;
+  target->label = "next";
+  target->GetTransform().SetPosition({next.plannedPosX, 0.0f, next.plannedPosZ});
 }
 
 void StormController::CheckStormDistanceToPlayer(float x, float, float z, float radius) {

@@ -14,6 +14,7 @@
 #include "match/battleroyale/PlannedZoneReducing.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
+#include "platform/render/PictureCircle.h"
 #include "platform/task/TaskHandle.h"
 
 namespace platform {
@@ -68,6 +69,12 @@ class StormController : public platform::Component {
  private:
   platform::Task PlayerDamage();
   void StopDamage();
+  // The storm's edge now and the circle it closes to, on the scene picture's plan.
+  void ShowOnPlan(float x, float z, float radius, const ZoneCycles& next);
+  platform::PictureCircle* PlanCircle(platform::Ref<platform::PictureCircle>& circle, const char* name, const glm::vec4& colour);
+
+  platform::Ref<platform::PictureCircle> planNow_;
+  platform::Ref<platform::PictureCircle> planNext_;
 
   platform::TaskHandle playerDamage;
   bool damageHeld_ = false;

@@ -1,7 +1,6 @@
 #include "platform/render/PictureCanvas.h"
 
 #include <cairo.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -9,6 +8,7 @@
 #include <cstring>
 
 #include "platform/log/Log.h"
+#include "platform/ui/TextMetrics.h"
 
 namespace platform {
 namespace {
@@ -18,20 +18,10 @@ void SelectFont(cairo_t* cr, double size, bool bold) {
   cairo_set_font_size(cr, size);
 }
 
-// cairo and fontconfig keep their font caches for the life of the process; handing them
-// back at exit keeps leak checkers quiet about what is not a leak.
-void ReleaseFontCachesAtExit() {
-  static const bool registered = std::atexit([] {
-    cairo_debug_reset_static_data();
-    FcFini();
-  }) == 0;
-  (void)registered;
-}
-
 }  // namespace
 
 PictureCanvas::PictureCanvas(int width, int height) {
-  ReleaseFontCachesAtExit();
+  TextMetrics::ReleaseFontCachesAtExit();
   surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   cr_ = cairo_create(surface_);
 }

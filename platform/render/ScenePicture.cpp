@@ -14,6 +14,7 @@
 #include "platform/render/ScenePlanView.h"
 #include "platform/render/Screen.h"
 #include "platform/time/Time.h"
+#include "platform/ui/UILayoutPass.h"
 
 namespace platform {
 namespace {
@@ -47,6 +48,11 @@ void DrawLegend(PictureCanvas& canvas, const ScenePictureLayout& layout, const s
 glm::dvec2 ScenePictureLayout::PlanPixel(const glm::vec3& world) const {
   return {planLeft + planSize / 2 + (world.x - centre.x) * pixelsPerMetre,
           planTop + planSize / 2 - (world.z - centre.y) * pixelsPerMetre};
+}
+
+glm::dvec2 ScenePictureLayout::UiPixel(const glm::vec2& rootPoint, const glm::vec2& window) const {
+  const double scale = uiHeight / std::max(1.0f, window.y);
+  return {uiLeft + uiWidth / 2 + rootPoint.x * scale, uiTop + uiHeight / 2 - rootPoint.y * scale};
 }
 
 ScenePictureLayout ScenePicture::Layout(const ScenePictureOptions& options) {
@@ -99,9 +105,11 @@ bool ScenePicture::Write(const std::string& path, const ScenePictureOptions& opt
   cairo_clip(cr);
   ScenePlanView::DrawGrid(canvas, layout);
   ScenePlanView::DrawColliders(canvas, layout, &layers);
+  ScenePlanView::DrawCircles(canvas, layout);
   ScenePlanView::DrawMarkers(canvas, layout);
   cairo_restore(cr);
   if (options.drawUi) {
+    UILayoutPass::RunAll();  // what has changed since the last frame's pass
     SceneUiView::Draw(canvas, layout);
     DrawLegend(canvas, layout, layers);
   }

@@ -33,6 +33,8 @@ struct ScenePictureLayout {
 
   // The pixel of a world point in plan view (x right, z up the picture).
   glm::dvec2 PlanPixel(const glm::vec3& world) const;
+  // The pixel of a point of a UI root's space (UILayoutPass), the root's window given.
+  glm::dvec2 UiPixel(const glm::vec2& rootPoint, const glm::vec2& window) const;
 };
 
 class ScenePicture {

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "platform/object/GameObject.h"
+#include "platform/render/PictureCircle.h"
 #include "platform/render/PictureMarker.h"
 
 namespace platform {
@@ -97,7 +98,7 @@ void ScenePlanView::DrawMarkers(PictureCanvas& canvas, const ScenePictureLayout&
     // Where it faces, flattened onto the plan.
     const glm::vec3 forward = t.Forward();
     const double length = std::hypot(forward.x, forward.z);
-    if (length > 1e-4) {
+    if (marker->showFacing && length > 1e-4) {
       const glm::dvec2 tip = at + glm::dvec2(forward.x, -forward.z) / length * (radius * 1.8);
       canvas.SetColour(marker->colour);
       cairo_set_line_width(cr, 2.0);
@@ -105,12 +106,39 @@ void ScenePlanView::DrawMarkers(PictureCanvas& canvas, const ScenePictureLayout&
       cairo_line_to(cr, tip.x, tip.y);
       cairo_stroke(cr);
     }
+    if (marker->health) {
+      const double left = marker->health();
+      const double fraction = std::isfinite(left) ? std::clamp(left, 0.0, 1.0) : 0.0;
+      const double width = std::max(18.0, radius * 2.4);
+      const double x = at.x - width / 2;
+      const double y = at.y + radius + 4;
+      canvas.FillRect(x - 1, y - 1, width + 2, 6, {0.0f, 0.0f, 0.0f, 0.85f});
+      // Green when full through yellow to red when nearly gone.
+      const glm::vec4 colour{static_cast<float>(std::min(1.0, 2.0 - 2.0 * fraction)),
+                             static_cast<float>(std::min(1.0, 2.0 * fraction)), 0.1f, 1.0f};
+      canvas.FillRect(x, y, width * fraction, 4, colour);
+    }
     if (!marker->label.empty()) {
       const double x = at.x + radius + 4;
       const double y = at.y - 7;
       canvas.Text(x + 1, y + 1, marker->label, 12, {0.0f, 0.0f, 0.0f, 0.8f}, true);
       canvas.Text(x, y, marker->label, 12, {1.0f, 1.0f, 1.0f, 1.0f}, true);
     }
+  }
+}
+
+void ScenePlanView::DrawCircles(PictureCanvas& canvas, const ScenePictureLayout& layout) {
+  cairo_t* cr = canvas.Context();
+  for (const PictureCircle* circle : Object::FindObjectsOfType<PictureCircle>(false)) {
+    if (!circle->IsActiveAndEnabled() || !(circle->radius > 0.0f)) continue;
+    const glm::dvec2 at = layout.PlanPixel(circle->GetTransform().Position());
+    const double radius = static_cast<double>(circle->radius) * layout.pixelsPerMetre;
+    canvas.SetColour(circle->colour);
+    cairo_new_path(cr);
+    cairo_set_line_width(cr, std::max(1.0f, circle->lineWidth));
+    cairo_arc(cr, at.x, at.y, radius, 0.0, 2.0 * M_PI);
+    cairo_stroke(cr);
+    if (!circle->label.empty()) canvas.Text(at.x + 4, at.y - radius + 4, circle->label, 11, circle->colour, true);
   }
 }
 

@@ -26,6 +26,7 @@ class ScenePlanView {
   // picture, not a moment of play.
   static void DrawGround(PictureCanvas& canvas, const ScenePictureLayout& layout);
   static void DrawMarkers(PictureCanvas& canvas, const ScenePictureLayout& layout);
+  static void DrawCircles(PictureCanvas& canvas, const ScenePictureLayout& layout);
   static glm::vec4 LayerColour(int layer);
 
  private:

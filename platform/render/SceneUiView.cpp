@@ -1,7 +1,7 @@
 #include "platform/render/SceneUiView.h"
 
 #include <algorithm>
-#include <map>
+#include <optional>
 #include <vector>
 
 #include <cairo.h>
@@ -24,105 +24,98 @@ struct Item {
   size_t order;
   const UIWidget* widget;
   Rect rect;
+  std::optional<Rect> clip;
+  bool button;
 };
 
-struct Frame {
-  const UIPanel* panel;
-  Rect bounds;
-  bool any = false;
-};
-
-// Screen space of the picture: the root's origin at the middle of the screen area, y up,
-// one UI unit a screen pixel.
+// Root space (y up, centred) to the picture's screen area (y down).
 struct UiSpace {
-  double centreX, centreY, scale;
-  Rect Of(const Transform& root, const UIWidget& widget) const {
-    const glm::vec3 at = root.InverseTransformPoint(widget.GetTransform().Position());
-    const glm::vec3 rootScale = root.LossyScale();
-    const glm::vec3 scaleToRoot = widget.GetTransform().LossyScale() / glm::max(glm::abs(rootScale), glm::vec3(1e-6f));
-    const double w = widget.width * std::fabs(scaleToRoot.x) * scale;
-    const double h = widget.height * std::fabs(scaleToRoot.y) * scale;
-    return {centreX + at.x * scale - w / 2, centreY - at.y * scale - h / 2, w, h};
+  const ScenePictureLayout& layout;
+  glm::vec2 window;
+  Rect Of(const UIRect& r) const {
+    const glm::dvec2 topLeft = layout.UiPixel({r.x, r.Top()}, window);
+    const double scale = Scale();
+    return {topLeft.x, topLeft.y, r.width * scale, r.height * scale};
   }
+  double Scale() const { return layout.uiHeight / std::max(1.0f, window.y); }
 };
 
-void Collect(const GameObject& object, const Transform& root, const UiSpace& space, std::vector<Item>& items,
-             std::map<const UIPanel*, Frame>& frames, std::vector<Rect>& buttons) {
+void Collect(const GameObject& object, const UiSpace& space, std::vector<Item>& items) {
   if (!object.ActiveInHierarchy()) return;
   const UIPanel* panel = object.GetComponentInParent<UIPanel>();
+  const UIButton* button = object.GetComponent<UIButton>();
+  bool face = button && button->IsActive();
   for (const UIWidget* widget : object.GetComponents<UIWidget>()) {
     if (!widget->IsActive()) continue;
-    const Rect rect = space.Of(root, *widget);
-    items.push_back({panel ? panel->depth : 0, widget->depth, items.size(), widget, rect});
-    if (panel && panel->IsActive()) {
-      Frame& frame = frames.try_emplace(panel, Frame{panel, rect}).first->second;
-      const double right = std::max(frame.bounds.x + frame.bounds.w, rect.x + rect.w);
-      const double bottom = std::max(frame.bounds.y + frame.bounds.h, rect.y + rect.h);
-      frame.bounds.x = std::min(frame.bounds.x, rect.x);
-      frame.bounds.y = std::min(frame.bounds.y, rect.y);
-      frame.bounds.w = right - frame.bounds.x;
-      frame.bounds.h = bottom - frame.bounds.y;
-    }
+    const std::optional<UIRect> clip = UILayoutPass::ClipInRoot(*widget);
+    const UIRect rect = UILayoutPass::RectInRoot(*widget);
+    if (clip && !clip->Overlaps(rect)) continue;
+    Item item{panel ? panel->depth : 0, widget->depth, items.size(), widget, space.Of(rect), std::nullopt, face};
+    if (clip) item.clip = space.Of(*clip);
+    items.push_back(item);
+    face = false;  // a button's first widget is its face
   }
-  const UIButton* button = object.GetComponent<UIButton>();
-  const UIWidget* face = object.GetComponent<UIWidget>();
-  if (button && button->IsActive() && face && face->IsActive()) buttons.push_back(space.Of(root, *face));
   const Transform& t = object.GetTransform();
-  for (int i = 0; i < t.ChildCount(); ++i) Collect(t.GetChild(i)->GetGameObject(), root, space, items, frames, buttons);
-}
-
-glm::vec4 Faded(const UIWidget& widget) {
-  glm::vec4 colour = widget.color;
-  colour.a = widget.FinalAlpha();
-  return colour;
-}
-
-// The label's runs in their markup colours, line by line, centred in its rectangle.
-void DrawLabel(PictureCanvas& canvas, const UILabel& label, const Rect& rect, double scale) {
-  const double size = std::max(7.0, label.fontSize * scale);
-  const float panelAlpha = label.color.a > 0.0f ? label.FinalAlpha() / label.color.a : 0.0f;
-  std::vector<std::vector<MarkupRun>> lines(1);
-  for (MarkupRun run : label.Runs()) {
-    run.color.a *= panelAlpha;
-    size_t from = 0;
-    for (size_t cut; (cut = run.text.find('\n', from)) != std::string::npos; from = cut + 1) {
-      MarkupRun piece = run;
-      piece.text = run.text.substr(from, cut - from);
-      lines.back().push_back(piece);
-      lines.emplace_back();
-    }
-    run.text = run.text.substr(from);
-    lines.back().push_back(run);
+  for (int i = 0; i < t.ChildCount(); ++i) {
+    const GameObject& child = t.GetChild(i)->GetGameObject();
+    if (child.GetComponent<UIRoot>()) continue;  // a tree of its own, drawn with its own root
+    Collect(child, space, items);
   }
-  const double lineHeight = size * 1.2;
-  double y = rect.y + rect.h / 2 - lineHeight * static_cast<double>(lines.size()) / 2;
-  for (const std::vector<MarkupRun>& line : lines) {
-    double width = 0;
-    for (const MarkupRun& run : line) width += canvas.TextWidth(run.text, size, run.bold);
-    double x = rect.x + rect.w / 2 - width / 2;
-    for (const MarkupRun& run : line) x += canvas.Text(x, y, run.text, size, run.color, run.bold);
+}
+
+// The label's lines where the layout put them: aligned by its pivot, in its markup colours
+// tinted by its colour and faded with its panels.
+void DrawLabel(PictureCanvas& canvas, const UILabel& label, const UiSpace& space) {
+  const Rect box = space.Of(UILayoutPass::TextRectInRoot(label));
+  const double scale = space.Scale();
+  const double size = label.DrawnFontSize() * scale;
+  const double lineHeight = label.LineHeight() * scale;
+  if (size < 0.5) return;
+  const float fade = label.FinalAlpha();
+  const float alignX = PivotFraction(label.pivot).x;
+  double y = box.y;
+  for (const TextLine& line : label.Lines()) {
+    double x = box.x + (box.w - line.width * scale) * alignX;
+    for (const MarkupRun& run : line.runs) {
+      glm::vec4 colour = run.color * label.color;
+      colour.a = run.color.a * fade;
+      x += canvas.Text(x, y, run.text, size, colour, run.bold);
+    }
     y += lineHeight;
   }
 }
 
-void DrawItem(PictureCanvas& canvas, const Item& item, double scale) {
+void DrawItem(PictureCanvas& canvas, const Item& item, const UiSpace& space) {
+  cairo_t* cr = canvas.Context();
+  cairo_save(cr);
+  if (item.clip) {
+    cairo_rectangle(cr, item.clip->x, item.clip->y, item.clip->w, item.clip->h);
+    cairo_clip(cr);
+  }
   const Rect& r = item.rect;
-  if (const auto* label = dynamic_cast<const UILabel*>(item.widget)) return DrawLabel(canvas, *label, r, scale);
-  const glm::vec4 colour = Faded(*item.widget);
-  std::string name;
-  double fill = 1.0;
-  if (const auto* sprite = dynamic_cast<const UISprite*>(item.widget)) {
-    name = sprite->spriteName;
-    fill = sprite->FillAmount();
-  } else if (const auto* texture = dynamic_cast<const UITexture*>(item.widget)) {
-    name = texture->textureName;
+  if (const auto* label = dynamic_cast<const UILabel*>(item.widget)) {
+    DrawLabel(canvas, *label, space);
+  } else {
+    glm::vec4 colour = item.widget->color;
+    colour.a = item.widget->FinalAlpha();
+    std::string name;
+    double fill = 1.0;
+    if (const auto* sprite = dynamic_cast<const UISprite*>(item.widget)) {
+      name = sprite->spriteName;
+      fill = sprite->FillAmount();
+    } else if (const auto* texture = dynamic_cast<const UITexture*>(item.widget)) {
+      name = texture->textureName;
+    }
+    canvas.FillRect(r.x, r.y, r.w * fill, r.h, colour);
+    canvas.StrokeRect(r.x, r.y, r.w, r.h, {0.0f, 0.0f, 0.0f, 0.35f * colour.a});
+    // Sprites have no pictures here: a large one names what it would show.
+    if (!name.empty() && r.w >= 60 && r.h >= 14) {
+      const bool light = colour.r * 0.3f + colour.g * 0.59f + colour.b * 0.11f > 0.55f;
+      canvas.Text(r.x + 3, r.y + 2, name, 9, light ? glm::vec4(0, 0, 0, 0.6f) : glm::vec4(1, 1, 1, 0.6f));
+    }
   }
-  canvas.FillRect(r.x, r.y, r.w * fill, r.h, colour);
-  canvas.StrokeRect(r.x, r.y, r.w, r.h, {0.0f, 0.0f, 0.0f, 0.35f * colour.a});
-  if (!name.empty() && r.w >= 60 && r.h >= 14) {
-    const bool light = colour.r * 0.3f + colour.g * 0.59f + colour.b * 0.11f > 0.55f;
-    canvas.Text(r.x + 3, r.y + 2, name, 9, light ? glm::vec4(0, 0, 0, 0.6f) : glm::vec4(1, 1, 1, 0.6f));
-  }
+  if (item.button) canvas.StrokeRect(r.x, r.y, r.w, r.h, {1.0f, 1.0f, 1.0f, 0.8f * item.widget->FinalAlpha()}, 1.5);
+  cairo_restore(cr);
 }
 
 }  // namespace
@@ -135,24 +128,23 @@ void SceneUiView::Draw(PictureCanvas& canvas, const ScenePictureLayout& layout) 
   cairo_save(cr);
   cairo_rectangle(cr, layout.uiLeft, layout.uiTop, layout.uiWidth, layout.uiHeight);
   cairo_clip(cr);
-  const UiSpace space{layout.uiLeft + layout.uiWidth / 2, layout.uiTop + layout.uiHeight / 2,
-                      layout.uiHeight / Screen::Height()};
-  for (const UIRoot* root : Object::FindObjectsOfType<UIRoot>(false)) {
-    if (!root->IsActive()) continue;
+  std::vector<const UIRoot*> roots;
+  for (const UIRoot* root : Object::FindObjectsOfType<UIRoot>(false))
+    if (root->IsActive()) roots.push_back(root);
+  // Roots in the order of their panels' depths: a finish screen over the battle HUD.
+  auto rootDepth = [](const UIRoot* root) {
+    const UIPanel* panel = root->GetComponent<UIPanel>();
+    return panel ? panel->depth : 0;
+  };
+  std::stable_sort(roots.begin(), roots.end(), [&](const UIRoot* a, const UIRoot* b) { return rootDepth(a) < rootDepth(b); });
+  for (const UIRoot* root : roots) {
+    const UiSpace space{layout, root->WindowSize()};
     std::vector<Item> items;
-    std::map<const UIPanel*, Frame> frames;
-    std::vector<Rect> buttons;
-    Collect(root->GetGameObject(), root->GetTransform(), space, items, frames, buttons);
+    Collect(root->GetGameObject(), space, items);
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
       return a.panelDepth != b.panelDepth ? a.panelDepth < b.panelDepth : a.depth < b.depth;
     });
-    for (const auto& [panel, frame] : frames) {
-      const Rect& b = frame.bounds;
-      canvas.StrokeRect(b.x - 2, b.y - 2, b.w + 4, b.h + 4, {0.5f, 0.7f, 1.0f, 0.35f});
-      canvas.Text(b.x + 1, b.y, panel->Name(), 9, {0.5f, 0.7f, 1.0f, 0.6f});
-    }
-    for (const Item& item : items) DrawItem(canvas, item, space.scale);
-    for (const Rect& b : buttons) canvas.StrokeRect(b.x, b.y, b.w, b.h, {1.0f, 1.0f, 1.0f, 0.8f}, 1.5);
+    for (const Item& item : items) DrawItem(canvas, item, space);
   }
   cairo_restore(cr);
   canvas.StrokeRect(layout.uiLeft, layout.uiTop, layout.uiWidth, layout.uiHeight, {1.0f, 1.0f, 1.0f, 0.4f});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "platform/log/Log.h"
 #include "platform/ui/LocalizationTable.h"
@@ -17,6 +18,7 @@ struct LocalizationState {
   std::string language;
   std::map<int, std::function<void()>> listeners;
   int nextListenerId = 1;
+  std::set<std::string, std::less<>> reportedMissing;  // each missing key is logged once
 };
 
 LocalizationState& State() {
@@ -85,7 +87,11 @@ std::vector<std::string> Localization::KnownLanguages() { return Table().Languag
 
 std::string Localization::Get(std::string_view key) {
   auto text = Table().Find(key, Language());
-  return text ? std::move(*text) : std::string(key);
+  if (text) return std::move(*text);
+  // Only a table that has texts can miss one; before any is loaded every key reads as itself.
+  if (!Table().Languages().empty() && State().reportedMissing.emplace(key).second)
+    Log::Warning("Localization: no text for key \"{}\"", key);
+  return std::string(key);
 }
 
 bool Localization::Exists(std::string_view key) { return Table().Contains(key); }

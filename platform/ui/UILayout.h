@@ -20,6 +20,8 @@ class UILayout : public UIBehaviour {
   std::vector<Transform*> GetChildList() const;
   // Places the children, then runs onReposition.
   void Reposition();
+  // Places the children only: the layout pass keeps them placed every frame.
+  void Arrange() { Place(GetChildList()); }
 
  protected:
   void Update() override;

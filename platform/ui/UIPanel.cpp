@@ -17,12 +17,9 @@ void UIPanel::SetAlpha(float alpha) {
 }
 
 glm::vec2 UIPanel::GetWindowSize() const {
+  if (const UIRoot* root = GetComponentInParent<UIRoot>(true)) return root->WindowSize();
   const ScreenInfo& screen = Application::Screen();
-  const glm::vec2 pixels(static_cast<float>(screen.width), static_cast<float>(screen.height));
-  const UIRoot* root = GetComponentInParent<UIRoot>(true);
-  if (!root || root->manualHeight <= 0 || screen.height <= 0) return pixels;
-  const float height = static_cast<float>(root->manualHeight);
-  return glm::vec2(height * pixels.x / pixels.y, height);
+  return glm::vec2(static_cast<float>(screen.width), static_cast<float>(screen.height));
 }
 
 std::string UIPanel::DumpValue() const { return fmt::format("depth={} alpha={:.2f}", depth, alpha_); }

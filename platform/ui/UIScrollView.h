@@ -1,5 +1,6 @@
 #pragma once
-// A clipped area whose content a player drags; here the content offset it scrolled to.
+// A clipped area whose content a player drags: everything below it is shown moved by the
+// content offset it scrolled to, and clipped by the panel on its object (else by its widget).
 #include <glm/vec2.hpp>
 
 #include "platform/ui/UIBehaviour.h"

@@ -12,6 +12,12 @@ glm::vec2 CellSize(const Transform& child) {
   return widget ? glm::vec2(widget->width, widget->height) : glm::vec2(0.0f);
 }
 
+// Where the child's pivot stands when its widget fills its cell from the cell's corner.
+glm::vec2 PivotInCell(const Transform& child) {
+  const UIWidget* widget = child.GetGameObject().GetComponent<UIWidget>();
+  return widget ? PivotFraction(widget->pivot) * CellSize(child) : glm::vec2(0.0f);
+}
+
 }  // namespace
 
 void UITable::Place(const std::vector<Transform*>& children) {
@@ -29,7 +35,11 @@ void UITable::Place(const std::vector<Transform*>& children) {
     float x = padding.x;
     for (size_t column = 0; column < perRow && row * perRow + column < children.size(); ++column) {
       Transform* child = children[row * perRow + column];
-      child->SetLocalPosition(glm::vec3(x, sign * y, child->LocalPosition().z));
+      // Down: the cell hangs from its top-left corner; Up: it stands on its bottom-left one.
+      const glm::vec2 size = CellSize(*child);
+      const glm::vec2 pivot = PivotInCell(*child);
+      const float cellY = direction == Direction::Down ? -y - size.y + pivot.y : y + pivot.y;
+      child->SetLocalPosition(glm::vec3(x + pivot.x, cellY, child->LocalPosition().z));
       x += widths[column] + padding.x * 2.0f;
     }
     y += heights[row] + padding.y * 2.0f;

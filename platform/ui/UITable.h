@@ -1,6 +1,7 @@
 #pragma once
 // Children in rows of `columns` cells sized to their widgets: each column as wide as its
-// widest child, each row as tall as its tallest, with padding between them.
+// widest child, each row as tall as its tallest, with padding between them. A child's widget
+// starts at its cell's corner whatever its pivot, so widgets of different sizes never overlap.
 #include <glm/vec2.hpp>
 
 #include "platform/ui/UILayout.h"

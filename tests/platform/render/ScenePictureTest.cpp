@@ -105,6 +105,50 @@ TEST_F(ScenePictureTest, ShowsTheFloorAndBothMarkersInTheirColours) {
                "sprite in the middle of the screen");
 }
 
+// Light pixels (text in white) in a pixel rectangle of the picture.
+int LightPixels(const Png& png, const glm::dvec2& from, const glm::dvec2& to) {
+  int light = 0;
+  for (int y = static_cast<int>(from.y); y < static_cast<int>(to.y); ++y)
+    for (int x = static_cast<int>(from.x); x < static_cast<int>(to.x); ++x) {
+      const glm::ivec3 c = png.At({x, y});
+      if (c.r + c.g + c.b > 600) ++light;
+    }
+  return light;
+}
+
+TEST_F(ScenePictureTest, LabelsAreDrawnWhereTheirLayoutPutsThemAndClippedByTheirPanel) {
+  auto* root = GameObject::Create("UI Root");
+  root->AddComponent<UIRoot>();
+  GameObject* clipObject = GameObject::Create("Clip");
+  clipObject->GetTransform().SetParent(&root->GetTransform(), false);
+  auto* clip = clipObject->AddComponent<UIPanel>();
+  clip->clipping = UIPanel::Clipping::Clip;
+  clip->clipRegion = {-100, -50, 200, 100};
+  GameObject* textObject = GameObject::Create("Text");
+  textObject->GetTransform().SetParent(&clipObject->GetTransform(), false);
+  textObject->GetTransform().SetLocalPosition({-160, 0, 0});
+  auto* label = textObject->AddComponent<UILabel>();
+  label->SetText("MMMMMMMMMMMM");
+  label->fontSize = 40;
+  label->pivot = UIPivot::Left;
+  world.Step();
+
+  ScenePictureOptions options;
+  const std::string path = (dir / "labels.png").string();
+  ASSERT_TRUE(WriteScenePicture(path, options));
+  const ScenePictureLayout layout = ScenePicture::Layout(options);
+  const Png png(path);
+  ASSERT_TRUE(png.Ok());
+  const glm::vec2 window = root->GetComponent<UIRoot>()->WindowSize();
+  const UIRect box = UILayoutPass::TextRectInRoot(*label);
+  ASSERT_LT(box.x, -100.0f);
+  ASSERT_GT(box.Right(), 100.0f) << "wider than the clip region on both sides";
+  const auto pixel = [&](float x, float y) { return layout.UiPixel({x, y}, window); };
+  EXPECT_GT(LightPixels(png, pixel(-90, box.Top()), pixel(90, box.y)), 100) << "inside the clip region";
+  EXPECT_EQ(LightPixels(png, pixel(box.x, box.Top()), pixel(-102, box.y)), 0) << "left of the clip region";
+  EXPECT_EQ(LightPixels(png, pixel(102, box.Top()), pixel(box.Right(), box.y)), 0) << "right of it";
+}
+
 TEST_F(ScenePictureTest, FitsEverythingWhenNoAreaIsGivenAndRefusesABadPath) {
   // Neither an avatar parked far below the world nor a body in free fall sets the frame.
   Capsule("Parked", {300.0f, -1000.0f, 300.0f}, red);

@@ -1,0 +1,226 @@
+// The layout pass: anchors to the parent's and the screen's edges, grids and tables that
+// place their children by size, labels measured from the font (sized to their text, wrapped,
+// clamped or shrunk), scroll views that clip, and a new layout when the screen changes size.
+#include <gtest/gtest.h>
+
+#include "platform/app/Application.h"
+#include "platform/object/World.h"
+#include "platform/ui/UI.h"
+
+using namespace platform;
+
+namespace {
+
+// Anchors the widget's object to a side, the widget's pivot on that same side.
+void WidgetAnchor(UIWidget& widget, UIPivot side, glm::vec2 offset,
+                  UIAnchor::Container container = UIAnchor::Container::Parent) {
+  auto* anchor = widget.GetGameObject().AddComponent<UIAnchor>();
+  anchor->side = side;
+  anchor->pixelOffset = offset;
+  anchor->container = container;
+  widget.pivot = side;
+}
+
+class UILayoutTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    World::Reset();
+    UI::Reset();
+    Application::Screen() = ScreenInfo{};
+    rootObject = GameObject::Create("Root");
+    root = rootObject->AddComponent<UIRoot>();
+  }
+  void TearDown() override {
+    World::Reset();
+    UI::Reset();
+    Application::Screen() = ScreenInfo{};
+  }
+
+  static GameObject* Child(GameObject* parent, const char* name) {
+    GameObject* child = GameObject::Create(name);
+    child->GetTransform().SetParent(&parent->GetTransform(), false);
+    return child;
+  }
+  UILabel* Label(GameObject* parent, const char* name, const char* text, int fontSize = 20) {
+    auto* label = Child(parent, name)->AddComponent<UILabel>();
+    label->SetText(text);
+    label->fontSize = fontSize;
+    return label;
+  }
+  void LayOut() { UILayoutPass::Run(*root); }
+
+  GameObject* rootObject = nullptr;
+  UIRoot* root = nullptr;
+};
+
+TEST_F(UILayoutTest, AnchorsPlaceWidgetsAtTheEdgesTheySay) {
+  // A 400 x 200 panel right of the screen's centre; labels anchored to its edges.
+  GameObject* panelObject = Child(rootObject, "Panel");
+  auto* panel = panelObject->AddComponent<UISprite>();
+  panel->SetSize(400, 200);
+  panelObject->GetTransform().SetLocalPosition({100, 50, 0});
+  const struct {
+    UIPivot side;
+    glm::vec2 offset;
+    glm::vec2 edge;  // the point of the label's rectangle that must meet the panel's
+  } cases[] = {
+      {UIPivot::Right, {0, 0}, {1.0f, 0.5f}},      {UIPivot::Left, {0, 0}, {0.0f, 0.5f}},
+      {UIPivot::TopRight, {-10, -5}, {1.0f, 1.0f}}, {UIPivot::Bottom, {0, 8}, {0.5f, 0.0f}},
+      {UIPivot::Center, {0, 0}, {0.5f, 0.5f}},
+  };
+  for (const auto& c : cases) {
+    UILabel* label = Label(panelObject, "Label", "Score 1200");
+    WidgetAnchor(*label, c.side, c.offset);
+    LayOut();
+    const UIRect rect = UILayoutPass::RectInRoot(*label);
+    const UIRect box = UILayoutPass::RectInRoot(*panel);
+    const glm::vec2 want = box.At(c.edge) + c.offset;
+    EXPECT_NEAR(rect.At(c.edge).x, want.x, 0.01f) << static_cast<int>(c.side);
+    EXPECT_NEAR(rect.At(c.edge).y, want.y, 0.01f) << static_cast<int>(c.side);
+    EXPECT_GT(rect.width, 50.0f) << "sized to its text";
+    Object::DestroyImmediate(&label->GetGameObject());
+  }
+  // Right-anchored: it ends exactly at the panel's right edge, 100 + 200.
+  UILabel* right = Label(panelObject, "Right", "Ends at the edge");
+  WidgetAnchor(*right, UIPivot::Right, {0, 0});
+  LayOut();
+  EXPECT_NEAR(UILayoutPass::RectInRoot(*right).Right(), 300.0f, 0.01f);
+}
+
+TEST_F(UILayoutTest, ScreenAnchorsFollowAChangeOfScreenSize) {
+  GameObject* corner = Child(rootObject, "Corner");
+  auto* sprite = corner->AddComponent<UISprite>();
+  sprite->SetSize(50, 20);
+  WidgetAnchor(*sprite, UIPivot::TopRight, {-10, -10}, UIAnchor::Container::Screen);
+  GameObject* stretched = Child(rootObject, "Bar");
+  auto* bar = stretched->AddComponent<UISprite>();
+  auto* stretch = stretched->AddComponent<UIAnchor>();
+  stretch->side = UIPivot::Bottom;
+  stretch->container = UIAnchor::Container::Screen;
+  stretch->stretchWidth = true;
+  stretch->stretchMargin = {20, 0};
+  bar->pivot = UIPivot::Bottom;
+
+  LayOut();  // 1280 x 720: the root is 720 high, 1280 wide
+  EXPECT_NEAR(UILayoutPass::RectInRoot(*sprite).Right(), 630.0f, 0.01f);
+  EXPECT_NEAR(UILayoutPass::RectInRoot(*sprite).Top(), 350.0f, 0.01f);
+  EXPECT_EQ(bar->width, 1240);
+
+  Application::Screen().width = 960;  // 4:3, still laid out 720 high
+  World::RunStarts();
+  World::RunLateUpdates();  // the root lays out after the frame
+  EXPECT_NEAR(UILayoutPass::RectInRoot(*sprite).Right(), 470.0f, 0.01f);
+  EXPECT_EQ(bar->width, 920);
+  EXPECT_NEAR(UILayoutPass::RectInRoot(*bar).y, -360.0f, 0.01f);
+}
+
+TEST_F(UILayoutTest, GridsAndTablesPlaceTheirChildrenBySize) {
+  GameObject* gridObject = Child(rootObject, "Grid");
+  auto* grid = gridObject->AddComponent<UIGrid>();
+  grid->cellWidth = 100;
+  grid->cellHeight = 50;
+  for (int i = 0; i < 4; ++i) Child(gridObject, "Cell")->AddComponent<UISprite>()->SetSize(90, 40);
+  LayOut();
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(gridObject->GetTransform().GetChild(i)->LocalPosition().x, 100.0f * i);
+  EXPECT_EQ(gridObject->GetTransform().GetChild(3)->LocalPosition().y, 0.0f);
+
+  // Three labels of different heights, each as its text is: stacked down without overlap.
+  GameObject* tableObject = Child(rootObject, "Table");
+  tableObject->AddComponent<UITable>()->columns = 1;
+  UILabel* labels[] = {Label(tableObject, "Small", "small", 12), Label(tableObject, "Large", "LARGE", 40),
+                       Label(tableObject, "Two", "two\nlines", 20)};
+  LayOut();
+  for (int i = 0; i < 3; ++i) {
+    const UIRect a = UILayoutPass::RectInRoot(*labels[i]);
+    EXPECT_GT(a.height, 10.0f);
+    for (int j = i + 1; j < 3; ++j) {
+      const UIRect b = UILayoutPass::RectInRoot(*labels[j]);
+      EXPECT_FALSE(a.Overlaps(b)) << i << " and " << j;
+      EXPECT_LT(b.Top(), a.y + 0.01f) << j << " below " << i;
+    }
+  }
+  EXPECT_GT(labels[1]->height, labels[0]->height * 2);
+  EXPECT_GT(labels[2]->height, labels[0]->height);
+}
+
+TEST_F(UILayoutTest, LabelsWrapClampOrShrinkAsTheirOverflowSays) {
+  const char* text = "The storm closes in on the whole map soon";
+  UILabel* free = Label(rootObject, "Free", text);
+  LayOut();
+  const int natural = free->width;
+  ASSERT_GT(natural, 200);
+  EXPECT_EQ(free->Lines().size(), 1u);
+
+  UILabel* wrapped = Label(rootObject, "Wrapped", text);
+  wrapped->overflow = UILabel::Overflow::ResizeHeight;
+  wrapped->SetSize(150, 10);
+  LayOut();
+  EXPECT_EQ(wrapped->width, 150);
+  EXPECT_GE(wrapped->Lines().size(), 3u);
+  EXPECT_GT(wrapped->height, free->height * 2);
+  for (const TextLine& line : wrapped->Lines()) EXPECT_LE(line.width, 150.0f) << "every line fits the width";
+  EXPECT_LE(wrapped->TextRect().width, 150.0f);
+
+  UILabel* clamped = Label(rootObject, "Clamped", text);
+  clamped->overflow = UILabel::Overflow::ClampContent;
+  clamped->SetSize(150, static_cast<int>(TextMetrics::LineHeight(20) * 2 + 1));
+  LayOut();
+  EXPECT_EQ(clamped->Lines().size(), 2u) << "only what fits the height";
+  EXPECT_EQ(clamped->DrawnFontSize(), 20.0f);
+
+  UILabel* shrunk = Label(rootObject, "Shrunk", text);
+  shrunk->overflow = UILabel::Overflow::ShrinkContent;
+  shrunk->maxLineCount = 1;
+  shrunk->SetSize(150, 30);
+  LayOut();
+  EXPECT_LT(shrunk->DrawnFontSize(), 20.0f);
+  EXPECT_EQ(shrunk->Lines().size(), 1u);
+  EXPECT_LE(shrunk->TextRect().width, 150.0f + 0.01f);
+  EXPECT_EQ(shrunk->width, 150) << "a shrinking label keeps its size";
+
+  // One word wider than the width is cut inside the word.
+  UILabel* word = Label(rootObject, "Word", "Supercalifragilistic");
+  word->overflow = UILabel::Overflow::ResizeHeight;
+  word->SetSize(60, 10);
+  LayOut();
+  EXPECT_GE(word->Lines().size(), 2u);
+  std::string joined;
+  for (const TextLine& line : word->Lines()) {
+    EXPECT_LE(line.width, 60.0f);
+    for (const MarkupRun& run : line.runs) joined += run.text;
+  }
+  EXPECT_EQ(joined, "Supercalifragilistic") << "nothing lost at the cuts";
+
+  // Markup colours survive the cut; the plain text is what is measured.
+  UILabel* marked = Label(rootObject, "Marked", "[FF0000]red words[-] and white ones");
+  marked->overflow = UILabel::Overflow::ResizeHeight;
+  marked->SetSize(110, 10);
+  LayOut();
+  ASSERT_GE(marked->Lines().size(), 2u);
+  EXPECT_EQ(marked->Lines().front().runs.front().color, glm::vec4(1, 0, 0, 1));
+}
+
+TEST_F(UILayoutTest, AScrollViewClipsWhatItsContentMovesOutOfView) {
+  GameObject* viewObject = Child(rootObject, "View");
+  auto* view = viewObject->AddComponent<UIScrollView>();
+  auto* panel = viewObject->AddComponent<UIPanel>();
+  panel->clipping = UIPanel::Clipping::Clip;
+  panel->clipRegion = {-100, -50, 200, 100};
+  GameObject* list = Child(viewObject, "List");
+  list->AddComponent<UITable>()->columns = 1;
+  list->GetTransform().SetLocalPosition({-100, 50, 0});
+  std::vector<UILabel*> rows;
+  for (int i = 0; i < 8; ++i) rows.push_back(Label(list, "Row", "row", 20));
+  LayOut();
+  EXPECT_TRUE(UILayoutPass::IsVisible(*rows.front()));
+  EXPECT_FALSE(UILayoutPass::IsVisible(*rows.back())) << "below the clip region";
+  ASSERT_TRUE(UILayoutPass::ClipInRoot(*rows.back()).has_value());
+
+  view->MoveRelative({30, 400});  // vertical only
+  EXPECT_EQ(view->ContentOffset(), glm::vec2(0, 400));
+  EXPECT_FALSE(UILayoutPass::IsVisible(*rows.front())) << "scrolled up out of view";
+  view->MoveRelative({0, -400 + rows.back()->height * 7.0f - 20.0f});
+  EXPECT_TRUE(UILayoutPass::IsVisible(*rows.back()));
+}
+
+}  // namespace
