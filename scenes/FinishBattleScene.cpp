@@ -3,7 +3,10 @@
 
 #include "platform/object/GameObject.h"
 #include "platform/resource/Resources.h"
+#include "platform/ui/TweenPosition.h"
 #include "platform/ui/UIGrid.h"
+#include "platform/ui/UISprite.h"
+#include "ui/hud/HudTween.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneObjects.h"
 #include "server/CurrencyType.h"
@@ -17,6 +20,9 @@
 
 namespace GameScenes {
 namespace {
+
+// How far apart the two columns of a team match's results stand.
+constexpr float kColumnWidth = 600.0f;
 
 template <typename T>
 platform::Ref<T> RefOf(T* target) {
@@ -62,14 +68,28 @@ void BuildPlayerList(platform::GameObject& root) {
   list->_transformTitle = RefOf(&list->_labelResult.Get()->GetGameObject());
   list->_labelRoomNameBlue = RefOf(CreateLabel(&root, "RoomBlue", ""));
   list->_labelRoomNameRed = RefOf(CreateLabel(&root, "RoomRed", ""));
-  platform::GameObject* blue = CreateChild(&root, "PlayersBlue");
+  // The two columns slide together; the whole table fades in once the title is in place.
+  platform::GameObject* lists = CreateChild(&root, "Lists");
+  auto* fadeTarget = lists->AddComponent<platform::UISprite>();
+  auto* fade = lists->AddComponent<HudTween>();
+  fade->target = fadeTarget;
+  list->_tweenListAlpha = RefOf(fade);
+  auto* slide = lists->AddComponent<platform::TweenPosition>();
+  slide->to = glm::vec3(-kColumnWidth, 0.0f, 0.0f);
+  slide->SetEnabled(false);
+  list->_tweenLists = RefOf(slide);
+  platform::GameObject* blue = CreateChild(lists, "PlayersBlue");
   blue->AddComponent<platform::UIGrid>();
-  platform::GameObject* red = CreateChild(&root, "PlayersRed");
+  platform::GameObject* red = CreateChild(lists, "PlayersRed");
+  red->GetTransform().SetLocalPosition({kColumnWidth, 0.0f, 0.0f});
   red->AddComponent<platform::UIGrid>();
   list->_transPlayersParentBlue = RefOf(blue);
   list->_transPlayersParentRed = RefOf(red);
   list->_arrowBlue = RefOf(CreateChild(&root, "ArrowBlue"));
-  list->_buttonNext = RefOf(CreateChild(&root, "ButtonNext"));
+  platform::Ref<FinishPanelPlayerList> alive = RefOf(list);
+  list->_buttonNext = RefOf(CreateButton(&root, "ButtonNext", "Next", [alive] {
+    if (FinishPanelPlayerList* live = alive.Get()) live->OnNextClick();
+  }));
 }
 
 // The common finish panel, set up before it wakes so that its creation finds its widgets.

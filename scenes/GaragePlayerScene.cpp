@@ -3,6 +3,7 @@
 #include "core/BackgroundSwitcher.h"
 #include "match/ExpController.h"
 #include "platform/ui/UISprite.h"
+#include "rooms/DisconnectController.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneObjects.h"
 #include "server/PingController.h"
@@ -81,6 +82,9 @@ void BuildGaragePlayer(platform::Scene&) {
   platform::GameObject* menu = CreateChild(root, "MenuController");
   platform::GameObject* container = CreateChild(menu, MenuController::ContainerName);
   menu->AddComponent<MenuController>()->Container = platform::Ref<platform::GameObject>(container);
+  // Out of a match a paused program holds no room-service connection; matchmaking connects
+  // again when it is asked for a room.
+  CreateChild(nullptr, "DisconnectController")->AddComponent<DisconnectController>();
 }
 
 }  // namespace GameScenes
