@@ -121,6 +121,7 @@ PlayerManager_2* PlayerManager_2::Mine() {
 
 void PlayerManager_2::ResetForTests() {
   canSwitchCameras = true;
+  ShowKillerEquip = nullptr;
   Avatars().clear();
 }
 

@@ -9,6 +9,7 @@
 // another client in this process (tests, simulations) is driven by that client alone.
 // Main thread only.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,7 +18,6 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "core/CoreReset.h"
 #include "core/ServiceCallLog.h"
 #include "platform/anim/Animator.h"
 #include "platform/object/GameObject.h"
@@ -35,6 +35,7 @@
 
 // Combat parts of the avatar, named here and used in the .cpp files.
 class AutoAimGetter;
+struct RemoteCallRule;
 namespace DamageEffects {
 class DamageEffectsController;
 }
@@ -64,6 +65,9 @@ class PlayerManager_2 : public platform::NetworkBehaviour, public platform::Real
   };
 
   static inline bool canSwitchCameras = true;
+  // The death screen's card of the killer (his transform, or none), shown by the death
+  // camera; set by a battle scene that has a death screen.
+  static inline std::function<void(platform::Transform* killer)> ShowKillerEquip;
   static constexpr float GOD_DURATION_TEAM_MODE = 5.0f;
   static constexpr float GOD_DURATION_DEATHMATCH_MODE = 3.0f;
   static constexpr float FOV_NORMAL = 85.0f;
@@ -211,7 +215,6 @@ class PlayerManager_2 : public platform::NetworkBehaviour, public platform::Real
   void OnPlayerEnteredRoom(const platform::PlayerPtr& player) override;
 
   static void ResetForTests();
-  static inline const bool registered = CoreReset::Register(&ResetForTests);
 
  protected:
   void Awake() override;
@@ -220,6 +223,8 @@ class PlayerManager_2 : public platform::NetworkBehaviour, public platform::Real
   void LateUpdate() override;
   void OnDestroy() override;
   void OnSerializeView(platform::StateStream& stream, const platform::MessageInfo& info) override;
+  // The avatar's remote calls and who may send each, for the rooms module's list.
+  static std::vector<RemoteCallRule> CallRules();
 
  private:
   void RegisterCalls();

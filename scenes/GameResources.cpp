@@ -1,6 +1,5 @@
 #include <string>
 
-#include "core/LocalizationDownloader.h"
 #include "platform/resource/Resources.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneObjects.h"
@@ -20,7 +19,6 @@ void BuildNoInternetMenu(platform::GameObject& root) {
 }  // namespace
 
 void RegisterGameResources() {
-  LocalizationDownloader::RegisterBuiltInTexts();
   platform::Resources::RegisterTemplate(std::string(PingController::PREFAB_MESSAGE_PATH), BuildNoInternetMenu);
   RegisterCapturePointResources();
   RegisterModePanels();

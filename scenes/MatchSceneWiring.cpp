@@ -10,6 +10,7 @@
 #include "platform/ui/UITexture.h"
 #include "rooms/DisconnectAFKController.h"
 #include "rooms/ModeController.h"
+#include "rooms/PlayerManager_2.h"
 #include "rooms/SceneObjectPlacer.h"
 #include "rooms/TeamController.h"
 #include "rooms/WaitDisconnect.h"
@@ -76,6 +77,16 @@ RespawnPanel* AddRespawnPanel(platform::GameObject& uiRoot) {
   panel->_nickName = Label(*object, "Label_Killer");
   Label(panel->_nickName->GetGameObject(), "Label_VipLevel");  // shown for VIP killers
   panel->_panelEquip = AddEquipCard(*object);
+  panel->findPlayer = [](int actor) -> std::optional<VirtualPlayer> {
+    const std::string id = std::to_string(actor);
+    for (const auto& player : BattleController::GetPlayerList(false))
+      if (player->Id == id) return *player;
+    return std::nullopt;
+  };
+  // The death camera shows the killer's card on this screen.
+  PlayerManager_2::ShowKillerEquip = [alive = platform::Ref<RespawnPanel>(panel)](platform::Transform* killer) {
+    if (RespawnPanel* live = alive.Get()) live->SetUpKillerEquip(killer);
+  };
   // The respawn button: its press respawns once the countdown has enabled it.
   platform::GameObject* respawn = CreateChild(object, RespawnPanel::RespawnButton);
   auto* button = respawn->AddComponent<platform::UIButton>();

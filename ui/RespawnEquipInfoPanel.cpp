@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "bots/BotController.h"
-#include "combat/ArmorOnPlayer.h"
-#include "combat/ArmorSet.h"
 #include "core/PropManager.h"
 #include "core/Utils.h"
 #include "platform/object/Transform.h"
@@ -34,17 +32,15 @@ void RespawnEquipInfoPanel::SetUpBot(const BotController& bot) {
 
 void RespawnEquipInfoPanel::SetUpPlayer(const PlayerManager_2& avatar) {
   ClearFields();
-  const ArmorOnPlayer* armor = avatar.playerSuit ? avatar.playerSuit->GetComponent<ArmorOnPlayer>() : nullptr;
-  for (size_t slot = 0; slot < Slots.size(); ++slot) {
-    const std::string setName = armor ? armor->CurSet.GetSetNameInSlot(static_cast<ArmorSlotType>(slot)) : std::string();
-    LoadArmorTexture(slot, setName, 1);
-  }
+  // A killer is another client's avatar: it wears the set names its owner last sent.
+  for (size_t slot = 0; slot < Slots.size(); ++slot)
+    LoadArmorTexture(slot, slot < avatar.wornArmor.size() ? avatar.wornArmor[slot] : std::string(), 1);
   // Nothing in hand: the card is neither filled nor shown.
   if (avatar.currWeapon && !avatar.currWeaponName.empty()) SetFields(avatar.currWeaponName, avatar.currWeaponLevel);
 }
 
 void RespawnEquipInfoPanel::LoadArmorTexture(size_t slot, const std::string& setName, int level) {
-  if (slot >= Slots.size() || setName.empty() || setName == ArmorSet::NONE || setName == "none") return;
+  if (slot >= Slots.size() || setName.empty() || setName == NoSet || setName == "none") return;
   const std::string key = std::string(Slots[slot]) + "_" + setName;
   if (const auto item = Tools::Utils::GetArmorItem(key)) _armorPoints += static_cast<float>(item->ArmorPoints[level]);
   _armorTexture[slot] = PrizeManager::GetTexture(PrizeType::ARMOR, key);

@@ -24,6 +24,8 @@ class RespawnEquipInfoPanel : public platform::Component {
   static constexpr const char* LevelKey = "0103";
   // The armor slots in the order of their pictures; each names the bot record's field too.
   static constexpr std::array<const char*, 4> Slots = {"Head", "Body", "Arms", "Legs"};
+  // The set name of an empty slot.
+  static constexpr const char* NoSet = "None";
 
   platform::Ref<platform::UILabel> _textGunLabel;
   platform::Ref<platform::UILabel> _textArmorLabel;

@@ -7,7 +7,6 @@
 #include "bots/BotController.h"
 #include "core/Events.h"
 #include "core/PropManager.h"
-#include "match/BattleController.h"
 #include "platform/object/GameObject.h"
 #include "platform/random/Random.h"
 #include "platform/realtime/NetworkView.h"
@@ -96,15 +95,12 @@ void RespawnPanel::SetUpKillerEquip(platform::Transform* killer) {
     if (card) card->GetGameObject().SetActive(false);
     return;
   }
-  const std::string id = std::to_string(view->OwnerActorNumber());
-  for (const auto& player : BattleController::GetPlayerList(false)) {
-    if (player->Id != id) continue;
-    if (_nickName) PropManager::SetVipNickname(*_nickName, player->Nickname, player->Vip);
-    const PlayerManager_2* avatar = object.GetComponent<PlayerManager_2>();
-    if (card && avatar) {
-      card->GetGameObject().SetActive(false);  // shown again once it has a weapon to show
-      card->SetUpPlayer(*avatar);
-    }
-    return;
+  const std::optional<VirtualPlayer> player = findPlayer ? findPlayer(view->OwnerActorNumber()) : std::nullopt;
+  if (!player) return;
+  if (_nickName) PropManager::SetVipNickname(*_nickName, player->Nickname, player->Vip);
+  const PlayerManager_2* avatar = object.GetComponent<PlayerManager_2>();
+  if (card && avatar) {
+    card->GetGameObject().SetActive(false);  // shown again once it has a weapon to show
+    card->SetUpPlayer(*avatar);
   }
 }

@@ -3,8 +3,11 @@
 // button works, an automatic respawn after a configured delay, the killer's name and a card
 // of his equipment, and a button that moves the death camera to the next player. Respawning
 // is the "Replay" broadcast. The match controller opens it on the own death.
+#include <functional>
+#include <optional>
 #include <string>
 
+#include "match/VirtualPlayer.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 
@@ -25,6 +28,9 @@ class RespawnPanel : public platform::Component {
   platform::UILabel* _timer = nullptr;     // set by the scene
   platform::UILabel* _nickName = nullptr;  // set by the scene
   platform::Ref<RespawnEquipInfoPanel> _panelEquip;
+  // The match's record of the player with that actor number, if he is in the match; set by
+  // the battle scene.
+  std::function<std::optional<VirtualPlayer>(int actor)> findPlayer;
   platform::Component* _forceRespawn = nullptr;  // the respawn button's hit area
   float _timeLeft = 0;
 

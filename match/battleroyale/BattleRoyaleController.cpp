@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "combat/Ammo.h"
-#include "core/CoreReset.h"
 #include "core/Events.h"
 #include "core/GlobalVariables.h"
 #include "core/PropManager.h"
@@ -36,8 +35,6 @@
 #include "ui/finish/FinishPanelBattleRoyale.h"
 
 namespace {
-
-const bool registered = CoreReset::Register(&BattleRoyaleController::ResetForTests);
 
 const char* StateName(BattleRoyaleController::PlayerState state) {
   switch (state) {

@@ -8,6 +8,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "core/GameModules.h"
 #include "core/GlobalVariables.h"
 #include "core/PropManager.h"
 #include "match/BaseMatchController.h"
@@ -55,7 +56,7 @@ class OnlineMatchSceneTest : public RoomsFixture {
  protected:
   void SetUp() override {
     RoomsFixture::SetUp();
-    GameScenes::RegisterGameScenes();
+    GameModules::Installed().RegisterRun();
     SetConfig("TimeMatch4", "600");
     SetConfig("RespawnTimeToButtonActive", "2");
     SetConfig("ForceTimeToRespawn", "30");
