@@ -394,6 +394,7 @@ void ClientRuntime::PrintSummary() {
     if (!summary_.room.empty()) out_ << " \"" << summary_.room << "\", scene " << platform::SceneManager::GetActiveScene().Name();
     out_ << ", " << summary_.players.size() << " player(s)\n";
     for (const MatchReportLine& line : summary_.players) out_ << "client: " << MatchReport::Format(line) << '\n';
+    for (const std::string& line : MatchReport::LifeLines()) out_ << "client: " << line << '\n';
     if (const std::string capture = CaptureMatch::Report(); !capture.empty()) out_ << "client: " << capture << '\n';
     if (*options_.match == GameMode::Battle_Royale) {
       out_ << "client: " << RoyaleMatch::Summary() << '\n' << "client: " << RoyaleMatch::LootSummary() << '\n';

@@ -147,6 +147,7 @@ void MatchPlayer::Frame(bool garageSettled) {
         return;
       }
       WatchAvatars();
+      MatchReport::Watch();
       CaptureMatch::Watch();
       walker_.Frame();
       trigger_.Frame(PlayerManager_2::Mine(), walker_.Target());

@@ -1,14 +1,87 @@
 #include "app/MatchReport.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
 
 #include "core/GlobalVariables.h"
 #include "core/PropManager.h"
+#include "match/modes/KillingInfo.h"
 #include "platform/realtime/NetworkView.h"
 #include "platform/realtime/Realtime.h"
 #include "rooms/PhotonKeys.h"
 #include "rooms/PlayerManager_2.h"
+
+namespace {
+
+struct Lives {
+  std::string name;
+  bool dead = false;
+  int deaths = 0;
+  int respawns = 0;
+};
+
+struct Watched {
+  bool inMatch = false;
+  std::string room;  // a new room starts the watch afresh
+  std::map<int, Lives> players;  // by actor number
+  std::vector<std::pair<std::string, int>> banners;  // in the order first shown
+  std::string bannerUp;  // the banner on the screen now
+};
+
+Watched& State() {
+  static Watched watched;
+  return watched;
+}
+
+// The kill banner on the screen now, by its object's name; empty without one.
+std::string BannerShown() {
+  const platform::Ref<KillingInfo> info = KillingInfo::Instance();
+  if (!info) return {};
+  for (const auto* banner : {&info->_killOne, &info->_butcher, &info->_destroyer, &info->_doubleKill,
+                             &info->_tripleKill, &info->_explosionKill, &info->_headShot, &info->_multiKill}) {
+    if (const platform::GameObject* object = banner->Get(); object && object->ActiveInHierarchy()) return object->Name();
+  }
+  return {};
+}
+
+}  // namespace
+
+void MatchReport::Watch() {
+  Watched& watched = State();
+  const std::shared_ptr<platform::RealtimeRoom> room = platform::SharedRealtime().CurrentRoom();
+  const std::string name = room ? room->Name() : std::string();
+  if (!watched.inMatch || name != watched.room) watched = Watched{true, name};
+  for (PlayerManager_2* avatar : PlayerManager_2::All()) {
+    const platform::NetworkView* view = avatar->View();
+    if (!view || view->Client() != platform::SharedRealtimePtr() || !view->Owner()) continue;
+    Lives& lives = watched.players[view->OwnerActorNumber()];
+    lives.name = view->Owner()->NickName();
+    if (avatar->dead && !lives.dead) ++lives.deaths;
+    if (!avatar->dead && lives.dead) ++lives.respawns;
+    lives.dead = avatar->dead;
+  }
+  const std::string banner = BannerShown();
+  if (!banner.empty() && banner != watched.bannerUp) {
+    auto it = std::find_if(watched.banners.begin(), watched.banners.end(), [&](const auto& b) { return b.first == banner; });
+    if (it == watched.banners.end()) watched.banners.emplace_back(banner, 1);
+    else ++it->second;
+  }
+  watched.bannerUp = banner;
+}
+
+std::vector<std::string> MatchReport::LifeLines() {
+  const Watched& watched = State();
+  std::vector<std::string> lines;
+  if (!watched.inMatch) return lines;
+  for (const auto& [actor, lives] : watched.players)
+    lines.push_back(fmt::format("player {} \"{}\": {} deaths, {} respawns", actor, lives.name, lives.deaths, lives.respawns));
+  std::string banners;
+  for (const auto& [name, count] : watched.banners) banners += fmt::format("{}{} {}", banners.empty() ? "" : ", ", name, count);
+  lines.push_back("kill banners shown here: " + (banners.empty() ? std::string("none") : banners));
+  return lines;
+}
 
 PlayerManager_2* MatchReport::AvatarOf(int actor) {
   const std::shared_ptr<platform::RealtimeClient> shared = platform::SharedRealtimePtr();

@@ -1,7 +1,9 @@
 #pragma once
 // The end of a match run as the main process sees it: one line per player of its room with
 // the actor number, name, side, where the avatar stands, its health and its state. Read
-// from the room's player properties and the avatars in the scene as they stand.
+// from the room's player properties and the avatars in the scene as they stand. Watched
+// through the match: every player's deaths and respawns as this process saw their avatars
+// fall and come back, and the kill banners this process's screen showed.
 #include <map>
 #include <optional>
 #include <string>
@@ -27,6 +29,12 @@ class PlayerManager_2;
 class MatchReport {
  public:
   MatchReport() = delete;
+
+  // Once a frame in the room: notes the avatars' falls and comebacks and the banners shown.
+  static void Watch();
+  // "player "Bob": 2 deaths, 2 respawns" for every player seen, then the banners shown here
+  // ("kill banners shown here: KillOne 2, DoubleKill 1", or none); empty before any match.
+  static std::vector<std::string> LifeLines();
 
   // Empty outside a room. `firstSeen`: where each actor's avatar was first seen.
   static std::vector<MatchReportLine> Players(const std::map<int, glm::vec3>& firstSeen = {});

@@ -8,6 +8,7 @@
 #include "ui/EnterNamePanel.h"
 #include "ui/PrivacyPolicyPanel.h"
 #include "ui/QuestionPanel.h"
+#include "ui/RespawnPanel.h"
 
 namespace {
 
@@ -63,6 +64,11 @@ bool ScriptedPlayer::Act(const std::vector<Widget>& screen) {
     }
     if (EndsWith(path, QuestionPanel::PanelName, QuestionPanel::NoButton)) {
       if (platform::UI::Click(path)) Record("answers no to the question");
+      return true;
+    }
+    // Shot down: respawn as soon as the countdown lets the button work.
+    if (EndsWith(path, RespawnPanel::PanelName, RespawnPanel::RespawnButton) && widget.value == "enabled") {
+      if (platform::UI::Click(path)) Record("presses respawn");
       return true;
     }
     if (EndsWith(path, kLevelUpPanel, kLevelUpClose)) {

@@ -60,10 +60,15 @@ void ArmorPerk::OnKill(VirtualPlayer* killer, VirtualPlayer*, const std::string&
 }
 
 float ArmorPerk::GetValue() const {
+  float value = 0.0f;
+  bool found = false;
   for (const Active& active : _worn) {
-    if (active.perk.get() == this) return active.value;
+    if (active.perk.get() != this) continue;
+    if (active.full) return active.value;
+    if (!found) value = active.value;
+    found = true;
   }
-  return 0.0f;
+  return value;
 }
 
 std::string ArmorPerk::GetLocalizedPower() const { return platform::Localization::Get(TypeName(type()) + "Power"); }
@@ -82,7 +87,7 @@ void ArmorPerk::SetWornPerks(const std::vector<Worn>& worn) {
       platform::Log::Warning("ArmorPerk: the worn armor names {}, which is no armor perk", entry.perk);
       continue;
     }
-    _worn.push_back({perk, entry.value});
+    _worn.push_back({perk, entry.value, entry.full});
   }
   for (const Active& active : _worn) active.perk->OnArmed();
 }

@@ -19,6 +19,7 @@ class ArmorPerk : public Perk {
   struct Worn {
     int perk = 0;  // the set's "Perk" number
     float value = 0.0f;
+    bool full = false;  // the set gives its full bonus
   };
 
   std::string uid;
@@ -36,7 +37,8 @@ class ArmorPerk : public Perk {
   // The kill filter: the own player's kill, whatever the weapon.
   void OnKill(VirtualPlayer* killer, VirtualPlayer* target, const std::string& weaponName);
 
-  // This perk's strength from the worn armor: 0 when it is not active.
+  // This perk's strength from the worn armor: 0 when it is not active. A perk of two worn
+  // sets takes the full bonus's strength when either set gives it.
   float GetValue() const;
   std::string GetLocalizedPower() const;
 
@@ -77,6 +79,7 @@ class ArmorPerk : public Perk {
   struct Active {
     std::shared_ptr<ArmorPerk> perk;
     float value = 0.0f;
+    bool full = false;
   };
   static inline std::vector<Active> _worn;
 };

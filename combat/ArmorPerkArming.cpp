@@ -13,7 +13,7 @@ void ArmorPerkArming::Rearm(const ArmorSet& set) {
   std::vector<ArmorPerk::Worn> worn;
   for (const ArmorSetPerk& active : set.GetActivePerkSets()) {
     const int perk = static_cast<int>(active.perk);
-    worn.push_back({perk, ArmorPerk::ValueFor(perk, active.full)});
+    worn.push_back({perk, ArmorPerk::ValueFor(perk, active.full), active.full});
   }
   ArmorPerk::SetWornPerks(worn);
 }

@@ -4,6 +4,7 @@
 
 #include "combat/Weapon.h"
 #include "combat/weapons/WeaponController.h"
+#include "core/DoFController.h"
 #include "core/Events.h"
 #include "platform/render/Camera.h"
 #include "platform/task/Waits.h"
@@ -28,6 +29,12 @@ platform::Camera* WeaponCamera(const PlayerManager_2& player) {
   platform::Camera* look = player.cam_fps.Get();
   if (!look || look->GetTransform().ChildCount() == 0) return nullptr;
   return look->GetTransform().GetChild(0)->GetGameObject().GetComponent<platform::Camera>();
+}
+
+// The look camera's depth of field: a longer focal length through the scope.
+void SetFocalLength(const PlayerManager_2* player, float focal) {
+  if (!player) return;
+  if (DoFController* focus = player->doFController.Get()) focus->FocalLength = focal;
 }
 
 void SetAimCoef(float coef) {
@@ -84,6 +91,7 @@ platform::Task Weapon::TurnOnScopeRoutine() {
   SetAimCoef(zoom);
   const bool separate = controller && controller->separateWeaponCameraFov;
   ApplyScopePose(1.0f, kNormalFov / zoom, separate ? controller->weaponCameraFov : kNormalFov / zoom);
+  SetFocalLength(Player(), DoFController::scopeFocal);
   IsScopeEnabled = true;
 }
 
@@ -104,5 +112,6 @@ void Weapon::TurnOffScope() {
   PlayerSpeedController::RemoveMod(SpeedMods::SCOPE);
   SetAimCoef(1.0f);
   ApplyScopePose(0.0f, kNormalFov, kNormalFov);
+  SetFocalLength(Player(), DoFController::normalFocal);
   IsScopeEnabled = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The one shared instance of a scene component: found in the loaded scenes on the first
-// read of Instance(), else made on a new empty object named after the type. With Persistent
+// read of Instance(), else made from the built-in resource its class names with a
+// ResourceNameAttribute, else on a new empty object named after the type. With Persistent
 // set, the component's object survives scene changes, and a copy of it in a later scene
 // destroys itself. Once any component of the type is destroyed the type is never searched
 // or made again: Instance() keeps returning what it stored, which reads empty if that one
@@ -17,9 +18,11 @@
 #include <fmt/format.h>
 
 #include "core/CoreReset.h"
+#include "core/ResourceNameAttribute.h"
 #include "core/TypeName.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
+#include "platform/resource/Resources.h"
 
 template <typename T>
 class SingletonComponent : public platform::Component {
@@ -96,7 +99,14 @@ class SingletonComponent : public platform::Component {
       found.front()->GetGameObject().SetActive(true);
     } else {
       platform::Log::Warning("SingletonComponent Can't find any objects of type: \"{}", typeName);
-      platform::GameObject* object = platform::GameObject::Create(typeName);
+      const std::string resource(ResourceNameOf<T>());
+      platform::GameObject* object = nullptr;
+      if (!resource.empty()) {
+        object = platform::Resources::Instantiate(resource);
+        if (object) object->SetName(resource);
+        else platform::Log::Error("SingletonComponent: the resource \"{}\" of {} cannot be loaded", resource, typeName);
+      }
+      if (!object) object = platform::GameObject::Create(typeName);
       // The new component's own Awake may already have stored it.
       if (!_instance) {
         T* component = object->GetComponent<T>();

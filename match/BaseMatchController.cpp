@@ -11,6 +11,7 @@
 #include "core/PropManager.h"
 #include "core/QuelYielders.h"
 #include "match/BattleController.h"
+#include "match/modes/KillingInfo.h"
 #include "match/RatingController.h"
 #include "platform/data/Guid.h"
 #include "platform/log/Log.h"
@@ -23,9 +24,14 @@
 #include "rooms/PhotonController.h"
 #include "rooms/PhotonKeys.h"
 #include "rooms/PlayerNameGenerator.h"
+#include "server/BattleLog.h"
 #include "server/library/Settings.h"
+#include "server/storage.h"
+#include "server/library/account/api/MapCacheAPI.h"
 #include "server/userdata/UserData.h"
 #include "social/GroupController.h"
+#include "ui/InterfaceController.h"
+#include "ui/RespawnPanel.h"
 #include "ui/finish/BattleResults.h"
 
 namespace {
@@ -145,6 +151,7 @@ void BaseMatchController::ResetMatch() {
   KillStreak.Reset();
   DeathStreak.Reset();
   useGrenadeCount = useHealCount = 0;
+  KillingInfo::ResetKillingRange();
   RatingController::UpdateRoomRating();
 }
 
@@ -192,11 +199,15 @@ void BaseMatchController::OnKill(VirtualPlayer* killer, VirtualPlayer*, const st
   killer->Kills += 1;
   if (Connected()) PropManager::SetPlayerInt(Realtime().LocalPlayer(), PhotonKeys::PLAYER_KILLS, killer->Kills);
   if (!killer->IsMyPlayer()) return;
-  const int exp = ExpPerKill;
+  // The banners count the streak and add the special-kill and streak bonus; without the
+  // HUD's banners a kill is worth the mode's experience.
+  platform::Ref<KillingInfo> banners = KillingInfo::Instance();
+  const int exp = banners ? banners->OnKill(ExpPerKill) : ExpPerKill;
   TotalExp += exp;
   killer->Exp += exp;
   MyKills += 1;
   if (Connected()) PropManager::SetPlayerInt(Realtime().LocalPlayer(), PhotonKeys::PLAYER_EXP, TotalExp);
+  InterfaceController::Instance().HitIndicator();
 }
 
 std::shared_ptr<VirtualPlayer> BaseMatchController::AddBot(const std::string& botId, bool spawn, int team, bool canBeVip) {
@@ -245,8 +256,11 @@ void BaseMatchController::IncrementDeaths() {
 }
 
 void BaseMatchController::OnDeath() {
-  // The respawn screen is not part of this scene yet; the death is still counted.
+  RespawnPanel* panel = respawnPanel.Get();
+  if (!panel) return;
+  KillingInfo::ResetKillingRange();
   MyDeaths += 1;
+  panel->StartRespawn();
 }
 
 void BaseMatchController::OnMyHealthChanged() {
@@ -282,18 +296,24 @@ void BaseMatchController::FillAllPlayerList() {
 
 void BaseMatchController::HandleMatchComplete() {
   if (!IsActive) return;
+  if (RespawnPanel* panel = respawnPanel.Get()) panel->HideRespawn();
   platform::Log::Info("HangleMatchComplete");
   FillAllPlayerList();
   IsActive = false;
   const MatchResult result = GetMatchResult();
   platform::Log::Info("END BATTLE: Log {}, {}, {}, {}", BattleUID(),
                       PropManager::GetItemInt(platform::SceneManager::GetActiveScene().Name(), "ID"),
-                      static_cast<int>(ModeController::Mode()), 2);
+                      static_cast<int>(ModeController::Mode()), static_cast<int>(BattleLog::BattleEvent::END));
   StopAllTasks();
+  BotPanel::ClearBots();
   platform::Log::Info("Match Complete with result {}", static_cast<int>(result));
   if (BattlePanelObject) BattlePanelObject->SetActive(false);
   ShowFinishPanel(result);
   Events::BroadcastString("Finish");
+  if (platform::SceneManager::GetActiveScene().Name() == storage::Scene::BUILDER) {
+    platform::Log::Info("Dele Custom Map from server");
+    DAL::MapCacheAPI::Clear(PropManager::GetRoomLong(PhotonKeys::ROOM_USER_MAP_ID));
+  }
   if (ModeController::Mode() != GameMode::Battle_Royale) {
     if (platform::Ref<PhotonController> photon = PhotonController::Instance())
       photon->DisconnectFromPhoton();

@@ -11,12 +11,14 @@
 #include "match/MatchResult.h"
 #include "match/VirtualPlayer.h"
 #include "platform/object/Component.h"
+#include "platform/object/Ref.h"
 #include "platform/realtime/RealtimePlayer.h"
 
 namespace platform {
 class GameObject;
 class Transform;
 }  // namespace platform
+class RespawnPanel;
 
 class BaseMatchController : public platform::Component {
  public:
@@ -36,6 +38,9 @@ class BaseMatchController : public platform::Component {
   bool IsActive = false;
   platform::GameObject* BattlePanelObject = nullptr;
   platform::GameObject* FinishPanelObject = nullptr;
+  // The scene's death screen, handed over by BattleController before Init; none where the
+  // mode has no respawns.
+  platform::Ref<RespawnPanel> respawnPanel;
   int ExpPerKill = 0;
   int MyKills = 0;
   int MyDeaths = 0;

@@ -109,6 +109,7 @@ void BattleController::Start() {
       return;
   }
   _controller = platform::Ref<BaseMatchController>(controller);
+  controller->respawnPanel = _respawnPanel;
   controller->Init(_interfaceContainer);
   Events::MatchStarted();
 }

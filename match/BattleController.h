@@ -12,6 +12,7 @@
 #include "platform/realtime/RealtimePlayer.h"
 
 class BaseMatchController;
+class RespawnPanel;
 namespace platform {
 class Transform;
 }
@@ -21,6 +22,8 @@ class BattleController : public platform::Component, public platform::RealtimeCa
   using PlayerListType = std::vector<std::shared_ptr<VirtualPlayer>>;
 
   platform::Transform* _interfaceContainer = nullptr;
+  // The death screen of the scene, handed to the match controller; none without respawns.
+  platform::Ref<RespawnPanel> _respawnPanel;
 
   // Seconds after the clock's start during which the room stays open to joiners.
   static int ConnectingSeconds();

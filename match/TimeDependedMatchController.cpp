@@ -174,6 +174,7 @@ void TimeDependedMatchController::FillBattleResults(MatchResult result) {
 }
 
 void TimeDependedMatchController::ForceCompleteMatch() {
-  BaseMatchController::ForceCompleteMatch();
+  // The clock first: the completion may replace the scene, this controller with it.
   if (baseTimer) baseTimer->StopTimer();
+  BaseMatchController::ForceCompleteMatch();
 }

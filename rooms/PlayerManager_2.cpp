@@ -1,4 +1,5 @@
 #include "rooms/PlayerManager_2.h"
+#include "rooms/TransformShaker.h"
 #include "combat/DamageEffectsController.h"
 #include "combat/Weapon.h"
 
@@ -120,6 +121,7 @@ PlayerManager_2* PlayerManager_2::Mine() {
 
 void PlayerManager_2::ResetForTests() {
   canSwitchCameras = true;
+  ShowKillerEquip = nullptr;
   Avatars().clear();
 }
 
@@ -137,6 +139,12 @@ void PlayerManager_2::Awake() {
   GlobalVariables::myPlayer = &GetGameObject();
   GlobalVariables::currentPlayer = &GetGameObject();
   GlobalVariables::SetMyPlayerManager(this);
+  // The third-person rig shakes a little on a hit.
+  if (platform::Camera* tps = cam_tps.Get())
+    if (platform::Transform* rig = tps->GetTransform().Parent()) {
+      shakerTps = rig->GetGameObject().AddComponent<TransformShaker>();
+      if (shakerTps) shakerTps->shakeAmount = ThirdPersonShakeAmount;
+    }
 }
 
 void PlayerManager_2::Start() {
@@ -250,6 +258,8 @@ platform::Task PlayerManager_2::CreateName() {
   if (ModeController::IsBattleRoyale()) co_return;
   const platform::WaitUntil ready([this] { return ChangeCameraNames::Exists() && View() && View()->Owner(); });
   co_await ready;
+  // Two waits (a respawn while the first still waited) make one tag.
+  if (nickNameGO.Get()) co_return;
   nickNameGO = ChangeCameraNames::CreateName(View()->Owner(), GetGameObject());
 }
 

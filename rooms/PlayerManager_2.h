@@ -9,6 +9,7 @@
 // another client in this process (tests, simulations) is driven by that client alone.
 // Main thread only.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -39,6 +40,8 @@ namespace DamageEffects {
 class DamageEffectsController;
 }
 class DeadController;
+class DoFController;
+class TransformShaker;
 class Weapon;
 
 class PlayerManager_2 : public platform::NetworkBehaviour, public platform::RealtimeCallbacks {
@@ -62,9 +65,13 @@ class PlayerManager_2 : public platform::NetworkBehaviour, public platform::Real
   };
 
   static inline bool canSwitchCameras = true;
+  // The death screen's card of the killer (his transform, or none), shown by the death
+  // camera; set by a battle scene that has a death screen.
+  static inline std::function<void(platform::Transform* killer)> ShowKillerEquip;
   static constexpr float GOD_DURATION_TEAM_MODE = 5.0f;
   static constexpr float GOD_DURATION_DEATHMATCH_MODE = 3.0f;
   static constexpr float FOV_NORMAL = 85.0f;
+  static constexpr float ThirdPersonShakeAmount = 0.02f;
   static constexpr const char* FuncNameGetDamage = "GetDamage";
   // Where a remote avatar waits until its owner places it.
   static constexpr glm::vec3 ParkedPosition{0.0f, -1000.0f, 0.0f};
@@ -119,6 +126,8 @@ class PlayerManager_2 : public platform::NetworkBehaviour, public platform::Real
   std::string currWeaponName;        // the armed weapon's item name
   int currWeaponLevel = 0;
   int camera_mode = 1;  // 1 first person, 2 third person
+  platform::Ref<TransformShaker> shakerTps;  // the own third-person rig's hit shake
+  platform::Ref<DoFController> doFController;  // the look camera's depth of field
   platform::Ref<platform::GameObject> raycastGO;
   bool isShoot = false;
   float raycastDistance = 300.0f;  // how far the view centre's hit is; 300 when nothing is hit

@@ -20,6 +20,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/realtime/SharedRealtime.h"
 #include "platform/storage/Storage.h"
+#include "rooms/CameraController.h"
 #include "rooms/FollowKiller.h"
 #include "rooms/ModeController.h"
 #include "rooms/NetworkController.h"
@@ -49,7 +50,7 @@ using platform::RealtimeArgs;
 
 bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-const std::array<RemoteCall<PlayerManager_2>, 17> kCalls{{
+const std::array<RemoteCall<PlayerManager_2>, 15> kCalls{{
     {"GetDamage", CallSender::Anyone,
      [](PlayerManager_2& a, const RealtimeArgs& args, const MessageInfo&) {
        float damage = 0.0f;
@@ -166,14 +167,7 @@ const std::array<RemoteCall<PlayerManager_2>, 17> kCalls{{
        if (PlayerInit* init = a.GetComponent<PlayerInit>()) init->ChangeSkinRemote();
        return true;
      }},
-    // Freezing is played by its own component (not built yet); the avatar accepts its calls
-    // so that a sender's message is never an unknown call.
-    {"StartFreeze", CallSender::Anyone,
-     [](PlayerManager_2&, const RealtimeArgs& args, const MessageInfo&) {
-       float power = 0.0f, seconds = 0.0f;
-       return Arg(args, 0, power) && Arg(args, 1, seconds);
-     }},
-    {"StopFreeze", CallSender::Anyone, [](PlayerManager_2&, const RealtimeArgs&, const MessageInfo&) { return true; }},
+    // "StartFreeze" and "StopFreeze" are the avatar's SpecialWeaponEffectOnPlayer's.
 }};
 
 void RefreshHealthBar() {
@@ -228,7 +222,8 @@ void PlayerManager_2::GetDamage(float damage, int attacker, const std::string& w
                       float(GlobalVariables::playerArmor));
   InterfaceController& hud = InterfaceController::Instance();
   if (damage > 0.0f) {
-    hud.Angles.ShowBlood();
+    // The mark points toward the attacker, when his avatar is here.
+    hud.Angles.ShowBlood(platform::GameObject::Find("/Player" + std::to_string(attacker)));
     hud.HitCamera();
     if (soundEffectsOnPlayer) soundEffectsOnPlayer->Damage(weapon);
   } else {
@@ -363,9 +358,8 @@ platform::Task PlayerManager_2::DeathTimer(platform::Ref<platform::GameObject> k
   if (!camera) camera = &FollowKiller::Create();
   camera->Follow(&GetGameObject());
   camera->GetGameObject().SetActive(true);
-  InterfaceController& hud = InterfaceController::Instance();
-  hud.ActivateGameUI(false);
-  hud.SetUpKillerEquip();
+  InterfaceController::Instance().ActivateGameUI(false);
+  if (ShowKillerEquip) ShowKillerEquip(killer ? &killer->GetTransform() : nullptr);
   co_await QuelYielders::WaitForSeconds(3.0f);
   Events::OnMyPlayerDeathDelayed();
   if (cam_fps) cam_fps->SetEnabled(false);
@@ -442,14 +436,19 @@ void PlayerManager_2::Rebirth(bool firstTime) {
     finished = false;
     if (!firstTime) InterfaceController::Instance().ChangeCamera(0);
     ChangeCameraNames::ChangeCamera();
+    // Facing where the spawn point faces.
+    if (!firstTime)
+      if (CameraController* look = CameraController::instance.Get()) look->SetRotation(spawnEuler);
     Send("CorrectPosition", platform::CallTarget::Others, {GetTransform().Position(), GetTransform().EulerAngles()});
     if (cam_tps) {
       glm::vec3 euler = cam_tps->GetTransform().EulerAngles();
       euler.z = 0.0f;
       cam_tps->GetTransform().SetEulerAngles(euler);
     }
-    (void)spawnEuler;
   } else if (isRemote_) {
+    // The tag of the life before goes first: a respawn must not leave two over one head.
+    if (platform::GameObject* tag = nickNameGO.Get()) platform::Object::Destroy(tag);
+    nickNameGO = {};
     StartTask(CreateName());
     if (currWeapon) currWeapon->Armed(wpn_right());
     CollidersActive(true);

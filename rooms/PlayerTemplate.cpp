@@ -1,5 +1,6 @@
 #include "rooms/PlayerTemplate.h"
 
+#include "core/DoFController.h"
 #include "platform/object/LayerMask.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -13,6 +14,8 @@
 #include "rooms/PlayerInit.h"
 #include "rooms/PlayerManager_2.h"
 #include "rooms/PlayerTeam.h"
+#include "rooms/KickDisactive.h"
+#include "rooms/SpecialWeaponEffectOnPlayer.h"
 #include "combat/ArmorOnPlayer.h"
 #include "combat/DamageEffectsController.h"
 #include "combat/DeadController.h"
@@ -115,6 +118,8 @@ void PlayerTemplate::Build(platform::GameObject& root) {
   platform::GameObject* fps = Child(*rig, "Camera_FPS");
   fps->SetTag("MainCamera");
   auto* camFps = fps->AddComponent<platform::Camera>();
+  auto* focus = fps->AddComponent<DoFController>();
+  focus->FocalLength = DoFController::normalFocal;
   platform::GameObject* weaponView = Child(*fps, "Camera_Weapon");
   weaponView->AddComponent<platform::Camera>()->depth = 1.0f;
   platform::GameObject* fpsHandR = Child(*fps, "Hand_R_FPS", glm::vec3(0.25f, -0.3f, 0.4f));
@@ -130,6 +135,7 @@ void PlayerTemplate::Build(platform::GameObject& root) {
   avatar->container = &container->GetTransform();
   avatar->cam_fps = camFps;
   avatar->cam_tps = camTps;
+  avatar->doFController = focus;
   avatar->playerShield = shield;
   avatar->motor.body = walker;
   avatar->controller.body = capsule;
@@ -142,4 +148,7 @@ void PlayerTemplate::Build(platform::GameObject& root) {
   root.AddComponent<PlayerAnimator>()->playerManager = avatar;
   root.AddComponent<PlayerEmotionController>()->_playerManager = avatar;
   root.AddComponent<PlayerTeam>()->playerManager = avatar;
+  // A special weapon's freeze, and the kick of a player who stands idle too long.
+  root.AddComponent<SpecialWeaponEffectOnPlayer>();
+  root.AddComponent<KickDisactive>();
 }

@@ -275,11 +275,9 @@ SceneObjectInstantiater::SceneObject SceneObjectInstantiater::BuildPlaceholder(c
   placeholder->SetName(std::to_string(creation.id));
   placeholder->SetActive(ModeController::isOnline || ModeController::CurrentMapData.CustomMap);
   object._SOGO = placeholder;
-  // No sector streaming here (it takes battle-royale objects only): an enabled placeholder
-  // of that mode asks for its content at once.
-  if (ModeController::IsBattleRoyale() && placeholder->ActiveInHierarchy()) {
-    CreateObject(creation.id, placeholder->GetTransform());
-  }
+  // No sector streaming here: an enabled placeholder (online, or on a user-built map) asks for
+  // its content at once, in every mode.
+  if (placeholder->ActiveInHierarchy()) CreateObject(creation.id, placeholder->GetTransform());
   return object;
 }
 

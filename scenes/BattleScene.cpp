@@ -23,6 +23,7 @@
 #include "rooms/MobileMoveController.h"
 #include "rooms/ModeController.h"
 #include "rooms/NetworkController.h"
+#include "scenes/MatchSceneWiring.h"
 #include "server/userdata/Maps.h"
 #include "ui/ChangeCameraNames.h"
 #include "ui/ConsumableButtonController.h"
@@ -263,5 +264,9 @@ void BattleScene::AddMatchObjects() {
   // starts on the next frame, once the scene's objects are all there.
   platform::GameObject* match = platform::GameObject::Create("BattleController");
   match->GetTransform().SetParent(&battle->GetTransform(), false);
-  match->AddComponent<BattleController>()->_interfaceContainer = &hud->GetTransform();
+  auto* entry = match->AddComponent<BattleController>();
+  entry->_interfaceContainer = &hud->GetTransform();
+  MatchSceneWiring::AddHitFeedback(*hud);
+  MatchSceneWiring::AddMapPickups();
+  MatchSceneWiring::AddRespawnAndDropHandlers(*uiRootObject, *entry);
 }

@@ -5,7 +5,10 @@
 
 #include "platform/object/GameObject.h"
 #include "platform/resource/Resources.h"
+#include "platform/ui/TweenPosition.h"
 #include "platform/ui/UIGrid.h"
+#include "platform/ui/UISprite.h"
+#include "ui/hud/HudTween.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneObjects.h"
 #include "server/CurrencyType.h"
@@ -20,6 +23,9 @@
 
 namespace GameScenes {
 namespace {
+
+// How far apart the two columns of a team match's results stand.
+constexpr float kColumnWidth = 600.0f;
 
 template <typename T>
 platform::Ref<T> RefOf(T* target) {
@@ -156,8 +162,18 @@ void BuildPlayerList(platform::GameObject& root) {
   Place(list->_labelRoomNameRed->GetGameObject(), {right, 248.0f});
   CreateHeader(&root, "HeaderBlue", {left, kTableTop + kRowStep});
   CreateHeader(&root, "HeaderRed", {right, kTableTop + kRowStep});
-  platform::GameObject* blue = CreateChild(&root, "PlayersBlue");
-  platform::GameObject* red = CreateChild(&root, "PlayersRed");
+  // The two columns slide together; the whole table fades in once the title is in place.
+  platform::GameObject* lists = CreateChild(&root, "Lists");
+  auto* fadeTarget = lists->AddComponent<platform::UISprite>();
+  auto* fade = lists->AddComponent<HudTween>();
+  fade->target = fadeTarget;
+  list->_tweenListAlpha = RefOf(fade);
+  auto* slide = lists->AddComponent<platform::TweenPosition>();
+  slide->to = glm::vec3(-kColumnWidth, 0.0f, 0.0f);
+  slide->SetEnabled(false);
+  list->_tweenLists = RefOf(slide);
+  platform::GameObject* blue = CreateChild(lists, "PlayersBlue");
+  platform::GameObject* red = CreateChild(lists, "PlayersRed");
   for (auto [column, x] : {std::pair{blue, left}, std::pair{red, right}}) {
     auto* grid = column->AddComponent<platform::UIGrid>();
     grid->arrangement = platform::UIGrid::Arrangement::Vertical;
@@ -170,7 +186,10 @@ void BuildPlayerList(platform::GameObject& root) {
   Sprite(*arrow, 16, 24, {0.35f, 0.6f, 1.0f, 1.0f});
   Place(*arrow, {left - 16.0f, kTableTop});
   list->_arrowBlue = RefOf(arrow);
-  platform::GameObject* next = CreateChild(&root, "ButtonNext");
+  platform::Ref<FinishPanelPlayerList> alive = RefOf(list);
+  platform::GameObject* next = CreateButton(&root, "ButtonNext", "Next", [alive] {
+    if (FinishPanelPlayerList* live = alive.Get()) live->OnNextClick();
+  });
   Sprite(*next, 160, 56, kButton)->spriteName = "next";
   Anchor(*next, UIPivot::BottomRight, {-40.0f, 40.0f});
   list->_buttonNext = RefOf(next);

@@ -4,6 +4,7 @@
 #include "core/BackgroundSwitcher.h"
 #include "match/ExpController.h"
 #include "platform/ui/UISprite.h"
+#include "rooms/DisconnectController.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneObjects.h"
 #include "server/PingController.h"
@@ -99,6 +100,9 @@ void BuildGaragePlayer(platform::Scene&) {
   // The chat connection; it moves itself to the scene root and outlives the garage while a
   // party needs it.
   CreateChild(nullptr, "ChatController")->AddComponent<ChatController>();
+  // Out of a match a paused program holds no room-service connection; matchmaking connects
+  // again when it is asked for a room.
+  CreateChild(nullptr, "DisconnectController")->AddComponent<DisconnectController>();
 }
 
 }  // namespace GameScenes

@@ -6,6 +6,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/SceneObjects.h"
 #include "server/PostponeController.h"
+#include "ui/CursorController.h"
 #include "ui/MenuController.h"
 #include "ui/WidgetLayout.h"
 
@@ -57,6 +58,10 @@ void BuildStart(platform::Scene&) {
   platform::GameObject* levels = platform::GameObject::Create("LevelController");
   levels->AddComponent<LevelController>();
   platform::Object::DontDestroyOnLoad(levels);
+  // Frees or locks the mouse cursor by the scene, the panels and the match, for the whole run.
+  platform::GameObject* cursor = platform::GameObject::Create("CursorController");
+  cursor->AddComponent<CursorController>();
+  platform::Object::DontDestroyOnLoad(cursor);
 
   platform::GameObject* root = CreateUIRoot("StartUI");
   CreateProgressBar(root);

@@ -5,6 +5,7 @@
 #include "combat/consumables/ConsumableHealthController.h"
 #include "combat/consumables/ConsumableWeaponController.h"
 #include "core/Events.h"
+#include "platform/resource/Resources.h"
 #include "rooms/ModeController.h"
 #include "server/storage.h"
 #include "server/userdata/ConsumableData.h"
@@ -116,7 +117,16 @@ void ConsumableButtonController::SetIcon() {
   platform::UITexture* texture = ItemTexture.Get();
   if (!texture || !_consumableController) return;
   const std::string icon = _consumableController->GetIconPath();
-  if (!icon.empty()) texture->textureName = std::string(storage::Resources::Weapon_Icons_Simple) + "/" + icon;
+  if (icon.empty()) return;
+  // The first icon folder that holds it; the main one when neither does.
+  for (const char* folder : {storage::Resources::Weapon_Icons_Simple, storage::Resources::Weapon_Icons_Royale}) {
+    const std::string path = std::string(folder) + "/" + icon;
+    if (platform::Resources::LoadTexture(path)) {
+      texture->textureName = path;
+      return;
+    }
+  }
+  texture->textureName = std::string(storage::Resources::Weapon_Icons_Simple) + "/" + icon;
 }
 
 void ConsumableButtonController::Show(bool shown) {

@@ -4,6 +4,7 @@
 
 #include "match/BattleController.h"
 #include "platform/input/Input.h"
+#include "platform/scene/SceneManager.h"
 #include "rooms/ModeController.h"
 #include "rooms/PlayerEmotionController.h"
 #include "server/poki/WebGLSocialHandler.h"
@@ -27,6 +28,11 @@ void CursorController::Awake() {
   subscribed_ = true;
   PlayerEmotionController::onEmotionStart += {ListenerKey::Slot(&subscribed_, 0), [] { UnlockCursor(); }};
   PlayerEmotionController::onEmotionEnd += {ListenerKey::Slot(&subscribed_, 1), [] { LockCursor(); }};
+  // Every newly active scene starts the rule afresh.
+  platform::SceneManager::ActiveSceneChanged().Add([](platform::Scene, platform::Scene scene) {
+    CheckScene(scene.Name());
+    ChangeState();
+  });
 }
 
 void CursorController::Update() { _lastButtonState = platform::Input::GetMouseButton(0); }

@@ -2,7 +2,8 @@
 // Whether the mouse cursor is free and shown or locked to the game view: free in the special
 // scenes, with a panel open, after the match's end, while the player is dead and while
 // something (an emotion) wants it; locked otherwise. The state is static and outlives scenes;
-// the cursor itself is this headless client's record of it.
+// the cursor itself is this headless client's record of it. The first one created follows
+// every change of the active scene for the rest of the run.
 #include <string_view>
 
 #include "platform/object/Component.h"

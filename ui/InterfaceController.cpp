@@ -12,6 +12,7 @@
 #include "platform/time/Time.h"
 #include "rooms/ModeController.h"
 #include "rooms/PlayerManager_2.h"
+#include "rooms/TransformShaker.h"
 #include "ui/ChangeCameraNames.h"
 
 namespace {
@@ -142,8 +143,10 @@ void InterfaceController::HitCamera() {
   ++hitShakes;
   PlayerManager_2* avatar = GlobalVariables::myPlayerManager();
   if (!avatar) return;
-  // The third-person camera has no shaker yet: only the first-person tilt is shown.
-  if (avatar->camera_mode != 1) return;
+  if (avatar->camera_mode != 1) {
+    if (TransformShaker* shaker = avatar->shakerTps.Get()) shaker->StartShake(ThirdPersonShakeSeconds);
+    return;
+  }
   if (_hitShake.IsRunning()) StopTask(_hitShake);
   _hitShake = StartTask(HitShake());
 }

@@ -20,6 +20,7 @@ class InterfaceController : public platform::Component {
  public:
   static constexpr const char* JKEY_VALUE_BAR = "BreakingValueBar";
   static constexpr const char* HudName = "InterfaceController";
+  static constexpr float ThirdPersonShakeSeconds = 0.2f;
 
   // The edge effects of the HUD, counted as they are shown.
   struct AnglesMarks {
@@ -61,7 +62,6 @@ class InterfaceController : public platform::Component {
   int hitIndicators = 0;
   int hapticTicks = 0;
   int hitShakes = 0;
-  int killerEquipShown = 0;
   int cameraChanges = 0;
 
   void SetMessage(const std::string& text, bool isActive);
@@ -82,7 +82,6 @@ class InterfaceController : public platform::Component {
   // Shakes the view when the own player is hit: in first person the main camera tilts and
   // comes back within about 0.2 s.
   void HitCamera();
-  void SetUpKillerEquip() { ++killerEquipShown; }
   // Re-applies a camera mode on the own avatar; 0: the mode it is in.
   void ChangeCamera(int mode);
 

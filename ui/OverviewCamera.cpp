@@ -5,8 +5,11 @@
 #include "platform/render/Camera.h"
 
 void OverviewCamera::Start() {
-  Events::OnMatchCompleted += {ListenerKey::Slot(this, 0), [this] {
-                                 if (_overviewCamera) _overviewCamera->GetGameObject().SetActive(true);
+  // The match's completion may change the scene while it is told: a listener gone by then
+  // does nothing.
+  Events::OnMatchCompleted += {ListenerKey::Slot(this, 0), [alive = platform::Ref<OverviewCamera>(this)] {
+                                 OverviewCamera* self = alive.Get();
+                                 if (self && self->_overviewCamera) self->_overviewCamera->GetGameObject().SetActive(true);
                                }};
   if (_overviewCamera) _overviewCamera->GetGameObject().SetActive(false);
 }

@@ -4,12 +4,17 @@
 #include <cmath>
 #include <cstdio>
 
+#include "bots/BotController.h"
 #include "core/Events.h"
 #include "core/PropManager.h"
 #include "platform/object/GameObject.h"
+#include "platform/random/Random.h"
+#include "platform/realtime/NetworkView.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/UILabel.h"
+#include "rooms/PlayerManager_2.h"
+#include "ui/RespawnEquipInfoPanel.h"
 
 int RespawnPanel::TIME_TO_BUTTON_ACTIVE() { return PropManager::GetConfigInt(TIME_TO_BUTTON_ACTIVE_KEY, 0); }
 int RespawnPanel::FORCE_RESPAWN_DELAY() { return PropManager::GetConfigInt(FORCE_RESPAWN_DELAY_KEY, 0); }
@@ -68,4 +73,34 @@ void RespawnPanel::Update() {
     }
   }
   if (_timeLeft > static_cast<float>(FORCE_RESPAWN_DELAY())) ForceRespawn();
+}
+
+void RespawnPanel::SetUpKillerEquip(platform::Transform* killer) {
+  RespawnEquipInfoPanel* card = _panelEquip.Get();
+  if (!killer) {
+    if (card) card->GetGameObject().SetActive(false);
+    return;
+  }
+  platform::GameObject& object = killer->GetGameObject();
+  if (const BotController* bot = object.GetComponentInParent<BotController>(true)) {
+    // A bot now and then shows as a VIP of the top level, as players do.
+    const int vip = platform::Random::Global().Range(0, 100) < 5 ? 8 : 0;
+    if (_nickName) PropManager::SetVipNickname(*_nickName, bot->VirtualPlayer_.Nickname, vip);
+    if (card) card->SetUpBot(*bot);
+    return;
+  }
+  const platform::NetworkView* view = object.GetComponent<platform::NetworkView>();
+  if (!view) {
+    // The spot of the death, not a player: nobody to show.
+    if (card) card->GetGameObject().SetActive(false);
+    return;
+  }
+  const std::optional<VirtualPlayer> player = findPlayer ? findPlayer(view->OwnerActorNumber()) : std::nullopt;
+  if (!player) return;
+  if (_nickName) PropManager::SetVipNickname(*_nickName, player->Nickname, player->Vip);
+  const PlayerManager_2* avatar = object.GetComponent<PlayerManager_2>();
+  if (card && avatar) {
+    card->GetGameObject().SetActive(false);  // shown again once it has a weapon to show
+    card->SetUpPlayer(*avatar);
+  }
 }

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "builder/SoundPlayer.h"
+#include "combat/ArmorPerk.h"
+#include "combat/perks/armor/Healer.h"
 #include "core/GlobalVariables.h"
 #include "core/PropManager.h"
 #include "platform/ui/Localization.h"
@@ -58,7 +61,9 @@ void ConsumableHealthController::OnButtonDown() {
   const bool healthOnly = a == 0.0f && h > 0.0f;
   const bool armorOnly = a > 0.0f && h == 0.0f;
   if (WorkingLimit()) ++NumUse;
-  // The Healer armor perks multiply h and a here once the armor perks exist.
+  const float heal = ArmorPerk::ActiveCoef<Healer>(&Healer::GetHealCoef);
+  h *= heal;
+  a *= heal;
   const float maxHealth = GlobalVariables::maxPlayerHealth;
   GlobalVariables::playerHealth = std::clamp(GlobalVariables::playerHealth + h * maxHealth, 0.0f, maxHealth);
   const float maxArmor = GlobalVariables::maxPlayerArmor;
@@ -73,6 +78,7 @@ void ConsumableHealthController::OnButtonDown() {
   if (healthOnly) SoftTaskController::ProgressTask(SoftTask::Type::UseHealthPack, 1);
   if (armorOnly) SoftTaskController::ProgressTask(SoftTask::Type::UseArmorPack, 1);
   if (HPBar::OnUpdateHPBar) HPBar::OnUpdateHPBar();
+  SoundPlayer::Play(Sound::Track::Health);
   UserConsumables::Instance().DecreaseItemAmount(consumableId, 1);
   CheckHasItems();
   LockApply();

@@ -13,6 +13,6 @@ BurnerForBot::BurnerForBot(int32_t playerId_, float damage_, std::string weapon_
   duration = ::Burner::GetDuration();
 }
 
-bool BurnerForBot::IsWorking(const std::string& weapon) { return WeaponPerkIs(weapon, static_cast<int>(EffectType::Burner)); }
+bool BurnerForBot::IsWorking(const std::string& weapon) { return BotWeaponPerkIs(weapon, static_cast<int>(EffectType::Burner)); }
 
 }  // namespace DamageEffects

@@ -5,6 +5,7 @@
 
 #include "core/GlobalVariables.h"
 #include "core/PropManager.h"
+#include "server/TestParams.h"
 
 namespace DamageEffects {
 
@@ -13,6 +14,11 @@ Effect::Effect(int32_t playerId_, float damage_, std::string weapon_)
 
 bool Effect::WeaponPerkIs(const std::string& weapon, int perk) {
   return static_cast<int16_t>(PropManager::GetItemInt(weapon, "Perk")) == perk;
+}
+
+bool Effect::BotWeaponPerkIs(const std::string& weapon, int perk) {
+  if (GlobalVariables::debug && TestParams::ForceGunPerk > 0) return TestParams::ForceGunPerk == perk;
+  return WeaponPerkIs(weapon, perk);
 }
 
 float Effect::WholeMaxPool() {

@@ -29,6 +29,9 @@ class Effect {
 
   // The weapon record's "Perk", read as a 16-bit number, is `perk`.
   static bool WeaponPerkIs(const std::string& weapon, int perk);
+  // The same test for a bot's effects: with the debug flag on and a forced gun perk set
+  // (TestParams.ForceGunPerk above 0), the forced perk decides instead of the weapon.
+  static bool BotWeaponPerkIs(const std::string& weapon, int perk);
   // The own player's whole maximum health plus whole maximum armor.
   static float WholeMaxPool();
 };

@@ -24,6 +24,6 @@ void PoisonForBot::Stop() {
   if (BotController* bot = _bot.Get()) bot->speed = defaultSpeed;
 }
 
-bool PoisonForBot::IsWorking(const std::string& weapon) { return WeaponPerkIs(weapon, static_cast<int>(EffectType::Poison)); }
+bool PoisonForBot::IsWorking(const std::string& weapon) { return BotWeaponPerkIs(weapon, static_cast<int>(EffectType::Poison)); }
 
 }  // namespace DamageEffects

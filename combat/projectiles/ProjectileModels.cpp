@@ -1,5 +1,7 @@
 #include "combat/projectiles/ProjectileModels.h"
 
+#include "combat/projectiles/GrenadeActivation.h"
+
 #include "combat/CannonGrenade.h"
 #include "combat/damage/CheckCollidersObjects.h"
 #include "combat/projectiles/Arrow.h"
@@ -9,6 +11,7 @@
 #include "combat/projectiles/ExplosionGrenade.h"
 #include "combat/projectiles/FlackArrow.h"
 #include "combat/projectiles/Grenade.h"
+#include "combat/projectiles/GrenadeActivation.h"
 #include "combat/projectiles/HamsterController.h"
 #include "combat/projectiles/Impulse.h"
 #include "combat/projectiles/Leech.h"
@@ -70,6 +73,10 @@ void BuildMine(platform::GameObject& root) {
   root.AddComponent<WhizzbangDamageGetter>();  // another grenade's blast sets it off
   CheckCollidersObjects& zone = AddZone(root, ProjectileModels::MineTriggerRadius);
   root.AddComponent<MineGrenade>()->ColliderChecker = &zone;
+  // Its light comes on once it lies armed.
+  platform::GameObject& light = AddChild(root, "ArmedLight");
+  light.SetActive(false);
+  root.AddComponent<GrenadeActivation>()->_activationObjects.emplace_back(&light);
 }
 
 void BuildSphere(platform::GameObject& root, bool heal) {

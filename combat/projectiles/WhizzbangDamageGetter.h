@@ -7,4 +7,6 @@ class WhizzbangDamageGetter : public DamageGetter {
  public:
   void TakeDamage(float damage, const VirtualPlayer& killer, const platform::RaycastHit& hitPoint,
                   const std::string& weaponName) override;
+  // A projectile is nobody's enemy: auto-fire and the enemy-only perks pass lying mines by.
+  bool IsEnemy() const override { return false; }
 };

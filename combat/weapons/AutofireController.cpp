@@ -1,6 +1,8 @@
 #include "combat/weapons/AutofireController.h"
 
+#include "combat/ArmorPerk.h"
 #include "combat/Weapon.h"
+#include "combat/perks/armor/FastEye.h"
 #include "combat/damage/DamageGetter.h"
 #include "combat/weapons/WeaponController.h"
 #include "core/Events.h"
@@ -112,6 +114,8 @@ platform::Task AutofireController::RifleTimer() {
 }
 
 platform::Task AutofireController::SniperTimer() {
+  // The FastEye armor perks aim faster.
+  const float speed = ArmorPerk::ActiveCoef<FastEye>(&FastEye::GetSpeedCoef);
   for (;;) {
     if (sniperTimer >= 1.0f) {
       InterfaceController::Instance().SniperRifleLoading(0.0f);
@@ -119,7 +123,7 @@ platform::Task AutofireController::SniperTimer() {
       GlobalVariables::isFireAuto = true;
       co_return;
     }
-    sniperTimer += platform::Time::DeltaTime();
+    sniperTimer += platform::Time::DeltaTime() * speed;
     InterfaceController::Instance().SniperRifleLoading(sniperTimer);
     co_await platform::WaitForNextFrame{};
   }

@@ -1,6 +1,8 @@
 #include "combat/weapons/WeaponMelee.h"
 
+#include "combat/ArmorPerk.h"
 #include "combat/damage/DamageGetter.h"
+#include "combat/perks/armor/DareDevil.h"
 #include "combat/weapons/WeaponController.h"
 #include "core/QuelYielders.h"
 #include "core/extensions/ListExtender.h"
@@ -16,6 +18,10 @@ DamageGetter* ReceiverOf(const platform::Collider& collider) {
   return collider.GetGameObject().GetComponent<DamageGetter>();
 }
 }  // namespace
+
+float WeaponMelee::ModifiedDamage() const {
+  return Weapon::ModifiedDamage() * ArmorPerk::ActiveCoef<DareDevil>(&DareDevil::GetMeleeCoef);
+}
 
 void WeaponMelee::UpdateAim() {
   const PlayerManager_2* player = Player();

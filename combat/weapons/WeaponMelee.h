@@ -18,6 +18,8 @@ class WeaponMelee : public WeaponCommon {
   void SingleShootRoutine(bool startAnimation) override;
   platform::Ray GetRay() override;
   void SendDamage(platform::Collider& collider, const platform::RaycastHit& hit);
+  // The attack multiplier's damage, times every worn DareDevil perk's melee factor.
+  float ModifiedDamage() const override;
 
  private:
   platform::Task Strike();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "combat/Ammo.h"
 #include "core/Events.h"
 #include "core/GlobalVariables.h"
 #include "core/PropManager.h"
@@ -81,6 +82,12 @@ void BattleRoyaleController::ResetMode() {
   _checkinPlayers = {};
   _playersOnStart = 0;
   myPlace = myKills = myCreatedProps = myMinedContainers = 0;
+  // Every battle-royale gun starts the match from its item's start ammunition.
+  for (const BattleRoyale::Item& item : BlueprintController::Instance().MyItemsData()) {
+    if (item.type != PrizeType::GUN) continue;
+    Ammo::ammoCounts().erase(item.name);
+    Ammo::clipCounts().erase(item.name);
+  }
   // The blueprint items start the match not created; the networked scene objects go back too.
   BlueprintController::Instance().ReloadData();
   BattleRoyaleCraftState::Resource().InitResources();

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -499,7 +500,20 @@ TEST_F(MatchJobTest, ATeamBattlePlaysToItsEndAndTheRewardsAreThereAtTheNextStart
   EXPECT_EQ(out.str().find("no text for key"), std::string::npos) << "every text the match shows has its row";
   for (int n = 1; n <= 3; ++n) {
     EXPECT_NE(OpponentLog(n).find("back in the garage with the rewards credited"), std::string::npos) << n;
+    EXPECT_NE(OpponentLog(n).find("client: kill banners shown here:"), std::string::npos) << n;
   }
+  // Every player shot down came back after the countdown, unless the clock ran out first.
+  const std::string report = out.str();
+  EXPECT_NE(report.find("client: kill banners shown here:"), std::string::npos);
+  const std::regex lives(R"(client: player \d+ "[^"]*": (\d+) deaths, (\d+) respawns)");
+  int players = 0;
+  for (auto it = std::sregex_iterator(report.begin(), report.end(), lives); it != std::sregex_iterator(); ++it) {
+    ++players;
+    const int deaths = std::stoi((*it)[1]), respawns = std::stoi((*it)[2]);
+    EXPECT_LE(respawns, deaths) << it->str();
+    EXPECT_GE(respawns, deaths - 1) << it->str();
+  }
+  EXPECT_EQ(players, 4) << report;
 
   // The next start of the same player loads the credited profile from the game server.
   const std::optional<MatchFinish::Profile> loaded = ProfileAtTheNextStart();

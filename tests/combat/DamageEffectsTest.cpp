@@ -7,6 +7,7 @@
 #include "combat/DamageEffectsController.h"
 #include "combat/damageeffects/DamageEffectsOnBot.h"
 #include "rooms/PlayerSpeedController.h"
+#include "server/TestParams.h"
 
 namespace combat_test {
 namespace {
@@ -152,6 +153,23 @@ TEST_F(DamageEffectsTest, ABotBurnsThroughItsReceiverAndStopsTakingTicksOnceDead
   world_.RunFor(5.0);
   EXPECT_TRUE(effects->GetEffectsForSync().empty());
   EXPECT_FLOAT_EQ(bot->speed, 3.5f) << "the poison ran out its time";
+}
+
+TEST_F(DamageEffectsTest, UnderTheDebugFlagTheForcedGunPerkDecidesABotsEffect) {
+  StartOfflineMatchWithLocalRecord();
+  TestParams::ForceGunPerk = 3;  // the burner
+  for (const bool debug : {false, true}) {
+    SCOPED_TRACE(debug);
+    GlobalVariables::debug = debug;
+    BotController* bot = PlaceBot(glm::vec3(5.0f, 0.0f, debug ? 5.0f : 0.0f));
+    bot->maxHP = bot->hp = 200.0f;
+    bot->GetGameObject().AddComponent<DamageEffects::DamageEffectsOnBot>();
+    bot->GetDamage(0.0f, "Gun_2");  // a poisoning gun
+    world_.RunFor(1.5);
+    EXPECT_FLOAT_EQ(bot->speed, debug ? 3.5f : 3.5f * 0.7f) << "poisoned only by its own perk";
+    if (debug) EXPECT_FLOAT_EQ(bot->hp, 192.0f) << "burnt by the forced perk: 4 % of 200";
+  }
+  GlobalVariables::debug = false;
 }
 
 }  // namespace

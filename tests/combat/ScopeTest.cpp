@@ -1,6 +1,7 @@
 // The own weapon's scope: slow-down and zoom, quick double presses, the switch from the
 // third person, and presses during a reload.
 #include "WeaponKindsSupport.h"
+#include "core/DoFController.h"
 #include "rooms/PlayerSpeedController.h"
 #include "ui/InterfaceController.h"
 
@@ -10,6 +11,7 @@ namespace {
 class ScopeTest : public WeaponKindsFixture {
  protected:
   float Fov() const { return avatar_->cam_fps->fieldOfView; }
+  float Focal() const { return avatar_->doFController->FocalLength; }
   static float Speed() { return PlayerSpeedController::GetPlayerSpeed(); }
   static constexpr float kNormal = PlayerSpeedController::SPEED_DEFAULT;
 };
@@ -29,12 +31,14 @@ TEST_F(ScopeTest, AFactorOfOneSlowsAndMovesTheModelWithoutZoomAndFourZooms) {
     EXPECT_FLOAT_EQ(Speed(), kNormal * 0.5f) << c.weapon;
     EXPECT_FLOAT_EQ(Fov(), c.fov) << c.weapon;
     EXPECT_FLOAT_EQ(weapon->GetTransform().LocalPosition().z, 0.2f) << c.weapon;
+    EXPECT_FLOAT_EQ(Focal(), 120.0f) << "the depth of field follows the scope";
     weapon->Scope();
     world_.RunFor(0.3);
     EXPECT_FALSE(weapon->IsScopeEnabled);
     EXPECT_FLOAT_EQ(Speed(), kNormal);
     EXPECT_FLOAT_EQ(Fov(), 85.0f);
     EXPECT_FLOAT_EQ(weapon->GetTransform().LocalPosition().z, 0.0f);
+    EXPECT_FLOAT_EQ(Focal(), 30.0f);
   }
 }
 

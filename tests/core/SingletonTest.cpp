@@ -76,6 +76,19 @@ class Service : public SingletonComponent<Service> {
   explicit Service(bool persistent) : SingletonComponent(persistent) {}
 };
 
+// Made from a built-in resource; the resource's own copy of the component is the instance.
+class Panel : public SingletonComponent<Panel> {
+ public:
+  static constexpr ResourceNameAttribute ResourceName{"UI/Panel"};
+  int fromResource = 0;
+};
+class MissingPanel : public SingletonComponent<MissingPanel> {
+ public:
+  static constexpr ResourceNameAttribute ResourceName{"UI/Missing"};
+};
+static_assert(ResourceNameOf<Service>().empty());
+static_assert(ResourceNameOf<Panel>() == "UI/Panel");
+
 class SingletonComponentTest : public ::testing::Test {
  protected:
   void SetUp() override { Fresh(); }
@@ -101,6 +114,21 @@ TEST_F(SingletonComponentTest, MadeOnANewObjectWhenNoSceneHoldsOne) {
   EXPECT_TRUE(log.Contains("SingletonComponent Can't find any objects of type: \"{anonymous}::Service"));
   EXPECT_TRUE(Service::Instantiated());
   EXPECT_EQ(Service::Instance(), service);
+}
+
+TEST_F(SingletonComponentTest, AMarkedClassIsMadeFromItsResourceOrLogsTheOneItCannotLoad) {
+  platform::Resources::RegisterTemplate("UI/Panel", [](platform::GameObject& root) {
+    root.AddComponent<Panel>()->fromResource = 7;
+  });
+  platform::Ref<Panel> panel = Panel::Instance();
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->fromResource, 7);
+  EXPECT_EQ(panel->GetGameObject().Name(), "UI/Panel");
+  EXPECT_EQ(platform::Object::FindObjectsOfType<Panel>().size(), 1u);
+
+  platform::Ref<MissingPanel> missing = MissingPanel::Instance();
+  ASSERT_TRUE(missing) << "an empty object stands in";
+  EXPECT_TRUE(log.Contains("the resource \"UI/Missing\""));
 }
 
 TEST_F(SingletonComponentTest, TheFirstFoundIsKeptAndTheOthersDestroyed) {

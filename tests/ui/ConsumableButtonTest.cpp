@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "builder/SoundPlayer.h"
 #include "combat/Ammo.h"
 #include "combat/consumables/ConsumableWeaponController.h"
 #include "core/ConfigLoader.h"
@@ -15,7 +16,11 @@
 #include "platform/engine/TestWorld.h"
 #include "platform/gamedata/GameDataStore.h"
 #include "platform/log/Log.h"
+#include "platform/resource/Resources.h"
+#include "platform/ui/Texture.h"
+#include "platform/ui/UITexture.h"
 #include "rooms/ModeController.h"
+#include "server/storage.h"
 #include "server/userdata/ConsumableData.h"
 #include "server/userdata/UserConsumables.h"
 #include "server/userdata/catalog/GameData.h"
@@ -93,6 +98,7 @@ class ConsumableButtonTest : public ::testing::Test {
     button->countLabel = container->AddComponent<platform::UILabel>();
     button->waitIndicator = container->AddComponent<platform::UISprite>();
     button->consType = type;
+    button->ItemTexture = platform::GameObject::Create("Icon")->AddComponent<platform::UITexture>();
     hud->SetActive(true);
     world_.Step();
     return button;
@@ -140,6 +146,7 @@ TEST_F(ConsumableButtonTest, APackRestoresItsShareUpToTheMaximumAndWaitsItsCoolD
   button->OnButtonDown();
   EXPECT_FLOAT_EQ(GlobalVariables::playerHealth, 80.0f);
   EXPECT_EQ(SoftTaskController::ProgressOf(SoftTask::Type::UseHealthPack).reports, 1);
+  EXPECT_EQ(SoundPlayer::Played(), std::vector<Sound::Track>{Sound::Track::Health});
   EXPECT_FLOAT_EQ(button->waitIndicator->FillAmount(), 1.0f);
   world_.RunFor(1.0);
   EXPECT_NEAR(button->waitIndicator->FillAmount(), 0.5f, 0.05f) << "half of the 2 s wait";
@@ -155,6 +162,25 @@ TEST_F(ConsumableButtonTest, APackRestoresItsShareUpToTheMaximumAndWaitsItsCoolD
 
   Events::BroadcastString("Replay");
   EXPECT_EQ(Count(button), "2") << "a replay starts the count again";
+}
+
+TEST_F(ConsumableButtonTest, TheIconComesFromTheFirstIconFolderThatHoldsIt) {
+  ModeController::SetModeGame(GameMode::Team_Battle);
+  Own(2, 5);
+  const std::string royale = std::string(storage::Resources::Weapon_Icons_Royale) + "/First-aid_2";
+  const std::string simple = std::string(storage::Resources::Weapon_Icons_Simple) + "/First-aid_2";
+  auto picture = [] { return std::make_shared<platform::Texture>(4, 4); };
+  auto icon = [&] {
+    ConsumableButtonController* button = Button(ConsumableType::Health);
+    const std::string name = button->ItemTexture ? button->ItemTexture->textureName : std::string();
+    platform::Object::DestroyImmediate(&button->GetGameObject());
+    return name;
+  };
+  EXPECT_EQ(icon(), simple) << "neither folder holds it: the main one";
+  platform::Resources::RegisterTexture(royale, picture);
+  EXPECT_EQ(icon(), royale);
+  platform::Resources::RegisterTexture(simple, picture);
+  EXPECT_EQ(icon(), simple);
 }
 
 TEST_F(ConsumableButtonTest, TheLastPackUsedSwitchesToAnotherOrHidesTheButton) {

@@ -11,6 +11,8 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/runtime/PlatformRuntime.h"
+#include "platform/ui/TweenPosition.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "rooms/ModeController.h"
 #include "scenes/GameScenes.h"
@@ -19,6 +21,7 @@
 #include "ui/finish/BattleResults.h"
 #include "ui/finish/FinishPanelPlayerBlock.h"
 #include "ui/finish/FinishPanelPlayerList.h"
+#include "ui/hud/HudTween.h"
 
 namespace {
 
@@ -103,6 +106,36 @@ TEST_F(FinishPlayerListTest, TeamSidesSplitAndTheEnemyGetsTheOppositeResult) {
   EXPECT_EQ(mine[0].gold, "20") << "a win: 40 / 2";
   EXPECT_EQ(theirs[0].gold, "10") << "the enemy lost: 40 / 4";
   EXPECT_TRUE(list->_arrowBlue.Get()->ActiveSelf());
+
+  // A swipe slides to the enemy's column and back; the title in place fades the table in.
+  platform::TweenPosition* slide = list->_tweenLists.Get();
+  ASSERT_NE(slide, nullptr);
+  platform::Transform& columns = slide->GetTransform();
+  list->SwipeLists(1);
+  world->RunFor(slide->duration + 0.1);
+  EXPECT_FLOAT_EQ(columns.LocalPosition().x, slide->to.x);
+  EXPECT_EQ(list->_state, 1);
+  list->SwipeLists(1);  // already there
+  EXPECT_EQ(list->_state, 1);
+  list->SwipeLists(0);
+  world->RunFor(slide->duration + 0.1);
+  EXPECT_FLOAT_EQ(columns.LocalPosition().x, slide->from.x);
+  world->RunFor(3.0);
+  HudTween* fade = list->_tweenListAlpha.Get();
+  ASSERT_NE(fade, nullptr);
+  EXPECT_FLOAT_EQ(fade->target->Alpha(), 1.0f);
+
+  // "Next" fades the table out and then takes it away.
+  const platform::Ref<FinishPanelPlayerList> alive(list);
+  auto* next = list->_buttonNext->GetComponent<platform::UIButton>();
+  ASSERT_NE(next, nullptr);
+  ASSERT_TRUE(next->ReceiveMessage("OnClick", {})) << "a tap";
+  EXPECT_FALSE(list->_buttonNext->ActiveSelf());
+  world->RunFor(fade->duration / 2);
+  EXPECT_LT(fade->target->Alpha(), 1.0f);
+  EXPECT_GT(fade->target->Alpha(), 0.0f);
+  world->RunFor(fade->duration / 2 + 0.2);
+  EXPECT_FALSE(alive) << "gone once faded";
 }
 
 TEST_F(FinishPlayerListTest, BattleRoyaleAndArenaShowNoList) {

@@ -11,6 +11,7 @@
 #include "platform/task/Waits.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/TweenPosition.h"
 #include "platform/ui/UIGrid.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIRoot.h"
@@ -177,14 +178,28 @@ void FinishPanelPlayerList::SetToTeamMatch(bool team) {
 }
 
 void FinishPanelPlayerList::SwipeLists(int target) {
-  if (_state == 0 && target != 0)
+  platform::TweenPosition* slide = _tweenLists.Get();
+  if (_state == 0 && target != 0) {
+    if (slide) slide->PlayForward();
     _state = 1;
-  else if (_state == 1 && target != 1)
+  } else if (_state == 1 && target != 1) {
+    if (slide) slide->PlayReverse();
     _state = 0;
+  }
 }
 
 void FinishPanelPlayerList::OnNextClick() {
   SetShown(_buttonNext, false);
+  StartTask(FadeOutAndGo());
+}
+
+platform::Task FinishPanelPlayerList::FadeOutAndGo() {
+  float seconds = 0.0f;
+  if (HudTween* fade = _tweenListAlpha.Get()) {
+    fade->PlayReverse();
+    seconds = fade->duration;
+  }
+  co_await platform::WaitForSeconds(seconds);
   platform::Object::Destroy(&GetGameObject(), 0.1f);
 }
 

@@ -18,6 +18,7 @@ class HudTween;
 namespace platform {
 class GameObject;
 class Transform;
+class TweenPosition;
 class UILabel;
 }  // namespace platform
 
@@ -36,6 +37,8 @@ class FinishPanelPlayerList : public platform::Component {
   platform::Ref<platform::GameObject> _buttonNext;
   platform::Ref<platform::GameObject> _arrowBlue;
   platform::Ref<HudTween> _tweenListAlpha;
+  // Slides from the own side's column to the enemy's and back.
+  platform::Ref<platform::TweenPosition> _tweenLists;
   platform::Ref<platform::GameObject> _transformTitle;
   glm::vec2 _titlePos{0.0f, 0.0f};
   int _state = 0;
@@ -70,4 +73,5 @@ class FinishPanelPlayerList : public platform::Component {
  private:
   platform::Task TitleAnimation();
   platform::Task LayOutNextFrame();
+  platform::Task FadeOutAndGo();
 };

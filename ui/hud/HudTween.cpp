@@ -6,21 +6,30 @@
 
 void HudTween::ResetToBeginning() {
   running_ = false;
+  forward_ = true;
   elapsed_ = 0.0f;
   Apply(0.0f);
 }
 
 void HudTween::PlayForward() {
   running_ = true;
+  forward_ = true;
   elapsed_ = 0.0f;
   Apply(0.0f);
+}
+
+void HudTween::PlayReverse() {
+  running_ = true;
+  forward_ = false;
+  elapsed_ = 0.0f;
+  Apply(1.0f);
 }
 
 void HudTween::Update() {
   if (!running_) return;
   elapsed_ += platform::Time::DeltaTime();
   const float t = duration > 0.0f ? std::clamp(elapsed_ / duration, 0.0f, 1.0f) : 1.0f;
-  Apply(t);
+  Apply(forward_ ? t : 1.0f - t);
   if (t >= 1.0f) running_ = false;
 }
 

@@ -17,6 +17,8 @@ class HudTween : public platform::Component {
   // Back to the start, not playing.
   void ResetToBeginning();
   void PlayForward();
+  // From fully shown back to nothing, over the same duration.
+  void PlayReverse();
 
  protected:
   void Update() override;
@@ -24,5 +26,6 @@ class HudTween : public platform::Component {
  private:
   void Apply(float t);
   bool running_ = false;
+  bool forward_ = true;
   float elapsed_ = 0.0f;
 };

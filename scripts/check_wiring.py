@@ -1,0 +1,212 @@
+#!/usr/bin/env python3
+"""Checks that the game places the components it has.
+
+A component type of the game folders (a class that derives, directly or through other
+classes, from platform::Component) is placed when production code (the game folders, the
+scenes and app/) adds it to an object or a template:
+  - `AddComponent<Type>` names it, or
+  - a factory names it: a function or class template whose body adds its type parameter
+    (`template <typename T> ... AddComponent<T>`), used as `Factory<Type>` (a call, or a base
+    class as in `class DateManager : public SingletonComponent<DateManager>`), or
+  - it is a base class of a placed component type.
+Every other component type must stand in ALLOWED below with the reason it is not placed; the
+check fails on a type that is neither placed nor allowed, and on an allowed type that is
+placed after all (the list stays true). Tests do not count: a component only a test adds is
+not part of the game. Run from anywhere; exit status 1 on a failure. scripts/test.sh runs it.
+"""
+import pathlib
+import re
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+GAME = ["core", "server", "rooms", "combat", "match", "ui", "bots", "builder", "shop", "rewards", "tasks",
+        "social", "ads", "scenes"]
+PRODUCTION = GAME + ["app"]
+
+# Component types no production code places, each with the reason.
+ALLOWED = {
+    "BuildInGamePreviewSlot": "slot of the in-match building panel; building during a match is not built yet",
+    "ElementPreviewSlot": "preview slot of the craft menu's elements; the craft menu panel is not registered yet",
+    "DontBuildHere": "a no-build volume of a map; no shipped map has one yet",
+    "OpenCraftPanel": "its static Open is what the garage's craft button calls; nothing needs it on an object",
+    # Developer tools and read-outs, placed by hand in a developer scene.
+    "AimFrame": "debug overlay of the aim rectangle, placed by hand when aim assist is debugged",
+    "ConfigDataGenerator": "developer tool that prints configuration entries; not used at run time",
+    "InfoHP": "developer read-out of health and armor; the developer panels are not built",
+    "LevelUpBlock": "row of the developer console's level table; the console scene is not built",
+    "ReplaceShaders": "developer tool that swaps a scene's shaders; not used at run time",
+    "SceneObjectEditor": "editor-time marker of placed objects; no behaviour",
+    # Other builds: this client is the desktop build.
+    "ObjectMultyPlatformActivator": "acts only on Android builds",
+    "PokiAuthPanel": "web-portal login panel of the browser build",
+    "PokiLogin": "web-portal login entry of the browser build",
+    "WebGLMobileMoveController": "phone controls of the browser build",
+    # Screens and scenes not built yet (garage and menu screens, shop, settings, kick scene,
+    # update window, party widgets, story and training actors, bots).
+    "ActionButton": "on-screen action buttons of the touch HUD layout, not built yet",
+    "ActivateByGroup": "party-role widget of the party screens, not built yet",
+    "AimingTurret": "story-mode turrets and bots, not built yet",
+    "ButtonEvent": "press relay of menu controls of screens not built yet",
+    "ButtonItemControl": "movable HUD buttons of the HUD layout editor, not built yet",
+    "ButtonRestoreAccount": "restore-account button of the main menu, not built yet",
+    "ButtonsPositionController": "the HUD layout editor, not built yet",
+    "ByLevelActivator": "level-gated garage widgets, not built yet",
+    "ChangeTeamColor": "team-coloured widgets of HUD panels not built yet",
+    "ClickableObject": "touchable 3D objects of the garage showcase, not built yet",
+    "DamageEffectsOnBot": "effects on bots; the bots are a least form without effects",
+    "DeepLinkHandler": "deep links; the platform delivers none yet",
+    "DisableByLevel": "level locks of the garage's mode buttons, not built yet",
+    "DisableObjectIfConfig": "configuration-gated widgets of screens not built yet",
+    "GameUpdate": "store button of the update window, not built yet",
+    "HamsterInvasionPanel": "story mission HUD; the story level is a least form",
+    "HideObjectShop": "shop item scroller, not built yet (shop)",
+    "KeyInputButton": "key rebinding buttons of the settings screen, not built yet",
+    "KeyInputKeeper": "bindings are read through its static table; the settings screen that holds it is not built",
+    "KeyValueObject": "detail rows of shop and statistics screens, not built yet",
+    "LabelCountAnimator": "counting labels of reward screens not built yet",
+    "LabelSettingsSetter": "per-language label layouts of screens not built yet",
+    "LanguageActivator": "per-language widgets of screens not built yet",
+    "LargeLabelUI": "long texts of the news and rules screens, not built yet",
+    "MainMenuAnimationController": "the garage's menu animation, not built yet",
+    "MenuButton": "panel-opening buttons of the garage menus, not built yet",
+    "MenuKick": "the kick scene, not built yet",
+    "ObjectPlatformActivator": "platform-gated widgets of screens not built yet",
+    "ObjectSwitcher": "cycling showcase objects of garage screens, not built yet",
+    "OnPressRotator": "3D preview rotation of the shop and garage, not built yet",
+    "PanelBattleRoyaleStart": "garage entry panel of battle royale, not built yet",
+    "PFT_DamageGetter": "training actors' hit receivers; the training actors are a least form",
+    "SelectMissionPanel": "story mission select menu; the story mode is a least form",
+    "SpecialDamageGetter": "story boss and drones; the story mode is a least form",
+    "StoryModeFinish": "story mission finish screen; the story mode is a least form",
+    "TextureAnimator": "scrolling textures of screens not built yet",
+    # Scene widgets and helpers that no built scene carries yet.
+    "DoAfterTime": "timed scene actions; no built scene has one",
+    "JoystickMoveController": "game-controller sticks; no built scene takes controller input",
+    "InstantiateObjectInGame": "scene-placed spawners; no built scene has one",
+    "LookAtCamera": "billboards of map decoration, not built yet",
+    "MonoEvent": "scene-configured life-cycle actions; no built scene has one",
+    "SetupObjectQualityEffects": "per-object quality switches of decorated scenes, not built yet",
+    "Sight": "the HUD's sight widget; the battle HUD keeps the sight state without one",
+    "UIFollowTargetName": "floating world tags other than the name plates; none is built yet",
+    # Map content the shipped maps do not have yet.
+    "ActivateTeamCollider": "team barriers; no shipped map has one",
+    "AddHeshObjectPhoton": "callback-receiver switch of special scenes; no built scene has one",
+    "AddHeshObjectPhotonPlayer": "callback-receiver reset of special scenes; no built scene has one",
+    "BasketbollRing": "basketball hoops; no shipped map has one",
+    "BlinkInstancer": "bonus-place template of a battle-royale variant; the shipped map builds its places itself",
+    "CompareUnderground": "networked physics props of the map content; no shipped map has one",
+    "DamageCollider": "hazard zones; no shipped map has one",
+    "MultiplayerHelper": "remote match end of special scenes; no built scene has one",
+    "PhotonProxyStatic": "proxy object of special scenes; no built scene has one",
+    "PlayerTrigger": "scene-configured trigger zones; no shipped map has one",
+    "SectorObject": "world sector streaming, not built yet",
+    "SmoothMoveSync": "moving networked props of the map content; no shipped map has one",
+    "Teleport": "teleport zones; no shipped map has one",
+    # Avatar and weapon parts not placed yet.
+    "AutoAimGetter": "body parts following the look rig; the avatar's body model has no such parts yet",
+    "AutoAimProxy": "the look rig the AutoAimGetter parts follow; none exists without them",
+    "CameraCollision": "the third-person camera's wall test; the avatar's third-person camera is a plain camera",
+    "CameraTPS": "the third-person orbit; the avatar's third-person camera is a plain camera",
+    "GainedResources": "battle-royale HUD strip of gathered resources, laid out by the HUD work",
+    "GunSetModel": "gun-set models of battle-royale weapons; the weapon models carry none yet",
+    "isHit": "hit flash materials; the headless models have no materials to flash",
+    "SuitOnPlayer": "full-body suits; the suits in the game data are body models without it",
+}
+
+CLASS = re.compile(r"\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?:\s*([^{;]+)\{")
+ADD = re.compile(r"AddComponent<\s*(?:[\w:]+::)?(\w+)\s*>")
+TEMPLATE = re.compile(r"template\s*<\s*(?:class|typename)\s+(\w+)\s*>")
+NAME_AFTER_TEMPLATE = re.compile(r"\s*(?:class|struct)\s+(\w+)|[^;{(]*?\b(\w+)\s*\(")
+COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
+
+
+def sources(folders, suffixes=(".h", ".cpp")):
+    for folder in folders:
+        base = ROOT / folder
+        if base.is_dir():
+            for path in sorted(base.rglob("*")):
+                if path.suffix in suffixes and path.is_file():
+                    yield path, COMMENT.sub("", path.read_text(errors="replace"))
+
+
+def base_names(text):
+    names = []
+    for part in text.split(","):
+        part = re.sub(r"\b(public|protected|private|virtual)\b", "", part).strip()
+        if not part:
+            continue
+        # Foo::Bar<X> names Bar; the template argument is read by the factory rule.
+        head = part.split("<")[0].strip()
+        names.append(head.split("::")[-1])
+    return names
+
+
+def main():
+    bases = {}    # class -> names of its bases
+    defined = {}  # class -> the header that defines it
+    for path, text in sources(["platform"] + GAME, (".h",)):
+        for match in CLASS.finditer(text):
+            bases.setdefault(match.group(1), base_names(match.group(2)))
+            defined.setdefault(match.group(1), path.relative_to(ROOT).as_posix())
+
+    components = {"Component"}
+    grew = True
+    while grew:
+        grew = False
+        for name, parents in bases.items():
+            if name not in components and any(p in components for p in parents):
+                components.add(name)
+                grew = True
+    game_types = {n for n in components if defined.get(n, "").split("/")[0] in GAME}
+
+    texts = list(sources(PRODUCTION))
+    # Factories: templates whose own text adds their type parameter.
+    factories = set()
+    for _, text in texts:
+        for match in TEMPLATE.finditer(text):
+            param = match.group(1)
+            named = NAME_AFTER_TEMPLATE.match(text, match.end())
+            if not named:
+                continue
+            name = named.group(1) or named.group(2)
+            body = text[match.end():match.end() + 4000]
+            nxt = TEMPLATE.search(body)
+            if nxt:
+                body = body[:nxt.start()]
+            if re.search(r"AddComponent<\s*" + re.escape(param) + r"\s*>", body):
+                factories.add(name)
+    placed = set()
+    for _, text in texts:
+        placed.update(ADD.findall(text))
+        for factory in factories:
+            placed.update(re.findall(r"\b" + re.escape(factory) + r"\s*<\s*(?:[\w:]+::)?(\w+)\s*>", text))
+    # A base class is in play through its placed derived types.
+    grew = True
+    while grew:
+        grew = False
+        for name in game_types - placed:
+            if any(name in bases.get(child, []) for child in placed):
+                placed.add(name)
+                grew = True
+
+    failures = []
+    for name in sorted(game_types - placed):
+        if name not in ALLOWED:
+            failures.append(f"{name} ({defined[name]}): no production code adds it; place it where the game "
+                            "uses it, or allow it in scripts/check_wiring.py with the reason")
+    for name in sorted(ALLOWED):
+        if name not in game_types:
+            failures.append(f"{name}: allowed but not a component type of the game folders; remove it")
+        elif name in placed:
+            failures.append(f"{name}: allowed but placed by production code; remove it from the list")
+    for failure in failures:
+        print("check_wiring: " + failure)
+    if failures:
+        return 1
+    print(f"check_wiring: {len(game_types)} component types, {len(game_types) - len(ALLOWED)} placed, "
+          f"{len(ALLOWED)} allowed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
