@@ -153,6 +153,9 @@ void AddOptions(CLI::App& app, ClientOptions& o) {
   app.add_option("--screenshot", o.screenshot, "write the picture of the scene (PNG) to FILE at the end of the run")
       ->type_name("FILE")
       ->check(Check([](std::string& v) -> std::string { return v.empty() ? "needs a file name" : ""; }));
+  app.add_option("--audio-out", o.audioOut, "write the mixed sound of the run (16-bit PCM WAV) to FILE")
+      ->type_name("FILE")
+      ->check(Check([](std::string& v) -> std::string { return v.empty() ? "needs a file name" : ""; }));
   app.add_option_function<double>("--screenshot-every", [&o](double s) { o.screenshotEvery = s; },
                                   "with --screenshot: also a numbered series, one picture every S seconds")
       ->type_name("S")

@@ -16,6 +16,7 @@
 #include "core/loading/LevelLoader.h"
 #include "core/startup/GameStartController.h"
 #include "platform/app/Application.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/engine/Engine.h"
 #include "platform/files/Files.h"
 #include "platform/http/Http.h"
@@ -34,6 +35,7 @@
 #include "platform/time/Time.h"
 #include "platform/ui/UI.h"
 #include "scenes/GameScenes.h"
+#include "scenes/ModuleRegistry.h"
 #include "server/PingController.h"
 #include "server/ServerConfigHelper.h"
 #include "server/TransferController.h"
@@ -152,6 +154,7 @@ void ClientRuntime::StartPictures() {
 bool ClientRuntime::Start() {
   using namespace platform;
   PlatformRuntime::Reset();
+  ModuleRegistry::RegisterAll();
   // A run starts from a clean program, as a new process would.
   CoreReset::ResetAll();
   const std::filesystem::path dataDir =
@@ -172,6 +175,7 @@ bool ClientRuntime::Start() {
   }
   GameScenes::RegisterGameScenes();
   StartPictures();
+  if (!options_.audioOut.empty() && !AudioMixer::StartRecording(options_.audioOut)) return false;
   Log::Info("client: data folder {}", DataFolders::PersistentDataPath().string());
   return SceneManager::LoadScene(GameScenes::Start);
 }
@@ -326,6 +330,11 @@ int ClientRuntime::Run() {
     picture.title = PlayerName(options_);
     pictureFailed = !WriteScenePicture(options_.screenshot, picture);
     if (!pictureFailed) out_ << "client: picture of the scene in " << options_.screenshot << '\n';
+  }
+  if (!options_.audioOut.empty()) {
+    platform::AudioMixer::StopRecording();
+    out_ << "client: mixed sound in " << options_.audioOut << " ("
+         << static_cast<double>(platform::AudioMixer::RecordedFrames()) / platform::AudioMixer::SampleRate << " s)\n";
   }
   Shutdown();
   const bool noRoom = summary_.matchState == MatchPlayer::State::NoRoom;

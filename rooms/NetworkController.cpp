@@ -28,7 +28,7 @@ namespace {
 const bool registered = CoreReset::Register(&NetworkController::ResetForTests);
 
 void RefreshHealthBar() {
-  if (HPBar::OnUpdateHPBar) HPBar::OnUpdateHPBar();
+  HPBar::OnUpdateHPBar.Invoke();
 }
 }  // namespace
 

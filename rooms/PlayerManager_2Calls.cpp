@@ -199,7 +199,7 @@ bool SenderAllowed(const PlayerManager_2& avatar, From from, const MessageInfo& 
 }
 
 void RefreshHealthBar() {
-  if (HPBar::OnUpdateHPBar) HPBar::OnUpdateHPBar();
+  HPBar::OnUpdateHPBar.Invoke();
 }
 
 bool Online(const PlayerManager_2& avatar) {

@@ -44,7 +44,7 @@ void BuildPanel(platform::GameObject& root) {
   for (size_t i = 0; i < panel->teamBlocks.size(); ++i) {
     platform::GameObject* block = CreateChild(&root, "Team" + std::to_string(i));
     panel->teamBlocks[i].spriteProgress = CreateChild(block, "Progress")->AddComponent<platform::UISprite>();
-    panel->teamBlocks[i].animatedProgress = CreateChild(block, "Light")->AddComponent<UIRunningLight>();
+    panel->teamBlocks[i].animatedProgress = UIRunningLight::Create(*block, 8);
   }
 }
 

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "builder/MusicContainer.h"
 #include "core/LocalizationDownloader.h"
 #include "platform/resource/Resources.h"
 #include "scenes/GameScenes.h"
@@ -26,6 +27,7 @@ void RegisterGameResources() {
   RegisterModePanels();
   RegisterBattleRoyalePanel();
   RegisterRoyaleFinishPanel();
+  MusicContainer::RegisterResource();
 }
 
 }  // namespace GameScenes

@@ -72,6 +72,7 @@ void CreateMainScreen(platform::GameObject* root) {
 // scene-loaded notification in the services that own it.
 void BuildGaragePlayer(platform::Scene&) {
   CreateBackgrounds();
+  CreateSoundPlayer();
   platform::GameObject* root = CreateUIRoot("GarageUI");
   CreateLabel(root, "Title", "Garage");
   CreateExpBar(root);

@@ -8,6 +8,7 @@ namespace GameScenes {
 // mode being loaded.
 void BuildLoading(platform::Scene&) {
   platform::GameObject* root = CreateUIRoot("LoadingUI", 100);
+  CreateSoundPlayer();
   CreateLabel(root, "Label", "Loading");
   platform::GameObject* mode = CreateChild(root, "LoadingMode");
   CreateLabel(mode, LoadingMode::ModeChildName, "");

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "builder/SoundPlayer.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIPanel.h"
 #include "platform/ui/UIRoot.h"
@@ -33,6 +34,12 @@ platform::GameObject* CreateUIRoot(std::string_view name, int panelDepth) {
   root->AddComponent<platform::UIRoot>();
   root->AddComponent<platform::UIPanel>()->depth = panelDepth;
   return root;
+}
+
+platform::GameObject* CreateSoundPlayer() {
+  platform::GameObject* object = CreateChild(nullptr, "SoundPlayer");
+  SoundPlayer::AddTo(*object);
+  return object;
 }
 
 }  // namespace GameScenes

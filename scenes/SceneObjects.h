@@ -18,5 +18,7 @@ platform::GameObject* CreateButton(platform::GameObject* parent, std::string_vie
                                    std::function<void()> onClick);
 // A UI tree's root object: a root marker and one panel of the given depth.
 platform::GameObject* CreateUIRoot(std::string_view name, int panelDepth = 0);
+// The scene's sound player, with a clip for every track.
+platform::GameObject* CreateSoundPlayer();
 
 }  // namespace GameScenes

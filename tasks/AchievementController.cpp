@@ -9,6 +9,11 @@ void AchievementController::UnlockAchievement(AchievementType type) {
   if (index < unlocks.size()) ++unlocks[index];
 }
 
+void AchievementController::IncSpendCoinsCounter(int32_t coins) {
+  if (initialized) spendCoins += coins;
+  UnlockAchievement(AchievementType::SpendCoins);
+}
+
 namespace {
 const bool registeredAchievementController = CoreReset::Register(&AchievementController::ResetForTests);
 }

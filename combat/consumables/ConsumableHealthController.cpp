@@ -72,7 +72,7 @@ void ConsumableHealthController::OnButtonDown() {
   }
   if (healthOnly) SoftTaskController::ProgressTask(SoftTask::Type::UseHealthPack, 1);
   if (armorOnly) SoftTaskController::ProgressTask(SoftTask::Type::UseArmorPack, 1);
-  if (HPBar::OnUpdateHPBar) HPBar::OnUpdateHPBar();
+  HPBar::OnUpdateHPBar.Invoke();
   UserConsumables::Instance().DecreaseItemAmount(consumableId, 1);
   CheckHasItems();
   LockApply();
