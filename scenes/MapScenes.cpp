@@ -15,9 +15,9 @@ namespace GameScenes {
 
 void BuildMapScene(platform::Scene& scene) {
   // A missing or broken map file is logged by the loader; the scene then stays empty.
-  platform::MapLoader::Load(scene.Name());
+  const bool loaded = platform::MapLoader::Load(scene.Name());
   AddCapturePointStuff(scene);
-  CreateSoundPlayer();
+  if (loaded) CreateSoundPlayer();
   RegisterMinimapPicture(scene);
 }
 

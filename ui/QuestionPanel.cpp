@@ -20,7 +20,8 @@ std::vector<QuestionPanel::Question>& Storage() {
 void QuestionPanel::Show(const std::string& text, const std::string& yesText, const std::string& noText,
                          std::function<void()> onYes, std::function<void()> onNo, float closeAfterSeconds) {
   ServiceCallLog::Record("QuestionPanel.Show", text);
-  Storage().push_back(Question{text, yesText, noText, onYes, onNo, closeAfterSeconds});
+  Storage().push_back(Question{text, yesText.empty() ? DefaultYesText : yesText,
+                               noText.empty() ? DefaultNoText : noText, onYes, onNo, closeAfterSeconds});
   MenuEvents::OpenMenuEvent(MenuType::Question,
                             std::make_shared<MenuParams>(std::vector<std::any>{
                                 text, yesText, noText, std::move(onYes), std::move(onNo), closeAfterSeconds}));

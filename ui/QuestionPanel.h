@@ -22,7 +22,7 @@ class QuestionPanel : public MenuBase {
 
   struct Question {
     std::string text;  // shown as it stands, not localised
-    std::string yesText;  // empty: the default text
+    std::string yesText;  // the key or text the button shows
     std::string noText;
     std::function<void()> onYes;
     std::function<void()> onNo;
