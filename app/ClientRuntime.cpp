@@ -8,11 +8,13 @@
 #include <thread>
 
 #include "app/CaptureMatch.h"
+#include "app/ClientModules.h"
 #include "app/MatchJobConfig.h"
 #include "app/MatchModes.h"
 #include "app/RoyaleMatch.h"
 #include "app/StopSignals.h"
 #include "core/CoreReset.h"
+#include "core/GameModules.h"
 #include "core/loading/LevelLoader.h"
 #include "core/startup/GameStartController.h"
 #include "platform/app/Application.h"
@@ -35,7 +37,6 @@
 #include "platform/time/Time.h"
 #include "platform/ui/UI.h"
 #include "scenes/GameScenes.h"
-#include "scenes/ModuleRegistry.h"
 #include "server/PingController.h"
 #include "server/ServerConfigHelper.h"
 #include "server/TransferController.h"
@@ -154,7 +155,7 @@ void ClientRuntime::StartPictures() {
 bool ClientRuntime::Start() {
   using namespace platform;
   PlatformRuntime::Reset();
-  ModuleRegistry::RegisterAll();
+  GameModules& modules = ClientModules::Install();
   // A run starts from a clean program, as a new process would.
   CoreReset::ResetAll();
   const std::filesystem::path dataDir =
@@ -173,7 +174,7 @@ bool ClientRuntime::Start() {
   } else {
     Time::SetClock(std::make_shared<SteadyClock>());
   }
-  GameScenes::RegisterGameScenes();
+  modules.RegisterRun();
   StartPictures();
   if (!options_.audioOut.empty() && !AudioMixer::StartRecording(options_.audioOut)) return false;
   Log::Info("client: data folder {}", DataFolders::PersistentDataPath().string());

@@ -1,6 +1,8 @@
 #pragma once
-// What the bots, story and training subsystem registers with the program: the resets of its
-// static hubs.
+// The front door of bots/ (offline modes: bots, the story and the training): what the subsystem hands the composition root
+// (app/ClientModules.cpp). See core/GameModules.h.
+class GameModules;
+
 namespace BotsModule {
-void Register();
+void Register(GameModules& modules);
 }

@@ -2,13 +2,17 @@
 
 #include "builder/MusicContainer.h"
 #include "builder/SoundPlayer.h"
-#include "core/CoreReset.h"
+#include "builder/SyncBuildModules.h"
+#include "core/GameModules.h"
 
 namespace BuilderModule {
 
-void Register() {
-  CoreReset::Register(&SoundPlayer::ResetForTests);
-  CoreReset::Register(&MusicContainer::ResetForTests);
+void Register(GameModules& modules) {
+  // The static hubs and singletons of this folder, reset before every run.
+  modules.AddReset(&MusicContainer::ResetForTests);
+  modules.AddReset(&SoundPlayer::ResetForTests);
+  modules.AddReset(&SyncBuildModules::ResetForTests);
+  modules.AddRunSetup(&MusicContainer::RegisterResource);
 }
 
 }  // namespace BuilderModule

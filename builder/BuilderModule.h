@@ -1,6 +1,8 @@
 #pragma once
-// What the map builder and world subsystem registers with the program: the resets of its
-// static hubs (sound and music among them).
+// The front door of builder/ (the map builder): what the subsystem hands the composition root
+// (app/ClientModules.cpp). See core/GameModules.h.
+class GameModules;
+
 namespace BuilderModule {
-void Register();
+void Register(GameModules& modules);
 }

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "core/CoreReset.h"
 #include "core/EnumNames.h"
 #include "platform/app/Application.h"
 #include "platform/data/Guid.h"
@@ -16,12 +15,6 @@
 
 using Vantor::Enums::Platform;
 using Vantor::Enums::Store;
-
-namespace {
-
-const bool registered = CoreReset::Register(&TestParams::ResetForTests);
-
-}  // namespace
 
 std::string AccountHelper::Login::ToString() const {
   return fmt::format("OuterID:{} Platform:{} DeviceID:{}", OuterID,

@@ -2,6 +2,7 @@
 // The bank's tabs and the tab each currency opens. Least form until the bank is built: the
 // shortage path and the currency bar open the bank on a tab through the menu framework.
 #include <cstdint>
+#include <functional>
 
 #include "server/CurrencyType.h"
 
@@ -18,6 +19,12 @@ class BankPanel {
     RoyaleTags = 7,
     Keys = 8,
   };
+
+  // Opens the bank menu on a tab; the interface shell installs it (a tab of None opens nothing).
+  static inline std::function<void(Goods)> OpenTab;
+  static void Open(Goods tab) {
+    if (tab != Goods::None && OpenTab) OpenTab(tab);
+  }
 
   // The tab of a currency; shards have none, and every kind without a tab of its own opens coins.
   static Goods GetBankElement(CurrencyType type) {

@@ -1,6 +1,5 @@
 #include "shop/PanelUserCurrency.h"
 
-#include <any>
 #include <cmath>
 #include <memory>
 
@@ -11,7 +10,6 @@
 #include "server/userdata/currency/Currency.h"
 #include "shop/BankPanel.h"
 #include "shop/Price.h"
-#include "ui/MenuEvents.h"
 
 // --- UserCurrencyFrame
 
@@ -92,8 +90,7 @@ void UserCurrencyFrame::TryChangeValue(const Price& price) {
 }
 
 void UserCurrencyFrame::OnClick() {
-  MenuEvents::OpenMenuEvent(MenuType::Bank, std::make_shared<MenuParams>(std::vector<std::any>{
-                                                BankPanel::GetBankElement(_currentCurrency)}));
+  BankPanel::Open(BankPanel::GetBankElement(_currentCurrency));
 }
 
 // --- PanelUserCurrency

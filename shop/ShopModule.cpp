@@ -1,10 +1,15 @@
 #include "shop/ShopModule.h"
 
-#include "core/CoreReset.h"
+#include "core/GameModules.h"
+#include "shop/PanelUserCurrency.h"
 #include "shop/PurchaseController.h"
 
 namespace ShopModule {
 
-void Register() { CoreReset::Register(&PurchaseController::ResetForTests); }
+void Register(GameModules& modules) {
+  // The static hubs and singletons of this folder, reset before every run.
+  modules.AddReset(&PurchaseController::ResetForTests);
+  modules.AddRunSetup(&PanelUserCurrency::RegisterResource);
+}
 
 }  // namespace ShopModule

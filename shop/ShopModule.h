@@ -1,5 +1,8 @@
 #pragma once
-// What the shop registers with the program: the resets of its static hubs.
+// The front door of shop/ (the shop): what the subsystem hands the composition root
+// (app/ClientModules.cpp). See core/GameModules.h.
+class GameModules;
+
 namespace ShopModule {
-void Register();
+void Register(GameModules& modules);
 }

@@ -1,6 +1,5 @@
 #include "shop/ShopPurchaseManager.h"
 
-#include <any>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -15,7 +14,6 @@
 #include "shop/BankPanel.h"
 #include "tasks/AchievementController.h"
 #include "tasks/SoftTaskController.h"
-#include "ui/MenuEvents.h"
 
 bool ShopPurchaseManager::CanBuy(const Price& price) {
   return price.Value > 0 && price.Currency && price.Currency->GetUserBalance() >= price.Value;
@@ -54,7 +52,7 @@ void ShopPurchaseManager::OpenBankWithNotification(CurrencyType currencyType) {
                                  ShortageMessageSeconds);
   const BankPanel::Goods tab = BankPanel::GetBankElement(currencyType);
   if (tab == BankPanel::Goods::None) return;
-  MenuEvents::OpenMenuEvent(MenuType::Bank, std::make_shared<MenuParams>(std::vector<std::any>{tab}));
+  BankPanel::Open(tab);
 }
 
 int32_t ShopPurchaseManager::GetSpended(CurrencyType currencyType) {

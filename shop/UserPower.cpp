@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "combat/ArmorController.h"
 #include "core/PropManager.h"
 #include "core/Utils.h"
 #include "rewards/GunSale.h"
@@ -30,9 +29,10 @@ int32_t UserPower::GetCurrentPower() {
   }
   for (const Sale& rent : GunSale::GetAllEquippedRents()) best = std::max(best, GunPower(rent.itemId, 1));
   int32_t result = best + PropManager::GetUserStartHp();
-  for (const ArmorSystem::ArmorItem& item : ArmorController::GetEquippedItems()) {
-    const auto armor = Data::GameData::Armor.Get(item.ItemId);
-    if (armor) result += armor->ArmorPoints[UserArmors::Instance().GetLevelByName(item.ItemId)];
+  if (!EquippedArmor) return result;
+  for (const std::string& key : EquippedArmor()) {
+    const auto armor = Data::GameData::Armor.Get(key);
+    if (armor) result += armor->ArmorPoints[UserArmors::Instance().GetLevelByName(key)];
   }
   return result;
 }

@@ -21,7 +21,6 @@ class BadWordsHandler {
   static int LoaderStarts() { return loaderStarts; }
 
   static void ResetForTests() { loaderStarts = 0; }
-  static inline const bool registered = CoreReset::Register(&ResetForTests);
 
  private:
   static inline int loaderStarts = 0;

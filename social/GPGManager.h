@@ -2,8 +2,6 @@
 // The games-service sign-in state.
 #include <string>
 
-#include "core/CoreReset.h"
-
 class GPGManager {
  public:
   static inline bool userSigned = false;  // the service then gives the player's display name
@@ -13,5 +11,4 @@ class GPGManager {
     userSigned = false;
     userId.clear();
   }
-  static inline const bool registered = CoreReset::Register(&ResetForTests);
 };

@@ -1,5 +1,8 @@
 #pragma once
-// What the interface shell registers with the program: the resets of its static hubs.
+// The front door of ui/ (menus, panels and the battle HUD): what the subsystem hands the composition root
+// (app/ClientModules.cpp). See core/GameModules.h.
+class GameModules;
+
 namespace UiModule {
-void Register();
+void Register(GameModules& modules);
 }

@@ -11,7 +11,6 @@
 #include "platform/time/Time.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UISprite.h"
-#include "ui/InterfaceController.h"
 
 // --- StoryMessage
 
@@ -67,10 +66,8 @@ void StoryMessage::Deactivate() {
 
 CinematicEyes* CinematicEyes::Instance() {
   if (_instance) return _instance.Get();
-  platform::Transform* parent = nullptr;
-  if (auto* hud = platform::Object::FindObjectOfType<InterfaceController>()) {
-    parent = &hud->GetTransform();
-  } else {
+  platform::Transform* parent = HudRoot ? HudRoot() : nullptr;
+  if (!parent) {
     const platform::Scene active = platform::SceneManager::GetActiveScene();
     for (platform::UIRoot* root : platform::Object::FindObjectsOfType<platform::UIRoot>()) {
       if (root->GetGameObject().GetScene() == active) {

@@ -61,6 +61,9 @@ class CinematicEyes : public platform::Component {
   int anchorUp = 0;    // the top bar's bottom edge offset
   int anchorDown = 0;  // the bottom bar's top edge offset
 
+  // The HUD's interface root of the scene, none without a HUD; the interface shell installs it.
+  static inline std::function<platform::Transform*()> HudRoot;
+
   // The overlay of the current scene; none when the scene has no interface root.
   static CinematicEyes* Instance();
 

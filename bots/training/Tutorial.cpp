@@ -11,7 +11,6 @@
 #include "platform/ui/Localization.h"
 #include "platform/ui/UILabel.h"
 #include "server/userdata/UserData.h"
-#include "ui/MenuController.h"
 
 namespace Training {
 namespace {
@@ -102,17 +101,17 @@ bool HighlightedElement::TryShow() {
   std::vector<TrainingElement*> views;
   const bool any = IsHaveFilter ? TrainingElement::TryGet(Type, views, Filter) : TrainingElement::TryGet(Type, views);
   if (!any) return false;
-  platform::Ref<MenuController> menu = MenuController::Instance();
+  platform::Transform* container = Tutorial::WidgetContainer ? Tutorial::WidgetContainer() : nullptr;
   for (TrainingElement* view : views) {
     if (view->IsActive) continue;
-    if (!menu || !menu->Container) {
+    if (!container) {
       // No menu stack yet: try again at the end of the frame.
       Tutorial::OnTrainingElementChanged();
       continue;
     }
     view->IsActive = true;
     platform::GameObject* widget = platform::GameObject::Create(kWidgetName);
-    widget->GetTransform().SetParent(&menu->Container->GetTransform(), false);
+    widget->GetTransform().SetParent(container, false);
     CreatedWidgets()[this].emplace_back(widget);
     if (!MessageKey.empty()) {
       platform::GameObject* box = platform::GameObject::Create("Message");

@@ -150,6 +150,10 @@ class Tutorial {
   static constexpr const char* ArmsBear = "Arms_Bear";
   static constexpr const char* OfferAfterTutorialKey = "HamsterOfferAfterTutor";
 
+  // Where highlight widgets are made: the menu stack's container; none while there is no menu
+  // stack. The interface shell installs it.
+  static inline std::function<platform::Transform*()> WidgetContainer;
+
   // Raised after every stage change.
   static inline EventHandler<> mainStageChange;
   static inline bool IsEnterNameNeeded = false;

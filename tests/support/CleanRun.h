@@ -8,12 +8,10 @@
 
 #include "core/CoreReset.h"
 #include "platform/runtime/PlatformRuntime.h"
-#include "scenes/ModuleRegistry.h"
 
 namespace testsupport {
 
 inline void ResetEverything() {
-  ModuleRegistry::RegisterAll();
   platform::PlatformRuntime::Reset();
   CoreReset::ResetAll();
 }

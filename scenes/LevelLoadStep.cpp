@@ -1,4 +1,4 @@
-#include "core/startup/LevelLoadStep.h"
+#include "scenes/LevelLoadStep.h"
 
 #include "ads/FirebaseAnalyticsEventManager.h"
 #include "bots/training/TrainingSceneController.h"

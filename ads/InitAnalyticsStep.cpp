@@ -1,4 +1,4 @@
-#include "core/startup/InitAnalyticsStep.h"
+#include "ads/InitAnalyticsStep.h"
 
 #include "ads/AnalyticsManager.h"
 #include "platform/log/Log.h"

@@ -1,4 +1,4 @@
-#include "core/startup/InitAdsStep.h"
+#include "ads/InitAdsStep.h"
 
 #include "ads/AdvertisingViewer.h"
 #include "core/Defines.h"

@@ -1,4 +1,4 @@
-#include "core/startup/InitUserStep.h"
+#include "server/InitUserStep.h"
 
 #include "core/DateManager.h"
 #include "platform/log/Log.h"

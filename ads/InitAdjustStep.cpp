@@ -1,4 +1,4 @@
-#include "core/startup/InitAdjustStep.h"
+#include "ads/InitAdjustStep.h"
 
 #include "ads/Adjust.h"
 

@@ -1,4 +1,4 @@
-#include "core/startup/GdprStep.h"
+#include "ads/GdprStep.h"
 
 #include <exception>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "core/startup/LoadNewsStep.h"
+#include "social/LoadNewsStep.h"
 
 #include "social/NewsController.h"
 

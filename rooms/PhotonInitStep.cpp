@@ -1,4 +1,4 @@
-#include "core/startup/PhotonInitStep.h"
+#include "rooms/PhotonInitStep.h"
 
 #include "core/PropManager.h"
 #include "rooms/PhotonServerSettings.h"

@@ -1,4 +1,4 @@
-#include "core/startup/InitStartModeStep.h"
+#include "bots/InitStartModeStep.h"
 
 #include "bots/training/Tutorial.h"
 #include "core/Defines.h"

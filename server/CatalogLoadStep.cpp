@@ -1,4 +1,4 @@
-#include "core/startup/CatalogLoadStep.h"
+#include "server/CatalogLoadStep.h"
 
 #include "core/startup/LoadingProgressBar.h"
 #include "server/library/catalogs/DbCatalog.h"

@@ -1,4 +1,4 @@
-#include "rooms/BattleScene.h"
+#include "scenes/BattleScene.h"
 
 #include "combat/damage/HitLabelSpawner.h"
 #include "combat/DeadController.h"
@@ -23,7 +23,6 @@
 #include "rooms/MobileMoveController.h"
 #include "rooms/ModeController.h"
 #include "rooms/NetworkController.h"
-#include "rooms/PlayerTemplate.h"
 #include "server/userdata/Maps.h"
 #include "ui/ChangeCameraNames.h"
 #include "ui/ConsumableButtonController.h"
@@ -165,7 +164,6 @@ void AddConsumableButton(platform::GameObject& hud, const char* name, Consumable
 }  // namespace
 
 void BattleScene::Install() {
-  PlayerTemplate::Register();
   platform::SceneManager::SceneLoaded().Add([](platform::Scene scene, platform::LoadSceneMode) {
     if (!ModeController::IsInBattle || !DataTransfer::Maps::MapExistInGDE(scene.Name())) return;
     AddMatchObjects();

@@ -1,4 +1,4 @@
-#include "core/startup/SyncBattleRoyaleStep.h"
+#include "match/battleroyale/SyncBattleRoyaleStep.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "core/startup/AuthorizationASPStep.h"
+#include "server/AuthorizationASPStep.h"
 
 #include "ads/AnalyticsManager.h"
 #include "core/startup/LoadingProgressBar.h"

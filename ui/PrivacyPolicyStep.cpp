@@ -1,4 +1,4 @@
-#include "core/startup/PrivacyPolicyStep.h"
+#include "ui/PrivacyPolicyStep.h"
 
 #include "core/Defines.h"
 #include "core/Utils.h"
