@@ -27,6 +27,7 @@
 #include "rooms/PlayerEmotionController.h"
 #include "rooms/PlayerInit.h"
 #include "rooms/PlayerManager_2.h"
+#include "rooms/PlayerManager_2Calls.h"
 #include "rooms/PlayerRoomSetup.h"
 #include "combat/DamageEffectsController.h"
 #include "combat/DeadController.h"
@@ -184,7 +185,9 @@ bool Online(const PlayerManager_2& avatar) {
 
 }  // namespace
 
-std::vector<RemoteCallRule> PlayerManager_2::CallRules() { return RemoteCalls::Rules(kCalls); }
+std::vector<RemoteCallRule> PlayerManager_2CallRules() { return RemoteCalls::Rules(kCalls); }
+
+std::vector<RemoteCallRule> PlayerManager_2::CallRules() { return PlayerManager_2CallRules(); }
 
 void PlayerManager_2::RegisterCalls() {
   if (platform::NetworkView* view = View()) RemoteCalls::Bind(*view, *this, "PlayerManager_2", kCalls);

@@ -14,6 +14,7 @@
 #include "rooms/PlayerAnimator.h"
 #include "rooms/PlayerEmotionController.h"
 #include "rooms/PlayerManager_2.h"
+#include "rooms/PlayerManager_2Calls.h"
 #include "rooms/PlayerTemplate.h"
 #include "rooms/SceneObjectInstantiater.h"
 #include "rooms/SceneObjectPlacer.h"
@@ -28,7 +29,7 @@ void Register(GameModules& modules) {
   modules.AddStep(13, [](int32_t order, const GameModules::StepWindows&) { return std::make_unique<PhotonInitStep>(order); });
   modules.AddRunSetup(&PlayerTemplate::Register);
   modules.AddGameDataHook(&SkinResources::RegisterAll);
-  modules.AddRemoteCalls("PlayerManager_2", PlayerManager_2::CallRules());
+  modules.AddRemoteCalls("PlayerManager_2", PlayerManager_2CallRules());
   // The static hubs and singletons of this folder, reset before every run.
   modules.AddReset(&AimFrame::ResetForTests);
   modules.AddReset(&CameraController::ResetForTests);
