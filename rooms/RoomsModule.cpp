@@ -22,6 +22,7 @@
 #include "rooms/SkinResources.h"
 #include "rooms/TeamController.h"
 #include "rooms/WatchDog.h"
+#include "social/SocialHooks.h"
 
 namespace RoomsModule {
 
@@ -30,6 +31,8 @@ void Register(GameModules& modules) {
   modules.AddRunSetup(&PlayerTemplate::Register);
   modules.AddGameDataHook(&SkinResources::RegisterAll);
   modules.AddRemoteCalls("PlayerManager_2", PlayerManager_2CallRules());
+  SocialHooks::isInBattle = [] { return ModeController::IsInBattle; };
+  SocialHooks::isOnlineMatch = [] { return ModeController::isOnline; };
   // The static hubs and singletons of this folder, reset before every run.
   modules.AddReset(&AimFrame::ResetForTests);
   modules.AddReset(&CameraController::ResetForTests);

@@ -10,7 +10,7 @@
 #include "server/TestParams.h"
 #include "server/poki/PokiLoginData.h"
 #include "server/library/Settings.h"
-#include "social/GPGManager.h"
+#include "tasks/GPGManager.h"
 #include "tasks/SocialServicesConnection.h"
 
 using Vantor::Enums::Platform;

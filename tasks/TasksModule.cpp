@@ -1,6 +1,7 @@
 #include "tasks/TasksModule.h"
 
 #include "core/GameModules.h"
+#include "tasks/GPGManager.h"
 #include "tasks/AchievementController.h"
 #include "tasks/LeaderboardController.h"
 #include "tasks/SocialServicesConnection.h"
@@ -10,6 +11,7 @@ namespace TasksModule {
 
 void Register(GameModules& modules) {
   // The static hubs and singletons of this folder, reset before every run.
+  modules.AddReset(&GPGManager::ResetForTests);
   modules.AddReset(&AchievementController::ResetForTests);
   modules.AddReset(&LeaderboardController::ResetForTests);
   modules.AddReset(&SocialServicesConnection::ResetForTests);

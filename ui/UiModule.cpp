@@ -8,11 +8,13 @@
 #include "bots/training/Tutorial.h"
 #include "core/GameModules.h"
 #include "shop/BankPanel.h"
+#include "social/SocialHooks.h"
 #include "ui/ChangeCameraNames.h"
 #include "ui/ConsumableButtonController.h"
 #include "ui/CursorController.h"
 #include "ui/EmotionController.h"
 #include "ui/EnterNamePanel.h"
+#include "ui/ExitBattlePanel.h"
 #include "ui/HPBar.h"
 #include "ui/HideObjectShop.h"
 #include "ui/InfoHP.h"
@@ -56,6 +58,9 @@ void Register(GameModules& modules) {
     return hud ? &hud->GetTransform() : nullptr;
   };
   modules.AddStep(165, [](int32_t order, const GameModules::StepWindows&) { return std::make_unique<PrivacyPolicyStep>(order); });
+  SocialHooks::exitBattle = &ExitBattlePanel::ExitBattle;
+  SocialHooks::showLoadingOverlay = [] { LoadingPanel::Show(LoadingPanel::TypeLoading::Transparent); };
+  SocialHooks::hideLoadingOverlay = &LoadingPanel::Hide;
   // The static hubs and singletons of this folder, reset before every run.
   modules.AddReset(&ChangeCameraNames::ResetForTests);
   modules.AddReset(&ConsumableButtonController::ResetForTests);
