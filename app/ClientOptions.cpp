@@ -174,6 +174,9 @@ void AddOptions(CLI::App& app, ClientOptions& o) {
         if (v.empty()) return "needs a file name";
         return CanWriteInto(v) ? "" : "needs a file in a folder this program can write, got '" + v + "'";
       }));
+  app.add_option("--audio-out", o.audioOut, "write the mixed sound of the run (16-bit PCM WAV) to FILE")
+      ->type_name("FILE")
+      ->check(Check([](std::string& v) -> std::string { return v.empty() ? "needs a file name" : ""; }));
   app.add_option_function<double>("--screenshot-every", [&o](double s) { o.screenshotEvery = s; },
                                   "with --screenshot: also a numbered series, one picture every S seconds")
       ->type_name("S")

@@ -42,6 +42,7 @@ struct ClientOptions {
 
   // The picture of the scene: one at the end of the run, and a numbered series.
   std::string screenshot;
+  std::string audioOut;  // the mixed sound of the run, 16-bit PCM WAV
   std::optional<double> screenshotEvery;
 };
 

@@ -18,6 +18,7 @@
 #include "core/loading/LevelLoader.h"
 #include "core/startup/GameStartController.h"
 #include "platform/app/Application.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/engine/Engine.h"
 #include "platform/files/Files.h"
 #include "platform/http/Http.h"
@@ -195,6 +196,7 @@ bool ClientRuntime::Start() {
   }
   modules.RegisterRun();
   StartPictures();
+  if (!options_.audioOut.empty() && !AudioMixer::StartRecording(options_.audioOut)) return false;
   Log::Info("client: data folder {}", DataFolders::PersistentDataPath().string());
   return SceneManager::LoadScene(GameScenes::Start);
 }
@@ -366,6 +368,11 @@ int ClientRuntime::Run() {
     picture.title = PlayerName(options_);
     pictureFailed = !WriteScenePicture(options_.screenshot, picture);
     if (!pictureFailed) out_ << "client: picture of the scene in " << options_.screenshot << '\n';
+  }
+  if (!options_.audioOut.empty()) {
+    platform::AudioMixer::StopRecording();
+    out_ << "client: mixed sound in " << options_.audioOut << " ("
+         << static_cast<double>(platform::AudioMixer::RecordedFrames()) / platform::AudioMixer::SampleRate << " s)\n";
   }
   Shutdown();
   // As a shell reports a program ended by the signal, though this one printed its report.

@@ -1,6 +1,7 @@
 #include "bots/BotsModule.h"
 
 #include "bots/InitStartModeStep.h"
+#include "bots/story/CinematicEyes.h"
 #include "bots/story/HamsterInvasionController.h"
 #include "bots/training/TrainingSceneController.h"
 #include "bots/training/Tutorial.h"
@@ -14,6 +15,8 @@ void Register(GameModules& modules) {
   modules.AddReset(&StoryMode::HamsterInvasionController::ResetForTests);
   modules.AddReset(&TrainingSceneController::ResetForTests);
   modules.AddReset(&Training::Tutorial::ResetForTests);
+  modules.AddReset(&CinematicEyes::ResetForTests);
+  modules.AddRunSetup(&CinematicEyes::RegisterResource);
 }
 
 }  // namespace BotsModule

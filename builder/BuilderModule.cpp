@@ -27,6 +27,7 @@ void Register(GameModules& modules) {
   });
   // The element, point and terrain templates and the palette icons follow the catalog.
   modules.AddGameDataHook(&BuilderTemplates::Register);
+  modules.AddRunSetup(&MusicContainer::RegisterResource);
 }
 
 }  // namespace BuilderModule

@@ -1,9 +1,11 @@
 #pragma once
-// The one-shot sound tracks.
+// One entry of a sound player's list: a symbolic track and the clip that plays for it.
+#include <memory>
 
-class Sound {
- public:
-  enum class Track {
+#include "platform/audio/AudioClip.h"
+
+struct Sound {
+  enum class Track : int32_t {
     ButtonClick = 0,
     Win = 1,
     Lose = 2,
@@ -17,4 +19,8 @@ class Sound {
     Health = 10,
     Ammo = 11,
   };
+  static constexpr int TrackCount = 12;
+
+  Track AudioType = Track::ButtonClick;
+  std::shared_ptr<const platform::AudioClip> Clip;
 };

@@ -27,7 +27,7 @@ constexpr ArmorSlotType kSlots[] = {ArmorSlotType::Head, ArmorSlotType::Body, Ar
                                     ArmorSlotType::Legs};
 
 void RefreshHealthBar() {
-  if (HPBar::OnUpdateHPBar) HPBar::OnUpdateHPBar();
+  HPBar::OnUpdateHPBar.Invoke();
 }
 
 bool IsBodySlot(ArmorSlotType slot) { return static_cast<int>(slot) < ArmorController::ARMOR_SLOT_COUNT; }
@@ -50,10 +50,6 @@ void ArmorController::GetArmors() {
   _brArmor.clear();
   for (const auto& record : Data::GameData::Armor.Items()) {
     ArmorSystem::ArmorItem item(record->Key);
-    item.priceValue = PropManager::GetItemInt(record->Key, storage::GDE::PRICE);
-    // A missing "Currency" names no currency: coins.
-    item.priceCurrency = EnumNames<CurrencyType>::Parse(PropManager::GetItemString(record->Key, storage::GDE::CURRENCY_TYPE), true)
-                             .value_or(CurrencyType::COINS);
     item.price = item.GetPrice();
     _zkArmor.push_back(std::move(item));
   }

@@ -20,7 +20,7 @@
 namespace {
 
 void RefreshHealthBar() {
-  if (HPBar::OnUpdateHPBar) HPBar::OnUpdateHPBar();
+  HPBar::OnUpdateHPBar.Invoke();
 }
 
 // The avatar whose battle-royale start already put the chosen set aside: a suit model that

@@ -16,10 +16,17 @@
 #include "combat/weapons/IconChangerFireButton.h"
 #include "combat/weapons/WeaponResources.h"
 #include "core/GameModules.h"
+#include "shop/UserPower.h"
 
 namespace CombatModule {
 
 void Register(GameModules& modules) {
+  // The player's power rating counts the armor points of the worn set.
+  UserPower::EquippedArmor = [] {
+    std::vector<std::string> keys;
+    for (const ArmorSystem::ArmorItem& item : ArmorController::GetEquippedItems()) keys.push_back(item.ItemId);
+    return keys;
+  };
   // The weapon and armor models follow the catalogues just loaded.
   modules.AddGameDataHook([] {
     WeaponResources::RegisterAll();

@@ -158,7 +158,7 @@ void TimeDependedMatchController::EndWarmUp() {
   GlobalVariables::playerArmor = GlobalVariables::maxPlayerArmor;
   Ammo::AddStartUpAmmo();
   Events::BroadcastString("AfterWarmUp");
-  if (HPBar::OnUpdateHPBar) HPBar::OnUpdateHPBar();
+  HPBar::OnUpdateHPBar.Invoke();
   Whizzbang::DestroyAll.Invoke();  // no projectile of the warm-up survives it
   if (platform::GameObject* me = GlobalVariables::myPlayer.Get())
     if (platform::Transform* spawn = NetworkController::FindRespawn()) me->GetTransform().SetPosition(spawn->Position());

@@ -27,7 +27,7 @@ platform::Ref<NetworkController> NetworkController::instance;
 namespace {
 
 void RefreshHealthBar() {
-  if (HPBar::OnUpdateHPBar) HPBar::OnUpdateHPBar();
+  HPBar::OnUpdateHPBar.Invoke();
 }
 }  // namespace
 

@@ -29,7 +29,7 @@ bool SameText(std::string_view a, std::string_view b, bool ignoreCase) {
 }
 
 void RefreshHealthBar() {
-  if (HPBar::OnUpdateHPBar) HPBar::OnUpdateHPBar();
+  HPBar::OnUpdateHPBar.Invoke();
   PlayerRoomSetup::PublishHealth(platform::SharedRealtime().LocalPlayer());
 }
 

@@ -171,7 +171,7 @@ const std::array<RemoteCall<PlayerManager_2>, 15> kCalls{{
 }};
 
 void RefreshHealthBar() {
-  if (HPBar::OnUpdateHPBar) HPBar::OnUpdateHPBar();
+  HPBar::OnUpdateHPBar.Invoke();
 }
 
 bool Online(const PlayerManager_2& avatar) {

@@ -54,7 +54,7 @@ void BuildPanel(platform::GameObject& root) {
     platform::GameObject* progress = CreateChild(block, "Progress");
     panel->teamBlocks[i].spriteProgress = WidgetLayout::Sprite(*progress, 196, 14, sides[i % 2]);
     WidgetLayout::Anchor(*progress, platform::UIPivot::Left, {2.0f, 0.0f}, platform::UIAnchor::Container::Parent);
-    panel->teamBlocks[i].animatedProgress = CreateChild(block, "Light")->AddComponent<UIRunningLight>();
+    panel->teamBlocks[i].animatedProgress = UIRunningLight::Create(*block, 8);
   }
 }
 

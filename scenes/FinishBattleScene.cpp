@@ -279,6 +279,7 @@ void RegisterFinishResources() {
 // for the panels it opens (VIP, video reminder).
 void BuildFinishBattle(platform::Scene&) {
   platform::GameObject* root = CreateUIRoot("FinishUI");
+  CreateSoundPlayer();
   platform::GameObject* menu = CreateChild(root, "MenuController");
   platform::GameObject* container = CreateChild(menu, MenuController::ContainerName);
   menu->AddComponent<MenuController>()->Container = platform::Ref<platform::GameObject>(container);

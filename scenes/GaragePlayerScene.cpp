@@ -87,6 +87,7 @@ void CreateMainScreen(platform::GameObject* root) {
 // scene-loaded notification in the services that own it.
 void BuildGaragePlayer(platform::Scene&) {
   CreateBackgrounds();
+  CreateSoundPlayer();
   platform::GameObject* root = CreateUIRoot("GarageUI");
   platform::UILabel* title = WidgetLayout::Style(CreateLabel(root, "Title", "Garage"), 36);
   WidgetLayout::Anchor(title->GetGameObject(), platform::UIPivot::Top, {0.0f, -24.0f});

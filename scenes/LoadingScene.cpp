@@ -9,6 +9,7 @@ namespace GameScenes {
 // mode being loaded.
 void BuildLoading(platform::Scene&) {
   platform::GameObject* root = CreateUIRoot("LoadingUI", 100);
+  CreateSoundPlayer();
   // An opaque sheet over the whole screen, however wide.
   platform::GameObject* sheet = CreateChild(root, "Background");
   WidgetLayout::Sprite(*sheet, 1280, 720, {0.05f, 0.06f, 0.08f, 1.0f});

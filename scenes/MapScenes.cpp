@@ -6,6 +6,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Texture.h"
 #include "scenes/GameScenes.h"
+#include "scenes/SceneObjects.h"
 #include "server/storage.h"
 #include "server/userdata/Maps.h"
 #include "ui/MinimapController.h"
@@ -14,8 +15,9 @@ namespace GameScenes {
 
 void BuildMapScene(platform::Scene& scene) {
   // A missing or broken map file is logged by the loader; the scene then stays empty.
-  platform::MapLoader::Load(scene.Name());
+  const bool loaded = platform::MapLoader::Load(scene.Name());
   AddCapturePointStuff(scene);
+  if (loaded) CreateSoundPlayer();
   RegisterMinimapPicture(scene);
 }
 

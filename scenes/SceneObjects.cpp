@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "builder/SoundPlayer.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILocalize.h"
 #include "platform/ui/UIPanel.h"
@@ -69,6 +70,12 @@ void CreateToast(platform::GameObject* root) {
   WidgetLayout::Anchor(*toastObject, platform::UIPivot::Top, {0.0f, -150.0f});
   toast->_mover = mover;
   toastObject->SetActive(true);
+}
+
+platform::GameObject* CreateSoundPlayer() {
+  platform::GameObject* object = CreateChild(nullptr, "SoundPlayer");
+  SoundPlayer::AddTo(*object);
+  return object;
 }
 
 }  // namespace GameScenes

@@ -25,5 +25,7 @@ platform::UILabel* CreateMatchTimer(platform::GameObject& panel);
 platform::GameObject* CreateUIRoot(std::string_view name, int panelDepth = 0);
 // The toast line of global messages, hidden until a text comes.
 void CreateToast(platform::GameObject* root);
+// The scene's sound player, with a clip for every track.
+platform::GameObject* CreateSoundPlayer();
 
 }  // namespace GameScenes

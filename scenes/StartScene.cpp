@@ -1,3 +1,4 @@
+#include "builder/MusicContainer.h"
 #include "core/PrefsControl.h"
 #include "core/startup/GameStartController.h"
 #include "core/startup/LoadingProgressBar.h"
@@ -62,6 +63,10 @@ void BuildStart(platform::Scene&) {
   platform::GameObject* cursor = platform::GameObject::Create("CursorController");
   cursor->AddComponent<CursorController>();
   platform::Object::DontDestroyOnLoad(cursor);
+  // Makes the music player, which follows every scene change from then on.
+  platform::GameObject* music = platform::GameObject::Create("MusicContainerInstantiator");
+  music->AddComponent<MusicContainerInstantiator>();
+  platform::Object::DontDestroyOnLoad(music);
 
   platform::GameObject* root = CreateUIRoot("StartUI");
   CreateProgressBar(root);

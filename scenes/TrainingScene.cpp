@@ -9,6 +9,7 @@ void BuildTraining(platform::Scene& scene) {
   platform::MapLoader::Load(scene.Name());
   RegisterMinimapPicture(scene);
   platform::GameObject* root = CreateUIRoot("TrainingUI");
+  CreateSoundPlayer();
   CreateLabel(root, "Title", "Training");
 }
 

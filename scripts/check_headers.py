@@ -107,6 +107,8 @@ WHOLE = {
     ("rewards/ShardCurrency.h", "server/userdata/currency/Currency.h"): "base class",
     ("rewards/ShardCurrency.h", "server/userdata/NetworkReachability.h"): "called from an inline override",
     ("server/userdata/UserUpgradableItems.h", "tasks/SoftTaskController.h"): "called from a template",
+    ("shop/Price.h", "server/userdata/currency/Currency.h"): "the amount's currency, read inline by every price",
+    ("ui/ActionButton.h", "core/GlobalVariables.h"): "the fire flag, cleared from an inline override",
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)

@@ -1,5 +1,6 @@
 #include "shop/PurchaseController.h"
 
+
 void PurchaseController::ResetForTests() {
   onPurchaseResult.Reset();
   Purchases.clear();

@@ -1,5 +1,6 @@
 #pragma once
-// One entry of the shop catalog.
+// One entry of the shop catalog: the item's game-data key, its legacy id, its page in the
+// shop, the level that unlocks it, its icon and its kind. Its prices come from the game data.
 #include <cstdint>
 #include <string>
 
@@ -8,6 +9,8 @@
 
 class ShopItem {
  public:
+  virtual ~ShopItem() = default;
+
   int16_t id = 0;  // the legacy numeric id
   std::string ItemId;  // the game-data key
   std::string SlotSortingName;
@@ -17,9 +20,8 @@ class ShopItem {
   PrizeType Type = PrizeType::NONE;
   int rank = 0;
 
-  // Read from the entry's game-data fields; the catalog fills them, a missing one reads 0.
-  int32_t priceValue = 0;
-  CurrencyType priceCurrency = CurrencyType::COINS;
-
-  Price GetPrice() const { return Price::GetPrice(priceValue, priceCurrency); }
+  Price GetPrice() const { return Price::GetPrice(ItemId); }
+  // The price of the next upgrade from the level of the player's owned record (1 when none).
+  Price GetUpgradePrice() const;
+  std::string ToString() const { return "<" + ItemId + ">"; }
 };

@@ -1,6 +1,7 @@
 #include "shop/ShopModule.h"
 
 #include "core/GameModules.h"
+#include "shop/PanelUserCurrency.h"
 #include "shop/PurchaseController.h"
 
 namespace ShopModule {
@@ -8,6 +9,7 @@ namespace ShopModule {
 void Register(GameModules& modules) {
   // The static hubs and singletons of this folder, reset before every run.
   modules.AddReset(&PurchaseController::ResetForTests);
+  modules.AddRunSetup(&PanelUserCurrency::RegisterResource);
 }
 
 }  // namespace ShopModule

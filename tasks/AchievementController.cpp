@@ -1,5 +1,7 @@
 #include "tasks/AchievementController.h"
 
+#include "core/CoreReset.h"
+
 void AchievementController::Initialize() { initialized = true; }
 
 void AchievementController::UnlockAchievement(AchievementType type) {
@@ -7,3 +9,11 @@ void AchievementController::UnlockAchievement(AchievementType type) {
   if (index < unlocks.size()) ++unlocks[index];
 }
 
+void AchievementController::IncSpendCoinsCounter(int32_t coins) {
+  if (initialized) spendCoins += coins;
+  UnlockAchievement(AchievementType::SpendCoins);
+}
+
+namespace {
+const bool registeredAchievementController = CoreReset::Register(&AchievementController::ResetForTests);
+}

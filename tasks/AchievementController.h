@@ -18,14 +18,20 @@ class AchievementController {
   static bool Initialized() { return initialized; }
   static void IncKillCounter() { ++kills; }
   static int KillCounter() { return kills; }
+  // Adds the coins to the spend-coins counter once the controller exists, then progresses
+  // the spend-coins achievement.
+  static void IncSpendCoinsCounter(int32_t coins);
+  static int64_t SpendCoinsCounter() { return spendCoins; }
   static void ResetForTests() {
     initialized = false;
     kills = 0;
+    spendCoins = 0;
     unlocks = {};
   }
 
  private:
   static inline bool initialized = false;
   static inline int kills = 0;
+  static inline int64_t spendCoins = 0;
   static inline std::array<int, 5> unlocks{};
 };

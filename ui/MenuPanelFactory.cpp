@@ -9,18 +9,20 @@
 #include "ui/LevelUpPanel.h"
 #include "ui/LoadingPanel.h"
 #include "ui/PrivacyPolicyPanel.h"
+#include "ui/QuestionBuyPanel.h"
 #include "ui/QuestionPanel.h"
 #include "ui/menu/MenuData.h"
 
 namespace {
 
 template <typename Panel>
-void RegisterPanel(MenuType type) {
+void RegisterPanel(MenuType type, void (*build)(platform::GameObject&) = nullptr) {
   const std::string path = MenuData::GetDefaultPath(type);
   if (platform::Resources::LoadTemplate(path)) return;
-  platform::Resources::RegisterTemplate(path, [](platform::GameObject& root) {
+  platform::Resources::RegisterTemplate(path, [build](platform::GameObject& root) {
     root.AddComponent<platform::UIPanel>();
     root.AddComponent<Panel>();
+    if (build) build(root);
   });
 }
 
@@ -28,9 +30,10 @@ void RegisterPanel(MenuType type) {
 
 void MenuPanelFactory::RegisterTemplates() {
   RegisterPanel<PrivacyPolicyPanel>(MenuType::PrivacyPolicy);
-  RegisterPanel<QuestionPanel>(MenuType::Question);
+  RegisterPanel<QuestionPanel>(MenuType::Question, &QuestionPanel::BuildResource);
+  RegisterPanel<QuestionBuyPanel>(MenuType::QuestionBuy, &QuestionBuyPanel::BuildResource);
   RegisterPanel<EnterNamePanel>(MenuType::EnterName);
-  RegisterPanel<LoadingPanel>(MenuType::PanelLoading);
+  RegisterPanel<LoadingPanel>(MenuType::PanelLoading, &LoadingPanel::BuildResource);
   RegisterLevelUpPanel();
   CraftPanelLayout::Register();
 }

@@ -1,12 +1,15 @@
 #pragma once
 // The shared yes/no panel, opened with [question, yes text, no text, on yes, on no, seconds
-// after which it closes by itself]. Each question asked is also kept, so that tests can
-// answer it; a player answers the widgets (the text, a yes and a no button), and either
-// answer closes the panel.
+// after which it closes by itself]. Its widgets (the question label and the two buttons) are
+// the panel resource's; a second opening while shown replaces texts and actions. Yes and no
+// run their action, then close; the back key closes without either. Each question asked is
+// also kept, so that tests can answer it.
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/object/Ref.h"
+#include "platform/ui/UILabel.h"
 #include "ui/menu/MenuBase.h"
 
 class QuestionPanel : public MenuBase {
@@ -19,25 +22,32 @@ class QuestionPanel : public MenuBase {
 
   struct Question {
     std::string text;  // shown as it stands, not localised
-    std::string yesText;
+    std::string yesText;  // the key or text the button shows
     std::string noText;
     std::function<void()> onYes;
     std::function<void()> onNo;
-    float closeAfterSeconds = -1;  // -1: no automatic close
+    float closeAfterSeconds = -1;  // 0 or less: no automatic close
   };
 
-  // Empty button texts keep the default texts.
-  static void Show(const std::string& text, const std::string& yesText, const std::string& noText,
-                   std::function<void()> onYes, std::function<void()> onNo, float closeAfterSeconds = -1);
+  std::function<void()> OnYesClicked;
+  std::function<void()> OnNoClicked;
+  platform::Ref<platform::UILabel> _labelQuestion;
+  platform::Ref<platform::UILabel> _labelButtonYes;
+  platform::Ref<platform::UILabel> _labelButtonNo;
+
+  static void Show(const std::string& text, const std::string& yesText = {}, const std::string& noText = {},
+                   std::function<void()> onYes = nullptr, std::function<void()> onNo = nullptr,
+                   float closeAfterSeconds = -1);
   static const std::vector<Question>& Questions();
   static void ResetForTests();
+  // The panel resource: the question label and the yes and no buttons bound to this panel.
+  static void BuildResource(platform::GameObject& root);
+
+  void OnPressYes();
+  void OnPressNo();
 
   MenuType Type() const override { return MenuType::Question; }
 
  protected:
   void OnShow() override;
-
- private:
-  platform::Task CloseAfter(float seconds);
-  platform::TaskHandle autoClose;
 };

@@ -1,6 +1,13 @@
 #include "ui/UiModule.h"
 
+#include <any>
+#include <memory>
+#include <vector>
+
+#include "bots/story/CinematicEyes.h"
+#include "bots/training/Tutorial.h"
 #include "core/GameModules.h"
+#include "shop/BankPanel.h"
 #include "social/SocialHooks.h"
 #include "ui/ChangeCameraNames.h"
 #include "ui/ConsumableButtonController.h"
@@ -26,6 +33,7 @@
 #include "ui/PrivacyPolicyStep.h"
 #include "ui/QuestionBuyPanel.h"
 #include "ui/QuestionPanel.h"
+#include "ui/Tooltip.h"
 #include "ui/WinCounter.h"
 #include "ui/finish/BattleResults.h"
 #include "ui/finish/FinishPanelArenaStats.h"
@@ -38,6 +46,18 @@
 namespace UiModule {
 
 void Register(GameModules& modules) {
+  // Lower folders reach the menus and the HUD through these hooks.
+  BankPanel::OpenTab = [](BankPanel::Goods tab) {
+    MenuEvents::OpenMenuEvent(MenuType::Bank, std::make_shared<MenuParams>(std::vector<std::any>{tab}));
+  };
+  Training::Tutorial::WidgetContainer = []() -> platform::Transform* {
+    platform::Ref<MenuController> menu = MenuController::Instance();
+    return menu && menu->Container ? &menu->Container->GetTransform() : nullptr;
+  };
+  CinematicEyes::HudRoot = []() -> platform::Transform* {
+    auto* hud = platform::Object::FindObjectOfType<InterfaceController>();
+    return hud ? &hud->GetTransform() : nullptr;
+  };
   modules.AddStep(165, [](int32_t order, const GameModules::StepWindows&) { return std::make_unique<PrivacyPolicyStep>(order); });
   SocialHooks::exitBattle = &ExitBattlePanel::ExitBattle;
   SocialHooks::showLoadingOverlay = [] { LoadingPanel::Show(LoadingPanel::TypeLoading::Transparent); };
@@ -73,6 +93,7 @@ void Register(GameModules& modules) {
   modules.AddReset(&HamsterInvasionPanel::ResetForTests);
   modules.AddReset(&SelectMissionPanel::ResetForTests);
   modules.AddReset(&StoryModeFinish::ResetForTests);
+  modules.AddRunSetup(&TooltipPanel::RegisterResource);
 }
 
 }  // namespace UiModule

@@ -1,8 +1,6 @@
 #pragma once
-// The wins of the player: of this run of the program, by match kind, and in the battle
-// statistics (saved with them when the garage loads). Main thread only; reset by CoreReset.
-#include <map>
-
+// The wins of the player: of this run of the program, and in the battle statistics by match
+// kind (saved with them when the garage loads). Main thread only; reset between tests.
 #include "core/EventHandler.h"
 #include "rooms/GameMode.h"
 
@@ -10,16 +8,15 @@ class WinCounter {
  public:
   WinCounter() = delete;
 
-  // Raised with the match kind of each counted win.
-  static inline Event<WinCounter, GameMode> onWinsUpdated{EventStart::Empty};
+  // Raised with the match kind of each counted win; the achievements and leaderboards hear it.
+  static inline Event<WinCounter, GameMode> onWinsCounterUpdated{EventStart::EmptyHandler};
 
   static void IncWinsCounter();
-  static int RunWins() { return runWins; }
-  static int RunWins(GameMode mode);
+  // Won matches since the program started.
+  static int GameSessionWins() { return gameSessionWins; }
 
   static void ResetForTests();
 
  private:
-  static inline int runWins = 0;
-  static inline std::map<GameMode, int> runWinsByMode;
+  static inline int gameSessionWins = 0;
 };

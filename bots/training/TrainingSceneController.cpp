@@ -33,7 +33,7 @@ void TrainingSceneController::AskForTrainingScene() {
 void TrainingSceneController::FinishTraining() {
   ++TrainingSceneController::finished;
   constexpr auto finished = Training::TrainingMainStage::TrainingFinish;
-  Training::Tutorial::stage = finished;
+  Training::Tutorial::SetStage(finished);
   DataTransfer::UserData::TrainingState = static_cast<uint8_t>(finished);
   DAL::Legacy::UserAPI::SetTrainingState(static_cast<int32_t>(finished));
   LevelLoader::LoadLevel(storage::Scene::GARAGE_PLAYER);

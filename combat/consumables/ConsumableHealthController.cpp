@@ -77,7 +77,7 @@ void ConsumableHealthController::OnButtonDown() {
   }
   if (healthOnly) SoftTaskController::ProgressTask(SoftTask::Type::UseHealthPack, 1);
   if (armorOnly) SoftTaskController::ProgressTask(SoftTask::Type::UseArmorPack, 1);
-  if (HPBar::OnUpdateHPBar) HPBar::OnUpdateHPBar();
+  HPBar::OnUpdateHPBar.Invoke();
   SoundPlayer::Play(Sound::Track::Health);
   UserConsumables::Instance().DecreaseItemAmount(consumableId, 1);
   CheckHasItems();

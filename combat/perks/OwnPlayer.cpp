@@ -33,7 +33,7 @@ bool OwnPlayer::Heal(float amount) {
 }
 
 void OwnPlayer::RefreshHpBar() {
-  if (HPBar::OnUpdateHPBar) HPBar::OnUpdateHPBar();
+  HPBar::OnUpdateHPBar.Invoke();
 }
 
 bool OwnPlayer::NoArmorWorn() {

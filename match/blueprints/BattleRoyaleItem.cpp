@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "bots/story/CinematicEyes.h"
 #include "combat/Ammo.h"
 #include "core/PropManager.h"
-#include "core/ServiceCallLog.h"
 #include "match/BattleController.h"
 #include "match/BattleRoyalePanel.h"
 #include "match/BlueprintController.h"
@@ -15,6 +15,7 @@
 #include "match/blueprints/BattleRoyaleCraftState.h"
 #include "match/blueprints/BattleRoyaleResources.h"
 #include "platform/data/NumberText.h"
+#include "platform/ui/Localization.h"
 #include "server/userdata/AddToPlayer.h"
 #include "server/userdata/WeaponData.h"
 #include "server/userdata/catalog/GameData.h"
@@ -106,7 +107,9 @@ void Item::SetCreated(bool spendResources) {
   if (spendResources) {
     if (BattleRoyaleCraftState::CraftTutorialActive()) {
       if (auto panel = CraftPanel::Instance(); panel && panel->IsOpened()) panel->Close();
-      ServiceCallLog::Record("StoryMessage.Show", "1059", 10, 0);
+      if (CinematicEyes* eyes = CinematicEyes::Instance(); eyes && eyes->storyMessage) {
+        eyes->storyMessage->ShowMessage(platform::Localization::Get("1059"), 10, 0);
+      }
       BattleRoyaleController::BRTrainingCraft = 1;
     }
     BattleRoyaleCraftState::Resource().ConsumeResByItem(name);

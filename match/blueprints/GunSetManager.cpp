@@ -72,9 +72,7 @@ GunSetManager::GunSetManager() {
     set.id = PropManager::GetItemInt(key, "ID");
     set.setName = PropManager::GetItemString(key, "Set");
     set.slot = PropManager::GetItemInt(key, storage::GDE::SLOT);
-    set.price = Price::GetPrice(PropManager::GetItemInt(key, storage::GDE::PRICE),
-                                BrelkinExtensions::ToEnum<CurrencyType>(
-                                    PropManager::GetItemString(key, storage::GDE::CURRENCY_TYPE)));
+    set.price = Price::GetPrice(key);
     _sets.push_back(std::move(set));
   }
   if (auto purchased = StoredIds(BlueprintController::PREFS_GUN_SETS)) _purchasedSets = std::move(*purchased);
@@ -183,8 +181,6 @@ std::vector<ShopItem> GunSetManager::GetShopItemList() const {
     item.ShopCategory = std::to_string(set.slot);
     item.ResourcePath = std::string(kFolder) + set.setName + "/ShopIcon";
     item.Type = PrizeType::BR_GUN_SET;
-    item.priceValue = set.price.ValueWithoutSale;
-    item.priceCurrency = set.price.Currency;
     items.push_back(std::move(item));
   }
   return items;

@@ -17,6 +17,9 @@ const std::string& ClipName(const std::shared_ptr<const AudioClip>& clip) { retu
 
 }  // namespace
 
+AudioSource::AudioSource() = default;
+AudioSource::~AudioSource() = default;
+
 AudioSource::AudioSource(const AudioSource& other)
     : Component(other),
       clip(other.clip),
@@ -29,11 +32,28 @@ AudioSource::AudioSource(const AudioSource& other)
 void AudioSource::SetVolume(float volume) {
   if (!std::isfinite(volume)) return Log::Warning("AudioSource {}: volume {} ignored", Name(), volume);
   volume_ = std::clamp(volume, 0.0f, 1.0f);
+  SyncVoices();
 }
 
 void AudioSource::SetPitch(float pitch) {
   if (!std::isfinite(pitch)) return Log::Warning("AudioSource {}: pitch {} ignored", Name(), pitch);
   pitch_ = std::clamp(pitch, -3.0f, 3.0f);
+  SyncVoices();
+}
+
+// The voices hear the source's own gain; the master volume is the mixer's listener gain.
+void AudioSource::SyncVoices() {
+  const float gain = mute ? 0.0f : volume_;
+  if (voice_) {
+    voice_->SetGain(gain);
+    voice_->SetPitch(pitch_);
+    voice_->SetLooping(loop);
+  }
+  for (OneShot& shot : oneShots_) {
+    if (!shot.voice) continue;
+    shot.voice->SetGain(gain * shot.volumeScale);
+    shot.voice->SetPitch(pitch_);
+  }
 }
 
 float AudioSource::EffectiveVolume(float volumeScale) const {
@@ -62,10 +82,17 @@ bool AudioSource::CanPlay(const char* what) const {
 void AudioSource::Play() {
   if (!CanPlay("Play")) return;
   if (!clip) return Log::Warning("AudioSource {}: Play without a clip", Name());
+  const bool resume = paused_;
   if (!paused_) time_ = 0.0f;
   paused_ = false;
   playing_ = true;
   startFrame_ = Time::FrameCount();
+  if (!voice_) voice_ = std::make_unique<AudioVoice>();
+  if (resume) {
+    voice_->Resume();
+  } else {
+    voice_->Play(clip, loop, mute ? 0.0f : volume_, pitch_);
+  }
   Record(AudioEventKind::Play, clip->Name(), EffectiveVolume());
 }
 
@@ -74,6 +101,7 @@ void AudioSource::Stop() {
   playing_ = paused_ = false;
   time_ = 0.0f;
   oneShots_.clear();
+  if (voice_) voice_->Stop();
   if (wasSounding) Record(AudioEventKind::Stop, ClipName(clip), 0.0f);
 }
 
@@ -81,6 +109,7 @@ void AudioSource::Pause() {
   if (!playing_) return;
   playing_ = false;
   paused_ = true;
+  if (voice_) voice_->Pause();
 }
 
 void AudioSource::UnPause() {
@@ -88,6 +117,7 @@ void AudioSource::UnPause() {
   paused_ = false;
   playing_ = true;
   startFrame_ = Time::FrameCount();
+  if (voice_) voice_->Resume();
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float volumeScale) {
@@ -98,12 +128,15 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float vo
     volumeScale = 1.0f;
   }
   Record(AudioEventKind::OneShot, oneShot->Name(), EffectiveVolume(volumeScale));
-  oneShots_.push_back(OneShot{oneShot, oneShot->Length(), Time::FrameCount()});
+  auto voice = std::make_unique<AudioVoice>();
+  voice->Play(oneShot, false, (mute ? 0.0f : volume_) * volumeScale, pitch_);
+  oneShots_.push_back(OneShot{oneShot, oneShot->Length(), Time::FrameCount(), volumeScale, std::move(voice)});
 }
 
 void AudioSource::SetTime(float seconds) {
   const float length = clip ? clip->Length() : 0.0f;
   time_ = std::isfinite(seconds) ? std::clamp(seconds, 0.0f, length) : 0.0f;
+  if (voice_) voice_->SetOffset(time_);
 }
 
 void AudioSource::OnEnable() {
@@ -140,6 +173,7 @@ void AudioSource::AdvanceOneShots(float seconds) {
 }
 
 void AudioSource::Update() {
+  SyncVoices();
   const float seconds = Time::UnscaledDeltaTime() * std::fabs(pitch_);
   AdvanceClip(seconds);
   AdvanceOneShots(seconds);

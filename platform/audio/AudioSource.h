@@ -1,24 +1,27 @@
 #pragma once
 // A sound emitter on a GameObject. Plays one clip (looping or not) and any number of
-// one-shots over it; advances with the frame's real time times the pitch and stops a
-// non-looping clip at its end. Every start and end is written to the AudioLog.
+// one-shots over it through the mixer (each on a voice of its own); advances with the frame's
+// real time times the pitch and stops a non-looping clip at its end. Every start and end is
+// written to the AudioLog.
 #include <memory>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioLog.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/object/GameObject.h"
 
 namespace platform {
 
 class AudioSource : public Component {
  public:
-  AudioSource() = default;
+  AudioSource();
   // A copy takes the settings, not what is playing (a playOnAwake copy starts on its own).
   AudioSource(const AudioSource& other);
+  ~AudioSource() override;
 
   std::shared_ptr<const AudioClip> clip;
-  bool loop = false;
+  bool loop = false;  // read by the voice at Play and every frame
   bool mute = false;
   bool playOnAwake = true;  // play whenever the source becomes enabled and active
 
@@ -55,6 +58,8 @@ class AudioSource : public Component {
     std::shared_ptr<const AudioClip> clip;
     float remaining;
     int64_t startFrame;
+    float volumeScale;
+    std::unique_ptr<AudioVoice> voice;
   };
 
   void Record(AudioEventKind kind, const std::string& clipName, float volume) const;
@@ -62,6 +67,9 @@ class AudioSource : public Component {
   void AdvanceClip(float seconds);
   void AdvanceOneShots(float seconds);
 
+  void SyncVoices();
+
+  std::unique_ptr<AudioVoice> voice_;  // made at the first Play
   float volume_ = 1.0f;
   float pitch_ = 1.0f;
   bool playing_ = false;

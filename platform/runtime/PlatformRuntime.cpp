@@ -24,6 +24,8 @@ void PlatformRuntime::Wire() {
   Engine::AddFrameStartHook([] { SharedRealtime().Service(); });
   Engine::AddFrameStartHook([] { Services::Update(); });
   Engine::AddFrameEndHook([] { Storage::FlushAll(); });
+  // The mixer renders what the frame's sources played, for the frame's real time.
+  Engine::AddFrameEndHook([] { AudioMixer::RenderSeconds(Time::UnscaledDeltaTime()); });
 }
 
 void PlatformRuntime::Reset() {

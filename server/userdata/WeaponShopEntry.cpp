@@ -30,8 +30,5 @@ WeaponItem::WeaponItem(std::string_view key) {
   rank = PropManager::GetItemInt(key, GDE::RANK);
   Type = PrizeType::GUN;
   OpenLevel = PropManager::GetItemInt(key, GDE::LEVEL_TO_OPEN);
-  // A missing "Currency" reads "none", which names no currency: coins.
-  priceValue = PropManager::GetItemInt(key, GDE::PRICE);
-  priceCurrency = BrelkinExtensions::ToEnum<CurrencyType>(PropManager::GetItemString(key, GDE::CURRENCY_TYPE));
   price = GetPrice();
 }

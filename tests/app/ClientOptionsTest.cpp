@@ -67,8 +67,11 @@ TEST(ClientOptions, HelpIsAnAnswerNotAnErrorAndNamesEveryOption) {
   }
   const std::string usage = ClientOptionsUsage();
   for (const char* option : {"--frames N", "--seconds S", "--unpaced", "--frame-step S", "--data-dir DIR",
-                             "--config-host URL", "--room-server HOST:PORT", "--check-host NAME", "--log", "--help"}) {
+                             "--config-host URL", "--room-server HOST:PORT", "--check-host NAME", "--log", "--audio-out FILE",
+                             "--help"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option << "\n" << usage;
   }
   EXPECT_TRUE(ParseClientOptions({"--realtime"}).error.empty()) << "kept for older scripts";
+  EXPECT_EQ(ParseClientOptions({"--audio-out", "run.wav"}).options.audioOut, "run.wav");
+  EXPECT_FALSE(ParseClientOptions({"--audio-out", ""}).error.empty());
 }

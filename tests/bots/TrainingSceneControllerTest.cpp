@@ -69,7 +69,7 @@ TEST_F(TrainingSceneControllerTest, InitTakesTheStageFromTheTrainingState) {
   for (const auto& [state, stage] : cases) {
     DataTransfer::UserData::TrainingState = state;
     Training::Tutorial::Init();
-    EXPECT_EQ(Training::Tutorial::stage, stage) << int(state);
+    EXPECT_EQ(Training::Tutorial::CurrentStage(), stage) << int(state);
   }
 }
 

@@ -251,7 +251,7 @@ TEST_F(ArmorControllerTest, TheCatalogsAndTheirLookUps) {
   EXPECT_EQ(head->setName, "Guardian");
   EXPECT_EQ(head->OpenLevel, 4);
   EXPECT_EQ(head->price.Value, 300);
-  EXPECT_EQ(head->price.Currency, CurrencyType::ENERGY);
+  EXPECT_EQ(head->price.Type(), CurrencyType::ENERGY);
   EXPECT_FALSE(ArmorController::GetItem(int16_t{50})) << "battle-royale pieces are not in the main catalog";
   EXPECT_FALSE(ArmorController::GetItem("Nope"));
   ArmorController::SetCurrentSet(ArmorSet("Guardian", "None", "Military", "Guardian"));

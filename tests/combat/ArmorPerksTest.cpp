@@ -16,7 +16,7 @@ TEST_F(ArmorPerksTest, RegenerationHealsFromAboutFiveAndAHalfSecondsAfterHitsAtZ
   GlobalVariables::playerHealth = 80.0f;
   ArmorPerk::SetWornPerks({{100, 5.0f}});  // T 3, GV 5
   int refreshes = 0;
-  HPBar::OnUpdateHPBar = [&refreshes] { ++refreshes; };
+  HPBar::OnUpdateHPBar += Listener<>(ListenerKey::Slot(this, 0), [&refreshes] { ++refreshes; });
   const double start = platform::Time::GameTimeAsDouble();
   Events::onMyPlayerDamaged.Invoke(1.0f);
   world_.RunFor(2.0);

@@ -95,7 +95,7 @@ TEST_F(GunPerksTest, KillAndReloadPerksChangeHealthAmmunitionAndMultipliersForTh
   WeaponCommon* gun = Arm("Gun_1");
   ASSERT_NE(gun, nullptr);
   int refreshes = 0;
-  HPBar::OnUpdateHPBar = [&refreshes] { ++refreshes; };
+  HPBar::OnUpdateHPBar += Listener<>(ListenerKey::Slot(this, 0), [&refreshes] { ++refreshes; });
   Kill(Me(), "Gun_1");
   EXPECT_EQ(refreshes, 0) << "at full health nothing happens";
   GlobalVariables::playerHealth = 95.0f;

@@ -47,7 +47,7 @@ TEST_F(NeighbourServicesTest, PriceIsTheFloorOfCountTimesCoefficient) {
     const Price price = Price::GetPrice(c.count, CurrencyType::KEY, c.coeff);
     EXPECT_EQ(price.Value, c.value) << c.count << " x " << c.coeff;
     EXPECT_EQ(price.ValueWithoutSale, c.count);
-    EXPECT_EQ(price.Currency, CurrencyType::KEY);
+    EXPECT_EQ(price.Type(), CurrencyType::KEY);
   }
 }
 
@@ -89,7 +89,8 @@ TEST_F(NeighbourServicesTest, CoreResetBringsEveryStandInBackToItsStart) {
   GPGManager::userSigned = true;
   GPGManager::userId = "g-1";
   PokiAdapter::PokiGuid = "guid";
-  HPBar::OnUpdateHPBar = [] {};
+  int refreshes = 0;
+  HPBar::OnUpdateHPBar += Listener<>(ListenerKey::Slot(this, 0), [&refreshes] { ++refreshes; });
   MusicContainer::IsReady = true;
   ConsumableButtonController::isGrenadeInHand = true;
   QualityEffectsController::currentQualityLevel = QualityEffectsController::QualityLevel::VeryHight;
@@ -104,7 +105,8 @@ TEST_F(NeighbourServicesTest, CoreResetBringsEveryStandInBackToItsStart) {
   EXPECT_FALSE(GPGManager::userSigned);
   EXPECT_TRUE(GPGManager::userId.empty());
   EXPECT_TRUE(PokiAdapter::PokiGuid.empty());
-  EXPECT_FALSE(HPBar::OnUpdateHPBar);
+  HPBar::OnUpdateHPBar.Invoke();
+  EXPECT_EQ(refreshes, 0);
   EXPECT_FALSE(MusicContainer::IsReady);
   EXPECT_FALSE(ConsumableButtonController::isGrenadeInHand);
   EXPECT_EQ(QualityEffectsController::currentQualityLevel, QualityEffectsController::QualityLevel::Low);

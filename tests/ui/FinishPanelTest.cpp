@@ -114,7 +114,7 @@ TEST_F(FinishPanelTest, AWinCreditsTheRewardAndRecordsTheResult) {
   EXPECT_EQ(UserData::Keys, 2);
   EXPECT_EQ(title->Text(), platform::Localization::Get("0566"));
   EXPECT_EQ(SoundPlayer::Played().front(), Sound::Track::Win);
-  EXPECT_EQ(WinCounter::RunWins(), 1);
+  EXPECT_EQ(WinCounter::GameSessionWins(), 1);
   EXPECT_EQ(DataTransfer::UserStatistic::Wins, 1);
   EXPECT_EQ(SoftTaskController::ProgressOf(TaskType::WinInMode).amount, 4);
   EXPECT_EQ(SoftTaskController::ProgressOf(TaskType::WinInARow).reports, 1);
@@ -130,7 +130,7 @@ TEST_F(FinishPanelTest, AWinWithoutExperienceCountsNoWinButReportsItsTasks) {
   BattleResults::TotalExp = 0;
   ModeController::isOnline = false;
   CreatePanel();
-  EXPECT_EQ(WinCounter::RunWins(), 0);
+  EXPECT_EQ(WinCounter::GameSessionWins(), 0);
   EXPECT_EQ(SoftTaskController::ProgressOf(TaskType::Win).reports, 1);
   EXPECT_EQ(SoftTaskController::ProgressOf(TaskType::WinInMode).reports, 1);
   // Offline: no streak, map or battle tasks.
@@ -181,7 +181,7 @@ TEST_F(FinishPanelTest, AVipPurchaseCreditsTheExtrasOnce) {
 }
 
 TEST_F(FinishPanelTest, TheVideoMultipliesByItsCoefficient) {
-  Training::Tutorial::stage = Training::TrainingMainStage::TrainingFinish;
+  Training::Tutorial::SetStage(Training::TrainingMainStage::TrainingFinish);
   ModeController::isOnline = true;
   CreatePanel();
   EXPECT_TRUE(ads->ActiveSelf());
@@ -202,7 +202,7 @@ TEST_F(FinishPanelTest, TheVideoMultipliesByItsCoefficient) {
 }
 
 TEST_F(FinishPanelTest, ACoefficientOfOneOrLessCreditsNothingYetCountsTheVideo) {
-  Training::Tutorial::stage = Training::TrainingMainStage::TrainingFinish;
+  Training::Tutorial::SetStage(Training::TrainingMainStage::TrainingFinish);
   for (const char* coefficient : {"1", "0.5"}) {
     SCOPED_TRACE(coefficient);
     Set("FinishAdsCoef", coefficient);

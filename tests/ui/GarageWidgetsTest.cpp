@@ -151,7 +151,8 @@ TEST_F(GarageWidgetsTest, TheMainScreenSwitchesGroupsWithTheCurrencyBarAndShowsT
   ASSERT_EQ(MainScreenController::Instance(), screen);
   ASSERT_TRUE(screen->_currencyPanel);
   platform::GameObject* bar = &screen->_currencyPanel->GetGameObject();
-  EXPECT_EQ(screen->_currencyPanel->currencies.size(), 3u);
+  EXPECT_EQ(screen->_currencyPanel->Shown(),
+            (std::vector<CurrencyType>{CurrencyType::ENERGY, CurrencyType::COINS, CurrencyType::UPGRADE_POINTS}));
   EXPECT_FALSE(console->ActiveSelf()) << "no console button outside debug";
 
   MainScreenController::SwitchToCraft();

@@ -106,7 +106,7 @@ TEST_F(SharedOperationsTest, CurrencyChangeNotice) {
   PropManager::SendChangeCurrency(CurrencyType::KEY, 7);
   ASSERT_TRUE(seen);
   EXPECT_EQ(seen->Value, 7);
-  EXPECT_EQ(seen->Currency, CurrencyType::KEY);
+  EXPECT_EQ(seen->Type(), CurrencyType::KEY);
   PropManager::SendGlobalMessage("no toast widget");  // nothing happens
 }
 

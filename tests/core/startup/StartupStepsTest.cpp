@@ -168,8 +168,7 @@ TEST_F(StartupStepsTest, StartModeByBuildPlayerAndTutorial) {
     platform::Application::Build().flags.poki = c.poki;
     UserData::IsNewUser = c.isNew;
     UserData::IsMigratedNow = c.migrated;
-    Training::Tutorial::stage =
-        c.tutorialFinished ? Training::TrainingMainStage::TrainingFinish : Training::TrainingMainStage::TrainingScene;
+    Training::Tutorial::SetStage(c.tutorialFinished ? Training::TrainingMainStage::TrainingFinish : Training::TrainingMainStage::TrainingScene);
     InitStartModeStep step(170);
     step.ProcessStep();
     EXPECT_EQ(step.State, State::SUCCESS);

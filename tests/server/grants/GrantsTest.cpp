@@ -54,13 +54,13 @@ TEST_F(GrantsTest, SpendingTheWholeBalanceReportsTheSpendAndTheSignedChange) {
   EXPECT_EQ(SoftTaskController::ProgressOf(TaskType::SpendCoins).amount, 10);
   ASSERT_EQ(changes.size(), 1u);
   EXPECT_EQ(changes[0].Value, -10);
-  EXPECT_EQ(changes[0].Currency, CurrencyType::COINS);
+  EXPECT_EQ(changes[0].Type(), CurrencyType::COINS);
   EXPECT_EQ(SoundPlayer::Played(), std::vector<Sound::Track>{Sound::Track::Coins});
 
   ASSERT_TRUE(AddToPlayer::AddEnergy(-5));
   EXPECT_EQ(UserData::Energy, 15);
   EXPECT_EQ(SoftTaskController::ProgressOf(TaskType::SpendGems).amount, 5);
-  EXPECT_EQ(changes.back().Currency, CurrencyType::ENERGY);
+  EXPECT_EQ(changes.back().Type(), CurrencyType::ENERGY);
   EXPECT_EQ(SoundPlayer::Played().size(), 1u);
 }
 

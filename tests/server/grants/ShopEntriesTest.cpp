@@ -28,8 +28,8 @@ TEST_F(ShopEntriesTest, WeaponEntriesAreReadOnceFromTheGameData) {
   EXPECT_EQ(gun->OpenLevel, 3);
   EXPECT_EQ(gun->Type, PrizeType::GUN);
   EXPECT_EQ(gun->Price().Value, 500);
-  EXPECT_EQ(gun->Price().Currency, CurrencyType::ENERGY);
-  EXPECT_EQ(weapons.GetItem("Weapon_5")->Price().Currency, CurrencyType::COINS);  // no "Currency"
+  EXPECT_EQ(gun->Price().Type(), CurrencyType::ENERGY);
+  EXPECT_EQ(weapons.GetItem("Weapon_5")->Price().Type(), CurrencyType::COINS);  // no "Currency"
 
   EXPECT_EQ(weapons.GetItem("Weapon_404"), nullptr);
   EXPECT_EQ(weapons.GetItem(int16_t{404}), nullptr);

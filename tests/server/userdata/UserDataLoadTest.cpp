@@ -226,7 +226,7 @@ TEST_F(UserDataLoadTest, AReturningPlayerFindsWhatWasChanged) {
   EXPECT_TRUE(UserArmors::Instance().HaveItem(armorId));
   EXPECT_EQ(ArmorController::CurrentSet().GetSetNameInSlot(armorSlot), armorSet);
   // The stage comes from the profile loaded first, although the tutorial starts after all steps.
-  EXPECT_EQ(Training::Tutorial::stage, Training::TrainingMainStage::TrainingFinish);
+  EXPECT_EQ(Training::Tutorial::CurrentStage(), Training::TrainingMainStage::TrainingFinish);
 }
 
 }  // namespace
