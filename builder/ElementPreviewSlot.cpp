@@ -81,7 +81,7 @@ void ElementPreviewSlot::Setup(const DidArere::BlocksParamsItem& item) {
 
 void ElementPreviewSlot::OnPressBuy() {
   if (!ShopPurchaseManager::CanBuy(_item.price)) {
-    ShopPurchaseManager::OpenBankWithNotification(_item.price.Currency);
+    ShopPurchaseManager::OpenBankWithNotification(_item.price.Type());
     return;
   }
   const std::string question = platform::Localization::Get("1298") + "\n" + "[53C2FFFF]" +

@@ -25,6 +25,21 @@ PRODUCTION = GAME + ["app"]
 
 # Component types no production code places, each with the reason.
 ALLOWED = {
+    "ParallaxScroll": "the garage panels' parallax backgrounds; the panels that scroll (shop, bank) are not built yet",
+    "RadioButton": "a button of a single-choice group; the battle-entry and options panels that hold groups are not built yet",
+    "RadioButtonMap": "the map choice of the battle-entry panel, not built yet",
+    "RadioButtonMode": "the mode choice of the battle-entry panel, not built yet",
+    "RadioGroupObject": "the single-choice group of the battle-entry and options panels, not built yet",
+    "ShowTooltip": "a tooltip of the shop and options panels, not built yet",
+    "SimpleButton": "a plain button of the panels still to come (shop, options, bank)",
+    "SpritesGroup": "the sprite-button groups of the shop's pages, not built yet",
+    "TS_SwipeDetector": "the swipe of the bank's tabs and the finish list, whose panels are not built yet",
+    "TabsController": "the tabs of the bank, options and shop panels, not built yet",
+    "UIKeyBindingSimple": "a key shortcut of the panels still to come (options, battle entry)",
+    "UIPlaySoundButton": "the click sound of the panels still to come (options, shop)",
+    "UITableExtension": "the self-sizing tables of the score and shop panels, not built yet",
+    "UiLocker": "locks a widget of the bank and the offers while they wait; those panels are not built yet",
+    "ValueBar": "the bars of the shop's item details, not built yet",
     "BuildInGamePreviewSlot": "slot of the in-match building panel; building during a match is not built yet",
     "ElementPreviewSlot": "preview slot of the craft menu's elements; the craft menu panel is not registered yet",
     "DontBuildHere": "a no-build volume of a map; no shipped map has one yet",
@@ -86,7 +101,6 @@ ALLOWED = {
     "LookAtCamera": "billboards of map decoration, not built yet",
     "MonoEvent": "scene-configured life-cycle actions; no built scene has one",
     "SetupObjectQualityEffects": "per-object quality switches of decorated scenes, not built yet",
-    "Sight": "the HUD's sight widget; the battle HUD keeps the sight state without one",
     "UIFollowTargetName": "floating world tags other than the name plates; none is built yet",
     # Map content the shipped maps do not have yet.
     "ActivateTeamCollider": "team barriers; no shipped map has one",

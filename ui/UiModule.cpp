@@ -63,7 +63,6 @@ void Register(GameModules& modules) {
   SocialHooks::showLoadingOverlay = [] { LoadingPanel::Show(LoadingPanel::TypeLoading::Transparent); };
   SocialHooks::hideLoadingOverlay = &LoadingPanel::Hide;
   // The static hubs and singletons of this folder, reset before every run.
-  modules.AddReset(&QuestionBuyPanel::ResetForTests);
   modules.AddReset(&ChangeCameraNames::ResetForTests);
   modules.AddReset(&ConsumableButtonController::ResetForTests);
   modules.AddReset(&CursorController::ResetForTests);

@@ -24,7 +24,13 @@
 #include "server/userdata/UserCraftItems.h"
 #include "server/userdata/UserData.h"
 #include "tests/builder/BuilderFixture.h"
+#include "ui/MenuController.h"
 #include "ui/QuestionBuyPanel.h"
+#include "platform/engine/TestWorld.h"
+#include "platform/runtime/PlatformRuntime.h"
+#include "platform/ui/UIRoot.h"
+
+#include <memory>
 
 namespace builder_test {
 namespace {
@@ -36,11 +42,35 @@ using DidArere::BlocksParamsItem;
 class CraftTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    world = std::make_unique<platform::TestWorld>();
+    platform::PlatformRuntime::Wire();
+    // The menu stack the buy question opens in.
+    platform::GameObject* root = platform::GameObject::Create("UI");
+    root->AddComponent<platform::UIRoot>();
+    platform::GameObject* container = platform::GameObject::Create(MenuController::ContainerName);
+    container->GetTransform().SetParent(&root->GetTransform(), false);
+    menu = root->AddComponent<MenuController>();
+    menu->Container = platform::Ref<platform::GameObject>(container);
+    world->Step();
     ASSERT_TRUE(platform::LoadSharedGameData(std::string_view(ReadGameData())));
     LoadedParts::FinishLoad(UserDataPart::BuildModules, true);
     NetworkReachability::SetReachable(true);
   }
-  void TearDown() override { platform::ResetSharedGameData(); }
+  void TearDown() override {
+    platform::ResetSharedGameData();
+    world.reset();
+  }
+
+  QuestionBuyPanel* OpenedQuestion() {
+    world->Step();
+    for (MenuBase* each : menu->GetOpenedMenus()) {
+      if (auto* panel = dynamic_cast<QuestionBuyPanel*>(each)) return panel;
+    }
+    return nullptr;
+  }
+
+  std::unique_ptr<platform::TestWorld> world;
+  platform::Ref<MenuController> menu;
 
   ElementPreviewSlot& Slot() {
     platform::GameObject* object = platform::GameObject::Create("Slot");
@@ -55,9 +85,9 @@ TEST_F(CraftTest, TheCatalogReadsEveryElementInGameDataOrder) {
   EXPECT_EQ(items[0].hp, 400);
   EXPECT_EQ(items[0].category, 1);
   EXPECT_EQ(items[0].price.Value, 20);
-  EXPECT_EQ(items[0].price.Currency, CurrencyType::BUILD_MODULES);
+  EXPECT_EQ(items[0].price.Type(), CurrencyType::BUILD_MODULES);
   EXPECT_TRUE(items[18].IsInfiniteCount());
-  EXPECT_EQ(items[18].price.Currency, CurrencyType::COINS);
+  EXPECT_EQ(items[18].price.Type(), CurrencyType::COINS);
   EXPECT_EQ(BlocksParamsData::GetItem(7)->set, DidArere::BuildElementSet::WOOD);
   EXPECT_EQ(BlocksParamsData::GetItem(999), nullptr);
 }
@@ -97,11 +127,11 @@ TEST_F(CraftTest, BuyingThreeAtFortyIsOnePaymentOfOneHundredTwentyThatAddsThree)
   ElementPreviewSlot& slot = Slot();
   slot.Setup(item);
   slot.OnPressBuy();
-  ASSERT_EQ(QuestionBuyPanel::Questions().size(), 1u);
-  const QuestionBuyPanel::Question& question = QuestionBuyPanel::Questions()[0];
-  EXPECT_EQ(question.price.Value, 40);
-  EXPECT_FALSE(question.oneUnit);
-  question.onBuy(3);
+  QuestionBuyPanel* question = OpenedQuestion();
+  ASSERT_NE(question, nullptr);
+  EXPECT_EQ(question->MaxCount(), 12) << "a count, not one unit: as many as 500 modules pay for";
+  // Yes with the slider at 3 hands the slot that count.
+  slot.BuyConfirmed(3);
   EXPECT_EQ(SyncBuildModules::Modules, 380);
   EXPECT_EQ(ServiceCallLog::Count("ShopPurchaseManager.Buy"), 1u);
   EXPECT_EQ(UserCraftItems::GetCount(2), 3);
@@ -113,7 +143,7 @@ TEST_F(CraftTest, AShortBalanceOpensTheBankAndAFailedPaymentChangesNoCount) {
   ElementPreviewSlot& slot = Slot();
   slot.Setup(*BlocksParamsData::GetItem(2));
   slot.OnPressBuy();
-  EXPECT_TRUE(QuestionBuyPanel::Questions().empty());
+  EXPECT_EQ(OpenedQuestion(), nullptr);
   EXPECT_TRUE(ServiceCallLog::Contains("ShopPurchaseManager.OpenBankWithNotification"));
   slot.BuyConfirmed(1);
   EXPECT_EQ(UserCraftItems::GetCount(2), 0);
@@ -144,7 +174,7 @@ TEST_F(CraftTest, ACityElementIsLockedBelowTheConfiguredLevel) {
   EXPECT_TRUE(lock->ActiveSelf());
   EXPECT_EQ(slot->_levelLabel->Text(), "10 " + platform::Localization::Get("0400"));
   slot->OnPressBuy();
-  EXPECT_TRUE(QuestionBuyPanel::Questions().empty()) << "a locked element is not sold";
+  EXPECT_EQ(OpenedQuestion(), nullptr) << "a locked element is not sold";
   DataTransfer::UserData::Level = 10;
   EXPECT_FALSE(slot->NeedBlockByLevel());
 }
