@@ -174,6 +174,7 @@ void TimeDependedMatchController::FillBattleResults(MatchResult result) {
 }
 
 void TimeDependedMatchController::ForceCompleteMatch() {
-  BaseMatchController::ForceCompleteMatch();
+  // The completion loads the finish scene, which ends this controller: the clock stops first.
   if (baseTimer) baseTimer->StopTimer();
+  BaseMatchController::ForceCompleteMatch();
 }

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "bots/BotsModule.h"
 #include "core/LocalizationDownloader.h"
 #include "platform/resource/Resources.h"
 #include "scenes/GameScenes.h"
@@ -26,6 +27,7 @@ void RegisterGameResources() {
   RegisterModePanels();
   RegisterBattleRoyalePanel();
   RegisterRoyaleFinishPanel();
+  BotsModule::Register();
 }
 
 }  // namespace GameScenes

@@ -6,6 +6,7 @@
 
 #include "bots/BotController.h"
 #include "bots/BotPanel.h"
+#include "bots/BotsModule.h"
 #include "bots/story/HamsterInvasionController.h"
 #include "core/ConfigLoader.h"
 #include "core/CoreReset.h"
@@ -59,6 +60,10 @@ class ArenaTest : public OfflineModesTest {
  protected:
   ArenaController* Start() {
     ModeController::SetModeGame(GameMode::Arena);
+    // The battle scene's bot registry, on a map with patrol points but no spawn points.
+    BotsModule::Register();
+    platform::GameObject::Create(BotPanel::NodesName);
+    platform::GameObject::Create("BotPanel")->AddComponent<BotPanel>();
     platform::GameObject* ui = platform::GameObject::Create("ArenaUI");
     panel = ui->AddComponent<ArenaPanel>();
     panel->_scoreLabel = platform::GameObject::Create("Score")->AddComponent<platform::UILabel>();
