@@ -61,7 +61,11 @@ using platform::ThreadCpuSeconds;
 
 ClientRuntime::ClientRuntime(ClientOptions options, std::ostream& out)
     : options_(std::move(options)), out_(out), player_(PlayerName(options_)) {
-  if (options_.match) match_.emplace(*options_.match, options_.opponent > 0);
+  if (options_.match && OfflineMatch::Plays(*options_.match)) {
+    offline_.emplace(*options_.match);
+  } else if (options_.match) {
+    match_.emplace(*options_.match, options_.opponent > 0);
+  }
   // A release build prints warnings and errors; --log (or a debug build) prints everything.
   const bool printAll = options_.printAllLog || platform::Application::Build().debugBuild;
   logSink_ = platform::Log::AddSink([this, printAll](const platform::LogLine& line) {
@@ -104,7 +108,7 @@ bool ClientRuntime::StartServices() {
 // Each opponent is this program again, with a data folder of its own under ours, pointed at
 // the services this process uses; its output goes to a log file in its folder.
 bool ClientRuntime::StartOpponents() {
-  if (options_.match && options_.opponent == 0 &&
+  if (match_ && options_.opponent == 0 &&
       1 + options_.opponents < MatchJobConfig::PlayersToStart(*options_.match)) {
     platform::Log::Warning("client: a {} match leaves its warm-up with {} players; with {} this run ends in the warm-up",
                            MatchModes::Name(*options_.match), MatchJobConfig::PlayersToStart(*options_.match),
@@ -180,6 +184,7 @@ bool ClientRuntime::LimitReached() const {
   if (options_.frames && summary_.frames >= *options_.frames) return true;
   if (options_.seconds && platform::Time::GameTimeAsDouble() >= *options_.seconds) return true;
   if (options_.frames || options_.seconds) return false;
+  if (offline_) return offline_->Over();
   if (match_) return matchOver_ || MatchCapReached();
   return quietFrames_ >= kSettledFrames || platform::Time::GameTimeAsDouble() >= kUnlimitedRunCap;
 }
@@ -272,6 +277,7 @@ void ClientRuntime::AfterFrame(double cpuSeconds) {
   if (opponents_.Running() > 0 && opponents_.Poll() < options_.opponents && !opponentsMayEnd) {
     platform::Log::Warning("client: an opponent process ended before the run");
   }
+  if (offline_ && summary_.reachedGarage) offline_->Frame(quietFrames_ >= kSettledFrames);
   if (match_ && summary_.reachedGarage) {
     match_->Frame(quietFrames_ >= kSettledFrames);
     finish_.Frame(quietFrames_ >= kSettledFrames);
@@ -348,6 +354,7 @@ void ClientRuntime::PrintSummary() {
          << UserData::Energy << " gems\n";
   }
   if (summary_.stopSignal != 0) out_ << "client: stopped by signal " << summary_.stopSignal << '\n';
+  if (offline_) offline_->Print(out_);
   if (summary_.matchState) {
     out_ << "client: " << MatchModes::Name(*options_.match) << " match: " << MatchPlayer::StateName(*summary_.matchState);
     if (!summary_.room.empty()) out_ << " \"" << summary_.room << "\", scene " << platform::SceneManager::GetActiveScene().Name();

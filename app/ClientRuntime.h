@@ -15,6 +15,7 @@
 #include "app/MatchFinish.h"
 #include "app/MatchPlayer.h"
 #include "app/MatchReport.h"
+#include "app/OfflineMatch.h"
 #include "app/OpponentProcesses.h"
 #include "app/ScriptedPlayer.h"
 
@@ -102,6 +103,7 @@ class ClientRuntime {
   ClientRunSummary summary_;
   long long quietFrames_ = 0;
   std::optional<MatchPlayer> match_;
+  std::optional<OfflineMatch> offline_;
   MatchFinish finish_;
   OpponentProcesses opponents_;
   std::string opponentExecutable_ = "/proc/self/exe";

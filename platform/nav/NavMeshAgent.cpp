@@ -69,7 +69,7 @@ void NavMeshAgent::Move(const glm::vec3& offset) {
   NavMesh* mesh = Mesh();
   if (!mesh) return;
   position_ = mesh->MoveAlongSurface(position_, position_ + offset);
-  if (updatePosition) GetTransform().SetPosition(position_);
+  GetTransform().SetPosition(position_);
 }
 
 bool NavMeshAgent::IsOnNavMesh() const { return mesh_ && mesh_->NearestPoint(position_, 0.5f).has_value(); }

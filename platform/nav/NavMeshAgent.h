@@ -3,7 +3,8 @@
 // planned on the agent's next frame (PathPending until then); each frame the agent then walks
 // its corners at `speed`, turning toward where it goes, and stops within `stoppingDistance`
 // of the end. With updatePosition off it walks nothing and follows its object instead (the
-// object is moved by someone else); Move() shifts it along the surface, never off it.
+// object is moved by someone else); Move() shifts it and its object along the surface, never
+// off it.
 // A destination that moved less than `replanDistance` from the planned one keeps the path
 // and only moves its end, so that chasing a walking target does not plan every frame.
 #include <limits>
