@@ -2,14 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/CoreReset.h"
 #include "platform/log/Log.h"
 #include "platform/services/Analytics.h"
 #include "platform/storage/Storage.h"
-
-namespace {
-const bool registered = CoreReset::Register(&AnalyticsManager::ResetForTests);
-}
 
 void AnalyticsManager::Initialization() {
   platform::Log::Info("AnalyticsManager: Initialization. Adapters.Count = 2");

@@ -1,11 +1,5 @@
 #include "ads/FirebaseAnalyticsEventManager.h"
 
-#include "core/CoreReset.h"
-
-namespace {
-const bool registered = CoreReset::Register(&FirebaseAnalyticsEventManager::ResetForTests);
-}
-
 void FirebaseAnalyticsEventManager::InitStepSuccess(GameStep::StepName step) {
   AnalyticsManager::Event("technical", {{"step_name", GameStep::AnalyticStepName(step)}});
 }

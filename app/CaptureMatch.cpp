@@ -7,7 +7,6 @@
 #include <fmt/format.h>
 
 #include "builder/PointFinder.h"
-#include "core/CoreReset.h"
 #include "match/CapturePointSync.h"
 #include "platform/log/Log.h"
 #include "rooms/ModeRestrictController.h"
@@ -18,9 +17,9 @@
 
 namespace {
 std::optional<SyncData> lastSeen;
-// A run starts from a clean program.
-const bool registered = CoreReset::Register(+[] { lastSeen.reset(); });
 }  // namespace
+
+void CaptureMatch::ResetForTests() { lastSeen.reset(); }
 
 void CaptureMatch::Watch() {
   if (ModeController::IsCapturePoint() && CapturePointSync::instance) lastSeen = CapturePointSync::instance->data;

@@ -28,6 +28,8 @@ class CaptureMatch {
   static void Watch();
   // "capture point: ..." with the last state seen; empty when no capture match was seen.
   static std::string Report();
+  // A run starts from a clean program: forgets the last match seen.
+  static void ResetForTests();
   // The run ends with the match, not once the players have met.
   static bool PlaysToTheEnd(GameMode mode) { return mode == GameMode::Capture_Point; }
 };

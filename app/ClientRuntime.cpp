@@ -8,11 +8,13 @@
 #include <thread>
 
 #include "app/CaptureMatch.h"
+#include "app/ClientModules.h"
 #include "app/MatchJobConfig.h"
 #include "app/MatchModes.h"
 #include "app/RoyaleMatch.h"
 #include "app/StopSignals.h"
 #include "core/CoreReset.h"
+#include "core/GameModules.h"
 #include "core/loading/LevelLoader.h"
 #include "core/startup/GameStartController.h"
 #include "platform/app/Application.h"
@@ -156,6 +158,7 @@ void ClientRuntime::StartPictures() {
 bool ClientRuntime::Start() {
   using namespace platform;
   PlatformRuntime::Reset();
+  GameModules& modules = ClientModules::Install();
   // A run starts from a clean program, as a new process would.
   CoreReset::ResetAll();
   const std::filesystem::path dataDir =
@@ -174,7 +177,7 @@ bool ClientRuntime::Start() {
   } else {
     Time::SetClock(std::make_shared<SteadyClock>());
   }
-  GameScenes::RegisterGameScenes();
+  modules.RegisterRun();
   StartPictures();
   Log::Info("client: data folder {}", DataFolders::PersistentDataPath().string());
   return SceneManager::LoadScene(GameScenes::Start);

@@ -15,9 +15,9 @@
 #include "bots/BotController.h"
 #include "bots/BotEyes.h"
 #include "bots/BotPanel.h"
-#include "bots/BotsModule.h"
 #include "combat/weapons/WeaponResources.h"
 #include "core/CoreReset.h"
+#include "core/GameModules.h"
 #include "platform/engine/TestWorld.h"
 #include "platform/gamedata/GameData.h"
 #include "platform/maps/MapLoader.h"
@@ -52,7 +52,7 @@ struct BotArena {
     LoadSharedGameData(std::string_view(ReadGameData()));
     world = std::make_unique<TestWorld>();
     WeaponResources::RegisterAll();
-    BotsModule::Register();
+    GameModules::Installed().RegisterRun();
     ModeController::SetModeGame(GameMode::Bot_Death_Match);
     Random::Global().InitState(11);
     MapLoader::Load(kMap);

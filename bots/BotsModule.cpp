@@ -3,9 +3,13 @@
 #include "bots/BotEyes.h"
 #include "bots/BotPanel.h"
 #include "bots/BotTemplate.h"
-#include "core/CoreReset.h"
-#include "platform/resource/Resources.h"
+#include "bots/InitStartModeStep.h"
+#include "bots/story/HamsterInvasionController.h"
+#include "bots/training/TrainingSceneController.h"
+#include "bots/training/Tutorial.h"
+#include "core/GameModules.h"
 
+namespace BotsModule {
 namespace {
 void ResetBots() {
   BotPanel::ResetForTests();
@@ -13,7 +17,15 @@ void ResetBots() {
 }
 }  // namespace
 
-void BotsModule::Register() {
-  platform::Resources::RegisterTemplate(BotPanel::BotTemplate, BotTemplate::Build);
-  CoreReset::Register(&ResetBots);
+void Register(GameModules& modules) {
+  modules.AddStep(170, [](int32_t order, const GameModules::StepWindows&) { return std::make_unique<InitStartModeStep>(order); });
+  // The bot of the offline modes, as the registry creates it.
+  modules.AddTemplate(BotPanel::BotTemplate, BotTemplate::Build);
+  // The static hubs and singletons of this folder, reset before every run.
+  modules.AddReset(&StoryMode::HamsterInvasionController::ResetForTests);
+  modules.AddReset(&TrainingSceneController::ResetForTests);
+  modules.AddReset(&Training::Tutorial::ResetForTests);
+  modules.AddReset(&ResetBots);
 }
+
+}  // namespace BotsModule

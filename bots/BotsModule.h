@@ -1,8 +1,8 @@
 #pragma once
-// What the bots bring to the game: the bot resource and the resets of their static state.
-// Called once by the composition of the game's resources.
-class BotsModule {
- public:
-  BotsModule() = delete;
-  static void Register();
-};
+// The front door of bots/ (offline modes: bots, the story and the training): what the subsystem hands the composition root
+// (app/ClientModules.cpp). See core/GameModules.h.
+class GameModules;
+
+namespace BotsModule {
+void Register(GameModules& modules);
+}

@@ -2,7 +2,6 @@
 // The music of the scene. Stand-in: no container exists yet; tracks asked for are recorded.
 #include <string>
 
-#include "core/CoreReset.h"
 #include "core/ServiceCallLog.h"
 
 class MusicContainer {
@@ -12,5 +11,4 @@ class MusicContainer {
   void PlayTrack(const std::string& trackName) { ServiceCallLog::Record("MusicContainer.PlayTrack", trackName); }
 
   static void ResetForTests() { IsReady = false; }
-  static inline const bool registered = CoreReset::Register(&ResetForTests);
 };

@@ -15,7 +15,6 @@ class SoundPlayer {
   static void StopLoop(float seconds) { ServiceCallLog::Record("SoundPlayer.StopLoop", seconds); }
 
   static void ResetForTests() { played.clear(); }
-  static inline const bool registered = CoreReset::Register(&ResetForTests);
 
  private:
   static inline std::vector<Sound::Track> played;

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/CoreReset.h"
 #include "core/ServiceCallLog.h"
 #include "platform/task/Task.h"
 
@@ -25,5 +24,4 @@ class SyncBuildModules {
     Modules = 0;
     Saved.reset();
   }
-  static inline const bool registered = CoreReset::Register(&ResetForTests);
 };

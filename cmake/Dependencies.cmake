@@ -32,3 +32,5 @@ set_target_properties(Recast::Detour PROPERTIES IMPORTED_LOCATION "${DETOUR_LIBR
 pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 # The game-server peer's event-driven HTTP server.
 pkg_check_modules(MHD REQUIRED IMPORTED_TARGET libmicrohttpd)
+# The chat service client (XMPP); its server is the prosody program.
+pkg_check_modules(STROPHE REQUIRED IMPORTED_TARGET libstrophe)

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/CoreReset.h"
 #include "core/GlobalVariables.h"
 #include "core/PropManager.h"
 #include "core/Utils.h"
@@ -11,7 +10,6 @@
 
 namespace {
 constexpr int kMeleeSlot = 2;
-const bool registered = CoreReset::Register(&Ammo::ResetForTests);
 
 int& Entry(std::map<std::string, int>& table, const std::string& wpn) { return table[wpn]; }
 int Read(const std::map<std::string, int>& table, const std::string& wpn) {

@@ -13,7 +13,6 @@
 #include "combat/ArmorItem.h"
 #include "combat/ArmorSet.h"
 #include "combat/ArmorSlotType.h"
-#include "core/CoreReset.h"
 #include "platform/task/Task.h"
 
 class ArmorController {
@@ -65,7 +64,6 @@ class ArmorController {
   static void UpdateArmor(const std::string& armorName);
 
   static void ResetForTests();
-  static inline const bool registered = CoreReset::Register(&ResetForTests);
 
  private:
   static ArmorSet WithSlot(const ArmorSet& set, ArmorSlotType slot, const std::string& setName);

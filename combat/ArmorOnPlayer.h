@@ -9,7 +9,6 @@
 
 #include "combat/ArmorSet.h"
 #include "combat/ArmorWearer.h"
-#include "core/CoreReset.h"
 #include "platform/object/Ref.h"
 #include "platform/task/Task.h"
 
@@ -38,7 +37,6 @@ class ArmorOnPlayer : public ArmorWearer {
   void ApplyBonuses(bool updateCurrentArmorAndHealth);
 
   static void ResetForTests() { hidedHelmet = false; }
-  static inline const bool registered = CoreReset::Register(&ResetForTests);
 
  protected:
   void Start() override;

@@ -6,7 +6,6 @@
 
 #include "combat/PerkList.h"
 #include "combat/perks/OwnPlayer.h"
-#include "core/CoreReset.h"
 #include "core/Events.h"
 #include "core/PropManager.h"
 #include "match/VirtualPlayer.h"
@@ -15,8 +14,6 @@
 #include "platform/ui/Localization.h"
 
 namespace {
-
-const bool registered = CoreReset::Register(&ArmorPerk::ResetForTests);
 
 // The subscriptions hold the perk weakly: a perk gone before its notification does nothing.
 template <typename... Args>

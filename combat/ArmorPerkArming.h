@@ -4,8 +4,6 @@
 // its half or full set bonus. A test may put its own handler in place. Main thread only.
 #include <functional>
 
-#include "core/CoreReset.h"
-
 class ArmorSet;
 
 class ArmorPerkArming {
@@ -16,7 +14,6 @@ class ArmorPerkArming {
   static void Rearm(const ArmorSet& set);
 
   static void ResetForTests() { handler_ = nullptr; }
-  static inline const bool registered = CoreReset::Register(&ResetForTests);
 
  private:
   static inline Handler handler_;

@@ -36,12 +36,7 @@
 #include "combat/perks/gun/TasteVictory.h"
 #include "combat/perks/gun/Trickster.h"
 #include "combat/perks/gun/Vampire.h"
-#include "core/CoreReset.h"
 #include "platform/log/Log.h"
-
-namespace {
-const bool registered = CoreReset::Register(&PerkList::ResetForTests);
-}
 
 const std::vector<std::shared_ptr<Perk>>& PerkList::All() {
   if (!_all.empty()) return _all;

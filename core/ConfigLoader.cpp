@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "core/CoreReset.h"
 #include "core/DateManager.h"
 #include "core/GameSettings.h"
 #include "platform/data/Xml.h"
@@ -12,8 +11,6 @@
 #include "social/BadWordsHandler.h"
 
 namespace {
-
-const bool registered = CoreReset::Register(&ConfigLoader::ResetForTests);
 
 std::string_view LocalName(const pugi::xml_node &element) {
   std::string_view name = element.name();

@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "core/CoreReset.h"
 #include "core/GetServerDateTime.h"
 #include "core/QuelYielders.h"
 #include "platform/object/GameObject.h"
@@ -20,8 +19,6 @@ namespace {
 
 // One real-time wait object shared by every check.
 const platform::WaitForSecondsRealtime DELAY{DateManager::CHECK_COUNTERS_DELAY};
-
-const bool registered = CoreReset::Register(&DateManager::ResetForTests);
 
 constexpr const char* DaysLeftKey = "1093";  // takes the number of days
 

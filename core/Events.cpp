@@ -1,11 +1,5 @@
 #include "core/Events.h"
 
-#include "core/CoreReset.h"
-
-namespace {
-const bool registered = CoreReset::Register(&Events::ResetForTests);
-}
-
 void Events::OnChangeControl() { onChangeControl.Invoke(); }
 void Events::OnMyPlayerDeathDelayed() { onMyPlayerDeathDelayed.Invoke(); }
 void Events::OnAnyOfferByed() { onAnyOfferByed.Invoke(); }

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/CoreReset.h"
 #include "core/SettingsResourceLoader.h"
 #include "platform/log/Log.h"
 
@@ -11,8 +10,6 @@ namespace {
 using nlohmann::json;
 
 constexpr std::string_view settingsResourceName = "GameSettings";
-
-const bool registered = CoreReset::Register(&GameSettings::ResetForTests);
 
 void WrongKind(std::string_view member) {
   platform::Log::Warning("GameSettings: member \"{}\" has the wrong kind; default kept", member);

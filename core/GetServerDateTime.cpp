@@ -2,18 +2,11 @@
 
 #include <utility>
 
-#include "core/CoreReset.h"
 #include "core/Events.h"
 #include "platform/log/Log.h"
 #include "platform/time/Time.h"
 #include "server/TransferController.h"
 #include "server/library/Settings.h"
-
-namespace {
-
-const bool registered = CoreReset::Register(&GetServerDateTime::ResetForTests);
-
-}  // namespace
 
 std::string GetServerDateTime::ConvertDateToString(const DateTime& date) { return date.Platform().ToSqlString(); }
 

@@ -1,16 +1,11 @@
 #include "core/GlobalVariables.h"
 
-#include "core/CoreReset.h"
 #include "core/Events.h"
 #include "platform/object/World.h"
 #include "rooms/PlayerManager_2.h"
 
 GlobalVariables::NotifyingFloat GlobalVariables::playerHealth{Events::onHealthChanged};
 GlobalVariables::NotifyingFloat GlobalVariables::playerArmor{Events::onArmorChanged};
-
-namespace {
-const bool registered = CoreReset::Register(&GlobalVariables::ResetForTests);
-}
 
 GlobalVariables::NotifyingFloat& GlobalVariables::NotifyingFloat::operator=(float value) {
   const float old = value_;

@@ -3,7 +3,6 @@
 #include <memory>
 #include <utility>
 
-#include "core/CoreReset.h"
 #include "core/DateManager.h"
 #include "core/GameSettings.h"
 #include "core/loading/ObjectLoader.h"
@@ -15,8 +14,6 @@
 #include "platform/ui/Localization.h"
 
 namespace {
-
-const bool registered = CoreReset::Register(&LocalizationDownloader::ResetForTests);
 
 std::optional<std::vector<uint8_t>> BuiltInLocalization() {
   auto resource = ObjectLoader::Load<platform::TextAsset>(LocalizationDownloader::LocalResourceName);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/CoreReset.h"
 #include "core/GetServerDateTime.h"
 #include "core/loading/ObjectLoader.h"
 #include "platform/log/Log.h"
@@ -10,8 +9,6 @@
 namespace {
 
 using platform::GameObject;
-
-const bool registered = CoreReset::Register(&ObjectPool::ResetForTests);
 
 int64_t ServerTicks() {
   return GetServerDateTime::dtm.Ticks();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/CoreReset.h"
 #include "core/loading/ObjectLoader.h"
 #include "platform/data/Base64.h"
 #include "platform/log/Log.h"
@@ -14,8 +13,6 @@ namespace {
 
 using platform::GameObject;
 using platform::Transform;
-
-const bool registered = CoreReset::Register(&PropManager::ResetForTests);
 
 constexpr int blankTextureSize = 33;
 

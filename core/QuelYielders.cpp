@@ -2,8 +2,6 @@
 
 #include <unordered_map>
 
-#include "core/CoreReset.h"
-
 namespace {
 
 template <typename Wait>
@@ -28,8 +26,6 @@ WaitTable<platform::WaitForSecondsRealtime>& RealtimeIntervals() {
   static WaitTable<platform::WaitForSecondsRealtime> table(5);
   return table;
 }
-
-const bool registered = CoreReset::Register(&QuelYielders::ResetForTests);
 
 }  // namespace
 

@@ -1,14 +1,7 @@
 #include "core/ServerWeaponData.h"
 
-#include "core/CoreReset.h"
 #include "platform/gamedata/GameData.h"
 #include "server/storage.h"
-
-namespace {
-
-const bool registered = CoreReset::Register(&ServerWeaponData::ResetForTests);
-
-}  // namespace
 
 ServerWeaponData::ServerWeaponData() {
   const std::vector<std::string_view> keys = platform::SharedGameData().Keys(storage::GDE::TABLE_GUNS);

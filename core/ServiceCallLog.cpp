@@ -1,7 +1,5 @@
 #include "core/ServiceCallLog.h"
 
-#include "core/CoreReset.h"
-
 #include <algorithm>
 
 namespace {
@@ -21,6 +19,3 @@ size_t ServiceCallLog::Count(std::string_view call) {
 
 void ServiceCallLog::ResetForTests() { Storage().clear(); }
 
-namespace {
-const bool registeredServiceCallLog = CoreReset::Register(&ServiceCallLog::ResetForTests);
-}

@@ -4,7 +4,6 @@
 #include <limits>
 #include <utility>
 
-#include "core/CoreReset.h"
 #include "core/Defines.h"
 #include "platform/app/Application.h"
 #include "platform/services/Services.h"
@@ -31,8 +30,6 @@ int32_t TruncateToInt32(double value) {
   if (value <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
   return static_cast<int32_t>(value);
 }
-
-const bool registered = CoreReset::Register(&Utils::ResetForTests);
 
 }  // namespace
 

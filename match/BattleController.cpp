@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "core/CoreReset.h"
 #include "core/Events.h"
 #include "core/PropManager.h"
 #include "match/ArenaController.h"
@@ -19,7 +18,6 @@
 #include "rooms/PhotonKeys.h"
 
 namespace {
-const bool registered = CoreReset::Register(&BattleController::ResetForTests);
 
 platform::PlayerPtr Shared(const platform::RealtimePlayer* player) {
   return std::const_pointer_cast<platform::RealtimePlayer>(player->weak_from_this().lock());

@@ -5,7 +5,6 @@
 
 #include "combat/ArmorController.h"
 #include "combat/ArmorItem.h"
-#include "core/CoreReset.h"
 #include "core/PropManager.h"
 #include "core/extensions/ListExtender.h"
 #include "platform/data/NumberText.h"
@@ -15,7 +14,6 @@
 #include "rooms/SceneObjectInstantiater.h"
 
 namespace {
-const bool registered = CoreReset::Register(&BattleRoyaleObject::ResetForTests);
 
 // The field name is spelled with a Cyrillic small o as its third letter in the game data.
 constexpr std::string_view kGroupsField = "gr\xD0\xBEups";

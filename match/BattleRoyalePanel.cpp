@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "builder/SoundPlayer.h"
-#include "core/CoreReset.h"
 #include "core/Events.h"
 #include "core/PropManager.h"
 #include "core/QuelYielders.h"
@@ -28,8 +27,6 @@
 #include "ui/ObserverPanel.h"
 
 namespace {
-
-const bool registered = CoreReset::Register(&BattleRoyalePanel::ResetForTests);
 
 using StartState = BattleRoyaleController::StartPlayerState;
 

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "combat/ArmorSlotType.h"
-#include "core/CoreReset.h"
 #include "core/EnumNames.h"
 #include "core/PropManager.h"
 #include "core/extensions/ListExtender.h"
@@ -26,7 +25,6 @@ std::unique_ptr<BlueprintController>& instance() {
   static std::unique_ptr<BlueprintController> value;
   return value;
 }
-const bool registered = CoreReset::Register(&BlueprintController::ResetForTests);
 
 platform::KeyValueStore& Prefs() { return platform::Storage::Protected(); }
 

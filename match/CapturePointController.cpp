@@ -1,7 +1,6 @@
 #include "match/CapturePointController.h"
 
 #include "builder/PointFinder.h"
-#include "core/CoreReset.h"
 #include "core/PropManager.h"
 #include "match/CapturePointSync.h"
 #include "platform/log/Log.h"
@@ -12,10 +11,6 @@
 #include "rooms/ModeController.h"
 #include "rooms/PhotonKeys.h"
 #include "ui/hud/CapturePointPanel.h"
-
-namespace {
-const bool registered = CoreReset::Register(&CapturePointController::ResetForTests);
-}  // namespace
 
 void CapturePointController::Start() {
   instance = this;

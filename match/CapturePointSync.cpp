@@ -5,10 +5,10 @@
 
 #include <glm/geometric.hpp>
 
-#include "core/CoreReset.h"
 #include "core/Events.h"
 #include "core/PropManager.h"
 #include "core/QuelYielders.h"
+#include "core/RemoteCalls.h"
 #include "match/SceneStuff.h"
 #include "platform/app/Application.h"
 #include "platform/log/Log.h"
@@ -26,7 +26,6 @@
 #include "rooms/TeamController.h"
 
 namespace {
-const bool registered = CoreReset::Register(&CapturePointSync::ResetForTests);
 
 // The sender is the room's master client as this client knows it now, and not this client.
 bool FromCurrentMaster(const platform::MessageInfo& info) {
@@ -78,11 +77,20 @@ void CapturePointSync::Awake() {
     captureRewardCount = std::max(0, PropManager::GetConfigInt(RewardCountKey, captureRewardCount));
   }
   if (platform::NetworkView* view = View()) {
-    view->RegisterCall("SynchronizeGame", *this, [this](const platform::RealtimeArgs& args, const platform::MessageInfo& info) {
-      OnSynchronizeGame(args, info);
-    });
-    view->RegisterCall("EndGame", *this,
-                       [this](const platform::RealtimeArgs&, const platform::MessageInfo& info) { OnEndGame(info); });
+    // The match state and its end come from the master client only.
+    static const std::array<RemoteCall<CapturePointSync>, 2> kCalls{{
+        {"SynchronizeGame", CallSender::Master,
+         [](CapturePointSync& sync, const platform::RealtimeArgs& args, const platform::MessageInfo& info) {
+           sync.OnSynchronizeGame(args, info);
+           return true;
+         }},
+        {"EndGame", CallSender::Master,
+         [](CapturePointSync& sync, const platform::RealtimeArgs&, const platform::MessageInfo& info) {
+           sync.OnEndGame(info);
+           return true;
+         }},
+    }};
+    RemoteCalls::Bind(*view, *this, "CapturePointSync", kCalls);
   }
   StartTask(WaitForScene());
 }

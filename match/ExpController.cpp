@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/CoreReset.h"
 #include "core/Events.h"
 #include "match/LevelController.h"
 #include "platform/log/Log.h"
@@ -14,7 +13,6 @@
 #include "ui/MenuType.h"
 
 namespace {
-const bool registered = CoreReset::Register(&ExpController::ResetForTests);
 
 // The stored level is one byte.
 constexpr int kMaxStoredLevel = 255;

@@ -1,6 +1,5 @@
 #include "match/LevelController.h"
 
-#include "core/CoreReset.h"
 #include "core/Events.h"
 #include "core/GlobalVariables.h"
 #include "core/PropManager.h"
@@ -8,7 +7,6 @@
 #include "platform/log/Log.h"
 
 namespace {
-const bool registered = CoreReset::Register(&LevelController::ResetForTests);
 
 const LevelDataProtected* Row(int32_t level) {
   for (const auto& row : LevelController::levelDataProtected)

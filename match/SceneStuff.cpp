@@ -1,16 +1,11 @@
 #include "match/SceneStuff.h"
 
 #include "builder/PointFinder.h"
-#include "core/CoreReset.h"
 #include "platform/anim/Animator.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/realtime/Realtime.h"
 #include "platform/render/Renderer.h"
-
-namespace {
-const bool registered = CoreReset::Register(&SceneStuff::ResetForTests);
-}  // namespace
 
 void SceneStuff::Awake() {
   instance = this;

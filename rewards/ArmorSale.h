@@ -4,7 +4,6 @@
 // its slot in the set in play.
 #include <vector>
 
-#include "core/CoreReset.h"
 #include "rewards/Sale.h"
 
 class ArmorSet;
@@ -19,5 +18,4 @@ class ArmorSale {
   static ArmorSet GetCurrentSet(const ArmorSet& set);
 
   static void ResetForTests() { rents.clear(); }
-  static inline const bool registered = CoreReset::Register(&ResetForTests);
 };

@@ -12,7 +12,6 @@ class OffersManager {
   static void AutoOpenPanel() { ServiceCallLog::Record("OffersManager.AutoOpenPanel"); }
 
   static void ResetForTests() { garageLoads = 0; }
-  static inline const bool registered = CoreReset::Register(&ResetForTests);
 
  private:
   static inline int garageLoads = 0;

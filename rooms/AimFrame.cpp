@@ -1,11 +1,5 @@
 #include "rooms/AimFrame.h"
 
-#include "core/CoreReset.h"
-
-namespace {
-const bool registered = CoreReset::Register(&AimFrame::ResetForTests);
-}
-
 AimFrame::Fill AimFrame::OnGUI() {
   if (!_whiteTexture) _whiteTexture = std::make_shared<const Texture>(Texture{255, 255, 255, 255});
   guiColor = glm::vec4(1.0f, 0.0f, 0.0f, 1.0f);

@@ -9,7 +9,6 @@
 
 #include <glm/vec3.hpp>
 
-#include "core/CoreReset.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "rooms/AutoAim.h"
@@ -82,6 +81,4 @@ class CameraController : public platform::Component {
   bool subscribed_ = false;
   bool avatarReady_ = false;
   float avatarWait_ = 0.0f;
-
-  static inline const bool registered = CoreReset::Register(&ResetForTests);
 };

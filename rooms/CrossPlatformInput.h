@@ -6,7 +6,6 @@
 // one destroys its own object. Main thread only.
 #include <glm/vec3.hpp>
 
-#include "core/CoreReset.h"
 #include "core/EventHandler.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
@@ -51,5 +50,4 @@ class CrossPlatformInput : public platform::Component {
   bool _isEnabled = true;
 
   static inline platform::Ref<CrossPlatformInput> instance;
-  static inline const bool registered = CoreReset::Register(&ResetForTests);
 };

@@ -1,6 +1,5 @@
 #include "rooms/DisconnectAFKCommon.h"
 
-#include "core/CoreReset.h"
 #include "core/Events.h"
 #include "core/GameSettings.h"
 #include "core/loading/LevelLoader.h"
@@ -14,7 +13,6 @@
 #include "ui/MenuController.h"
 
 namespace {
-const bool registered = CoreReset::Register(&DisconnectAFKCommon::ResetForTests);
 
 bool PanelOpen() {
   platform::Ref<MenuController> menus = MenuController::Instance();

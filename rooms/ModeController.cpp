@@ -1,12 +1,7 @@
 #include "rooms/ModeController.h"
 
-#include "core/CoreReset.h"
 #include "core/PropManager.h"
 #include "rooms/PhotonKeys.h"
-
-namespace {
-const bool registered = CoreReset::Register(&ModeController::ResetForTests);
-}  // namespace
 
 void ModeController::SetModeGame(GameMode mode) {
   modeGame = mode;

@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "core/CoreReset.h"
 #include "core/PropManager.h"
 #include "platform/data/NumberText.h"
 #include "platform/log/Log.h"
@@ -15,7 +14,6 @@
 #include "server/userdata/UserData.h"
 
 namespace {
-const bool registered = CoreReset::Register(&ModeRestrictController::ResetForTests);
 
 // The level below which a mode list with no entry counts as locked.
 constexpr int kEmptyListMinimum = 20;

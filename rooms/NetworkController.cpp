@@ -25,7 +25,6 @@
 platform::Ref<NetworkController> NetworkController::instance;
 
 namespace {
-const bool registered = CoreReset::Register(&NetworkController::ResetForTests);
 
 void RefreshHealthBar() {
   if (HPBar::OnUpdateHPBar) HPBar::OnUpdateHPBar();

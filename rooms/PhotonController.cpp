@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/CoreReset.h"
 #include "core/EnumNames.h"
 #include "core/GameSettings.h"
 #include "core/GlobalVariables.h"
@@ -29,8 +28,6 @@
 #include "ui/LoadingPanel.h"
 
 namespace {
-
-const bool registered = CoreReset::Register(&PhotonController::ResetForTests);
 
 using platform::RoomInfo;
 using RoomTest = std::function<bool(const RoomInfo&)>;

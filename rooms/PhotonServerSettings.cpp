@@ -1,12 +1,7 @@
 #include "rooms/PhotonServerSettings.h"
 
-#include "core/CoreReset.h"
 #include "platform/log/Log.h"
 #include "platform/realtime/Realtime.h"
-
-namespace {
-const bool registered = CoreReset::Register(&PhotonServerSettings::ResetForTests);
-}
 
 bool PhotonServerSettings::ApplyToClient() {
   if (HostType != HostingOption::SelfHosted) return false;

@@ -5,6 +5,7 @@
 
 #include "combat/Ammo.h"
 #include "core/GlobalVariables.h"
+#include "core/RemoteCalls.h"
 #include "platform/log/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/random/Random.h"
@@ -74,16 +75,23 @@ void Pickups::BuildTemplate(platform::GameObject& root) {
 }
 
 void Pickups::Awake() {
-  RegisterCall("Picked", [this](const platform::RealtimeArgs& args, const platform::MessageInfo&) {
-    const float* seconds = args.size() > 0 ? args[0].TryGet<float>() : nullptr;
-    const std::string* next = args.size() > 1 ? args[1].TryGet<std::string>() : nullptr;
-    if (!seconds || !next || !(*seconds >= 0.0f) || *seconds > 3600.0f) {
-      platform::Log::Warning("Pickups: Picked with bad arguments ignored");
-      return;
-    }
-    Picked(*seconds, *next);
-  });
-  RegisterCall("PickedForever", [this](const platform::RealtimeArgs&, const platform::MessageInfo&) { PickedForever(); });
+  // Whoever walks over the pickup reports it: to all ("Picked"), or to the master for good.
+  static const std::array<RemoteCall<Pickups>, 2> kCalls{{
+      {"Picked", CallSender::Anyone,
+       [](Pickups& pickup, const platform::RealtimeArgs& args, const platform::MessageInfo&) {
+         float seconds = 0.0f;
+         std::string next;
+         if (!Arg(args, 0, seconds) || !Arg(args, 1, next) || !(seconds >= 0.0f) || seconds > 3600.0f) return false;
+         pickup.Picked(seconds, next);
+         return true;
+       }},
+      {"PickedForever", CallSender::Anyone,
+       [](Pickups& pickup, const platform::RealtimeArgs&, const platform::MessageInfo&) {
+         pickup.PickedForever();
+         return true;
+       }},
+  }};
+  if (platform::NetworkView* view = View()) RemoteCalls::Bind(*view, *this, "Pickups", kCalls);
   if (ModeController::isOnline) {
     if (std::optional<ItemType> kind = KindOf(SceneObjectPlacer::ChoosePickups(), true)) ActivatePickup(*kind);
   }

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/CoreReset.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/realtime/RealtimeTypes.h"
@@ -42,7 +41,6 @@ class PlayerAnimator : public platform::Component {
   static PlayerAnimator* GetOtherPlayerAnimator(int actorNumber);
 
   static void ResetForTests();
-  static inline const bool registered = CoreReset::Register(&ResetForTests);
 
  protected:
   void Awake() override;

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <string>
 
-#include "core/CoreReset.h"
 #include "core/EventHandler.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
@@ -36,7 +35,6 @@ class PlayerEmotionController : public platform::Component {
   void StartAnimation(const std::string& name);
 
   static void ResetForTests();
-  static inline const bool registered = CoreReset::Register(&ResetForTests);
 
  protected:
   void Start() override;

@@ -17,7 +17,6 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "core/CoreReset.h"
 #include "core/ServiceCallLog.h"
 #include "platform/anim/Animator.h"
 #include "platform/object/GameObject.h"
@@ -35,6 +34,7 @@
 
 // Combat parts of the avatar, named here and used in the .cpp files.
 class AutoAimGetter;
+struct RemoteCallRule;
 namespace DamageEffects {
 class DamageEffectsController;
 }
@@ -206,7 +206,6 @@ class PlayerManager_2 : public platform::NetworkBehaviour, public platform::Real
   void OnPlayerEnteredRoom(const platform::PlayerPtr& player) override;
 
   static void ResetForTests();
-  static inline const bool registered = CoreReset::Register(&ResetForTests);
 
  protected:
   void Awake() override;
@@ -215,6 +214,8 @@ class PlayerManager_2 : public platform::NetworkBehaviour, public platform::Real
   void LateUpdate() override;
   void OnDestroy() override;
   void OnSerializeView(platform::StateStream& stream, const platform::MessageInfo& info) override;
+  // The avatar's remote calls and who may send each, for the rooms module's list.
+  static std::vector<RemoteCallRule> CallRules();
 
  private:
   void RegisterCalls();

@@ -1,4 +1,4 @@
-// The avatar's remote calls (one dispatch table: name, who may send it, handler), its
+// The avatar's remote calls (its table: name, who may send it, handler), its
 // damage intake, death, death camera, spawn protection and respawn.
 #include <array>
 #include <cmath>
@@ -12,6 +12,7 @@
 #include "core/GlobalVariables.h"
 #include "core/PropManager.h"
 #include "core/QuelYielders.h"
+#include "core/RemoteCalls.h"
 #include "match/BattleController.h"
 #include "match/battleroyale/BattleRoyaleController.h"
 #include "match/blueprints/GunSetManager.h"
@@ -26,6 +27,7 @@
 #include "rooms/PlayerEmotionController.h"
 #include "rooms/PlayerInit.h"
 #include "rooms/PlayerManager_2.h"
+#include "rooms/PlayerManager_2Calls.h"
 #include "rooms/PlayerRoomSetup.h"
 #include "combat/DamageEffectsController.h"
 #include "combat/DeadController.h"
@@ -45,30 +47,10 @@ namespace {
 using platform::MessageInfo;
 using platform::RealtimeArgs;
 
-// Who may send a call: anyone in the room (damage comes from the attacker), the avatar's
-// owner (its own state), or the master client (match-wide orders).
-enum class From { Anyone, Owner, Master };
-
-template <typename T>
-bool Arg(const RealtimeArgs& args, size_t index, T& out) {
-  if (index >= args.size()) return false;
-  const T* value = args[index].TryGet<T>();
-  if (!value) return false;
-  out = *value;
-  return true;
-}
-
 bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-struct CallEntry {
-  const char* name;
-  From from;
-  // False when the arguments are not what the call carries.
-  bool (*handle)(PlayerManager_2& avatar, const RealtimeArgs& args, const MessageInfo& info);
-};
-
-const std::array<CallEntry, 17> kCalls{{
-    {"GetDamage", From::Anyone,
+const std::array<RemoteCall<PlayerManager_2>, 17> kCalls{{
+    {"GetDamage", CallSender::Anyone,
      [](PlayerManager_2& a, const RealtimeArgs& args, const MessageInfo&) {
        float damage = 0.0f;
        int32_t attacker = 0;
@@ -79,7 +61,7 @@ const std::array<CallEntry, 17> kCalls{{
        a.GetDamage(damage, attacker, weapon);
        return true;
      }},
-    {"Death", From::Owner,
+    {"Death", CallSender::Owner,
      [](PlayerManager_2& a, const RealtimeArgs& args, const MessageInfo&) {
        std::string killer;
        int32_t victim = 0;
@@ -93,33 +75,33 @@ const std::array<CallEntry, 17> kCalls{{
        a.Death(killer, client ? client->FindPlayer(victim) : nullptr, weapon, push);
        return true;
      }},
-    {"Rebirth", From::Owner,
+    {"Rebirth", CallSender::Owner,
      [](PlayerManager_2& a, const RealtimeArgs& args, const MessageInfo&) {
        bool firstTime = false;
        if (!Arg(args, 0, firstTime)) return false;
        a.Rebirth(firstTime);
        return true;
      }},
-    {"CorrectPosition", From::Owner,
+    {"CorrectPosition", CallSender::Owner,
      [](PlayerManager_2& a, const RealtimeArgs& args, const MessageInfo&) {
        glm::vec3 position(0.0f), euler(0.0f);
        if (!Arg(args, 0, position) || !Arg(args, 1, euler) || !Finite(position) || !Finite(euler)) return false;
        a.CorrectPosition(position, euler);
        return true;
      }},
-    {"Jump", From::Owner,
+    {"Jump", CallSender::Owner,
      [](PlayerManager_2& a, const RealtimeArgs&, const MessageInfo&) {
        if (platform::Animator* animator = a.anim(); animator && animator->IsActiveAndEnabled()) {
          animator->SetTrigger("Jump");
        }
        return true;
      }},
-    {"Disarm", From::Owner,
+    {"Disarm", CallSender::Owner,
      [](PlayerManager_2& a, const RealtimeArgs&, const MessageInfo&) {
        a.Disarm();
        return true;
      }},
-    {"CreateWeaponRPC", From::Owner,
+    {"CreateWeaponRPC", CallSender::Owner,
      [](PlayerManager_2& a, const RealtimeArgs& args, const MessageInfo&) {
        std::string name;
        int32_t level = 0;
@@ -127,24 +109,24 @@ const std::array<CallEntry, 17> kCalls{{
        a.CreateWeaponRPC(name, level);
        return true;
      }},
-    {"Reloading", From::Owner,
+    {"Reloading", CallSender::Owner,
      [](PlayerManager_2& a, const RealtimeArgs&, const MessageInfo&) {
        a.Reloading();
        return true;
      }},
-    {"WearClones", From::Owner,
+    {"WearClones", CallSender::Owner,
      [](PlayerManager_2& a, const RealtimeArgs& args, const MessageInfo&) {
        std::string head, body, arms, legs;
        if (!Arg(args, 0, head) || !Arg(args, 1, body) || !Arg(args, 2, arms) || !Arg(args, 3, legs)) return false;
        a.WearClones(head, body, arms, legs);
        return true;
      }},
-    {"EndWarmUp", From::Master,
+    {"EndWarmUp", CallSender::Master,
      [](PlayerManager_2& a, const RealtimeArgs&, const MessageInfo& info) {
        a.EndWarmUp(info);
        return true;
      }},
-    {"SetBool", From::Owner,
+    {"SetBool", CallSender::Owner,
      [](PlayerManager_2& a, const RealtimeArgs& args, const MessageInfo&) {
        std::string name;
        bool value = false;
@@ -152,7 +134,7 @@ const std::array<CallEntry, 17> kCalls{{
        if (PlayerAnimator* animator = a.GetComponent<PlayerAnimator>()) animator->SetBool(name, value);
        return true;
      }},
-    {"SetFloat", From::Owner,
+    {"SetFloat", CallSender::Owner,
      [](PlayerManager_2& a, const RealtimeArgs& args, const MessageInfo&) {
        std::string name;
        float value = 0.0f;
@@ -160,7 +142,7 @@ const std::array<CallEntry, 17> kCalls{{
        if (PlayerAnimator* animator = a.GetComponent<PlayerAnimator>()) animator->SetFloat(name, value);
        return true;
      }},
-    {"CrossFade", From::Owner,
+    {"CrossFade", CallSender::Owner,
      [](PlayerManager_2& a, const RealtimeArgs& args, const MessageInfo&) {
        std::string state;
        float seconds = 0.0f;
@@ -168,35 +150,27 @@ const std::array<CallEntry, 17> kCalls{{
        if (PlayerAnimator* animator = a.GetComponent<PlayerAnimator>()) animator->CrossFade(state, seconds);
        return true;
      }},
-    {"StartAnimation", From::Owner,
+    {"StartAnimation", CallSender::Owner,
      [](PlayerManager_2& a, const RealtimeArgs& args, const MessageInfo&) {
        std::string emote;
        if (!Arg(args, 0, emote)) return false;
        if (PlayerEmotionController* emotions = a.GetComponent<PlayerEmotionController>()) emotions->StartAnimation(emote);
        return true;
      }},
-    {"ChangeSkinRemote", From::Owner,
+    {"ChangeSkinRemote", CallSender::Owner,
      [](PlayerManager_2& a, const RealtimeArgs&, const MessageInfo&) {
        if (PlayerInit* init = a.GetComponent<PlayerInit>()) init->ChangeSkinRemote();
        return true;
      }},
     // Freezing is played by its own component (not built yet); the avatar accepts its calls
     // so that a sender's message is never an unknown call.
-    {"StartFreeze", From::Anyone,
+    {"StartFreeze", CallSender::Anyone,
      [](PlayerManager_2&, const RealtimeArgs& args, const MessageInfo&) {
        float power = 0.0f, seconds = 0.0f;
        return Arg(args, 0, power) && Arg(args, 1, seconds);
      }},
-    {"StopFreeze", From::Anyone, [](PlayerManager_2&, const RealtimeArgs&, const MessageInfo&) { return true; }},
+    {"StopFreeze", CallSender::Anyone, [](PlayerManager_2&, const RealtimeArgs&, const MessageInfo&) { return true; }},
 }};
-
-bool SenderAllowed(const PlayerManager_2& avatar, From from, const MessageInfo& info) {
-  if (from == From::Anyone) return true;
-  if (!info.sender) return false;
-  if (from == From::Master) return info.sender->IsMasterClient();
-  const platform::NetworkView* view = avatar.View();
-  return view && info.sender->ActorNumber() == view->OwnerActorNumber();
-}
 
 void RefreshHealthBar() {
   if (HPBar::OnUpdateHPBar) HPBar::OnUpdateHPBar();
@@ -211,20 +185,12 @@ bool Online(const PlayerManager_2& avatar) {
 
 }  // namespace
 
+std::vector<RemoteCallRule> PlayerManager_2CallRules() { return RemoteCalls::Rules(kCalls); }
+
+std::vector<RemoteCallRule> PlayerManager_2::CallRules() { return PlayerManager_2CallRules(); }
+
 void PlayerManager_2::RegisterCalls() {
-  if (!View()) return;
-  for (const CallEntry& entry : kCalls) {
-    RegisterCall(entry.name, [this, &entry](const RealtimeArgs& args, const MessageInfo& info) {
-      if (!SenderAllowed(*this, entry.from, info)) {
-        platform::Log::Warning("PlayerManager_2: \"{}\" from actor {} refused", entry.name,
-                               info.sender ? info.sender->ActorNumber() : 0);
-        return;
-      }
-      if (!entry.handle(*this, args, info)) {
-        platform::Log::Warning("PlayerManager_2: \"{}\" with unreadable arguments dropped", entry.name);
-      }
-    });
-  }
+  if (platform::NetworkView* view = View()) RemoteCalls::Bind(*view, *this, "PlayerManager_2", kCalls);
 }
 
 bool PlayerManager_2::Networked() const { return Online(*this); }

@@ -7,7 +7,7 @@
 
 #include "platform/random/Random.h"
 #include "platform/services/Services.h"
-#include "social/GPGManager.h"
+#include "tasks/GPGManager.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/CoreReset.h"
 #include "core/DebugZK.h"
 #include "core/GlobalVariables.h"
 #include "combat/weapons/WeaponModelsLoader.h"
+#include "core/RemoteCalls.h"
 #include "match/battleroyale/BattleRoyaleBoxes.h"
 #include "match/battleroyale/PickupHolder.h"
 #include "platform/data/Json.h"
@@ -27,8 +27,6 @@ constexpr size_t kWireSize = 10;
 constexpr size_t kMaxPackText = SceneObjectInstantiater::MaxPackEntries * 96;
 const char* const kPackMapName = "BattleRoyale1";
 
-const bool registered = CoreReset::Register(&SceneObjectInstantiater::ResetForTests);
-
 void PutBigEndian(std::vector<uint8_t>& out, uint32_t value, int bytes) {
   for (int i = bytes - 1; i >= 0; --i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
 }
@@ -45,12 +43,6 @@ void SetLayerRecursively(platform::GameObject& root, int layer) {
   for (int i = 0; i < self.ChildCount(); ++i) SetLayerRecursively(self.GetChild(i)->GetGameObject(), layer);
 }
 
-template <typename T>
-std::optional<T> Arg(const platform::RealtimeArgs& args, size_t index) {
-  if (index >= args.size()) return std::nullopt;
-  const T* value = args[index].TryGet<T>();
-  return value ? std::optional<T>(*value) : std::nullopt;
-}
 
 }  // namespace
 
@@ -106,9 +98,26 @@ void SceneObjectInstantiater::ResetForTests() {
 
 void SceneObjectInstantiater::Awake() {
   Instance = this;
-  RegisterCall("CreateOnOthers", [this](const auto& args, const auto& info) { OnCreateCall(args, info); });
-  RegisterCall("DestroyOnOthers", [this](const auto& args, const auto& info) { OnDestroyCall(args, info); });
-  RegisterCall("DataPreparedToLoad", [this](const auto& args, const auto& info) { OnPackCall(args, info); });
+  // Every client places and removes its share of the scene objects; the loot pack is taken
+  // only from the drawer whose turn it is (checked by DataPreparedToLoad).
+  static const std::array<RemoteCall<SceneObjectInstantiater>, 3> kCalls{{
+      {"CreateOnOthers", CallSender::Anyone,
+       [](SceneObjectInstantiater& self, const platform::RealtimeArgs& args, const platform::MessageInfo& info) {
+         self.OnCreateCall(args, info);
+         return true;
+       }},
+      {"DestroyOnOthers", CallSender::Anyone,
+       [](SceneObjectInstantiater& self, const platform::RealtimeArgs& args, const platform::MessageInfo& info) {
+         self.OnDestroyCall(args, info);
+         return true;
+       }},
+      {"DataPreparedToLoad", CallSender::Anyone,
+       [](SceneObjectInstantiater& self, const platform::RealtimeArgs& args, const platform::MessageInfo& info) {
+         self.OnPackCall(args, info);
+         return true;
+       }},
+  }};
+  if (platform::NetworkView* view = View()) RemoteCalls::Bind(*view, *this, "SceneObjectInstantiater", kCalls);
 }
 
 platform::RealtimeClient& SceneObjectInstantiater::Client() const {

@@ -3,15 +3,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/CoreReset.h"
 #include "core/extensions/ListExtender.h"
 #include "platform/realtime/Realtime.h"
 #include "platform/resource/Resources.h"
 #include "rooms/ModeController.h"
-
-namespace {
-const bool registered = CoreReset::Register(&SceneObjectPlacer::ResetForTests);
-}  // namespace
 
 void SceneObjectPlacer::ResetForTests() {
   listPickups.clear();

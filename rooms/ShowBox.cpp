@@ -1,13 +1,8 @@
 #include "rooms/ShowBox.h"
 
-#include "core/CoreReset.h"
 #include "core/DebugZK.h"
 #include "match/BattleRoyaleObject.h"
 #include "rooms/SceneObjectInstantiater.h"
-
-namespace {
-const bool registered = CoreReset::Register(&ShowBox::ResetForTests);
-}  // namespace
 
 void ShowBox::Awake() {
   SceneObjectInstantiater::createResource += {this, &ShowBox::Draw};

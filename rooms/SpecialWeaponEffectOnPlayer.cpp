@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/RemoteCalls.h"
 #include "core/QuelYielders.h"
 #include "platform/log/Log.h"
 #include "rooms/PlayerManager_2.h"
@@ -10,14 +11,6 @@
 
 namespace {
 
-template <typename T>
-bool Arg(const platform::RealtimeArgs& args, size_t index, T& out) {
-  if (index >= args.size()) return false;
-  const T* value = args[index].TryGet<T>();
-  if (!value) return false;
-  out = *value;
-  return true;
-}
 
 }  // namespace
 
@@ -25,18 +18,23 @@ void SpecialWeaponEffectOnPlayer::Awake() {
   myPM = platform::Ref<PlayerManager_2>(GetComponent<PlayerManager_2>());
   if (!View()) return;
   // The speed is the own player's: a copy of another player's avatar must not freeze it.
-  RegisterCall("StartFreeze", [this](const platform::RealtimeArgs& args, const platform::MessageInfo&) {
-    float power = 0.0f;
-    float seconds = 0.0f;
-    if (!Arg(args, 0, power) || !Arg(args, 1, seconds) || !std::isfinite(seconds) || seconds < 0.0f) {
-      platform::Log::Warning("SpecialWeaponEffectOnPlayer: \"StartFreeze\" with unreadable arguments dropped");
-      return;
-    }
-    if (IsMine()) StartFreeze(power, seconds);
-  });
-  RegisterCall("StopFreeze", [this](const platform::RealtimeArgs&, const platform::MessageInfo&) {
-    if (IsMine()) StopFreeze();
-  });
+  // Whoever hit the avatar with a freezing weapon sends these.
+  static const std::array<RemoteCall<SpecialWeaponEffectOnPlayer>, 2> kCalls{{
+      {"StartFreeze", CallSender::Anyone,
+       [](SpecialWeaponEffectOnPlayer& self, const platform::RealtimeArgs& args, const platform::MessageInfo&) {
+         float power = 0.0f;
+         float seconds = 0.0f;
+         if (!Arg(args, 0, power) || !Arg(args, 1, seconds) || !std::isfinite(seconds) || seconds < 0.0f) return false;
+         if (self.IsMine()) self.StartFreeze(power, seconds);
+         return true;
+       }},
+      {"StopFreeze", CallSender::Anyone,
+       [](SpecialWeaponEffectOnPlayer& self, const platform::RealtimeArgs&, const platform::MessageInfo&) {
+         if (self.IsMine()) self.StopFreeze();
+         return true;
+       }},
+  }};
+  RemoteCalls::Bind(*View(), *this, "SpecialWeaponEffectOnPlayer", kCalls);
 }
 
 void SpecialWeaponEffectOnPlayer::StartFreeze(float /*power*/, float seconds) { StartTask(Freeze(seconds)); }

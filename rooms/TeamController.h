@@ -4,7 +4,6 @@
 // emptied whenever the garage scene has loaded while it lives. Main thread only.
 #include <vector>
 
-#include "core/CoreReset.h"
 #include "platform/object/GameObject.h"
 
 class TargetableObject;
@@ -32,5 +31,4 @@ class TeamController : public platform::Component {
 
   static inline std::vector<TargetableObject*> targets;
   static inline std::vector<TargetableObject*> enemies;
-  static inline const bool registered = CoreReset::Register(&ResetForTests);
 };

@@ -6,7 +6,6 @@
 #include <mutex>
 #include <thread>
 
-#include "core/CoreReset.h"
 #include "platform/log/Log.h"
 #include "platform/realtime/Realtime.h"
 
@@ -31,8 +30,6 @@ State& S() {
   static State state;
   return state;
 }
-
-const bool registered = CoreReset::Register(&WatchDog::ResetForTests);
 
 // One second of the countdown, started afresh whenever the watch is re-armed (its count is
 // then 0 again); a disarm is noticed at the end of the second. False when the thread must

@@ -1,7 +1,5 @@
 #include <string>
 
-#include "bots/BotsModule.h"
-#include "core/LocalizationDownloader.h"
 #include "platform/resource/Resources.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneObjects.h"
@@ -21,13 +19,11 @@ void BuildNoInternetMenu(platform::GameObject& root) {
 }  // namespace
 
 void RegisterGameResources() {
-  LocalizationDownloader::RegisterBuiltInTexts();
   platform::Resources::RegisterTemplate(std::string(PingController::PREFAB_MESSAGE_PATH), BuildNoInternetMenu);
   RegisterCapturePointResources();
   RegisterModePanels();
   RegisterBattleRoyalePanel();
   RegisterRoyaleFinishPanel();
-  BotsModule::Register();
 }
 
 }  // namespace GameScenes

@@ -1,7 +1,7 @@
 #pragma once
-// Every scene of the game, registered by name and build index, with the built-in resources
-// their code loads. The client calls RegisterGameScenes() once after the engine is reset
-// and then loads "Start".
+// Every scene of the game by name and build index, with the built-in resources their code
+// loads; ScenesModule hands them to the composition root, which registers them at the start
+// of every run before the client loads "Start".
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,8 +22,7 @@ inline constexpr int TrainingIndex = 4;
 // The map scenes follow, in the order they are registered.
 inline constexpr int FirstMapIndex = 5;
 
-void RegisterGameScenes();
-// The built-in texts and object templates (part of RegisterGameScenes).
+// The scenes' own object templates and HUD panels.
 void RegisterGameResources();
 // The capture-point mode's templates, and its objects on a map with a capture point.
 void RegisterCapturePointResources();
@@ -38,9 +37,9 @@ void AddCapturePointStuff(const platform::Scene& map);
 // when the minimap asks for it.
 void RegisterMinimapPicture(const platform::Scene& map);
 // A battle scene for every map named (the keys of the game data's map catalogue, which are
-// the maps' scene names) that has no scene yet; RegisterGameScenes registers the maps the
-// client knows by name, and the game-data step calls the catalogue form once it has read
-// the catalogue, so that a map added to the game data gets its scene too.
+// the maps' scene names) that has no scene yet; the module registers the maps the client
+// knows by name, and the game-data step calls the catalogue form once it has read the
+// catalogue, so that a map added to the game data gets its scene too.
 void RegisterMapScenes(std::span<const std::string> sceneNames);
 void RegisterMapScenesFromCatalog();
 

@@ -6,6 +6,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/SceneObjects.h"
 #include "server/PingController.h"
+#include "social/ChatController.h"
 #include "platform/ui/TweenPosition.h"
 #include "platform/ui/UILabel.h"
 #include "ui/GlobalMessage.h"
@@ -81,6 +82,9 @@ void BuildGaragePlayer(platform::Scene&) {
   platform::GameObject* menu = CreateChild(root, "MenuController");
   platform::GameObject* container = CreateChild(menu, MenuController::ContainerName);
   menu->AddComponent<MenuController>()->Container = platform::Ref<platform::GameObject>(container);
+  // The chat connection; it moves itself to the scene root and outlives the garage while a
+  // party needs it.
+  CreateChild(nullptr, "ChatController")->AddComponent<ChatController>();
 }
 
 }  // namespace GameScenes

@@ -13,9 +13,17 @@
      Where C++ needs another subsystem's type whole in a header (a base class, a member held
      by value, a call from a template), the pair is listed in WHOLE with its reason.
 
+  4. Direction, in every file of a game folder (.h and .cpp): a folder includes only folders
+     below it in FOLDER_ORDER (the README's layout gives the order and why), vocabulary and
+     core's building blocks excepted. What broke the rule when the check came is listed, with
+     its reason, in scripts/include_exceptions.txt; that list may only shrink: an entry that
+     no longer matches an include fails the check too, so that a fixed include leaves it.
+
 A new cross-subsystem include in a header fails the check: declare the type instead, or, if
-the header really is vocabulary, add it to VOCABULARY. Run from anywhere; exit status 1 on a
-violation. scripts/test.sh runs it before the build.
+the header really is vocabulary, add it to VOCABULARY. A new upward include fails too: move
+the call to the higher folder (its module can hand the lower one a hook), or pass the value
+down. Run from anywhere; exit status 1 on a violation. scripts/test.sh runs it before the
+build.
 """
 import pathlib
 import re
@@ -24,6 +32,16 @@ import sys
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 SUBSYSTEMS = {"core", "server", "rooms", "combat", "match", "ui", "bots", "builder", "shop",
               "rewards", "tasks", "social", "ads", "scenes"}
+# Lowest first: a folder may include the folders before it. Above core's building blocks sit
+# the side subsystems, below the folders their operations are called from (tasks, ads,
+# builder, rewards: called from the game server's user data, the menus and the match); then
+# the game server's client; the chat and friends, which speak through it; the bots (the avatars the room and the weapons meet); the room and
+# its avatar; the shop (opened from the menus); the menus and the HUD, which the weapons and
+# the match drive; the weapons; the match modes; and on top the scenes, which build every
+# folder's objects.
+FOLDER_ORDER = ["core", "tasks", "ads", "builder", "rewards", "server", "social", "bots", "rooms", "shop", "ui",
+                "combat", "match", "scenes"]
+EXCEPTIONS_FILE = pathlib.Path(__file__).resolve().parent / "include_exceptions.txt"
 
 # Enumerations, records and constant lists: what subsystems name each other's data by.
 VOCABULARY = {
@@ -41,6 +59,7 @@ VOCABULARY = {
     "server/CurrencyType.h",
     "server/ServerNumberAsp.h",
     "server/library/BuildedMapData.h",
+    "server/library/account/FriendFat.h",
     "server/library/Language.h",
     "server/library/Store.h",
     "server/storage.h",
@@ -57,9 +76,14 @@ VOCABULARY = {
 }
 
 # core's building blocks: the reset of every static hub, singletons, events, the record of
-# stand-in calls, compile-time type and enumeration names, and the shared item-data facade.
+# stand-in calls, compile-time type and enumeration names, the shared item-data facade, the
+# start-up step every subsystem's steps derive from, the modules' interface and the
+# remote-call table form.
 BASE = {
     "core/CoreReset.h",
+    "core/GameModules.h",
+    "core/RemoteCalls.h",
+    "core/startup/GameStep.h",
     "core/EnumNames.h",
     "core/EventHandler.h",
     "core/ItemLines.h",
@@ -72,7 +96,6 @@ BASE = {
 
 # (header, included): needed whole, and why.
 WHOLE = {
-    ("ads/FirebaseAnalyticsEventManager.h", "core/startup/GameStep.h"): "names a nested enumeration",
     ("core/DateManager.h", "rewards/QuelBaff.h"): "member held by value",
     ("rooms/CrossPlatformInput.h", "ui/ActionButton.h"): "names a nested enumeration",
     ("rooms/MobileMoveController.h", "ui/ActionButton.h"): "names a nested enumeration",
@@ -81,6 +104,8 @@ WHOLE = {
     ("match/CraftPanel.h", "ui/menu/MenuBase.h"): "base class",
     ("rooms/SpecialDamageGetter.h", "combat/damage/DamageGetter.h"): "base class",
     ("bots/training/PFT_DamageGetter.h", "combat/damage/DamageGetter.h"): "base class",
+    ("bots/BotController.h", "combat/ArmorWearer.h"): "base class",
+    ("bots/BotWeapon.h", "combat/Weapon.h"): "base class",
     ("rewards/ShardCurrency.h", "server/userdata/currency/Currency.h"): "base class",
     ("rewards/ShardCurrency.h", "server/userdata/NetworkReachability.h"): "called from an inline override",
     ("server/userdata/UserUpgradableItems.h", "tasks/SoftTaskController.h"): "called from a template",
@@ -107,8 +132,51 @@ def sources(folder, suffixes=(".h", ".cpp")):
     return sorted(p for p in base.rglob("*") if p.suffix in suffixes and p.is_file()) if base.is_dir() else []
 
 
+def read_exceptions():
+    """(file, included) pairs, each under a "# reason" line of its group."""
+    pairs = {}
+    reason = None
+    for number, line in enumerate(EXCEPTIONS_FILE.read_text(encoding="utf-8").splitlines(), 1):
+        line = line.strip()
+        if not line:
+            continue
+        if line.startswith("#"):
+            reason = line.lstrip("# ").strip()
+            continue
+        parts = line.split()
+        if len(parts) != 2 or not reason:
+            raise SystemExit(f"{EXCEPTIONS_FILE.name}:{number}: expected 'file included' under a '# reason' line")
+        pairs[(parts[0], parts[1])] = reason
+    return pairs
+
+
+def upward_includes():
+    """Every include of a higher game folder that is not vocabulary, as (file, included)."""
+    rank = {folder: n for n, folder in enumerate(FOLDER_ORDER)}
+    found = []
+    for folder in FOLDER_ORDER:
+        for file in sources(folder):
+            path = file.relative_to(ROOT).as_posix()
+            for name in includes(file):
+                target = top(name)
+                if target not in rank or rank[target] <= rank[folder]:
+                    continue
+                if name in VOCABULARY or name in BASE:
+                    continue
+                found.append((path, name))
+    return found
+
+
 def main():
     errors = []
+    exceptions = read_exceptions()
+    upward = upward_includes()
+    for path, name in upward:
+        if (path, name) not in exceptions:
+            errors.append(f"{path}: includes {name}: a higher folder (order: {' < '.join(FOLDER_ORDER)}); move the "
+                          "call up or hand the lower folder a hook through the module")
+    for path, name in sorted(set(exceptions) - set(upward)):
+        errors.append(f"{EXCEPTIONS_FILE.name}: {path} -> {name} no longer includes upward: remove the entry")
     for file in sources("platform"):
         for name in includes(file):
             if top(name) != "platform":

@@ -13,6 +13,7 @@ PACKAGES=(
   libcurl4-openssl-dev libcpp-httplib-dev libenet-dev
   libcli11-dev libdeflate-dev
   libbullet-dev librecast-dev libopenal-dev libmicrohttpd-dev
+  libstrophe-dev prosody
   libcairo2-dev libfontconfig-dev fonts-dejavu-core
 )
 

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "core/CoreReset.h"
 #include "core/EnumNames.h"
 #include "platform/app/Application.h"
 #include "platform/data/Guid.h"
@@ -11,17 +10,11 @@
 #include "server/TestParams.h"
 #include "server/poki/PokiLoginData.h"
 #include "server/library/Settings.h"
-#include "social/GPGManager.h"
+#include "tasks/GPGManager.h"
 #include "tasks/SocialServicesConnection.h"
 
 using Vantor::Enums::Platform;
 using Vantor::Enums::Store;
-
-namespace {
-
-const bool registered = CoreReset::Register(&TestParams::ResetForTests);
-
-}  // namespace
 
 std::string AccountHelper::Login::ToString() const {
   return fmt::format("OuterID:{} Platform:{} DeviceID:{}", OuterID,

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/CoreReset.h"
 #include "platform/log/Log.h"
 #include "platform/time/Time.h"
 #include "server/SystemHostLookup.h"
@@ -35,8 +34,6 @@ void Report(bool resolved) {
   for (const auto &record : state.waiting) record->isDone = resolved;
   state.waiting.clear();
 }
-
-const bool registered = CoreReset::Register(&HostNameProbe::ResetForTests);
 
 }  // namespace
 

@@ -1,17 +1,10 @@
 #include "server/PingController.h"
 
-#include "core/CoreReset.h"
 #include "core/GlobalVariables.h"
 #include "core/loading/ObjectLoader.h"
 #include "core/PropManager.h"
 #include "platform/log/Log.h"
 #include "platform/time/Time.h"
-
-namespace {
-
-const bool registered = CoreReset::Register(&PingController::ResetForTests);
-
-}  // namespace
 
 void PingController::Start() { StartTask(CheckConnection()); }
 

@@ -13,8 +13,6 @@ namespace {
 
 using DAL::Transport::DataTransportTask;
 
-const bool registered = CoreReset::Register(&PostponeController::ResetForTests);
-
 }  // namespace
 
 uint64_t PostponeController::AddToTaskToSync(const DataTransportTask& task, std::optional<int64_t> account) {

@@ -1,13 +1,10 @@
 #include "server/ServerConfigHelper.h"
 
-#include "core/CoreReset.h"
 #include "core/PropManager.h"
 #include "platform/log/Log.h"
 #include "server/library/Settings.h"
 
 namespace {
-
-const bool registered = CoreReset::Register(&ServerConfigHelper::ResetForTests);
 
 std::string &StoredConfigRoot() {
   static std::string root(ServerConfigHelper::CONFIG_ROOT);

@@ -3,7 +3,6 @@
 // messages are counted with the last pair of actor numbers.
 #include <string>
 
-#include "core/CoreReset.h"
 #include "platform/realtime/RealtimePlayer.h"
 
 class AppChatSendingController {
@@ -28,5 +27,4 @@ class AppChatSendingController {
     lastEvent = eventName;
   }
   static void ResetForTests() { Instance() = AppChatSendingController(); }
-  static inline const bool registered = CoreReset::Register(&ResetForTests);
 };

@@ -5,6 +5,8 @@
 
 class ChatCustomization {
  public:
+  // The chosen text style item id; 0 for none.
+  static inline int TextId = 0;
   // Builds the catalog from the game data; called once the game data is loaded.
   static void GetCustomization() { ServiceCallLog::Record("ChatCustomization.GetCustomization"); }
   // The owned chat item sets and the chosen text colour.

@@ -22,6 +22,28 @@ class GroupController : public Singleton<GroupController> {
   // Tells every other member that the leader goes to the garage; recorded until parties exist.
   void LeaderGoesGarage() { ServiceCallLog::Record("GroupController.LeaderGoesGarage"); }
 
+  // The chat protocol's party messages; least forms until parties are built (the player stays
+  // solo, so nothing but the record changes).
+  std::vector<std::string> sendedInvites;  // user ids invited, no answer yet
+  void DropGroup() { ServiceCallLog::Record("GroupController.DropGroup"); }
+  void CheckGroupState() { ServiceCallLog::Record("GroupController.CheckGroupState"); }
+  void ProceedInvite(const std::string& sender, const std::string& party) {
+    ServiceCallLog::Record("GroupController.ProceedInvite", sender, party);
+  }
+  bool CanJoinUs(const std::string& /*userId*/) const { return false; }
+  void AddOrReplace(const std::string& sender, const std::string& member) {
+    ServiceCallLog::Record("GroupController.AddOrReplace", sender, member);
+  }
+  void RemoveMemberLocally(const std::string& userId) {
+    ServiceCallLog::Record("GroupController.RemoveMemberLocally", userId);
+  }
+  void UpdateGroup(const std::string& sender, const std::string& party) {
+    ServiceCallLog::Record("GroupController.UpdateGroup", sender, party);
+  }
+  // The party view's search for the leader's room after the leader started a match.
+  void StartFindingLeader(int gameMode) { ServiceCallLog::Record("GroupController.StartFindingLeader", gameMode); }
+  void RaiseGroupUpdated() { ServiceCallLog::Record("GroupController.onGroupUpdated"); }
+
   // The own level until the profile is built; read by GetHighestPlayerLevel.
   int ownLevel = 1;
 };

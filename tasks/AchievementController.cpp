@@ -1,7 +1,5 @@
 #include "tasks/AchievementController.h"
 
-#include "core/CoreReset.h"
-
 void AchievementController::Initialize() { initialized = true; }
 
 void AchievementController::UnlockAchievement(AchievementType type) {
@@ -9,6 +7,3 @@ void AchievementController::UnlockAchievement(AchievementType type) {
   if (index < unlocks.size()) ++unlocks[index];
 }
 
-namespace {
-const bool registeredAchievementController = CoreReset::Register(&AchievementController::ResetForTests);
-}

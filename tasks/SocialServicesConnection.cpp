@@ -2,12 +2,7 @@
 
 #include <utility>
 
-#include "core/CoreReset.h"
 #include "platform/services/GamesService.h"
-
-namespace {
-const bool registered = CoreReset::Register(&SocialServicesConnection::ResetForTests);
-}  // namespace
 
 void SocialServicesConnection::Connect() {
   platform::GamesService::SignIn([](bool success) {

@@ -2,14 +2,11 @@
 
 #include <map>
 
-#include "core/CoreReset.h"
-
 namespace {
 std::map<SoftTask::Type, SoftTaskController::Progress>& Reported() {
   static std::map<SoftTask::Type, SoftTaskController::Progress> reported;
   return reported;
 }
-const bool registeredSoftTaskController = CoreReset::Register(&SoftTaskController::ResetForTests);
 }  // namespace
 
 void SoftTaskController::ProgressTask(SoftTask::Type type, int32_t amount, const std::vector<std::any>& extra) {

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/CoreReset.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 #include "platform/realtime/RealtimePlayer.h"
@@ -44,7 +43,6 @@ class ChangeCameraNames : public platform::Component {
   // The resource "Name" as the battle scene uses it: a plate and its NameController.
   static void RegisterNameResource();
   static void ResetForTests() { instance = {}; }
-  static inline const bool registered = CoreReset::Register(&ResetForTests);
 
  protected:
   void Awake() override;

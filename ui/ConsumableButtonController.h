@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "core/CoreReset.h"
 #include "platform/object/Component.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
@@ -67,5 +66,4 @@ class ConsumableButtonController : public platform::Component {
   void OnBroadcastString(const std::string& message);
 
   bool subscribed_ = false;
-  static inline const bool registered = CoreReset::Register(&ResetForTests);
 };

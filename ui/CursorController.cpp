@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "core/CoreReset.h"
 #include "match/BattleController.h"
 #include "platform/input/Input.h"
 #include "rooms/ModeController.h"
@@ -11,7 +10,6 @@
 #include "ui/MenuController.h"
 
 namespace {
-const bool registered = CoreReset::Register(&CursorController::ResetForTests);
 
 constexpr std::array<std::string_view, 4> kSpecialScenes{"GaragePlayer", "DevConsole", "KickScene", "App"};
 }  // namespace

@@ -4,7 +4,6 @@
 // component is enabled only while the list is open.
 #include <string>
 
-#include "core/CoreReset.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 
@@ -39,7 +38,6 @@ class EmotionController : public platform::Component {
   void UpdateEmotions();
 
   static void ResetForTests() { instance = {}; }
-  static inline const bool registered = CoreReset::Register(&ResetForTests);
 
  protected:
   void Awake() override;

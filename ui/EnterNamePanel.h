@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/CoreReset.h"
 #include "core/ServiceCallLog.h"
 #include "ui/MenuEvents.h"
 #include "ui/menu/MenuBase.h"
@@ -27,7 +26,6 @@ class EnterNamePanel : public MenuBase {
   static bool Submit(std::string_view typed);
 
   static void ResetForTests() { isOpen = false; }
-  static inline const bool registered = CoreReset::Register(&ResetForTests);
 
   MenuType Type() const override { return MenuType::EnterName; }
 

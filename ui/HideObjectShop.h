@@ -4,7 +4,6 @@
 // actual one on the first start.
 #include <glm/vec3.hpp>
 
-#include "core/CoreReset.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 
@@ -29,7 +28,6 @@ class HideObjectShop : public platform::Component {
   glm::vec3 myPosWorld{0.0f};
 
   static void ResetForTests() { cameraConvert = {}; }
-  static inline const bool registered = CoreReset::Register(&ResetForTests);
 
  protected:
   void Start() override;

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/CoreReset.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 
@@ -29,7 +28,6 @@ class InfoHP : public platform::Component {
   static std::string HealthText();
 
   static void ResetForTests();
-  static inline const bool registered = CoreReset::Register(&ResetForTests);
 
  protected:
   void Awake() override;

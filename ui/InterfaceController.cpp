@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <random>
 
-#include "core/CoreReset.h"
 #include "core/Events.h"
 #include "core/GlobalVariables.h"
 #include "platform/log/Log.h"
@@ -20,7 +19,6 @@ platform::Ref<InterfaceController>& Stored() {
   static platform::Ref<InterfaceController> hud;
   return hud;
 }
-const bool registered = CoreReset::Register(&InterfaceController::ResetForTests);
 constexpr glm::vec3 kOffCentre{-60.0f, -40.0f, 0.0f};
 }  // namespace
 

@@ -46,7 +46,6 @@ class Inventory : public platform::Component {
   void ApplyEquippedWeapons();
 
   static void ResetForTests();
-  static inline const bool registered = CoreReset::Register(&ResetForTests);
 
  protected:
   void Awake() override;

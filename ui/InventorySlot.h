@@ -4,7 +4,6 @@
 // while enabled). onSelect carries the selected slot index to weapon and build slots alike.
 #include <string>
 
-#include "core/CoreReset.h"
 #include "core/EventHandler.h"
 #include "platform/object/Component.h"
 #include "platform/object/GameObject.h"
@@ -29,7 +28,6 @@ class InventorySlot : public platform::Component {
   static bool IsEmpty(int slot);
 
   static void ResetForTests() { onSelect.Reset(); }
-  static inline const bool registered = CoreReset::Register(&ResetForTests);
 
  protected:
   void OnEnable() override;

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
-#include "core/CoreReset.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/storage/Storage.h"
 #include "ui/KeyInputButton.h"
 
 namespace {
-const bool registered = CoreReset::Register(&KeyInputKeeper::ResetForTests);
 
 using platform::KeyCode;
 }  // namespace

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "builder/SoundPlayer.h"
-#include "core/CoreReset.h"
 #include "match/LevelController.h"
 #include "platform/ui/UILabel.h"
 #include "rewards/CurrencyLogCategory.h"
@@ -16,8 +15,6 @@
 #include "tasks/SoftTaskController.h"
 
 namespace {
-
-const bool registered = CoreReset::Register(&LevelUpPanel::ResetForTests);
 
 void SetText(const platform::Ref<platform::UILabel>& label, std::string text) {
   if (platform::UILabel* shown = label.Get()) shown->SetText(std::move(text));

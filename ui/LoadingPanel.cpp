@@ -3,16 +3,11 @@
 #include <any>
 #include <utility>
 
-#include "core/CoreReset.h"
 #include "core/ServiceCallLog.h"
 #include "platform/log/Log.h"
 #include "platform/ui/UIPanel.h"
 #include "ui/MenuController.h"
 #include "ui/MenuEvents.h"
-
-namespace {
-const bool registered = CoreReset::Register(&LoadingPanel::ResetForTests);
-}
 
 void LoadingPanel::Show(TypeLoading type, std::function<void()> onCancel) {
   ServiceCallLog::Record("LoadingPanel.Show", type);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "ads/AdsBannerDisplayer.h"
-#include "core/CoreReset.h"
 #include "core/Events.h"
 #include "match/ExpController.h"
 #include "platform/input/Input.h"
@@ -27,7 +26,6 @@
 #include "ui/menu/MenuData.h"
 
 namespace {
-const bool registered = CoreReset::Register(&MenuController::ResetForTests);
 constexpr const char* FinishBattleScene = "FinishBattle";
 }  // namespace
 

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "core/CoreReset.h"
 #include "core/ServiceCallLog.h"
 #include "ui/menu/MenuData.h"
 
@@ -32,6 +31,3 @@ void MenuEvents::ResetForTests() {
   OnCloseMenu.Reset();
 }
 
-namespace {
-const bool registeredMenuEvents = CoreReset::Register(&MenuEvents::ResetForTests);
-}

@@ -7,7 +7,6 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "builder/RenderPreviewMap.h"
-#include "core/CoreReset.h"
 #include "core/GlobalVariables.h"
 #include "core/PropManager.h"
 #include "match/battleroyale/BattleRoyaleController.h"
@@ -35,8 +34,6 @@
 #include "ui/MinimapPoint.h"
 
 namespace {
-
-const bool registered = CoreReset::Register(&MinimapController::ResetForTests);
 
 constexpr glm::vec4 CurrentCircleColour{0.8784314f, 0.64705884f, 1.0f, 1.0f};
 

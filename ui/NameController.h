@@ -2,7 +2,6 @@
 // When one overhead name tag shows. Every frame the plate follows its player's death, and
 // shows for team mates in team modes, for whoever the own aim ray rests on, and for everyone
 // while AlwaysSeeEnemies is on (a gun perk's reward); it goes away with its player.
-#include "core/CoreReset.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 
@@ -24,7 +23,6 @@ class NameController : public platform::Component {
   void Init(platform::GameObject& target);
 
   static void ResetForTests() { AlwaysSeeEnemies = false; }
-  static inline const bool registered = CoreReset::Register(&ResetForTests);
 
  protected:
   void Update() override;

@@ -1,7 +1,6 @@
 #pragma once
 // The match pause. Least form until the pause panel is built: the flag that weapons and other
 // per-frame code read, and the notifications of a change (the name tags hide while paused).
-#include "core/CoreReset.h"
 #include "core/EventHandler.h"
 
 class PauseController {
@@ -22,5 +21,4 @@ class PauseController {
     Paused.Reset();
     UnPaused.Reset();
   }
-  static inline const bool registered = CoreReset::Register(&ResetForTests);
 };

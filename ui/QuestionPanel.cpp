@@ -3,7 +3,6 @@
 #include <any>
 #include <utility>
 
-#include "core/CoreReset.h"
 #include "core/ServiceCallLog.h"
 #include "core/extensions/TransformExtender.h"
 #include "platform/log/Log.h"
@@ -72,6 +71,3 @@ const std::vector<QuestionPanel::Question>& QuestionPanel::Questions() { return 
 
 void QuestionPanel::ResetForTests() { Storage().clear(); }
 
-namespace {
-const bool registeredQuestionPanel = CoreReset::Register(&QuestionPanel::ResetForTests);
-}

@@ -2,13 +2,8 @@
 
 #include <limits>
 
-#include "core/CoreReset.h"
 #include "rooms/ModeController.h"
 #include "server/userdata/UserStatistic.h"
-
-namespace {
-const bool registered = CoreReset::Register(&WinCounter::ResetForTests);
-}
 
 void WinCounter::IncWinsCounter() {
   const GameMode mode = ModeController::Mode();

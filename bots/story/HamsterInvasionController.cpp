@@ -4,12 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "core/CoreReset.h"
-
 namespace StoryMode {
-namespace {
-const bool registered = CoreReset::Register(&HamsterInvasionController::ResetForTests);
-}  // namespace
 
 std::string HamsterInvasionController::GetTimeOfRound() {
   const long long seconds = std::isfinite(timeOfMatch) && timeOfMatch > 0 ? static_cast<long long>(timeOfMatch) : 0;

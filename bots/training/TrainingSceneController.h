@@ -2,7 +2,6 @@
 // The training level's controller. Least form until training is built: the entry question
 // is asked for real (a yes/no panel), yes loads the training scene and no finishes training at
 // once: the stage is finished, the training state is sent, and the garage loads.
-#include "core/CoreReset.h"
 
 class TrainingSceneController {
  public:
@@ -19,7 +18,6 @@ class TrainingSceneController {
   static int Finished() { return finished; }
 
   static void ResetForTests() { finished = 0; }
-  static inline const bool registered = CoreReset::Register(&ResetForTests);
 
  private:
   static inline int finished = 0;

@@ -3,7 +3,6 @@
 // stage is plain state that tests may set, taken from the profile's training state at Init.
 #include <cstdint>
 
-#include "core/CoreReset.h"
 #include "core/ServiceCallLog.h"
 
 namespace Training {
@@ -23,7 +22,6 @@ class Tutorial {
     stage = TrainingMainStage::None;
     IsEnterNameNeeded = false;
   }
-  static inline const bool registered = CoreReset::Register(&ResetForTests);
 };
 
 }  // namespace Training

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "combat/Ammo.h"
-#include "core/CoreReset.h"
 #include "core/DateManager.h"
 #include "core/Events.h"
 #include "core/GlobalVariables.h"
@@ -18,10 +17,6 @@
 #include "ui/Inventory.h"
 
 namespace Assets::Consumables {
-
-namespace {
-const bool registered = CoreReset::Register(&ConsumableWeaponController::ResetForTests);
-}  // namespace
 
 ConsumableWeaponController::ConsumableWeaponController(int numUse) : AbstractConsumableController(numUse) {
   _weaponLimitCount = PropManager::GetConfigInt("ConsumablesWeaponLimit", _weaponLimitCount);

@@ -11,8 +11,6 @@
 
 #include <glm/vec3.hpp>
 
-#include "core/CoreReset.h"
-
 struct PerkExplosionRequest {
   glm::vec3 point{0.0f};
   float damage = 0.0f;
@@ -29,5 +27,4 @@ class PerkExplosion {
 
   static bool Spawn(const PerkExplosionRequest& request) { return Detonate && Detonate(request); }
   static void ResetForTests() { Detonate = nullptr; }
-  static inline const bool registered = CoreReset::Register(&ResetForTests);
 };

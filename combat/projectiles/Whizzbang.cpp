@@ -8,7 +8,6 @@
 #include "combat/projectiles/DontGoThroughThings.h"
 #include "combat/projectiles/GrenadeActivation.h"
 #include "combat/projectiles/PhotonWhizzbang.h"
-#include "core/CoreReset.h"
 #include "core/loading/LevelLoader.h"
 #include "core/ObjectPool.h"
 #include "core/PropManager.h"
@@ -23,8 +22,6 @@
 #include "rooms/ModeController.h"
 
 namespace {
-
-const bool registered = CoreReset::Register(&Whizzbang::ResetForTests);
 
 uint32_t DefaultLayers() {
   return platform::LayerMask::GetMask({"Default", "Bot", "Player", "LocalPlayer", "IgnoreDetailGenerator", "Terrain"});

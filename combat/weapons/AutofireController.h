@@ -4,7 +4,6 @@
 // AutoFireDelay first; sniper weapons fire only scoped, after a charge shown as a HUD ring.
 // The switch is the player's own ("AutoFire" in protected local storage, default on) and is
 // read again at every own death. A battle-scene component; main thread only.
-#include "core/CoreReset.h"
 #include "platform/object/Component.h"
 #include "platform/task/Task.h"
 #include "platform/task/TaskHandle.h"
@@ -39,6 +38,4 @@ class AutofireController : public platform::Component {
   platform::Task RifleTimer();
   platform::Task SniperTimer();
   void Probe();
-
-  static inline const bool registered = CoreReset::Register(&ResetForTests);
 };

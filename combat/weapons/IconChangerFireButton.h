@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/CoreReset.h"
 #include "platform/object/Component.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
@@ -39,5 +38,4 @@ class IconChangerFireButton : public platform::Component {
 
  private:
   void DisableAll();
-  static inline const bool registered = CoreReset::Register(&ResetForTests);
 };

@@ -2,15 +2,12 @@
 
 #include <memory>
 
-#include "core/CoreReset.h"
-
 namespace {
 std::unique_ptr<platform::Random>& Generator() {
   static std::unique_ptr<platform::Random> generator;
   return generator;
 }
 
-const bool registered = CoreReset::Register(&ListExtender::ResetForTests);
 }  // namespace
 
 platform::Random& ListExtender::rng() {

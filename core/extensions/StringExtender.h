@@ -8,4 +8,7 @@ class StringExtender {
   // The text with every square-bracket tag removed: "[", one or more characters other than
   // "]", then "]" ("[FFFFFFFF]", "[-]"). An empty pair "[]" is not a tag and stays.
   static std::string CleanBBCode(std::string_view text);
+  // The UTF-8 text with its capitals made small: ASCII, Latin-1 and Cyrillic letters (the
+  // scripts of the game's languages that have a case); other characters are kept as they are.
+  static std::string ToLowerCase(std::string_view text);
 };

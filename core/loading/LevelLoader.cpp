@@ -1,6 +1,5 @@
 #include "core/loading/LevelLoader.h"
 
-#include "core/CoreReset.h"
 #include "core/DateManager.h"
 #include "platform/realtime/SharedRealtime.h"
 #include "platform/scene/SceneManager.h"
@@ -8,8 +7,6 @@
 #include "server/storage.h"
 
 namespace {
-
-const bool registered = CoreReset::Register(&LevelLoader::ResetForTests);
 
 constexpr float ActivationProgress = 0.9f;
 

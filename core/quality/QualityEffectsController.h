@@ -4,8 +4,6 @@
 // level (SetupObjectQualityEffects).
 #include <cstdint>
 
-#include "core/CoreReset.h"
-
 class QualityEffectsController {
  public:
   enum class QualityLevel : int32_t { Low = 0, Medium = 1, Hight = 2, VeryHight = 3 };
@@ -17,5 +15,4 @@ class QualityEffectsController {
   static void SetupFog(float low, float medium, float hight, float veryHight);
 
   static void ResetForTests() { currentQualityLevel = QualityLevel::Low; }
-  static inline const bool registered = CoreReset::Register(&ResetForTests);
 };

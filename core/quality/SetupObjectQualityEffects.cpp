@@ -6,8 +6,6 @@
 
 namespace {
 
-const bool registered = CoreReset::Register(&SetupObjectQualityEffects::ResetForTests);
-
 using QualityLevel = QualityEffectsController::QualityLevel;
 
 int LevelNumber() { return static_cast<int>(QualityEffectsController::currentQualityLevel); }

@@ -1,16 +1,7 @@
 #include "core/startup/DownloadGDECheckStep.h"
 
-#include "combat/ArmorController.h"
-#include "combat/ArmorResources.h"
-#include "combat/damage/HitFeedbackResources.h"
-#include "combat/projectiles/ProjectileResources.h"
-#include "combat/weapons/WeaponResources.h"
 #include "core/DownloadGDE.h"
-#include "rooms/SkinResources.h"
-#include "scenes/GameScenes.h"
-#include "server/userdata/Maps.h"
-#include "server/userdata/catalog/GameData.h"
-#include "social/ChatCustomization.h"
+#include "core/GameModules.h"
 
 DownloadGDECheckStep::DownloadGDECheckStep(int32_t stepNum) : self(std::make_shared<DownloadGDECheckStep*>(this)) {
   Name = StepName::DOWNLOAD_GDE;
@@ -32,17 +23,7 @@ void DownloadGDECheckStep::ProcessStep() {
 }
 
 void DownloadGDECheckStep::OnLoaded() {
-  Data::GameData::Init();
-  DataTransfer::Maps::GetMaps();
-  // A map the downloaded catalogue adds gets its battle scene like the built-in ones.
-  GameScenes::RegisterMapScenesFromCatalog();
-  // The weapon and armor models follow the catalogs just loaded.
-  WeaponResources::RegisterAll();
-  ProjectileResources::RegisterAll();
-  HitFeedbackResources::RegisterAll();
-  ArmorController::GetArmors();
-  ArmorResources::RegisterAll();
-  SkinResources::RegisterAll();
-  ChatCustomization::GetCustomization();
+  // The catalogue's readers, the scenes of the maps it adds and the models that follow it.
+  GameModules::Installed().GameDataLoaded();
   State = StartStepState::SUCCESS;
 }

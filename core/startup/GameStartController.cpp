@@ -7,28 +7,9 @@
 #include <fmt/format.h>
 
 #include "core/Defines.h"
+#include "core/GameModules.h"
 #include "core/GameSettings.h"
 #include "core/LanguageInitializer.h"
-#include "core/startup/AuthorizationASPStep.h"
-#include "core/startup/CatalogLoadStep.h"
-#include "core/startup/DownloadConfigStep.h"
-#include "core/startup/DownloadGDECheckStep.h"
-#include "core/startup/GdprStep.h"
-#include "core/startup/GetServerTimeStep.h"
-#include "core/startup/InitAdjustStep.h"
-#include "core/startup/InitAdsStep.h"
-#include "core/startup/InitAnalyticsStep.h"
-#include "core/startup/InitStartModeStep.h"
-#include "core/startup/InitUserStep.h"
-#include "core/startup/InternetCheckStep.h"
-#include "core/startup/LevelLoadStep.h"
-#include "core/startup/LoadNewsStep.h"
-#include "core/startup/LocalizationDownloadStep.h"
-#include "core/startup/PhotonInitStep.h"
-#include "core/startup/PokiInitStep.h"
-#include "core/startup/PrivacyPolicyStep.h"
-#include "core/startup/SyncBattleRoyaleStep.h"
-#include "core/startup/VersionCheckStep.h"
 #include "platform/app/Application.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/storage/Storage.h"
@@ -82,32 +63,14 @@ void GameStartController::Start() { BuildSteps(); }
 void GameStartController::Update() { driver.Update(); }
 
 void GameStartController::BuildSteps() {
-  platform::GameObject* noInternet = noInternetWindow.Get();
-  platform::GameObject* versionBlock = versionBlockWindow.Get();
+  GameModules::StepWindows windows;
+  windows.noInternet = noInternetWindow.Get();
+  windows.versionBlock = versionBlockWindow.Get();
   platform::Ref<GameStartController> self(this);
-  driver.AddStep(std::make_unique<InternetCheckStep>(1, noInternet));
-  driver.AddStep(std::make_unique<InitAnalyticsStep>(5));
-  driver.AddStep(std::make_unique<DownloadConfigStep>(10, versionBlock));
-  driver.AddStep(std::make_unique<PhotonInitStep>(13));
-  driver.AddStep(std::make_unique<PokiInitStep>(15));
-  driver.AddStep(std::make_unique<GetServerTimeStep>(20));
-  driver.AddStep(std::make_unique<DownloadGDECheckStep>(40));
-  driver.AddStep(std::make_unique<LocalizationDownloadStep>(50));
-  driver.AddStep(std::make_unique<VersionCheckStep>(60, versionBlock));
-  driver.AddStep(std::make_unique<AuthorizationASPStep>(85, [self] {
-    auto userId = DAL::Settings::UserId();
-    if (self && userId) self->SetPlayerIdLabel(userId.Value());
-  }));
-  driver.AddStep(std::make_unique<CatalogLoadStep>(87));
-  driver.AddStep(std::make_unique<InitUserStep>(95));
-  driver.AddStep(std::make_unique<GdprStep>(125));
-  driver.AddStep(std::make_unique<InitAdjustStep>(130));
-  driver.AddStep(std::make_unique<InitAdsStep>(140));
-  driver.AddStep(std::make_unique<SyncBattleRoyaleStep>(150));
-  driver.AddStep(std::make_unique<LoadNewsStep>(160));
-  driver.AddStep(std::make_unique<PrivacyPolicyStep>(165));
-  driver.AddStep(std::make_unique<InitStartModeStep>(170));
-  driver.AddStep(std::make_unique<LevelLoadStep>(200));
+  windows.showPlayerId = [self](int64_t playerId) {
+    if (self) self->SetPlayerIdLabel(playerId);
+  };
+  for (auto& step : GameModules::Installed().MakeSteps(windows)) driver.AddStep(std::move(step));
 }
 
 void GameStartController::SetPlayerIdLabel(int64_t playerId) {

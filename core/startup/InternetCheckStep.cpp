@@ -3,7 +3,6 @@
 #include <netdb.h>
 #include <sys/socket.h>
 
-#include "core/CoreReset.h"
 #include "core/startup/LoadingProgressBar.h"
 #include "core/startup/StepWindow.h"
 #include "platform/log/Log.h"
@@ -15,8 +14,6 @@ InternetCheckStep::Resolver& CurrentResolver() {
   static InternetCheckStep::Resolver resolver = &InternetCheckStep::SystemResolve;
   return resolver;
 }
-
-const bool registered = CoreReset::Register(&InternetCheckStep::ResetForTests);
 
 }  // namespace
 

@@ -2,13 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "core/CoreReset.h"
 #include "platform/random/Random.h"
 #include "platform/ui/Localization.h"
-
-namespace {
-const bool registered = CoreReset::Register(&LoadingProgressBar::ResetForTests);
-}
 
 void LoadingProgressBar::AddStep(int32_t stepNum) {
   int tip = platform::Random::Global().Range(0, static_cast<int>(loadingLocalizationKeys.size()));

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <limits>
 
-#include "core/CoreReset.h"
 #include "core/Events.h"
 #include "core/GlobalVariables.h"
 #include "core/PropManager.h"
@@ -35,8 +34,6 @@
 #include "ui/finish/FinishPanelBattleRoyale.h"
 
 namespace {
-
-const bool registered = CoreReset::Register(&BattleRoyaleController::ResetForTests);
 
 const char* StateName(BattleRoyaleController::PlayerState state) {
   switch (state) {

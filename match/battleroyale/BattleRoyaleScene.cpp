@@ -14,6 +14,7 @@
 #include "core/GlobalVariables.h"
 #include "core/PropManager.h"
 #include "core/QuelYielders.h"
+#include "core/RemoteCalls.h"
 #include "match/BattleRoyalePanel.h"
 #include "match/battleroyale/BattleRoyaleController.h"
 #include "match/battleroyale/BattleRoyaleTimer.h"
@@ -82,11 +83,15 @@ void BattleRoyaleScene::SetAvatarCollider(PlayerManager_2& avatar, bool on) {
 void BattleRoyaleScene::Awake() {
   instance = platform::Ref<BattleRoyaleScene>(this);
   Events::onMyPlayerDeath += {this, &BattleRoyaleScene::DeathPlayer};
-  RegisterCall("BRDisconected", [this](const platform::RealtimeArgs&, const platform::MessageInfo& info) {
-    // Only another client of this room ends the match here.
-    if (!info.sender) return;
-    BRDisconected();
-  });
+  // Any other client of this room that leaves the match ends it here.
+  static const std::array<RemoteCall<BattleRoyaleScene>, 1> kCalls{{
+      {"BRDisconected", CallSender::Anyone,
+       [](BattleRoyaleScene& scene, const platform::RealtimeArgs&, const platform::MessageInfo& info) {
+         if (info.sender) scene.BRDisconected();
+         return true;
+       }},
+  }};
+  if (platform::NetworkView* view = View()) RemoteCalls::Bind(*view, *this, "BattleRoyaleScene", kCalls);
 }
 
 void BattleRoyaleScene::OnDestroy() {

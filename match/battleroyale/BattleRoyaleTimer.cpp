@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/CoreReset.h"
 #include "core/Events.h"
 #include "core/PropManager.h"
 #include "core/QuelYielders.h"
@@ -24,8 +23,6 @@
 
 namespace BattleRoyale {
 namespace {
-
-const bool registered = CoreReset::Register(&BattleRoyaleTimer::ResetForTests);
 
 using State = StormController::StormState;
 

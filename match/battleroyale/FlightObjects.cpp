@@ -2,6 +2,7 @@
 
 #include "core/ObjectPool.h"
 #include "core/PropManager.h"
+#include "core/RemoteCalls.h"
 #include "match/battleroyale/FlightItems.h"
 #include "match/battleroyale/PlayerFlightController.h"
 #include "match/blueprints/BattleRoyaleEquipData.h"
@@ -57,16 +58,21 @@ void DestroyNetworked(platform::NetworkBehaviour& part) {
   }
 }
 
-// "NetworkDestroy" from another client: the master destroys the object only where the room
-// lets it (its owner has left); the call can never remove a present player's object.
-platform::NetworkView::CallHandler NetworkDestroyHandler(platform::GameObject& target) {
-  platform::Ref<platform::GameObject> object(&target);
-  return [object](const platform::RealtimeArgs&, const platform::MessageInfo& info) {
-    platform::NetworkView* view = info.view.Get();
-    auto client = view ? view->Client() : nullptr;
-    if (!object || !client || !client->IsMasterClient()) return;
-    client->Destroy(object.Get());
-  };
+// "NetworkDestroy" from another client (anyone may ask): the master destroys the object only
+// where the room lets it (its owner has left); the call can never remove a present player's
+// object.
+template <typename Part>
+bool OnNetworkDestroy(Part& part, const platform::RealtimeArgs&, const platform::MessageInfo& info) {
+  platform::NetworkView* view = info.view.Get();
+  auto client = view ? view->Client() : nullptr;
+  if (client && client->IsMasterClient()) client->Destroy(&part.GetGameObject());
+  return true;
+}
+
+template <typename Part>
+void BindNetworkDestroy(Part& part, const char* name) {
+  static const std::array<RemoteCall<Part>, 1> kCalls{{{Parashute::NETWORK_DESTROY, CallSender::Anyone, &OnNetworkDestroy<Part>}}};
+  if (platform::NetworkView* view = part.View()) RemoteCalls::Bind(*view, part, name, kCalls);
 }
 
 void SetFloatIfPresent(platform::Animator* anim, const char* name, float value) {
@@ -123,7 +129,7 @@ Parashute* Parashute::InstantiateOffline(std::string_view flierId, platform::Tra
 }
 
 void Parashute::Awake() {
-  RegisterCall(NETWORK_DESTROY, NetworkDestroyHandler(GetGameObject()));
+  BindNetworkDestroy(*this, "Parashute");
 }
 
 void Parashute::Start() {
@@ -215,7 +221,7 @@ platform::GameObject* TrailPlayer::InstantiateOfflineInGame(std::string_view tra
 }
 
 void TrailPlayer::Awake() {
-  RegisterCall(Parashute::NETWORK_DESTROY, NetworkDestroyHandler(GetGameObject()));
+  BindNetworkDestroy(*this, "TrailPlayer");
 }
 
 void TrailPlayer::Start() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/CoreReset.h"
 #include "core/PropManager.h"
 #include "match/BlueprintController.h"
 #include "match/battleroyale/BattleRoyaleController.h"
@@ -28,8 +27,6 @@
 
 namespace BattleRoyale {
 namespace {
-
-const bool registered = CoreReset::Register(&PlayerFlightController::ResetForTests);
 
 void SetMaxFallSpeed(PlayerManager_2& avatar, float speed) {
   if (platform::CharacterMotor* body = avatar.motor.body.Get()) body->maxFallSpeed = speed;

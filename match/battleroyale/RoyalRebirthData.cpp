@@ -2,14 +2,9 @@
 
 #include <algorithm>
 
-#include "core/CoreReset.h"
 #include "core/GetServerDateTime.h"
 #include "platform/log/Log.h"
 #include "server/library/legacy/api/BattleRoyaleAPI.h"
-
-namespace {
-const bool registered = CoreReset::Register(&RoyalRebirthData::ResetForTests);
-}  // namespace
 
 void RoyalRebirthData::SetAmount(int32_t value) {
   _amount = std::clamp(value, 0, 255);  // the server keeps it in a byte

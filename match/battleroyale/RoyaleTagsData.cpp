@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <climits>
 
-#include "core/CoreReset.h"
 #include "core/DateManager.h"
 #include "platform/log/Log.h"
 #include "server/library/legacy/api/BattleRoyaleAPI.h"
 
 namespace {
-const bool registered = CoreReset::Register(&RoyaleTagsData::ResetForTests);
 
 int32_t Clamped(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, 0, INT32_MAX)); }
 }  // namespace

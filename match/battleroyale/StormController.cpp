@@ -5,7 +5,6 @@
 
 #include <glm/geometric.hpp>
 
-#include "core/CoreReset.h"
 #include "core/GlobalVariables.h"
 #include "core/PropManager.h"
 #include "core/QuelYielders.h"
@@ -23,8 +22,6 @@
 
 namespace BattleRoyale {
 namespace {
-
-const bool registered = CoreReset::Register(&StormController::ResetForTests);
 
 bool StormRuns() {
   return StormController::stormState == StormController::StormState::WAITREDUCE ||

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "core/CoreReset.h"
 #include "match/BattleController.h"
 #include "match/battleroyale/BattleRoyaleController.h"
 #include "match/blueprints/BattleRoyaleResources.h"
@@ -12,7 +11,6 @@ std::unique_ptr<BattleRoyaleResources>& resources() {
   static std::unique_ptr<BattleRoyaleResources> value;
   return value;
 }
-const bool registered = CoreReset::Register(&BattleRoyaleCraftState::ResetForTests);
 }  // namespace
 
 bool BattleRoyaleCraftState::CraftTutorialActive() {

@@ -5,7 +5,6 @@
 #include <memory>
 #include <optional>
 
-#include "core/CoreReset.h"
 #include "core/PropManager.h"
 #include "match/BlueprintController.h"
 #include "platform/data/Json.h"
@@ -21,7 +20,6 @@ std::unique_ptr<BattleRoyaleEquipData>& instance() {
   static std::unique_ptr<BattleRoyaleEquipData> value;
   return value;
 }
-const bool registered = CoreReset::Register(&BattleRoyaleEquipData::ResetForTests);
 
 platform::KeyValueStore& Prefs() { return platform::Storage::Protected(); }
 

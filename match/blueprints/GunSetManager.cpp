@@ -7,7 +7,6 @@
 #include <fmt/format.h>
 
 #include "combat/Weapon.h"
-#include "core/CoreReset.h"
 #include "core/Events.h"
 #include "core/PropManager.h"
 #include "core/extensions/BrelkinExtensions.h"
@@ -33,7 +32,6 @@ std::unique_ptr<GunSetManager>& instance() {
   static std::unique_ptr<GunSetManager> value;
   return value;
 }
-const bool registered = CoreReset::Register(&GunSetManager::ResetForTests);
 
 platform::KeyValueStore& Prefs() { return platform::Storage::Protected(); }
 

@@ -1,6 +1,5 @@
 #include "match/modes/KillingInfo.h"
 
-#include "core/CoreReset.h"
 #include "core/GlobalVariables.h"
 #include "combat/Weapon.h"
 #include "combat/weapons/WeaponController.h"
@@ -14,7 +13,6 @@
 #include "tasks/SoftTaskController.h"
 
 namespace {
-const bool registered = CoreReset::Register(&KillingInfo::ResetForTests);
 
 constexpr const char* GrenadesType = "Grenades";
 

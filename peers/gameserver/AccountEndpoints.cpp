@@ -141,6 +141,17 @@ EndpointReply Enter(const EndpointRequest& request, UserDatabase& db) {
   return QLoginReply(kSuccess, *rows.front()[1]);
 }
 
+// For the other services (the room server's seats, the chat login): whether "token" is the
+// current token of "userId". The answer says no more than yes or no.
+EndpointReply CheckToken(const EndpointRequest& request, UserDatabase& db) {
+  auto userId = NumberField(request, "userId", 1, INT64_MAX);
+  if (Failed(userId)) return std::get<EndpointReply>(userId);
+  auto token = request.Find("token");
+  if (!token || token->empty() || !db.TokenBelongsTo(std::get<int64_t>(userId), *token))
+    return EndpointReply::Error(PeerError::TokenNotValid);
+  return EndpointReply::Json(OkBody());
+}
+
 }  // namespace
 
 void RegisterAccountEndpoints(EndpointTable& table) {
@@ -150,6 +161,7 @@ void RegisterAccountEndpoints(EndpointTable& table) {
   table.Add("api/Account/Create/", CreateUser);
   table.Add("api/QLogin/Registration", Registration);
   table.Add("api/QLogin/Enter", Enter);
+  table.Add("api/Account/CheckToken", CheckToken);
   RegisterProfileEndpoints(table);
   RegisterFriendEndpoints(table);
   RegisterMapCacheEndpoints(table);

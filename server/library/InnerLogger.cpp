@@ -2,14 +2,9 @@
 
 #include <utility>
 
-#include "core/CoreReset.h"
 #include "server/library/SecretRedactor.h"
 
 namespace DAL {
-namespace {
-const bool registered = CoreReset::Register(&InnerLogger::ResetForTests);
-}
-
 void InnerLogger::Init(std::shared_ptr<Vantor::InnerLog::IInnerLogger> sink) { instance = std::move(sink); }
 
 void InnerLogger::Information(const std::string& text) {

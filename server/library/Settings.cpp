@@ -2,14 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "core/CoreReset.h"
 #include "server/library/BlankText.h"
 #include "server/library/InnerLogger.h"
 
 namespace DAL {
 namespace {
-
-const bool registered = CoreReset::Register(&Settings::ResetForTests);
 
 template <typename T>
 platform::DataResult<T> Missing(std::string message) {

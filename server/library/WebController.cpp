@@ -2,16 +2,11 @@
 
 #include <utility>
 
-#include "core/CoreReset.h"
 #include "server/library/InnerLogger.h"
 #include "server/library/MyWebClient.h"
 #include "server/library/Settings.h"
 
 namespace DAL::Transport {
-namespace {
-const bool registered = CoreReset::Register(&WebController::ResetForTests);
-}
-
 void WebController::RequestToServerAsync(const DataTransportTask& task, ReplyCallback callback,
                                          FailCallback failResult) {
   if (Settings::UseCustomTransport()) {

@@ -11,7 +11,6 @@
 #include "server/poki/PokiAuthorization.h"
 #include "server/poki/PokiLoginData.h"
 #include "server/userdata/UserData.h"
-#include "social/BadWordsHandler.h"
 #include "ui/LoadingPanel.h"
 
 using Vantor::Common::QLogin::QLoginState;
@@ -136,7 +135,7 @@ platform::Task PokiAuthPanel::Auth(std::string guid) {
 void PokiAuthPanel::CheckLoginName(const std::string& loginName) {
   if (!IsBlank(DataTransfer::UserData::Name)) return;
   std::string chosen = loginName;
-  if (chosen.empty() || BadWordsHandler::IsBadWords(chosen)) chosen = PlayerNameGenerator::RandomName();
+  if (chosen.empty() || (isBadName && isBadName(chosen))) chosen = PlayerNameGenerator::RandomName();
   DataTransfer::UserData::Name = chosen;
   DAL::Legacy::UserAPI::SetName(chosen);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <string_view>
 // The web-portal login panel (menu type PokiAuth): a start window, a login window and a
 // registration window, and an error box whose text is localised by key. A successful login
 // or registration authorizes with the account's guid on the portal platform; another user
@@ -19,6 +21,8 @@ class PokiAuthPanel : public platform::Component {
   static constexpr const char* PasswordMismatchKey = "Password mismatch";
   // The error text when a call ends without any reply.
   static constexpr const char* NoReplyKey = "Unknown";
+  // The bad-word filter of the chat, handed down by the social module.
+  static inline std::function<bool(std::string_view)> isBadName;
 
   platform::Ref<platform::GameObject> windowStart;
   platform::Ref<platform::GameObject> windowLogin;

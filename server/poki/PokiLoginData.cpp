@@ -1,12 +1,9 @@
 #include "server/poki/PokiLoginData.h"
 
-#include "core/CoreReset.h"
 #include "platform/log/Log.h"
 #include "platform/storage/Storage.h"
 
 namespace {
-
-const bool registered = CoreReset::Register(&PokiLoginData::ResetForTests);
 
 constexpr int32_t DefaultPlatform = static_cast<int32_t>(Vantor::Enums::Platform::Native);
 

@@ -4,7 +4,6 @@
 #include <optional>
 #include <utility>
 
-#include "core/CoreReset.h"
 #include "rooms/ModeController.h"
 #include "server/library/legacy/api/ConsumableAPI.h"
 #include "server/userdata/UserConsumables.h"
@@ -13,8 +12,6 @@
 using Vantor::Legacy::Weapons::UserConsumableUsed;
 
 namespace {
-
-const bool registered = CoreReset::Register(&ConsumableData::ResetForTests);
 
 constexpr int16_t kDefaultGrenade = 1;
 constexpr int16_t kDefaultHealth = 2;

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "core/CoreReset.h"
 #include "core/EnumNames.h"
 #include "platform/log/Log.h"
 
@@ -18,8 +17,6 @@ struct PartState {
 std::array<PartState, kPartCount> parts;
 
 PartState& StateOf(UserDataPart part) { return parts[static_cast<size_t>(part) % kPartCount]; }
-
-const bool registered = CoreReset::Register(&LoadedParts::ResetForTests);
 
 }  // namespace
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/CoreReset.h"
 #include "core/PropManager.h"
 #include "platform/data/NumberText.h"
 #include "platform/gamedata/GameData.h"
@@ -15,8 +14,6 @@
 
 namespace DataTransfer {
 namespace {
-
-const bool registered = CoreReset::Register(&Maps::ResetForTests);
 
 constexpr const char* MapsSchema = "Maps";
 constexpr int UserMapSlot = 1;

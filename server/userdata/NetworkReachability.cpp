@@ -1,11 +1,8 @@
 #include "server/userdata/NetworkReachability.h"
 
-#include "core/CoreReset.h"
-
 namespace {
 bool reachable = true;
 // Here, not in the header: this file is then always linked with its callers.
-const bool registered = CoreReset::Register(&NetworkReachability::ResetForTests);
 }  // namespace
 
 bool NetworkReachability::IsReachable() { return reachable; }

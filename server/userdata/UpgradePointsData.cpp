@@ -1,12 +1,7 @@
 #include "server/userdata/UpgradePointsData.h"
 
-#include "core/CoreReset.h"
 #include "server/library/legacy/api/UpgradesAPI.h"
 #include "server/userdata/LoadedParts.h"
-
-namespace {
-const bool registered = CoreReset::Register(&UpgradePointsData::ResetForTests);
-}
 
 void UpgradePointsData::SetAmount(int32_t value) {
   amount = value;

@@ -4,7 +4,6 @@
 #include <limits>
 #include <utility>
 
-#include "core/CoreReset.h"
 #include "rooms/ModeController.h"
 #include "server/library/legacy/api/ConsumableAPI.h"
 #include "server/userdata/ConsumableData.h"
@@ -13,7 +12,6 @@
 using Record = UserConsumables::Record;
 
 namespace {
-const bool registered = CoreReset::Register(&UserConsumables::ResetForTests);
 
 int32_t SaturatedSum(int32_t a, int32_t b) {
   const int64_t sum = int64_t{a} + b;

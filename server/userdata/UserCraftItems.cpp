@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/CoreReset.h"
 #include "core/Events.h"
 #include "core/PropManager.h"
 #include "platform/data/Json.h"
@@ -15,8 +14,6 @@
 
 namespace DataTransfer::AuthoriData {
 namespace {
-
-const bool registered = CoreReset::Register(&UserCraftItems::ResetForTests);
 
 std::optional<int16_t> AsBlockId(int64_t id) {
   if (id < INT16_MIN || id > INT16_MAX) return std::nullopt;

@@ -1,15 +1,10 @@
 #include "server/userdata/UserData.h"
 
-#include "core/CoreReset.h"
 #include "platform/log/Log.h"
 #include "server/library/account/api/CommonUserAPI.h"
 #include "server/userdata/LoadedParts.h"
 
 namespace DataTransfer {
-namespace {
-const bool registered = CoreReset::Register(&UserData::ResetForTests);
-}
-
 platform::Task UserData::LoadData() {
   LoadedParts::StartLoad(UserDataPart::Profile);
   auto handler = DAL::Common::UserAPI::GetProfile();

@@ -33,10 +33,16 @@
 #include "server/userdata/UserSuits.h"
 #include "server/userdata/UserWeapons.h"
 #include "server/userdata/WeaponData.h"
-#include "social/ChatCustomization.h"
 
 namespace DataTransfer {
 namespace {
+
+// The chat packs belong to the chat, a folder above this one: its module hands the load down.
+platform::Task LoadChatPacks() {
+  if (!UserInitializer::chatPacksLoad) co_return;
+  platform::Task load = UserInitializer::chatPacksLoad();
+  co_await std::move(load);
+}
 
 // Try-out items end one frame after their request; their list arrives whenever it does.
 constexpr std::array<UserInitializer::LoadStep, 27> kSteps{{
@@ -53,7 +59,7 @@ constexpr std::array<UserInitializer::LoadStep, 27> kSteps{{
     {"UserSkinsCustom.LoadData", [] { return UserSkinsCustom::Instance().LoadData(); }},
     {"UserSuits.LoadData", [] { return UserSuits::Instance().LoadData(); }},
     {"UserCustomization.LoadData", [] { return UserCustomization::Instance().LoadData(); }},
-    {"ChatCustomization.LoadUserData", [] { return ChatCustomization::LoadUserData(); }},
+    {"ChatCustomization.LoadUserData", [] { return LoadChatPacks(); }},
     {"ModificationController.LoadData", [] { return ModificationController::LoadData(); }},
     {"UpgradePointsData.Load", [] { return UpgradePointsData::Load(); }},
     {"UserStatistic.LoadData", [] { return UserStatistic::LoadData(); }},

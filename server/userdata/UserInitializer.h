@@ -25,6 +25,8 @@ class UserInitializer {
 
   // completeCallback may be empty; it is called once, after the last step.
   static platform::Task LoadData(std::function<void()> completeCallback = {});
+  // The chat's own load step (set by the social module; none: the step does nothing).
+  static inline std::function<platform::Task()> chatPacksLoad;
   // The loaders in the order they run.
   static std::span<const LoadStep> Steps();
 };

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/CoreReset.h"
 #include "core/DateManager.h"
 #include "core/PropManager.h"
 #include "platform/data/Json.h"
@@ -12,8 +11,6 @@
 
 namespace DataTransfer {
 namespace {
-
-const bool registered = CoreReset::Register(&UserMaps::ResetForTests);
 
 std::string PreviewKey(int slot) { return UserMaps::PreviewKeyPrefix + std::to_string(slot); }
 

@@ -4,7 +4,6 @@
 
 #include <utility>
 
-#include "core/CoreReset.h"
 #include "platform/log/Log.h"
 #include "server/library/legacy/api/SkinsAPI.h"
 #include "server/userdata/UserCustomization.h"
@@ -13,10 +12,6 @@
 #include "tasks/SoftTaskController.h"
 
 using Vantor::Legacy::Skins::UserSkin;
-
-namespace {
-const bool registered = CoreReset::Register(&UserSkins::ResetEvents);
-}
 
 std::string UserSkins::GetSkinMaterialName(int16_t id) { return fmt::format("skin{}", id); }
 

@@ -2,17 +2,12 @@
 
 #include <limits>
 
-#include "core/CoreReset.h"
 #include "platform/scene/SceneManager.h"
 #include "server/library/legacy/api/StatisticsAPI.h"
 #include "server/storage.h"
 #include "server/userdata/LoadedParts.h"
 
 namespace DataTransfer {
-namespace {
-const bool registered = CoreReset::Register(&UserStatistic::ResetForTests);
-}
-
 platform::Task UserStatistic::LoadData() {
   ListenToSceneLoads();
   LoadedParts::StartLoad(UserDataPart::BattleStatistic);

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "core/CoreReset.h"
 #include "core/loading/ObjectLoader.h"
 #include "platform/log/Log.h"
 #include "server/library/legacy/api/SkinsAPI.h"
@@ -10,10 +9,6 @@
 #include "server/userdata/catalog/GameData.h"
 
 using Vantor::Legacy::Skins::UserSuite;
-
-namespace {
-const bool registered = CoreReset::Register(&UserSuits::ResetEvents);
-}
 
 std::string UserSuits::GetSuitName(int16_t id) const {
   ItemPtr item = GetItemData(id);

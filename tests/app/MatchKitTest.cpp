@@ -7,7 +7,7 @@
 #include "platform/realtime/NetworkView.h"
 #include "platform/realtime/RealtimeClient.h"
 #include "platform/realtime/SharedRealtime.h"
-#include "rooms/BattleScene.h"
+#include "scenes/BattleScene.h"
 #include "server/userdata/ConsumableData.h"
 #include "server/userdata/UserConsumables.h"
 #include "server/userdata/WeaponData.h"

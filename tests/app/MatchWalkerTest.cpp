@@ -11,7 +11,7 @@
 #include "platform/realtime/NetworkView.h"
 #include "platform/realtime/RealtimeClient.h"
 #include "platform/realtime/SharedRealtime.h"
-#include "rooms/BattleScene.h"
+#include "scenes/BattleScene.h"
 #include "rooms/ModeController.h"
 #include "rooms/PlayerTemplate.h"
 #include "ui/KeyInputKeeper.h"

@@ -9,8 +9,8 @@
 #include "bots/BotController.h"
 #include "bots/BotEyes.h"
 #include "bots/BotPanel.h"
-#include "bots/BotsModule.h"
 #include "bots/BotWeapon.h"
+#include "core/GameModules.h"
 #include "combat/weapons/WeaponResources.h"
 #include "match/VirtualPlayer.h"
 #include "platform/engine/TestWorld.h"
@@ -42,7 +42,7 @@ class BotYard : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(platform::LoadSharedGameData(std::string_view(kGameData)));
     WeaponResources::RegisterAll();
-    BotsModule::Register();
+    GameModules::Installed().RegisterRun();
     platform::Random::Global().InitState(7);
   }
   void TearDown() override { platform::ResetSharedGameData(); }

@@ -10,6 +10,7 @@
 #include "bots/BotController.h"
 #include "bots/BotPanel.h"
 #include "core/ConfigLoader.h"
+#include "core/GameModules.h"
 #include "match/ArenaController.h"
 #include "match/BattleController.h"
 #include "match/OfflineDeathMatchController.h"
@@ -41,7 +42,7 @@ class OfflineMatchScene : public ::testing::Test {
     platform::Resources::SetAssetsRoot(std::string(CLIENT_SOURCE_DIR) + "/assets");
     ASSERT_TRUE(platform::LoadSharedGameData(std::string_view(ReadGameData())));
     DataTransfer::Maps::GetMaps();
-    GameScenes::RegisterGameScenes();
+    GameModules::Installed().RegisterRun();
     GameScenes::RegisterMapScenesFromCatalog();
   }
   void TearDown() override { platform::ResetSharedGameData(); }

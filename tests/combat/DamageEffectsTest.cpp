@@ -150,9 +150,9 @@ TEST_F(DamageEffectsTest, ABotBurnsThroughItsReceiverAndStopsTakingTicksOnceDead
   bot->hp = 1.0f;
   world_.RunFor(1.0);
   EXPECT_EQ(bot->state, BotState::DEAD);
+  const platform::Ref<DamageEffects::DamageEffectsOnBot> effectsAlive(effects);
   world_.RunFor(5.0);
-  EXPECT_TRUE(effects->GetEffectsForSync().empty());
-  EXPECT_FLOAT_EQ(bot->walkSpeed, walkSpeed) << "the poison ran out its time";
+  EXPECT_FALSE(effectsAlive) << "the dead bot goes 5 s after its death, its effects with it";
 }
 
 }  // namespace

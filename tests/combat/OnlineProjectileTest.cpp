@@ -11,7 +11,7 @@
 #include "ProjectileTestSupport.h"
 #include "combat/CannonGrenade.h"
 #include "combat/projectiles/ProjectileModels.h"
-#include "core/startup/SyncBattleRoyaleStep.h"
+#include "match/battleroyale/SyncBattleRoyaleStep.h"
 #include "rooms/RoomsTestSupport.h"
 
 namespace combat_test {

@@ -25,6 +25,7 @@
 #include "combat/projectiles/VelcroGrenade.h"
 #include "combat/projectiles/WhizzbangDamageGetter.h"
 #include "combat/weapons/WeaponGrenade.h"
+#include "core/GameModules.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
 #include "scenes/GameScenes.h"
@@ -197,7 +198,7 @@ class BattleSceneThrowTest : public CombatFixture {
     ASSERT_TRUE(platform::LoadSharedGameData(std::string_view(ShippedGameData())));
     Data::GameData::Init();
     DataTransfer::Maps::GetMaps();
-    GameScenes::RegisterGameScenes();
+    GameModules::Installed().RegisterRun();
     GameScenes::RegisterMapScenesFromCatalog();
     ConfigLoader::ConfigData().clear();
     SetConfig("HitChanceAtBigDistance", "1");

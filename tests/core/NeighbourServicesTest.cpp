@@ -15,7 +15,7 @@
 #include "rewards/Bonus.h"
 #include "rewards/Offer.h"
 #include "shop/Price.h"
-#include "social/GPGManager.h"
+#include "tasks/GPGManager.h"
 #include "social/GroupController.h"
 #include "tasks/SocialServicesConnection.h"
 #include "tests/support/CleanRun.h"

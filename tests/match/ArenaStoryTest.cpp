@@ -6,10 +6,10 @@
 
 #include "bots/BotController.h"
 #include "bots/BotPanel.h"
-#include "bots/BotsModule.h"
 #include "bots/story/HamsterInvasionController.h"
 #include "core/ConfigLoader.h"
 #include "core/CoreReset.h"
+#include "core/GameModules.h"
 #include "core/Events.h"
 #include "core/GlobalVariables.h"
 #include "match/ArenaController.h"
@@ -61,7 +61,7 @@ class ArenaTest : public OfflineModesTest {
   ArenaController* Start() {
     ModeController::SetModeGame(GameMode::Arena);
     // The battle scene's bot registry, on a map with patrol points but no spawn points.
-    BotsModule::Register();
+    GameModules::Installed().RegisterRun();
     platform::GameObject::Create(BotPanel::NodesName);
     platform::GameObject::Create("BotPanel")->AddComponent<BotPanel>();
     platform::GameObject* ui = platform::GameObject::Create("ArenaUI");

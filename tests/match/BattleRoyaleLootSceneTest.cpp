@@ -14,6 +14,7 @@
 #include "combat/weapons/WeaponMelee.h"
 #include "combat/weapons/WeaponModelsLoader.h"
 #include "combat/weapons/WeaponResources.h"
+#include "core/GameModules.h"
 #include "core/PropManager.h"
 #include "match/battleroyale/BattleRoyaleBoxes.h"
 #include "match/battleroyale/LootScene.h"
@@ -75,7 +76,7 @@ class BattleRoyaleLootSceneTest : public RoomsFixture {
     ASSERT_TRUE(platform::LoadSharedGameData(std::string_view(text.str())));
     Data::GameData::Init();
     DataTransfer::Maps::GetMaps();
-    GameScenes::RegisterGameScenes();
+    GameModules::Installed().RegisterRun();
     GameScenes::RegisterMapScenesFromCatalog();
     ModeController::SetModeGame(GameMode::Battle_Royale);
     ModeController::isOnline = true;

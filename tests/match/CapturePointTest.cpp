@@ -5,6 +5,7 @@
 
 #include "../rooms/RoomsTestSupport.h"
 #include "builder/PointFinder.h"
+#include "core/GameModules.h"
 #include "platform/scene/SceneManager.h"
 #include "scenes/GameScenes.h"
 #include "core/Events.h"
@@ -398,7 +399,7 @@ namespace {
 
 // A capture-point map scene gets its capture objects in the capture-point mode only.
 TEST_F(CapturePointTest, TheMapsCaptureObjectsWakeOnlyInTheCapturePointMode) {
-  GameScenes::RegisterGameScenes();
+  GameModules::Installed().RegisterRun();
   for (GameMode mode : {GameMode::Capture_Point, GameMode::Team_Battle}) {
     ModeController::SetModeGame(mode);
     ASSERT_TRUE(platform::SceneManager::LoadScene("Wonderful_House"));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "combat/ArmorController.h"
+#include "core/GameModules.h"
 #include "core/PropManager.h"
 #include "core/ConfigLoader.h"
 #include "match/BR_ResourceAwake.h"
@@ -165,7 +166,7 @@ class LootPlacesMapTest : public ::testing::Test {
     text << file.rdbuf();
     ASSERT_TRUE(platform::LoadSharedGameData(std::string_view(text.str())));
     DataTransfer::Maps::GetMaps();
-    GameScenes::RegisterGameScenes();
+    GameModules::Installed().RegisterRun();
     GameScenes::RegisterMapScenesFromCatalog();
   }
   void TearDown() override { platform::Physics::Reset(); }

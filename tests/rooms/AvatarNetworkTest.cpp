@@ -7,6 +7,7 @@
 
 #include "RoomsTestSupport.h"
 #include "combat/ArmorController.h"
+#include "core/GameModules.h"
 #include "core/GlobalVariables.h"
 #include "match/BattleController.h"
 #include "platform/input/Input.h"
@@ -215,7 +216,7 @@ TEST_F(AvatarNetworkTest, OnlyTheMasterClientEndsTheWarmUp) {
 }
 
 TEST_F(AvatarNetworkTest, TwoPlayersMeetOnWonderfulHouseAndTheWalkerIsFollowed) {
-  GameScenes::RegisterGameScenes();
+  GameModules::Installed().RegisterRun();
   // The battle scene runs its match: a clock that outlasts the walk.
   SetConfig("TimeMatch4", "600");
   auto bob = Host("bob", "House", ListedRoom(4, "Wonderful_House"));

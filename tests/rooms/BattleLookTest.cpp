@@ -7,7 +7,7 @@
 #include "core/ConfigLoader.h"
 #include "platform/physics/CharacterMotor.h"
 #include "platform/realtime/SharedRealtime.h"
-#include "rooms/BattleScene.h"
+#include "scenes/BattleScene.h"
 #include "rooms/ModeController.h"
 #include "rooms/PlayerTemplate.h"
 

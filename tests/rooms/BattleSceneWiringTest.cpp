@@ -6,7 +6,7 @@
 #include "match/BattleController.h"
 #include "platform/realtime/SharedRealtime.h"
 #include "platform/ui/UIRoot.h"
-#include "rooms/BattleScene.h"
+#include "scenes/BattleScene.h"
 #include "rooms/MobileMoveController.h"
 #include "rooms/ModeController.h"
 #include "rooms/PlayerTemplate.h"

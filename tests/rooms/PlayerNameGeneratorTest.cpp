@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/random/Random.h"
-#include "social/GPGManager.h"
+#include "tasks/GPGManager.h"
 #include "tests/support/CleanRun.h"
 
 namespace {

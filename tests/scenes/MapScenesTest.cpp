@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/CoreReset.h"
+#include "core/GameModules.h"
 #include "platform/engine/TestWorld.h"
 #include "platform/gamedata/GameData.h"
 #include "platform/log/Log.h"
@@ -43,7 +44,7 @@ class MapScenesTest : public ::testing::Test {
     ASSERT_TRUE(platform::LoadSharedGameData(std::string_view(ReadGameData())));
     Maps::GetMaps();
     ASSERT_FALSE(Maps::mapData().empty());
-    GameScenes::RegisterGameScenes();
+    GameModules::Installed().RegisterRun();
     GameScenes::RegisterMapScenesFromCatalog();
   }
   void TearDown() override {

@@ -1,11 +1,5 @@
 #include "ui/finish/BattleResults.h"
 
-#include "core/CoreReset.h"
-
-namespace {
-const bool registered = CoreReset::Register(&BattleResults::ResetForTests);
-}
-
 void BattleResults::Clear() {
   LastGameMode = GameMode::None;
   TotalExp = 0;

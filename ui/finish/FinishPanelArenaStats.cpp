@@ -2,14 +2,12 @@
 
 #include <string>
 
-#include "core/CoreReset.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/UILabel.h"
 #include "server/userdata/UserStatistic.h"
 #include "tasks/LeaderboardController.h"
 
 namespace {
-const bool registered = CoreReset::Register(&FinishPanelArenaStats::ArenaResults::Clear);
 
 void Write(const platform::Ref<platform::UILabel>& label, int32_t value) {
   if (platform::UILabel* l = label.Get()) l->SetText(std::to_string(value));

@@ -2,7 +2,6 @@
 
 #include <glm/geometric.hpp>
 
-#include "core/CoreReset.h"
 #include "core/GlobalVariables.h"
 #include "core/PropManager.h"
 #include "core/QuelYielders.h"
@@ -22,7 +21,6 @@
 #include "ui/UIRunningLight.h"
 
 namespace {
-const bool registered = CoreReset::Register(&CapturePointPanel::ResetForTests);
 
 void Totem(SceneStuff::TotemState state, bool reverse) {
   if (SceneStuff::instance) SceneStuff::instance->ChangeTotemState(state, reverse);

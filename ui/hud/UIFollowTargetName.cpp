@@ -2,13 +2,8 @@
 
 #include <algorithm>
 
-#include "core/CoreReset.h"
 #include "platform/log/Log.h"
 #include "ui/hud/FollowTargetProjection.h"
-
-namespace {
-const bool registered = CoreReset::Register(&UIFollowTargetName::ResetForTests);
-}
 
 void UIFollowTargetName::Awake() {
   platform::Ref<UIFollowTargetName> self(this);

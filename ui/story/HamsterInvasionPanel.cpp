@@ -1,7 +1,6 @@
 #include "ui/story/HamsterInvasionPanel.h"
 
 #include "bots/story/HamsterInvasionController.h"
-#include "core/CoreReset.h"
 #include "core/Events.h"
 #include "core/GlobalVariables.h"
 #include "platform/object/GameObject.h"
@@ -10,10 +9,6 @@
 #include "ui/story/StoryModeFinish.h"
 
 using StoryMode::HamsterInvasionController;
-
-namespace {
-const bool registered = CoreReset::Register(&HamsterInvasionPanel::ResetForTests);
-}  // namespace
 
 void HamsterInvasionPanel::Awake() {
   instance = this;

@@ -1,6 +1,5 @@
 #include "ui/story/SelectMissionPanel.h"
 
-#include "core/CoreReset.h"
 #include "platform/object/GameObject.h"
 #include "platform/storage/Storage.h"
 #include "platform/ui/Localization.h"
@@ -9,10 +8,6 @@
 #include "rooms/PhotonController.h"
 #include "ui/MenuEvents.h"
 #include "ui/story/StoryModeFinish.h"
-
-namespace {
-const bool registered = CoreReset::Register(&SelectMissionPanel::ResetForTests);
-}  // namespace
 
 void SelectMissionPanel::ShowPanel() { MenuEvents::OpenMenuEvent(MenuType::SelectMissionAdventure); }
 

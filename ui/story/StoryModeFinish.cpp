@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "bots/story/HamsterInvasionController.h"
-#include "core/CoreReset.h"
 #include "core/ServiceCallLog.h"
 #include "core/GlobalVariables.h"
 #include "core/loading/LevelLoader.h"
@@ -26,7 +25,6 @@
 using StoryMode::HamsterInvasionController;
 
 namespace {
-const bool registered = CoreReset::Register(&StoryModeFinish::ResetForTests);
 
 const glm::vec4 kWhite{1.0f};
 const glm::vec4 kBlack{0.0f, 0.0f, 0.0f, 1.0f};

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "core/CoreReset.h"
 #include "platform/data/NumberText.h"
 #include "server/library/InnerLogger.h"
 #include "server/library/catalogs/Armor.h"
@@ -14,8 +13,6 @@
 
 namespace Vantor::Legacy::Catalogs {
 namespace {
-
-const bool registered = CoreReset::Register(&DbCatalogs::ResetForTests);
 
 constexpr int None = -1;
 

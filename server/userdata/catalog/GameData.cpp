@@ -1,7 +1,5 @@
 #include "server/userdata/catalog/GameData.h"
 
-#include "core/CoreReset.h"
-
 namespace Data {
 
 void GameData::Init() {
@@ -34,10 +32,6 @@ void GameData::ResetForTests() {
   SkinsCustom.Reset();
   Suits.Reset();
   Emotions.Reset();
-}
-
-namespace {
-const bool registered = CoreReset::Register(&GameData::ResetForTests);
 }
 
 }  // namespace Data

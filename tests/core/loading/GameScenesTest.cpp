@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/GameSettings.h"
+#include "core/GameModules.h"
 #include "core/LocalizationDownloader.h"
 #include "core/startup/GameStartController.h"
 #include "core/startup/InternetCheckStep.h"
@@ -36,7 +37,7 @@ class GameScenesTest : public ::testing::Test {
   void SetUp() override {
     world.emplace();
     platform::PlatformRuntime::Wire();
-    GameScenes::RegisterGameScenes();
+    GameModules::Installed().RegisterRun();
   }
   void TearDown() override {
     world.reset();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bots/training/Tutorial.h"
+#include "core/GameModules.h"
 #include "core/loading/LevelLoader.h"
 #include "core/ServiceCallLog.h"
 #include "platform/engine/TestWorld.h"
@@ -38,7 +39,7 @@ class GarageSceneTest : public ::testing::Test {
     world.emplace();
     platform::PlatformRuntime::Wire();
     PingController::checkHost = "localhost";  // the garage's watch stays off the network
-    GameScenes::RegisterGameScenes();
+    GameModules::Installed().RegisterRun();
     platform::SceneManager::RegisterScene("Blank", 9, [](platform::Scene&) {});
     platform::SceneManager::LoadScene("Blank");
     world->Step();

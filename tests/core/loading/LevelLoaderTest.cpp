@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/DateManager.h"
+#include "core/GameModules.h"
 #include "core/loading/LevelLoader.h"
 #include "core/ServiceCallLog.h"
 #include "platform/engine/TestWorld.h"
@@ -27,7 +28,7 @@ class LevelLoaderTest : public ::testing::Test {
     world.emplace();
     platform::PlatformRuntime::Wire();
     PingController::checkHost = "localhost";  // the garage's watch stays off the network
-    GameScenes::RegisterGameScenes();
+    GameModules::Installed().RegisterRun();
     platform::SceneManager::RegisterScene("Map", 7, [](platform::Scene&) {});
     platform::SceneManager::ActiveSceneChanged().Add(
         [this](platform::Scene, platform::Scene scene) { events.push_back("active " + scene.Name()); });

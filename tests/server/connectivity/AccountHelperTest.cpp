@@ -11,7 +11,7 @@
 #include "server/poki/PokiLoginData.h"
 #include "server/TestParams.h"
 #include "server/library/Settings.h"
-#include "social/GPGManager.h"
+#include "tasks/GPGManager.h"
 #include "tasks/SocialServicesConnection.h"
 #include "tests/support/CleanRun.h"
 

@@ -1,0 +1,25 @@
+#include "ads/AdsModule.h"
+
+#include "ads/AnalyticsManager.h"
+#include "ads/FirebaseAnalyticsEventManager.h"
+#include "ads/GdprStep.h"
+#include "ads/InitAdjustStep.h"
+#include "ads/InitAdsStep.h"
+#include "ads/InitAnalyticsStep.h"
+#include "ads/PokiAdapter.h"
+#include "core/GameModules.h"
+
+namespace AdsModule {
+
+void Register(GameModules& modules) {
+  modules.AddStep(5, [](int32_t order, const GameModules::StepWindows&) { return std::make_unique<InitAnalyticsStep>(order); });
+  modules.AddStep(125, [](int32_t order, const GameModules::StepWindows&) { return std::make_unique<GdprStep>(order); });
+  modules.AddStep(130, [](int32_t order, const GameModules::StepWindows&) { return std::make_unique<InitAdjustStep>(order); });
+  modules.AddStep(140, [](int32_t order, const GameModules::StepWindows&) { return std::make_unique<InitAdsStep>(order); });
+  // The static hubs and singletons of this folder, reset before every run.
+  modules.AddReset(&AnalyticsManager::ResetForTests);
+  modules.AddReset(&FirebaseAnalyticsEventManager::ResetForTests);
+  modules.AddReset(&PokiAdapter::ResetForTests);
+}
+
+}  // namespace AdsModule

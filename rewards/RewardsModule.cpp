@@ -1,0 +1,15 @@
+#include "rewards/RewardsModule.h"
+
+#include "core/GameModules.h"
+#include "rewards/ArmorSale.h"
+#include "rewards/OffersManager.h"
+
+namespace RewardsModule {
+
+void Register(GameModules& modules) {
+  // The static hubs and singletons of this folder, reset before every run.
+  modules.AddReset(&ArmorSale::ResetForTests);
+  modules.AddReset(&OffersManager::ResetForTests);
+}
+
+}  // namespace RewardsModule

@@ -1,0 +1,56 @@
+#include "rooms/RoomsModule.h"
+
+#include "core/GameModules.h"
+#include "rooms/AimFrame.h"
+#include "rooms/CameraController.h"
+#include "rooms/CrossPlatformInput.h"
+#include "rooms/DisconnectAFKCommon.h"
+#include "rooms/ModeController.h"
+#include "rooms/ModeRestrictController.h"
+#include "rooms/NetworkController.h"
+#include "rooms/PhotonController.h"
+#include "rooms/PhotonInitStep.h"
+#include "rooms/PhotonServerSettings.h"
+#include "rooms/PlayerAnimator.h"
+#include "rooms/PlayerEmotionController.h"
+#include "rooms/PlayerManager_2.h"
+#include "rooms/PlayerManager_2Calls.h"
+#include "rooms/PlayerTemplate.h"
+#include "rooms/SceneObjectInstantiater.h"
+#include "rooms/SceneObjectPlacer.h"
+#include "rooms/ShowBox.h"
+#include "rooms/SkinResources.h"
+#include "rooms/TeamController.h"
+#include "rooms/WatchDog.h"
+#include "social/SocialHooks.h"
+
+namespace RoomsModule {
+
+void Register(GameModules& modules) {
+  modules.AddStep(13, [](int32_t order, const GameModules::StepWindows&) { return std::make_unique<PhotonInitStep>(order); });
+  modules.AddRunSetup(&PlayerTemplate::Register);
+  modules.AddGameDataHook(&SkinResources::RegisterAll);
+  modules.AddRemoteCalls("PlayerManager_2", PlayerManager_2CallRules());
+  SocialHooks::isInBattle = [] { return ModeController::IsInBattle; };
+  SocialHooks::isOnlineMatch = [] { return ModeController::isOnline; };
+  // The static hubs and singletons of this folder, reset before every run.
+  modules.AddReset(&AimFrame::ResetForTests);
+  modules.AddReset(&CameraController::ResetForTests);
+  modules.AddReset(&CrossPlatformInput::ResetForTests);
+  modules.AddReset(&DisconnectAFKCommon::ResetForTests);
+  modules.AddReset(&ModeController::ResetForTests);
+  modules.AddReset(&ModeRestrictController::ResetForTests);
+  modules.AddReset(&NetworkController::ResetForTests);
+  modules.AddReset(&PhotonController::ResetForTests);
+  modules.AddReset(&PhotonServerSettings::ResetForTests);
+  modules.AddReset(&PlayerAnimator::ResetForTests);
+  modules.AddReset(&PlayerEmotionController::ResetForTests);
+  modules.AddReset(&PlayerManager_2::ResetForTests);
+  modules.AddReset(&SceneObjectInstantiater::ResetForTests);
+  modules.AddReset(&SceneObjectPlacer::ResetForTests);
+  modules.AddReset(&ShowBox::ResetForTests);
+  modules.AddReset(&TeamController::ResetForTests);
+  modules.AddReset(&WatchDog::ResetForTests);
+}
+
+}  // namespace RoomsModule

@@ -1,0 +1,38 @@
+#include "scenes/ScenesModule.h"
+
+#include <string>
+
+#include "core/GameModules.h"
+#include "scenes/BattleScene.h"
+#include "scenes/GameScenes.h"
+#include "scenes/LevelLoadStep.h"
+#include "server/storage.h"
+
+namespace ScenesModule {
+
+void Register(GameModules& modules) {
+  using namespace GameScenes;
+  modules.AddRunSetup(&RegisterGameResources);
+  modules.AddScene(std::string(Start), StartIndex, BuildStart);
+  modules.AddScene(storage::Scene::LOADING, LoadingIndex, BuildLoading);
+  modules.AddScene(storage::Scene::GARAGE_PLAYER, GaragePlayerIndex, BuildGaragePlayer);
+  modules.AddScene(storage::Scene::TRAINING, TrainingIndex, BuildTraining);
+  // The maps the client knows by name; a map the downloaded catalogue adds gets its battle
+  // scene like these once the catalogue is read.
+  const std::string maps[] = {storage::Scene::MAP_WONDERFUL_HOUSE, storage::Scene::MAP_FORT,
+                              storage::Scene::MAP_CLASH_BOYAN,     storage::Scene::MAP_LABORATORY,
+                              storage::Scene::MAP_TURBINE_MAP,     storage::Scene::MAP_POSTAPPOCALIPSE,
+                              storage::Scene::BATTLE_ROYALE,       std::string(Mission),
+                              storage::Scene::BUILDER};
+  for (const std::string& map : maps) modules.AddScene(map, GameModules::NextBuildIndex, BuildMapScene);
+  modules.AddGameDataHook(&RegisterMapScenesFromCatalog);
+  // After the maps, so that their build indices stay as they are.
+  modules.AddRunSetup(&RegisterFinishResources);
+  modules.AddScene(storage::Scene::FINISH_BATTLE, GameModules::NextBuildIndex, BuildFinishBattle);
+  // The match objects of a map scene loaded for a battle.
+  modules.AddRunSetup(&BattleScene::Install);
+  // The last start-up step opens the first of these scenes.
+  modules.AddStep(200, [](int32_t order, const GameModules::StepWindows&) { return std::make_unique<LevelLoadStep>(order); });
+}
+
+}  // namespace ScenesModule

@@ -1,0 +1,27 @@
+#include "social/SocialModule.h"
+
+#include "core/GameModules.h"
+#include "social/AppChatSendingController.h"
+#include "social/BadWordsHandler.h"
+#include "social/ChatController.h"
+#include "social/ChatCustomization.h"
+#include "social/FriendsController.h"
+#include "social/LoadNewsStep.h"
+#include "server/poki/PokiAuthPanel.h"
+#include "server/userdata/UserInitializer.h"
+
+namespace SocialModule {
+
+void Register(GameModules& modules) {
+  modules.AddStep(160, [](int32_t order, const GameModules::StepWindows&) { return std::make_unique<LoadNewsStep>(order); });
+  modules.AddGameDataHook([] { ChatCustomization::GetCustomization(); });
+  DataTransfer::UserInitializer::chatPacksLoad = [] { return ChatCustomization::LoadUserData(); };
+  PokiAuthPanel::isBadName = [](std::string_view name) { return BadWordsHandler::IsBadWords(name); };
+  // The static hubs and singletons of this folder, reset before every run.
+  modules.AddReset(&AppChatSendingController::ResetForTests);
+  modules.AddReset(&BadWordsHandler::ResetForTests);
+  modules.AddReset(&ChatController::ResetForTests);
+  modules.AddReset(&FriendsController::ResetForTests);
+}
+
+}  // namespace SocialModule

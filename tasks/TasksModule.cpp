@@ -1,0 +1,21 @@
+#include "tasks/TasksModule.h"
+
+#include "core/GameModules.h"
+#include "tasks/GPGManager.h"
+#include "tasks/AchievementController.h"
+#include "tasks/LeaderboardController.h"
+#include "tasks/SocialServicesConnection.h"
+#include "tasks/SoftTaskController.h"
+
+namespace TasksModule {
+
+void Register(GameModules& modules) {
+  // The static hubs and singletons of this folder, reset before every run.
+  modules.AddReset(&GPGManager::ResetForTests);
+  modules.AddReset(&AchievementController::ResetForTests);
+  modules.AddReset(&LeaderboardController::ResetForTests);
+  modules.AddReset(&SocialServicesConnection::ResetForTests);
+  modules.AddReset(&SoftTaskController::ResetForTests);
+}
+
+}  // namespace TasksModule

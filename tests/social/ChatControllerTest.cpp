@@ -1,0 +1,159 @@
+// The chat controller of the garage against the real chat server: it joins the language
+// channels and "Global", shows only the current channel's lines, caches private lines while
+// no private chat is open, acts on friendship notices by their rules, and drops what is not a
+// record or comes during its first second.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "peers/chat/ChatServerPeer.h"
+#include "platform/chat/ChatClient.h"
+#include "platform/http/HttpClient.h"
+#include "platform/http/SharedHttpClient.h"
+#include "platform/object/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Localization.h"
+#include "server/account/AccountFixture.h"
+#include "builder/SoundPlayer.h"
+#include "social/ChatController.h"
+#include "social/ChatPanel.h"
+#include "social/FriendsController.h"
+#include "social/MessageData.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class ChatControllerTest : public AccountFixture {
+ protected:
+  void SetUp() override {
+    AccountFixture::SetUp();
+    ASSERT_TRUE(Authorize()->IsDone());
+    chatFolder = dataDir.string() + "-chat";
+    peers::ChatServerOptions options;
+    options.dataDir = chatFolder;
+    options.sessionCheckUrl = peer.BaseUrl() + "api/Account/CheckToken";
+    ASSERT_TRUE(chat.Start(options));
+    address = {chat.Host(), chat.Port(), chat.Domain(), chat.ChannelDomain()};
+    ChatController::serverAddress = address;
+    otherId = AuthorizeOther(otherToken);
+    ASSERT_FALSE(otherId.empty());
+  }
+  void TearDown() override {
+    other.Disconnect();
+    other.StopBackgroundSender();
+    AccountFixture::TearDown();
+    chat.Stop();
+    std::error_code ignored;
+    std::filesystem::remove_all(chatFolder, ignored);
+  }
+
+  // A second player's account, made straight on the game server.
+  std::string AuthorizeOther(std::string& token) {
+    auto request = platform::SharedHttpClient().PostForm(peer.BaseUrl() + "api/Account/Authorization",
+                                                         {{"data", R"({"DeviceUid":"the-other-device"})"}});
+    if (!StepUntil([&] { return request->IsDone(); })) return {};
+    auto json = platform::JsonValue::Parse(request->Text());
+    if (!json) return {};
+    token = json.Value()["Token"].StringOr("");
+    return std::to_string(json.Value()["UserId"].IntOr(0));
+  }
+
+  // The garage's controller, connected and past its first second.
+  ChatController* StartController() {
+    platform::GameObject* object = platform::GameObject::Create("Chat");
+    ChatController* controller = object->AddComponent<ChatController>();
+    const bool ready = StepUntil([&] { return controller->IsConnected() && !controller->Initializing(); }, 30s);
+    return ready ? controller : nullptr;
+  }
+
+  bool OtherJoins(const std::vector<std::string>& channels) {
+    bool subscribed = false;
+    other.listener.onConnected = [&, channels] { other.Subscribe(channels, 0); };
+    other.listener.onSubscribed = [&](const auto&, const auto&) { subscribed = true; };
+    other.Connect(address, "app", "1", otherId, otherToken);
+    return StepUntil([&] {
+      other.Service();
+      return subscribed;
+    }, 30s);
+  }
+
+  std::string Record(MessageData::Type type, const std::string& text, const std::string& name = "Other") {
+    MessageData record;
+    record.userNickName = name;
+    record.message = text;
+    record.type = static_cast<int32_t>(type);
+    record.userLevel = 7;
+    return record.ToJson();
+  }
+
+  std::string chatFolder;
+  peers::ChatServerPeer chat;
+  platform::ChatServerAddress address;
+  platform::ChatClient other;
+  std::string otherId, otherToken;
+};
+
+TEST_F(ChatControllerTest, OnlyTheCurrentChannelsLinesReachAnOpenWindow) {
+  ChatPanel panel;
+  panel.open = true;
+  ChatPanel::instance = &panel;
+  ChatController* controller = StartController();
+  ASSERT_NE(controller, nullptr);
+  const std::string current = controller->CurrentChannel();
+  ASSERT_TRUE(OtherJoins({current, "Global"}));
+  other.PublishMessage("Global", Record(MessageData::Type::MESSAGE, "to everyone"));
+  other.PublishMessage(current, Record(MessageData::Type::MESSAGE, "[ff0000]hello[-]"));
+  other.PublishMessage(current, "not a record");
+  EXPECT_TRUE(StepUntil([&] { return !panel.spawned.empty(); }, 20s));
+  StepAWhile();
+  EXPECT_EQ(panel.spawned, std::vector<std::string>{otherId + "|hello"}) << "markup removed, Global not shown";
+  ChatPanel::instance = nullptr;
+}
+
+TEST_F(ChatControllerTest, APrivateLineWhileTheWindowIsClosedIsCachedWithItsSound) {
+  ChatController* controller = StartController();
+  ASSERT_NE(controller, nullptr);
+  ASSERT_TRUE(OtherJoins({"Global"}));
+  other.SendPrivateMessage(controller->MyChatId, Record(MessageData::Type::MESSAGE, "psst"));
+  ASSERT_TRUE(StepUntil([&] { return controller->HaveCashedMessages(otherId); }, 20s));
+  EXPECT_EQ(controller->cashedPrivateMessages.front().messageData.message, "psst");
+  EXPECT_FALSE(SoundPlayer::Played().empty());
+  EXPECT_EQ(SoundPlayer::Played().back(), Sound::Track::ChatMessage);
+}
+
+TEST_F(ChatControllerTest, FriendshipNoticesFollowTheirRules) {
+  ChatController* controller = StartController();
+  ASSERT_NE(controller, nullptr);
+  ASSERT_TRUE(OtherJoins({"Global"}));
+  // An acceptance without an invite of ours changes nothing; an invite adds one row however
+  // often it comes.
+  other.SendPrivateMessage(controller->MyChatId, Record(MessageData::Type::ACCEPT_FRIEND, ""));
+  other.SendPrivateMessage(controller->MyChatId, Record(MessageData::Type::INVITE_FRIEND, ""));
+  other.SendPrivateMessage(controller->MyChatId, Record(MessageData::Type::INVITE_FRIEND, ""));
+  other.SendPrivateMessage(controller->MyChatId, Record(MessageData::Type::MESSAGE, "last"));
+  ASSERT_TRUE(StepUntil([&] { return controller->HaveCashedMessages(otherId); }, 20s));
+  ASSERT_EQ(FriendsController::Friends.size(), 1u);
+  EXPECT_EQ(FriendsController::Friends[0].State, FriendsController::Status::InviteReceived);
+  EXPECT_EQ(std::to_string(FriendsController::Friends[0].Id), otherId);
+  EXPECT_FALSE(controller->FriendIsOnline(otherId));
+  // The other removes us: every row of that user goes.
+  other.SendPrivateMessage(controller->MyChatId, Record(MessageData::Type::DELETE_FRIEND, ""));
+  EXPECT_TRUE(StepUntil([&] { return FriendsController::Friends.empty(); }, 20s));
+}
+
+TEST_F(ChatControllerTest, ASecondControllerRemovesItselfAndTheFirstStaysTheInstance) {
+  ChatController* controller = StartController();
+  ASSERT_NE(controller, nullptr);
+  platform::GameObject* second = platform::GameObject::Create("Chat 2");
+  second->AddComponent<ChatController>();
+  Frame();
+  EXPECT_EQ(ChatController::instance, controller);
+  controller->DisconnectChat(true);
+  EXPECT_EQ(ChatController::instance, nullptr);
+  world->Step(60);  // its object goes half a second later
+}
+
+}  // namespace
