@@ -9,7 +9,8 @@
 #include "bots/story/HamsterInvasionController.h"
 #include "core/ConfigLoader.h"
 #include "core/CoreReset.h"
-#include "core/GameModules.h"
+#include "bots/BotTemplate.h"
+#include "platform/resource/Resources.h"
 #include "core/Events.h"
 #include "core/GlobalVariables.h"
 #include "match/ArenaController.h"
@@ -61,7 +62,7 @@ class ArenaTest : public OfflineModesTest {
   ArenaController* Start() {
     ModeController::SetModeGame(GameMode::Arena);
     // The battle scene's bot registry, on a map with patrol points but no spawn points.
-    GameModules::Installed().RegisterRun();
+    platform::Resources::RegisterTemplate(BotPanel::BotTemplate, BotTemplate::Build);
     platform::GameObject::Create(BotPanel::NodesName);
     platform::GameObject::Create("BotPanel")->AddComponent<BotPanel>();
     platform::GameObject* ui = platform::GameObject::Create("ArenaUI");
