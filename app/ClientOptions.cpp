@@ -11,6 +11,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/MatchModes.h"
+#include "app/OfflineMatch.h"
 #include "platform/app/ParseArguments.h"
 
 namespace {
@@ -186,6 +187,7 @@ void AddOptions(CLI::App& app, ClientOptions& o) {
 // What the options mean together; empty when they fit.
 std::string CheckCombination(const ClientOptions& o) {
   if (o.opponents > 0 && !o.match) return "--opponents needs --match";
+  if (o.opponents > 0 && OfflineMatch::Plays(*o.match)) return "--opponents needs an online --match";
   if (o.opponent > 0 && (!o.match || o.opponents > 0)) return "--opponent needs --match and no --opponents";
   if (o.screenshotEvery && o.screenshot.empty()) return "--screenshot-every needs --screenshot FILE";
   return {};

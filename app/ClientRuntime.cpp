@@ -76,7 +76,11 @@ std::string OwnExecutable() {
 
 ClientRuntime::ClientRuntime(ClientOptions options, std::ostream& out)
     : options_(std::move(options)), out_(out), player_(PlayerName(options_)) {
-  if (options_.match) match_.emplace(*options_.match, options_.opponent > 0);
+  if (options_.match && OfflineMatch::Plays(*options_.match)) {
+    offline_.emplace(*options_.match);
+  } else if (options_.match) {
+    match_.emplace(*options_.match, options_.opponent > 0);
+  }
   if (!options_.buildMap.empty()) buildMap_.emplace(options_.buildMap, options_.match.has_value());
   // A release build prints warnings and errors; --log (or a debug build) prints everything.
   const bool printAll = options_.printAllLog || platform::Application::Build().debugBuild;
@@ -121,7 +125,7 @@ bool ClientRuntime::StartServices() {
 // Each opponent is this program again, with a data folder of its own under ours, pointed at
 // the services this process uses; its output goes to a log file in its folder.
 bool ClientRuntime::StartOpponents() {
-  if (options_.match && options_.opponent == 0 &&
+  if (match_ && options_.opponent == 0 &&
       1 + options_.opponents < MatchJobConfig::PlayersToStart(*options_.match)) {
     platform::Log::Warning("client: a {} match leaves its warm-up with {} players; with {} this run ends in the warm-up",
                            MatchModes::Name(*options_.match), MatchJobConfig::PlayersToStart(*options_.match),
@@ -205,6 +209,7 @@ bool ClientRuntime::LimitReached() const {
   if (options_.frames && summary_.frames >= *options_.frames) return true;
   if (options_.seconds && platform::Time::GameTimeAsDouble() >= *options_.seconds) return true;
   if (options_.frames || options_.seconds) return false;
+  if (offline_) return offline_->Over();
   if (match_) return matchOver_ || MatchCapReached();
   if (buildMap_) return buildMap_->Finished() || platform::Time::GameTimeAsDouble() >= kUnlimitedRunCap;
   return quietFrames_ >= kSettledFrames || platform::Time::GameTimeAsDouble() >= kUnlimitedRunCap;
@@ -307,6 +312,7 @@ void ClientRuntime::AfterFrame(double cpuSeconds) {
   if (opponents_.Running() > 0 && opponents_.Poll() < options_.opponents && !opponentsMayEnd) {
     platform::Log::Warning("client: an opponent process ended before the run");
   }
+  if (offline_ && summary_.reachedGarage) offline_->Frame(quietFrames_ >= kSettledFrames);
   if (buildMap_ && !buildMap_->Finished() && summary_.reachedGarage) {
     buildMap_->Frame(quietFrames_ >= kSettledFrames);
   } else if (match_ && summary_.reachedGarage) {
@@ -396,6 +402,7 @@ void ClientRuntime::PrintSummary() {
          << ProfileLine() << '\n';
   }
   if (summary_.stopSignal != 0) out_ << "client: stopped by signal " << summary_.stopSignal << '\n';
+  if (offline_) offline_->Print(out_);
   if (summary_.matchState) {
     out_ << "client: " << MatchModes::Name(*options_.match) << " match: " << MatchPlayer::StateName(*summary_.matchState);
     if (!summary_.room.empty()) out_ << " \"" << summary_.room << "\", scene " << platform::SceneManager::GetActiveScene().Name();

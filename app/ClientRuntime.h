@@ -17,6 +17,7 @@
 #include "app/BuildMapRoad.h"
 #include "app/MatchPlayer.h"
 #include "app/MatchReport.h"
+#include "app/OfflineMatch.h"
 #include "app/OpponentProcesses.h"
 #include "app/ScriptedPlayer.h"
 
@@ -108,6 +109,7 @@ class ClientRuntime {
   long long quietFrames_ = 0;
   std::optional<MatchPlayer> match_;
   std::optional<BuildMapRoad> buildMap_;
+  std::optional<OfflineMatch> offline_;
   MatchFinish finish_;
   OpponentProcesses opponents_;
   std::string opponentExecutable_;

@@ -5,11 +5,13 @@
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, GameMode>, 4> kModes{{
+constexpr std::array<std::pair<std::string_view, GameMode>, 6> kModes{{
     {"deathmatch", GameMode::Death_Match},
     {"team", GameMode::Team_Battle},
     {"capture", GameMode::Capture_Point},
     {"royale", GameMode::Battle_Royale},
+    {"arena", GameMode::Arena},
+    {"bots", GameMode::Bot_Death_Match},
 }};
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "bots/BotsModule.h"
 
+#include "bots/BotEyes.h"
+#include "bots/BotPanel.h"
+#include "bots/BotTemplate.h"
 #include "bots/InitStartModeStep.h"
 #include "bots/story/CinematicEyes.h"
 #include "bots/story/HamsterInvasionController.h"
@@ -8,15 +11,24 @@
 #include "core/GameModules.h"
 
 namespace BotsModule {
+namespace {
+void ResetBots() {
+  BotPanel::ResetForTests();
+  BotEyes::sightRays = 0;
+}
+}  // namespace
 
 void Register(GameModules& modules) {
   modules.AddStep(170, [](int32_t order, const GameModules::StepWindows&) { return std::make_unique<InitStartModeStep>(order); });
+  // The bot of the offline modes, as the registry creates it.
+  modules.AddTemplate(BotPanel::BotTemplate, BotTemplate::Build);
   // The static hubs and singletons of this folder, reset before every run.
   modules.AddReset(&StoryMode::HamsterInvasionController::ResetForTests);
   modules.AddReset(&TrainingSceneController::ResetForTests);
   modules.AddReset(&Training::Tutorial::ResetForTests);
   modules.AddReset(&CinematicEyes::ResetForTests);
   modules.AddRunSetup(&CinematicEyes::RegisterResource);
+  modules.AddReset(&ResetBots);
 }
 
 }  // namespace BotsModule

@@ -96,8 +96,9 @@ void ArenaController::OnDeath() {
 }
 
 void ArenaController::ShowFinishPanel(MatchResult result) {
-  BaseMatchController::ShowFinishPanel(result);
+  // Before the finish scene, whose load ends this controller.
   SoftTaskController::ProgressTask(SoftTask::Type::WinArenaWave, _currentWave - 1);
+  BaseMatchController::ShowFinishPanel(result);
 }
 
 void ArenaController::FillBattleResults(MatchResult result) {

@@ -1,5 +1,6 @@
 #include "scenes/BattleScene.h"
 
+#include "bots/BotPanel.h"
 #include "combat/damage/HitLabelSpawner.h"
 #include "combat/DeadController.h"
 #include "combat/Weapon.h"
@@ -205,6 +206,9 @@ void BattleScene::AddMatchObjects() {
   platform::GameObject* network = platform::GameObject::Create("NetworkController");
   network->GetTransform().SetParent(&battle->GetTransform(), false);
   network->AddComponent<NetworkController>();
+  // The offline modes' bot registry, which reads the map's bot points.
+  if (!ModeController::isOnline && BotPanel::HostsBots(ModeController::Mode()))
+    platform::GameObject::Create("BotPanel")->AddComponent<BotPanel>();
   // The match entry: the mode's controller, its rules and its end. So far only the capture
   // point's match runs its controller in the battle scene.
 

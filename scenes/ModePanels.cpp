@@ -1,6 +1,7 @@
 // The HUD panels of the deathmatch, the team battle and the arena, as their match
 // controllers create them (the capture point's is with its other objects).
 #include "platform/object/GameObject.h"
+#include "platform/object/Ref.h"
 #include "platform/resource/Resources.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneObjects.h"
@@ -53,6 +54,10 @@ void BuildArena(platform::GameObject& root) {
   panel->_infoLabels = Style(CreateLabel(offer, "Info", ""), 22);
   panel->_infoLabels->overflow = platform::UILabel::Overflow::ResizeHeight;
   panel->_infoLabels->SetSize(380, panel->_infoLabels->height);
+  // Declining the revive ends the run.
+  CreateButton(offer, "Close", "Close", [panel = platform::Ref<ArenaPanel>(panel)] {
+    if (ArenaPanel* live = panel.Get()) live->OnADSOfferClose();
+  });
   offer->SetActive(false);
   panel->_adsOffer = offer;
 }

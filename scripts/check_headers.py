@@ -104,6 +104,8 @@ WHOLE = {
     ("match/CraftPanel.h", "ui/menu/MenuBase.h"): "base class",
     ("rooms/SpecialDamageGetter.h", "combat/damage/DamageGetter.h"): "base class",
     ("bots/training/PFT_DamageGetter.h", "combat/damage/DamageGetter.h"): "base class",
+    ("bots/BotController.h", "combat/ArmorWearer.h"): "base class",
+    ("bots/BotWeapon.h", "combat/Weapon.h"): "base class",
     ("rewards/ShardCurrency.h", "server/userdata/currency/Currency.h"): "base class",
     ("rewards/ShardCurrency.h", "server/userdata/NetworkReachability.h"): "called from an inline override",
     ("server/userdata/UserUpgradableItems.h", "tasks/SoftTaskController.h"): "called from a template",

@@ -60,7 +60,6 @@ ALLOWED = {
     # update window, party widgets, story and training actors, bots).
     "ActionButton": "on-screen action buttons of the touch HUD layout, not built yet",
     "ActivateByGroup": "party-role widget of the party screens, not built yet",
-    "AimingTurret": "story-mode turrets and bots, not built yet",
     "ButtonEvent": "press relay of menu controls of screens not built yet",
     "ButtonItemControl": "movable HUD buttons of the HUD layout editor, not built yet",
     "ButtonRestoreAccount": "restore-account button of the main menu, not built yet",
@@ -68,7 +67,6 @@ ALLOWED = {
     "ByLevelActivator": "level-gated garage widgets, not built yet",
     "ChangeTeamColor": "team-coloured widgets of HUD panels not built yet",
     "ClickableObject": "touchable 3D objects of the garage showcase, not built yet",
-    "DamageEffectsOnBot": "effects on bots; the bots are a least form without effects",
     "DeepLinkHandler": "deep links; the platform delivers none yet",
     "DisableByLevel": "level locks of the garage's mode buttons, not built yet",
     "DisableObjectIfConfig": "configuration-gated widgets of screens not built yet",

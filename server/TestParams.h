@@ -13,11 +13,14 @@ class TestParams {
   static inline int ForceGunPerk = 0;
   // A team battle starts with 2 players; read only with the debug flag.
   static inline bool NoWarmup = false;
+  // Bots leave the own player alone.
+  static inline bool FriendlyBots = false;
 
   static void ResetForTests() {
     ForceOutherID.clear();
     ForceDeviceID.clear();
     ForceGunPerk = 0;
     NoWarmup = false;
+    FriendlyBots = false;
   }
 };

@@ -16,12 +16,12 @@ PoisonForBot::PoisonForBot(int32_t playerId_, float damage_, std::string weapon_
 void PoisonForBot::Start() {
   BotController* bot = _bot.Get();
   if (!bot) return;
-  defaultSpeed = bot->speed;
-  bot->speed = defaultSpeed * ::Poison::GetSpeedCoef();
+  defaultSpeed = bot->walkSpeed;
+  bot->walkSpeed = defaultSpeed * ::Poison::GetSpeedCoef();
 }
 
 void PoisonForBot::Stop() {
-  if (BotController* bot = _bot.Get()) bot->speed = defaultSpeed;
+  if (BotController* bot = _bot.Get()) bot->walkSpeed = defaultSpeed;
 }
 
 bool PoisonForBot::IsWorking(const std::string& weapon) { return BotWeaponPerkIs(weapon, static_cast<int>(EffectType::Poison)); }

@@ -7,6 +7,7 @@
 #include "platform/gamedata/GameData.h"
 #include "platform/http/Http.h"
 #include "platform/input/Input.h"
+#include "platform/nav/Nav.h"
 #include "platform/permissions/Permissions.h"
 #include "platform/physics/Physics.h"
 #include "platform/realtime/Realtime.h"
@@ -31,6 +32,7 @@ void PlatformRuntime::Wire() {
 void PlatformRuntime::Reset() {
   Engine::Reset();
   Physics::Reset();
+  NavMesh::Reset();
   Input::Reset();
   Audio::Reset();
   UI::Reset();

@@ -165,12 +165,13 @@ TEST(MatchJobOptions, MatchAndOpponentsParseAndBadValuesSayWhy) {
     std::string errorFragment;
   };
   const Case cases[] = {
-      {{"--match", "siege"}, "needs one of deathmatch, team, capture, royale, got 'siege'"},
-      {{"--match", ""}, "needs one of deathmatch, team, capture, royale"},
+      {{"--match", "siege"}, "needs one of deathmatch, team, capture, royale, arena, bots, got 'siege'"},
+      {{"--match", ""}, "needs one of deathmatch, team, capture, royale, arena, bots"},
       {{"--match", "team", "--opponents", "-1"}, "needs a whole number from 0 to 7, got '-1'"},
       {{"--match", "team", "--opponents", "8"}, "from 0 to 7"},
       {{"--match", "team", "--opponents", "two"}, "from 0 to 7"},
       {{"--opponents", "1"}, "--opponents needs --match"},
+      {{"--match", "arena", "--opponents", "1"}, "--opponents needs an online --match"},
       {{"--screenshot-every", "1"}, "needs --screenshot FILE"},
       {{"--screenshot", "x.png", "--screenshot-every", "0"}, "positive number"},
       {{"--opponent", "1"}, "--opponent needs --match"},

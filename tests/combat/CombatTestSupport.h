@@ -129,6 +129,9 @@ inline BotController* PlaceBot(const glm::vec3& at, const std::string& name = "B
   bot->GetTransform().SetPosition(at);
   bot->SetLayer(9);
   auto* controller = bot->AddComponent<BotController>();
+  controller->hp = controller->maxHP = 100.0f;
+  // A target dummy: it takes hits but neither thinks nor turns.
+  controller->SetEnabled(false);
   bot->AddComponent<platform::BoxCollider>(glm::vec3(1.0f, 3.0f, 1.0f));
   bot->AddComponent<DamageGetter>()->SetDamageType(TypeDamage::PlayerBot);
   return controller;

@@ -145,14 +145,15 @@ TEST_F(DamageEffectsTest, ABotBurnsThroughItsReceiverAndStopsTakingTicksOnceDead
   world_.RunFor(1.5);
   EXPECT_FLOAT_EQ(bot->hp, 192.0f) << "4 % of the bot's 200";
 
+  const float walkSpeed = bot->walkSpeed;
   bot->GetDamage(0.0f, "Gun_2");
-  EXPECT_FLOAT_EQ(bot->speed, 3.5f * 0.7f);
+  EXPECT_FLOAT_EQ(bot->walkSpeed, walkSpeed * 0.7f);
   bot->hp = 1.0f;
   world_.RunFor(1.0);
   EXPECT_EQ(bot->state, BotState::DEAD);
+  const platform::Ref<DamageEffects::DamageEffectsOnBot> effectsAlive(effects);
   world_.RunFor(5.0);
-  EXPECT_TRUE(effects->GetEffectsForSync().empty());
-  EXPECT_FLOAT_EQ(bot->speed, 3.5f) << "the poison ran out its time";
+  EXPECT_FALSE(effectsAlive) << "the dead bot goes 5 s after its death, its effects with it";
 }
 
 TEST_F(DamageEffectsTest, UnderTheDebugFlagTheForcedGunPerkDecidesABotsEffect) {

@@ -36,6 +36,8 @@ BotController* PlaceBotOfParts(const glm::vec3& at, const std::vector<std::strin
   bot->GetTransform().SetPosition(at);
   bot->SetLayer(9);
   auto* controller = bot->AddComponent<BotController>();
+  controller->hp = controller->maxHP = 100.0f;
+  controller->SetEnabled(false);  // a target dummy
   float y = 0.0f;
   for (const std::string& name : parts) {
     platform::GameObject* part = platform::GameObject::Create(name);

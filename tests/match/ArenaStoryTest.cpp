@@ -9,6 +9,8 @@
 #include "bots/story/HamsterInvasionController.h"
 #include "core/ConfigLoader.h"
 #include "core/CoreReset.h"
+#include "bots/BotTemplate.h"
+#include "platform/resource/Resources.h"
 #include "core/Events.h"
 #include "core/GlobalVariables.h"
 #include "match/ArenaController.h"
@@ -59,6 +61,10 @@ class ArenaTest : public OfflineModesTest {
  protected:
   ArenaController* Start() {
     ModeController::SetModeGame(GameMode::Arena);
+    // The battle scene's bot registry, on a map with patrol points but no spawn points.
+    platform::Resources::RegisterTemplate(BotPanel::BotTemplate, BotTemplate::Build);
+    platform::GameObject::Create(BotPanel::NodesName);
+    platform::GameObject::Create("BotPanel")->AddComponent<BotPanel>();
     platform::GameObject* ui = platform::GameObject::Create("ArenaUI");
     panel = ui->AddComponent<ArenaPanel>();
     panel->_scoreLabel = platform::GameObject::Create("Score")->AddComponent<platform::UILabel>();

@@ -129,7 +129,8 @@ class MinimapTest : public ::testing::Test {
     platform::GameObject* bot = platform::GameObject::Create(name);
     bot->SetActive(false);
     bot->AddComponent<TargetableObject>()->type = TargetableObject::Type::BOT_MAN;
-    bot->AddComponent<BotController>();
+    // A standing target: a thinking bot would take its "Player" name at start.
+    bot->AddComponent<BotController>()->SetEnabled(false);
     bot->GetTransform().SetPosition(at);
     platform::GameObject* gun = platform::GameObject::Create("Gun");
     gun->GetTransform().SetParent(&bot->GetTransform(), false);

@@ -1,0 +1,223 @@
+#include "app/OfflineMatch.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+#include "bots/BotController.h"
+#include "bots/BotPanel.h"
+#include "core/GlobalVariables.h"
+#include "match/ArenaController.h"
+#include "match/BattleController.h"
+#include "platform/input/Input.h"
+#include "platform/log/Log.h"
+#include "platform/object/GameObject.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/PictureMarker.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/time/Time.h"
+#include "platform/ui/UI.h"
+#include "rooms/ModeController.h"
+#include "rooms/PhotonController.h"
+#include "rooms/PlayerManager_2.h"
+#include "server/storage.h"
+#include "server/userdata/Maps.h"
+#include "ui/KeyInputKeeper.h"
+#include "ui/hud/ArenaPanel.h"
+
+namespace {
+
+constexpr float kEyeHeight = 1.6f;
+constexpr float kPixelsPerDegree = 0.5f;
+constexpr float kMaxPixelsPerFrame = 40.0f;
+constexpr float kFacingDegrees = 30.0f;
+const glm::vec4 kBotColour{0.9f, 0.2f, 0.1f, 1.0f};
+const glm::vec4 kOwnColour{0.1f, 0.4f, 1.0f, 1.0f};
+
+double Now() { return platform::Time::GameTimeAsDouble(); }
+
+float Bearing(const glm::vec3& direction) { return glm::degrees(std::atan2(direction.x, direction.z)); }
+
+float DeltaAngle(float from, float to) {
+  float delta = std::fmod(to - from, 360.0f);
+  if (delta > 180.0f) delta -= 360.0f;
+  if (delta < -180.0f) delta += 360.0f;
+  return delta;
+}
+
+// The object's path from its root, as the UI finds it.
+std::string PathOf(const platform::Transform& node) {
+  std::string path = node.GetGameObject().Name();
+  for (const platform::Transform* up = node.Parent(); up; up = up->Parent()) path = up->GetGameObject().Name() + "/" + path;
+  return path;
+}
+
+// The matchmaking the battle entry reaches (made on first use, as the online road does).
+PhotonController& Matchmaking() {
+  if (platform::Ref<PhotonController> live = PhotonController::Instance()) return *live;
+  platform::GameObject* object = platform::GameObject::Create("PhotonController");
+  platform::Object::DontDestroyOnLoad(object);
+  return *object->AddComponent<PhotonController>();
+}
+
+bool InSight(const glm::vec3& eye, const BotController& bot) {
+  const glm::vec3 at = bot.GetTransform().Position() + glm::vec3(0, 1.2f, 0);
+  platform::RaycastHit hit;
+  if (!platform::Physics::Linecast(eye, at, &hit, platform::Physics::kDefaultRaycastLayers,
+                                   platform::QueryTriggerInteraction::Ignore))
+    return true;
+  return hit.GetCollider() && hit.GetCollider()->GetTransform().IsChildOf(bot.GetTransform());
+}
+
+}  // namespace
+
+OfflineMatch::~OfflineMatch() { Hold(false); }
+
+void OfflineMatch::Hold(bool forward) {
+  if (forward == holding_) return;
+  const platform::KeyCode up = KeyInputKeeper::GetKeyCode("Up");
+  if (forward) {
+    platform::Input::Feed().PressKey(up);
+  } else {
+    platform::Input::Feed().ReleaseKey(up);
+  }
+  holding_ = forward;
+}
+
+void OfflineMatch::Frame(bool garageSettled) {
+  const std::string scene = platform::SceneManager::GetActiveScene().Name();
+  switch (state_) {
+    case State::InGarage: {
+      if (!garageSettled) return;
+      finish_.NoteProfileBefore();
+      const std::vector<std::string> maps = DataTransfer::Maps::GetMapsAvailable(static_cast<int>(mode_));
+      if (maps.empty()) {
+        why_ = "the game data has no map for this mode";
+        platform::Log::Warning("offline match: {}", why_);
+        state_ = State::NoMatch;
+        return;
+      }
+      platform::Log::Info("offline match: starts mode {}", static_cast<int>(mode_));
+      Matchmaking().PrepareOfflineGame(mode_, "");
+      state_ = State::Loading;
+      return;
+    }
+    case State::Loading:
+      if (!BattleController::IsBattleActive()) return;
+      map_ = scene;
+      startedAt_ = Now();
+      state_ = State::Playing;
+      platform::Log::Info("offline match: playing on {}", map_);
+      return;
+    case State::Playing:
+      if (BattleController::IsBattleActive()) {
+        Play();
+        if (Now() - startedAt_ < kPlayCap) return;
+        platform::Log::Info("offline match: {} s played, the road ends the match", kPlayCap);
+        if (BaseMatchController* controller = BattleController::Controller()) controller->ForceCompleteMatch();
+      }
+      Hold(false);
+      NoteMatch();
+      state_ = State::Finishing;
+      return;
+    case State::Finishing:
+      finish_.Frame(garageSettled);
+      if (finish_.Done()) state_ = State::Done;
+      return;
+    case State::Done:
+    case State::NoMatch:
+      return;
+  }
+}
+
+void OfflineMatch::Play() {
+  NoteMatch();
+  MarkCharacters();
+  const bool dead = GlobalVariables::isDead;
+  if (dead && !wasDead_) deaths_ += 1;
+  wasDead_ = dead;
+  DeclineRevive();
+  Walk();
+}
+
+void OfflineMatch::NoteMatch() {
+  BaseMatchController* controller = BattleController::Controller();
+  if (!controller) return;
+  if (auto* arena = dynamic_cast<ArenaController*>(controller)) {
+    waves_ = std::max(waves_, arena->_currentWave);
+    kills_ = std::max(kills_, arena->_kills);
+  } else if (!controller->ActivePlayerList.empty()) {
+    kills_ = std::max(kills_, controller->ActivePlayerList.front()->Kills);
+  }
+  const std::vector<BotController*> bots = BotPanel::AllBots();
+  mostBots_ = std::max(mostBots_, bots.size());
+  for (const BotController* bot : bots) botsMet_.insert(bot->VirtualPlayer_.Id);
+}
+
+void OfflineMatch::MarkCharacters() {
+  for (BotController* bot : BotPanel::AllBots()) {
+    if (!bot->GetComponent<platform::PictureMarker>())
+      bot->GetGameObject().AddComponent<platform::PictureMarker>(kBotColour, bot->VirtualPlayer_.Nickname, 0.5f);
+  }
+  if (PlayerManager_2* mine = PlayerManager_2::Mine(); mine && !mine->GetComponent<platform::PictureMarker>())
+    mine->GetGameObject().AddComponent<platform::PictureMarker>(kOwnColour, "me", 0.6f);
+}
+
+// The arena's offer to revive after a death: this player declines it.
+void OfflineMatch::DeclineRevive() {
+  auto* panel = platform::Object::FindObjectOfType<ArenaPanel>();
+  platform::GameObject* offer = panel ? panel->_adsOffer.Get() : nullptr;
+  if (!offer || !offer->ActiveInHierarchy()) return;
+  const platform::Transform* close = offer->GetTransform().Find(ReviveCloseButton);
+  if (close && platform::UI::Click(PathOf(*close))) platform::Log::Info("offline match: the revive offer declined");
+}
+
+void OfflineMatch::Walk() {
+  PlayerManager_2* mine = PlayerManager_2::Mine();
+  if (!mine || mine->dead) {
+    Hold(false);
+    return;
+  }
+  const glm::vec3 at = mine->GetTransform().Position();
+  const glm::vec3 eye = at + glm::vec3(0, kEyeHeight, 0);
+  const BotController* nearest = nullptr;
+  float nearestDistance = 0.0f;
+  for (const BotController* bot : BotPanel::AllBots()) {
+    const float distance = glm::distance(at, bot->GetTransform().Position());
+    if ((!nearest || distance < nearestDistance) && InSight(eye, *bot)) {
+      nearest = bot;
+      nearestDistance = distance;
+    }
+  }
+  if (!nearest) {
+    Hold(false);
+    return;
+  }
+  glm::vec3 way = nearest->GetTransform().Position() - at;
+  way.y = 0.0f;
+  const glm::vec3 forward = mine->GetTransform().Rotation() * glm::vec3(0.0f, 0.0f, 1.0f);
+  const float off = DeltaAngle(Bearing(forward), Bearing(way));
+  const float pixels = std::clamp(off * kPixelsPerDegree, -kMaxPixelsPerFrame, kMaxPixelsPerFrame);
+  if (pixels != 0.0f) {
+    const glm::vec3 mouse = platform::Input::MousePosition();
+    platform::Input::Feed().MoveMouse(glm::vec2(mouse.x + pixels, mouse.y));
+  }
+  Hold(nearestDistance > kStopDistance && std::abs(off) < kFacingDegrees);
+}
+
+std::string OfflineMatch::Summary() const {
+  if (state_ == State::NoMatch) return "no match: " + why_;
+  std::string line = fmt::format("on {}: ", map_.empty() ? "no map" : map_);
+  if (mode_ == GameMode::Arena) line += fmt::format("waves reached {}, ", waves_);
+  line += fmt::format("kills {}, deaths {}, bots met {} (at most {} at once)", kills_, deaths_, botsMet_.size(), mostBots_);
+  if (!finish_.Result().empty()) line += ", result " + finish_.Result();
+  return line;
+}
+
+void OfflineMatch::Print(std::ostream& out) const {
+  out << "client: offline " << (mode_ == GameMode::Arena ? "arena" : "bot deathmatch") << " " << Summary() << '\n';
+  finish_.Print(out);
+}
