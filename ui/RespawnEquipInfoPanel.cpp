@@ -27,7 +27,7 @@ void RespawnEquipInfoPanel::SetUpBot(const BotController& bot) {
   ClearFields();
   for (size_t slot = 0; slot < Slots.size(); ++slot)
     LoadArmorTexture(slot, PropManager::GetItemString(bot.botKey, Slots[slot]), 1);
-  SetFields(bot.lastWeapon, 1);
+  SetFields(bot.weapon, 1);
 }
 
 void RespawnEquipInfoPanel::SetUpPlayer(const PlayerManager_2& avatar) {

@@ -165,9 +165,10 @@ TEST_F(DamageEffectsTest, UnderTheDebugFlagTheForcedGunPerkDecidesABotsEffect) {
     BotController* bot = PlaceBot(glm::vec3(5.0f, 0.0f, debug ? 5.0f : 0.0f));
     bot->maxHP = bot->hp = 200.0f;
     bot->GetGameObject().AddComponent<DamageEffects::DamageEffectsOnBot>();
+    const float walk = bot->walkSpeed;
     bot->GetDamage(0.0f, "Gun_2");  // a poisoning gun
     world_.RunFor(1.5);
-    EXPECT_FLOAT_EQ(bot->speed, debug ? 3.5f : 3.5f * 0.7f) << "poisoned only by its own perk";
+    EXPECT_FLOAT_EQ(bot->walkSpeed, debug ? walk : walk * 0.7f) << "poisoned only by its own perk";
     if (debug) EXPECT_FLOAT_EQ(bot->hp, 192.0f) << "burnt by the forced perk: 4 % of 200";
   }
   GlobalVariables::debug = false;
