@@ -110,9 +110,11 @@ class OnlineMatchSceneTest : public RoomsFixture {
     ASSERT_TRUE(bobsCopyOfMine_->View()->CallTo("GetDamage", bob_->FindPlayer(myActor_), hit));
   }
   // Bob's avatar dies by this program's hand: his client tells the others.
+  // Each kill ends a life of Bob's: a death acts once per life.
   void IKillBob() {
     PlayerManager_2* bobs = AvatarOf(bob_, BobActor());
     ASSERT_NE(bobs, nullptr);
+    if (myCopyOfBob_) myCopyOfBob_->dead = false;
     ASSERT_TRUE(bobs->View()->Call("Death", platform::CallTarget::Others,
                                    {SharedRealtime().LocalPlayer()->NickName(), int32_t{BobActor()}, std::string("Weapon_1"),
                                     glm::vec3(0.0f)}));
