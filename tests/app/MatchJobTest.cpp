@@ -498,7 +498,9 @@ TEST_F(MatchJobTest, ATeamBattlePlaysToItsEndAndTheRewardsAreThereAtTheNextStart
             std::string::npos)
       << out.str();
   EXPECT_NE(out.str().find("client: profile after:"), std::string::npos);
-  EXPECT_EQ(out.str().find("no text for key"), std::string::npos) << "every text the match shows has its row";
+  const size_t missingText = out.str().find("no text for key");
+  EXPECT_EQ(missingText, std::string::npos)
+      << "every text the match shows has its row: " << out.str().substr(std::min(missingText, out.str().size()), 80);
   for (int n = 1; n <= 3; ++n) {
     EXPECT_NE(OpponentLog(n).find("back in the garage with the rewards credited"), std::string::npos) << n;
     EXPECT_NE(OpponentLog(n).find("client: kill banners shown here:"), std::string::npos) << n;
@@ -564,7 +566,9 @@ TEST_F(MatchJobTest, ARoyalePlaysToItsEndAndItsRewardIsThereAtTheNextStart) {
   EXPECT_NE(out.str().find("closes the finish screen"), std::string::npos);
   EXPECT_NE(out.str().find("client: royale: "), std::string::npos);
   EXPECT_EQ(out.str().find("in place 0 of 0"), std::string::npos) << "the summary outlives the match scene";
-  EXPECT_EQ(out.str().find("no text for key"), std::string::npos) << "every text the match shows has its row";
+  const size_t missingText = out.str().find("no text for key");
+  EXPECT_EQ(missingText, std::string::npos)
+      << "every text the match shows has its row: " << out.str().substr(std::min(missingText, out.str().size()), 80);
   ASSERT_TRUE(finish.Before() && finish.After());
   // What the panel credited is in the balance (nothing for a match ended before landing,
   // which a slow machine may give the winner).
