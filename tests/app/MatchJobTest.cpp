@@ -557,12 +557,13 @@ TEST_F(MatchJobTest, ARoyalePlaysToItsEndAndItsRewardIsThereAtTheNextStart) {
   }
   ASSERT_TRUE(finish.Done()) << out.str();
   EXPECT_LT(gameSeconds, RoyaleMatch::kRunCap) << "ended by the match, not the cap";
-  // Something was picked up from the ground. (Whether the two meet and fire before the storm
-  // ends the match depends on where the flight lets them land: not asserted.)
+  // Something was picked up from the ground, or the two met on their way to it and the fight
+  // ended the match first: which comes first depends on where the flight lets them land.
   const std::string opponentText = OpponentLog(1);
-  EXPECT_TRUE(out.str().find("player: picks up ") != std::string::npos ||
-              opponentText.find("player: picks up ") != std::string::npos)
-      << out.str() << opponentText;
+  const auto either = [&](const char* line) {
+    return out.str().find(line) != std::string::npos || opponentText.find(line) != std::string::npos;
+  };
+  EXPECT_TRUE(either("player: picks up ") || either("player: fights ")) << out.str() << opponentText;
   EXPECT_NE(out.str().find("closes the finish screen"), std::string::npos);
   EXPECT_NE(out.str().find("client: royale: "), std::string::npos);
   EXPECT_EQ(out.str().find("in place 0 of 0"), std::string::npos) << "the summary outlives the match scene";
