@@ -9,6 +9,7 @@
 #include "bots/BotEyes.h"
 #include "bots/BotPanel.h"
 #include "bots/BotWeapon.h"
+#include "platform/log/Log.h"
 #include "combat/ArmorSet.h"
 #include "combat/DamageEffectsController.h"
 #include "combat/DeadController.h"
