@@ -14,6 +14,9 @@ void Events::BotDie(VirtualPlayer* bot) { OnBotDie.Invoke(bot); }
 void Events::PlayerKill(VirtualPlayer* killer, VirtualPlayer* victim, const std::string& weaponName) {
   OnPlayerKill.Invoke(killer, victim, weaponName);
 }
+void Events::AvatarDiedInRoom(const std::string& killerNick, int32_t victimActor) {
+  onAvatarDiedInRoom.Invoke(killerNick, victimActor);
+}
 void Events::CancelButton() { cancelButton.Invoke(); }
 void Events::UpdateCraftInfo() { onUpdateCraftInfo.Invoke(); }
 void Events::OnResetShopCharacter() { onResetShopCharacter.Invoke(); }
@@ -61,6 +64,7 @@ void Events::ResetForTests() {
   onWeaponChanged.Reset();
   OnBotDie.Reset();
   OnPlayerKill.Reset();
+  onAvatarDiedInRoom.Reset();
   cancelButton.Reset();
   onUpdateCraftInfo.Reset();
   onResetShopCharacter.Reset();

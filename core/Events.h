@@ -50,6 +50,9 @@ class Events {
   static inline Notification<VirtualPlayer*> OnBotDie;
   // killer, victim, killer's weapon name
   static inline Notification<VirtualPlayer*, VirtualPlayer*, const std::string&> OnPlayerKill;
+  // Heard on every client, once per life of every avatar of the room (the own one and the
+  // others): the killer's nickname (empty when unknown) and the victim's actor number.
+  static inline Notification<const std::string&, int32_t> onAvatarDiedInRoom;
   static inline Notification<> cancelButton;
   static inline Notification<> onUpdateCraftInfo;
   static inline Notification<> onResetShopCharacter;
@@ -97,6 +100,7 @@ class Events {
   static void OnWeaponChanged(const std::string& weaponName);
   static void BotDie(VirtualPlayer* bot);
   static void PlayerKill(VirtualPlayer* killer, VirtualPlayer* victim, const std::string& weaponName);
+  static void AvatarDiedInRoom(const std::string& killerNick, int32_t victimActor);
   static void CancelButton();
   static void UpdateCraftInfo();
   static void OnResetShopCharacter();

@@ -22,10 +22,14 @@
 void TeamBattleController::AddListeners() {
   TimeDependedMatchController::AddListeners();
   Events::OnCustomRoomPropertiesChanged += {ListenerKey::Slot(this, 30), [this] { OnPointsChange(); }};
+  Events::onAvatarDiedInRoom += {ListenerKey::Slot(this, 31), [this](const std::string& killer, int32_t victim) {
+                                   CreditKillAsMaster(killer, victim);
+                                 }};
 }
 void TeamBattleController::RemoveListeners() {
   TimeDependedMatchController::RemoveListeners();
   Events::OnCustomRoomPropertiesChanged.Remove(ListenerKey::Slot(this, 30));
+  Events::onAvatarDiedInRoom.Remove(ListenerKey::Slot(this, 31));
 }
 
 void TeamBattleController::StartMatch() {
@@ -49,8 +53,20 @@ void TeamBattleController::ResetMatch() {
 void TeamBattleController::OnKill(VirtualPlayer* killer, VirtualPlayer* target, const std::string& weapon) {
   if (warmUp()) return;
   TimeDependedMatchController::OnKill(killer, target, weapon);
-  if (_myPointsKey.empty() || !platform::SharedRealtime().InRoom()) return;
-  PropManager::SetRoomInt(_myPointsKey, PropManager::GetRoomInt(_myPointsKey) + 1);
+}
+
+void TeamBattleController::CreditKillAsMaster(const std::string& killerNick, int32_t victimActor) {
+  platform::RealtimeClient& realtime = platform::SharedRealtime();
+  if (warmUp() || killerNick.empty() || !ModeController::isOnline || !realtime.InRoom() || !realtime.IsMasterClient())
+    return;
+  // Nobody scores by killing themselves, nor does a killer who has left the room.
+  for (const platform::PlayerPtr& player : realtime.PlayerList()) {
+    if (player->NickName() != killerNick || player->ActorNumber() == victimActor) continue;
+    const char* key = PropManager::GetPlayerInt(player, PhotonKeys::PLAYER_TEAM) == 1 ? PhotonKeys::ROOM_POINTS_1
+                                                                                      : PhotonKeys::ROOM_POINTS_2;
+    PropManager::SetRoomInt(key, PropManager::GetRoomInt(key) + 1);
+    return;
+  }
 }
 
 void TeamBattleController::GetPanel(platform::GameObject* object) {

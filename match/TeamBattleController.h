@@ -12,6 +12,8 @@ class TeamBattleController : public TimeDependedMatchController {
   void StartMatch() override;
   void ResetMatch() override;
   void OnKill(VirtualPlayer* killer, VirtualPlayer* target, const std::string& weapon) override;
+  // The master keeps the score: a death in the room counts for the killer's side.
+  void CreditKillAsMaster(const std::string& killerNick, int32_t victimActor);
   bool HavePlayersForStart() override;
   void CheckPlayerCount() override;
   virtual void OnPointsChange();

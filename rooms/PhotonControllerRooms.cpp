@@ -215,6 +215,7 @@ void PhotonController::CreateRoomAction(RoomData room) {
   options.maxPlayers = static_cast<uint8_t>(std::clamp(room.MaxPlayers, 0, 255));
   options.customRoomProperties = std::move(built.properties);
   options.customRoomPropertiesForLobby = std::move(built.lobbyKeys);
+  options.masterOnlyProperties.assign(PhotonKeys::MasterOnlyKeys.begin(), PhotonKeys::MasterOnlyKeys.end());
   options.publishUserId = true;
   options.password = room.Password;
 

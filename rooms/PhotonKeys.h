@@ -53,6 +53,13 @@ class PhotonKeys {
   static constexpr const char* PLAYER_IS_IN_BATTLE = "InBattle";   // bool
   static constexpr const char* PLAYER_LAST_GUN_SET = "LastGunSet"; // int
 
+  // What decides a match, written by the master client only: the room's creator passes these
+  // to the service, which refuses them from anyone else. (The storm's plan is not one of them:
+  // a waiting player makes it when the master does not.)
+  static constexpr std::array<const char*, 9> MasterOnlyKeys{
+      ROOM_POINTS_1,    ROOM_POINTS_2,      ROOM_START_KEY,        ROOM_FINISH_KEY,   ROOM_PAUSE_KEY,
+      ROOM_ACTIVE_KEY,  ROOM_WARM_UP,       ROOM_START_DAY_KEY,    ROOM_CREATE_TIME_KEY};
+
   // The map key of a room that plays a user-built map.
   static constexpr const char* BUILDER_MAP = "Builder";
 

@@ -300,8 +300,9 @@ void PlayerManager_2::OwnDeath(const std::string& weapon, int attacker) {
     const platform::PlayerPtr killerOwner = killerView ? killerView->Owner() : nullptr;
     // A killer who has left the room is known to nobody: the death is still announced.
     const std::string killerNick = killerOwner ? killerOwner->NickName() : std::string();
-    Send("Death", platform::CallTarget::Others,
-         {killerNick, int32_t{platform::SharedRealtime().LocalPlayer()->ActorNumber()}, weapon, push});
+    const int32_t self = platform::SharedRealtime().LocalPlayer()->ActorNumber();
+    Send("Death", platform::CallTarget::Others, {killerNick, self, weapon, push});
+    Events::AvatarDiedInRoom(killerNick, self);
   }
   StopDeathTimer();
   _deathTask = StartTask(DeathTimer(platform::Ref<platform::GameObject>(killer)));
@@ -332,6 +333,7 @@ void PlayerManager_2::Death(const std::string& killerNick, const platform::Playe
   }
   if (ModeController::Mode() == GameMode::Battle_Royale && currWeapon) currWeapon->GetGameObject().SetActive(false);
   RemoteKillCredit(killerNick, victim, weapon);
+  if (victim) Events::AvatarDiedInRoom(killerNick, victim->ActorNumber());
 }
 
 void PlayerManager_2::RemoteKillCredit(const std::string& killerNick, const platform::PlayerPtr& victim,

@@ -178,6 +178,7 @@ int32_t Room::Join(SessionId session, const std::string& userId, const WireTable
   joined.publishUserId = options_.publishUserId;
   joined.properties = options_.customProperties;
   joined.lobbyKeys = options_.lobbyKeys;
+  joined.masterKeys = options_.masterKeys;
   joined.expectedUsers = options_.expectedUsers;
   for (const RoomMember& m : members_) {
     bool showId = options_.publishUserId || m.session == session;
@@ -231,6 +232,9 @@ void Room::RemoveObject(int32_t viewId) {
 }
 
 WireError Room::SetRoomProperties(const RoomMember& from, const WireSetRoomProperties& m) {
+  // What decides the match (its score, state and clocks) is the master's to write.
+  if (from.actor != masterActor_ && m.properties.NamesAnyStringKey(options_.masterKeys))
+    return WireError::NotAllowedInState;
   if (!options_.customProperties.Matches(m.expected)) return WireError::PropertiesMismatch;
   auto merged = Merged(options_.customProperties, m.properties, RoomLimits::kMaxRoomProperties,
                        StateBytes() - roomPropertyBytes_);

@@ -64,6 +64,7 @@ void OfflineRoomService::Enter(const std::string& name, bool created, const Wire
   room_.publishUserId = options.publishUserId;
   room_.properties = options.customProperties;
   room_.lobbyKeys = options.lobbyKeys;
+  room_.masterKeys = options.masterKeys;
   room_.expectedUsers = options.expectedUsers;
   room_.players.push_back(WirePlayerInfo{kLocalActor, userId_, playerProperties});
   room_.serverTimeMs = nowMs_;

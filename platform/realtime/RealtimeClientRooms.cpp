@@ -87,6 +87,7 @@ bool RealtimeClient::CreateRoom(const std::string& name, const RoomOptions& opti
   request.options.lobbyKeys = options.customRoomPropertiesForLobby;
   request.options.publishUserId = options.publishUserId;
   request.options.expectedUsers = expectedUsers;
+  request.options.masterKeys = options.masterOnlyProperties;
   request.password = options.password;
   request.playerProperties = LocalJoinProperties();
   Log::Info("Realtime: creating room '{}'", name);  // never the password
@@ -140,6 +141,7 @@ void RealtimeClient::OnRoomJoined(const WireRoomJoined& m) {
   room_->properties_ = m.properties;
   room_->lobbyKeys_ = m.lobbyKeys;
   room_->expectedUsers_ = m.expectedUsers;
+  room_->masterKeys_ = m.masterKeys;
   room_->masterActor_ = m.masterActor;
   localPlayer_->actorNumber_ = m.selfActor;
   room_->players_[m.selfActor] = localPlayer_;
@@ -287,6 +289,11 @@ bool RealtimeClient::RequireRoom(const char* what) {
 
 bool RealtimeClient::SetRoomProperties(const RealtimeTable& changes, const RealtimeTable& expected) {
   if (changes.Empty() || !RequireRoom("SetRoomProperties")) return false;
+  // The server would refuse it: what decides the match is the master's to write.
+  if (!IsMasterClient() && room_->TouchesMasterOnly(changes)) {
+    Log::Info("Realtime: only the master client writes these room properties");
+    return false;
+  }
   // Reads see an unconditional write at once; a conditional one waits for the server.
   if (expected.Empty()) room_->properties_.Merge(changes);
   return Send(WireSetRoomProperties{changes, expected});
@@ -311,8 +318,16 @@ bool RealtimeClient::SetPlayerProperties(const PlayerPtr& player, const Realtime
 
 void RealtimeClient::OnRoomPropertiesChanged(const WireRoomPropertiesChanged& m) {
   if (!room_) return;
-  room_->properties_.Merge(m.changes);
   RealtimeTable changes = m.changes;
+  // The server checks the writer too; a change of the match's score, state or clocks is
+  // taken only from the master that the server's order of messages made master.
+  if (m.writerActor != room_->masterActor_ && room_->TouchesMasterOnly(changes)) {
+    Log::Warning("Realtime: actor {} is not the master: its change of master-only properties is ignored",
+                 m.writerActor);
+    changes = changes.WithoutStringKeys(room_->masterKeys_);
+    if (changes.Empty()) return;
+  }
+  room_->properties_.Merge(changes);
   Notify("OnRoomPropertiesUpdate", [changes](RealtimeCallbacks& r) { r.OnRoomPropertiesUpdate(changes); });
 }
 

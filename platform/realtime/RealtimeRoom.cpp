@@ -26,6 +26,10 @@ std::shared_ptr<RealtimeClient> ClientFor(const std::weak_ptr<RealtimeClient>& w
 
 }  // namespace
 
+bool RealtimeRoom::TouchesMasterOnly(const RealtimeTable& changes) const {
+  return !masterKeys_.empty() && changes.NamesAnyStringKey(masterKeys_);
+}
+
 bool RealtimeRoom::SetCustomProperties(const RealtimeTable& changes, const RealtimeTable& expected) {
   auto client = ClientFor(client_, this);
   return client && client->SetRoomProperties(changes, expected);

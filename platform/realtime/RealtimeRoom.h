@@ -28,6 +28,9 @@ class RealtimeRoom {
   const std::vector<std::string>& PropertiesListedInLobby() const { return lobbyKeys_; }
   const std::vector<std::string>& ExpectedUsers() const { return expectedUsers_; }
   int MasterClientId() const { return masterActor_; }
+  const std::vector<std::string>& MasterOnlyProperties() const { return masterKeys_; }
+  // Whether the table names a key that only the master writes.
+  bool TouchesMasterOnly(const RealtimeTable& changes) const;
 
   // Every player of the room, the local one included, by actor number.
   std::vector<PlayerPtr> Players() const;
@@ -52,6 +55,7 @@ class RealtimeRoom {
   RealtimeTable properties_;
   std::vector<std::string> lobbyKeys_;
   std::vector<std::string> expectedUsers_;
+  std::vector<std::string> masterKeys_;
   int masterActor_ = 0;
   std::map<int, PlayerPtr> players_;
 };

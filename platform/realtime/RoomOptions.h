@@ -16,6 +16,9 @@ struct RoomOptions {
   uint8_t maxPlayers = 0;  // 0: no limit
   RealtimeTable customRoomProperties;
   std::vector<std::string> customRoomPropertiesForLobby;
+  // String keys of customRoomProperties that only the master client writes (what decides a
+  // match: its score, state and clocks); the server refuses them from anyone else.
+  std::vector<std::string> masterOnlyProperties;
   bool publishUserId = false;  // players of the room see each other's user ids
   std::string password;        // empty: none
 };

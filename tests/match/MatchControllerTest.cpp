@@ -266,6 +266,35 @@ TEST_F(MatchControllerTest, EnemiesLeavingAtTheClocksEndLeaveTheResultToThePoint
   EXPECT_EQ(BattleResults::MatchResult, MatchResult::Draw) << "0:0 on points";
 }
 
+// The master keeps the score: every death it hears of counts once for the killer's side,
+// whoever the victim; a suicide, an unknown killer or a client that is not the master adds nothing.
+TEST_F(MatchControllerTest, TheMasterCreditsEachDeathToTheKillersSide) {
+  SetConfig("KillsDifferenceForEndMatch", "50");
+  Room(GameMode::Team_Battle, false, {2});
+  auto* match = dynamic_cast<TeamBattleController*>(Enter());
+  ASSERT_NE(match, nullptr);
+  ASSERT_TRUE(PumpUntil([&] { return match->IsActive; }));
+  Settle(0.2);
+  const int32_t me = SharedRealtime().LocalPlayer()->ActorNumber();
+  const int32_t other = others_[0]->LocalPlayer()->ActorNumber();
+  Events::AvatarDiedInRoom("P0", me);
+  Events::AvatarDiedInRoom("Me", other);
+  Events::AvatarDiedInRoom("Me", other);
+  Events::AvatarDiedInRoom("Me", me);
+  Events::AvatarDiedInRoom("", other);
+  Events::AvatarDiedInRoom("Nobody", other);
+  ASSERT_TRUE(PumpUntil([&] { return match->myPoints == 2 && match->enemyPoints == 1; }));
+  Settle(0.2);
+  EXPECT_EQ(PropManager::GetRoomInt(PhotonKeys::ROOM_POINTS_1), 2);
+  EXPECT_EQ(PropManager::GetRoomInt(PhotonKeys::ROOM_POINTS_2), 1);
+
+  ASSERT_TRUE(SharedRealtime().SetMasterClient(SharedRealtime().CurrentRoom()->FindPlayer(other)));
+  ASSERT_TRUE(PumpUntil([] { return !SharedRealtime().IsMasterClient(); }));
+  Events::AvatarDiedInRoom("P0", me);
+  Settle(0.3);
+  EXPECT_EQ(PropManager::GetRoomInt(PhotonKeys::ROOM_POINTS_2), 1);
+}
+
 // Fault mended: without "KillsDifferenceForEndMatch" the lead of 0 ended every team battle
 // at its first points notice and every deathmatch at its first kill.
 TEST_F(MatchControllerTest, WithoutAConfiguredLeadNoLeadEndsTheMatch) {

@@ -77,6 +77,20 @@ TEST_F(PhotonControllerTest, NoWaitsAllowedCreatesAVisibleRoomAtOnceWithTypedPro
   const platform::RoomInfo& listed = other->RoomList().front();
   EXPECT_FALSE(listed.customProperties.Contains(RealtimeValue(PhotonKeys::ROOM_BATTLE_UID)));
   EXPECT_TRUE(listed.customProperties.Contains(RealtimeValue(PhotonKeys::ROOM_PHOTON_ID)));
+
+  // What decides the match is the creator's (the master's) to write: the room carries those
+  // keys, and a joiner's client does not even send a score (the service would refuse it).
+  const std::string name = SharedRealtime().CurrentRoom()->Name();
+  ASSERT_TRUE(other->JoinRoom(name));
+  ASSERT_TRUE(PumpUntil([&] { return other->InRoom(); }));
+  const auto& masterKeys = other->CurrentRoom()->MasterOnlyProperties();
+  for (const char* key : {PhotonKeys::ROOM_POINTS_1, PhotonKeys::ROOM_POINTS_2, PhotonKeys::ROOM_ACTIVE_KEY})
+    EXPECT_NE(std::find(masterKeys.begin(), masterKeys.end(), key), masterKeys.end()) << key;
+  platform::RealtimeTable forged;
+  forged.Set(RealtimeValue(PhotonKeys::ROOM_POINTS_2), RealtimeValue(int32_t{1000000}));
+  EXPECT_FALSE(other->SetRoomProperties(forged));
+  Settle(0.3);
+  EXPECT_EQ(RoomValue(PhotonKeys::ROOM_POINTS_2), nullptr);
 }
 
 TEST_F(PhotonControllerTest, ModeTestJoinsAnyModeButBattleRoyaleAndTakesTheRoomsMode) {

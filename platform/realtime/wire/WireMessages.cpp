@@ -109,6 +109,7 @@ void Fields(Io& io, Msg<WireRoomOptions, Io>& m) {
   io.Names(m.lobbyKeys);
   io.Bool(m.publishUserId);
   io.Names(m.expectedUsers);
+  io.Names(m.masterKeys);
 }
 
 template <class Io>
@@ -267,6 +268,7 @@ void Fields(Io& io, Msg<WireRoomJoined, Io>& m) {
   io.Table(m.properties);
   io.Names(m.lobbyKeys);
   io.Names(m.expectedUsers);
+  io.Names(m.masterKeys);
   io.List(m.players, 12);  // a player takes at least 12 bytes
   io.I64(m.serverTimeMs);
 }

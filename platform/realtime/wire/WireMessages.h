@@ -40,6 +40,7 @@ struct WireRoomOptions {
   std::vector<std::string> lobbyKeys;  // string keys of customProperties the lobby sees
   bool publishUserId = false;          // players of the room see each other's user ids
   std::vector<std::string> expectedUsers;  // user ids whose slots are reserved
+  std::vector<std::string> masterKeys;     // string keys of customProperties only the master writes
   void Write(WireWriter& w) const;
   void Read(WireReader& r);
 };
@@ -281,6 +282,7 @@ struct WireRoomJoined {
   WireTable properties;
   std::vector<std::string> lobbyKeys;
   std::vector<std::string> expectedUsers;
+  std::vector<std::string> masterKeys;
   std::vector<WirePlayerInfo> players;  // self included
   int64_t serverTimeMs = 0;
   void Write(WireWriter& w) const;

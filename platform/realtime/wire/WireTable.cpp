@@ -124,16 +124,37 @@ bool WireTable::Matches(const WireTable& expected) const {
   return true;
 }
 
+namespace {
+
+bool IsOneOf(const WireEntry& entry, const std::vector<std::string>& keys) {
+  const std::string* name = entry.key.TryGet<std::string>();
+  return name != nullptr && std::find(keys.begin(), keys.end(), *name) != keys.end();
+}
+
+}  // namespace
+
 WireTable WireTable::OnlyStringKeys(const std::vector<std::string>& keys) const {
   WireTable result;
   for (const WireEntry& entry : entries_) {
-    const std::string* name = entry.key.TryGet<std::string>();
-    if (name != nullptr && std::find(keys.begin(), keys.end(), *name) != keys.end()) {
-      result.entries_.push_back(entry);
-      result.IndexAppended();
-    }
+    if (!IsOneOf(entry, keys)) continue;
+    result.entries_.push_back(entry);
+    result.IndexAppended();
   }
   return result;
+}
+
+WireTable WireTable::WithoutStringKeys(const std::vector<std::string>& keys) const {
+  WireTable result;
+  for (const WireEntry& entry : entries_) {
+    if (IsOneOf(entry, keys)) continue;
+    result.entries_.push_back(entry);
+    result.IndexAppended();
+  }
+  return result;
+}
+
+bool WireTable::NamesAnyStringKey(const std::vector<std::string>& keys) const {
+  return std::any_of(entries_.begin(), entries_.end(), [&](const WireEntry& entry) { return IsOneOf(entry, keys); });
 }
 
 bool WireTable::operator==(const WireTable& other) const {

@@ -76,6 +76,9 @@ class WireTable {
   bool Matches(const WireTable& expected) const;
   // Only the entries whose key is one of these strings (lobby-visible properties).
   WireTable OnlyStringKeys(const std::vector<std::string>& keys) const;
+  // The other entries, and whether there are any of these.
+  WireTable WithoutStringKeys(const std::vector<std::string>& keys) const;
+  bool NamesAnyStringKey(const std::vector<std::string>& keys) const;
 
   size_t Size() const;
   bool Empty() const;

@@ -30,7 +30,9 @@ class HostileRoomClientTest : public ::testing::Test {
   // "victim" makes room "R" (and is its master), "hostile" joins it.
   void SetUp() override {
     victim = Connect("victim");
-    Send(victim, WireCreateRoom{"R", {}, "", {}});
+    WireRoomOptions options;
+    options.masterKeys = {"TeamPoints_2"};
+    Send(victim, WireCreateRoom{"R", options, "", {}});
     hostile = Connect("hostile");
     Send(hostile, WireJoinRoom{"R", {}, "", {}});
     ASSERT_EQ(Decoded<WireRoomJoined>(outbox.Take(hostile)).size(), 1u);
@@ -65,6 +67,35 @@ TEST_F(HostileRoomClientTest, APlayersPropertiesAreWrittenByThatPlayerOnly) {
   auto changed = Decoded<WirePlayerPropertiesChanged>(outbox.Take(victim));
   ASSERT_EQ(changed.size(), 1u);
   EXPECT_EQ(changed[0].actor, kHostileActor);
+}
+
+TEST_F(HostileRoomClientTest, WhatDecidesTheMatchIsWrittenByTheMasterOnly) {
+  // The forged score of a member that is not the master is refused whole and reaches nobody.
+  Send(hostile, WireSetRoomProperties{{{"TeamPoints_2", int32_t{1000000}}, {"Note", int32_t{1}}}, {}});
+  EXPECT_EQ(Refusals(hostile), std::vector<int32_t>{static_cast<int32_t>(WireError::NotAllowedInState)});
+  EXPECT_TRUE(Decoded<WireRoomPropertiesChanged>(outbox.Take(victim)).empty());
+  // Other room properties stay open to every member.
+  Send(hostile, WireSetRoomProperties{{{"Note", int32_t{1}}}, {}});
+  EXPECT_TRUE(Refusals(hostile).empty());
+  outbox.Take(victim);
+
+  Send(victim, WireSetRoomProperties{{{"TeamPoints_2", int32_t{1}}}, {}});
+  EXPECT_TRUE(Refusals(victim).empty());
+  auto changed = Decoded<WireRoomPropertiesChanged>(outbox.Take(hostile));
+  ASSERT_EQ(changed.size(), 1u);
+  EXPECT_EQ(changed[0].writerActor, kVictimActor);
+
+  // A joiner learns the keys; once the master has left, the new master writes them.
+  Connect("late");
+  SessionId late = nextSession - 1;
+  Send(late, WireJoinRoom{"R", {}, "", {}});
+  auto joined = Decoded<WireRoomJoined>(outbox.Take(late));
+  ASSERT_EQ(joined.size(), 1u);
+  EXPECT_EQ(joined[0].masterKeys, std::vector<std::string>{"TeamPoints_2"});
+  Send(victim, WireLeaveRoom{});
+  outbox.Take(hostile);
+  Send(hostile, WireSetRoomProperties{{{"TeamPoints_2", int32_t{2}}}, {}});
+  EXPECT_TRUE(Refusals(hostile).empty());
 }
 
 TEST_F(HostileRoomClientTest, PropertyFloodsStopAtTheRoomsLimitsAndAJoinSnapshotStillFits) {

@@ -152,6 +152,33 @@ TEST_F(OfflineTest, MalformedAndOversizedMessagesAreDroppedAndCounted) {
   EXPECT_EQ(client->DroppedMessages(), 6u);
 }
 
+TEST_F(OfflineTest, MasterOnlyPropertiesAreWrittenAndTakenFromTheMasterOnly) {
+  client->SetOfflineMode(true);
+  RoomOptions options;
+  options.masterOnlyProperties = {"TeamPoints_2"};
+  ASSERT_TRUE(client->CreateRoom("R", options));
+  client->Service();
+  EXPECT_EQ(client->CurrentRoom()->MasterOnlyProperties(), options.masterOnlyProperties);
+
+  // A change from an actor that is not the master loses its master-only entries, not the rest.
+  WireRoomPropertiesChanged forged{7, {}};
+  forged.changes.Set("TeamPoints_2", int32_t{1000000});
+  forged.changes.Set("Note", int32_t{1});
+  client->HandleMessage(EncodeWireMessage(forged));
+  client->Service();
+  const RealtimeTable& room = client->CurrentRoom()->CustomProperties();
+  EXPECT_EQ(room.Find("TeamPoints_2"), nullptr);
+  ASSERT_NE(room.Find("Note"), nullptr);
+
+  // The master's own write is taken (offline, this client is the master).
+  RealtimeTable points;
+  points.Set("TeamPoints_2", int32_t{3});
+  ASSERT_TRUE(client->SetRoomProperties(points));
+  client->Service();
+  ASSERT_NE(room.Find("TeamPoints_2"), nullptr);
+  EXPECT_EQ(*room.Find("TeamPoints_2")->TryGet<int32_t>(), 3);
+}
+
 TEST(RealtimeTypesTest, CustomTypesRoundTripAndCodesStayWithTheirType) {
   struct Point {
     int8_t x;
