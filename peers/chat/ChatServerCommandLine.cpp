@@ -1,8 +1,6 @@
 #include "peers/chat/ChatServerCommandLine.h"
 
-#include <CLI/CLI.hpp>
-
-#include "platform/app/ParseArguments.h"
+#include "peers/common/PeerCommandLine.h"
 
 namespace peers {
 namespace {
@@ -12,7 +10,7 @@ void AddOptions(CLI::App& app, ChatServerOptions& options) {
   app.set_help_flag("-h,--help", "this text");
   app.add_option("--port", options.port, "TCP port on 127.0.0.1 (0: a free port, printed at start; default 0)")
       ->type_name("N")
-      ->check(CLI::Range(0, 65535));
+      ->check(PortNumber());
   app.add_option("--data-dir", options.dataDir, "folder for the server's configuration, data and log")
       ->type_name("DIR")
       ->required();
@@ -24,20 +22,11 @@ void AddOptions(CLI::App& app, ChatServerOptions& options) {
 }  // namespace
 
 ChatServerCommandLine ChatServerCommandLine::Parse(std::span<const std::string_view> args) {
-  ChatServerCommandLine result;
-  CLI::App app("", "chatserver");
-  AddOptions(app, result.options);
-  const platform::ParsedArguments parsed = platform::ParseArguments(app, args);
-  result.showHelp = parsed.showHelp;
-  result.error = parsed.error;
-  return result;
+  return ParsePeerCommandLine<ChatServerCommandLine>("chatserver", args, AddOptions);
 }
 
 std::string ChatServerCommandLine::Usage() {
-  CLI::App app("The chat service peer (Prosody with the game server's login check).", "chatserver");
-  ChatServerOptions unused;
-  AddOptions(app, unused);
-  return app.help();
+  return PeerUsage<ChatServerOptions>("chatserver", "The chat service peer (Prosody with the game server's login check).", AddOptions);
 }
 
 }  // namespace peers
