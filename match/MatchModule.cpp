@@ -16,6 +16,7 @@
 #include "match/battleroyale/RoyalRebirthData.h"
 #include "match/battleroyale/RoyaleTagsData.h"
 #include "match/battleroyale/StormController.h"
+#include "match/battleroyale/StormEffects.h"
 #include "match/battleroyale/SyncBattleRoyaleStep.h"
 #include "match/blueprints/BattleRoyaleCraftState.h"
 #include "match/blueprints/BattleRoyaleEquipData.h"
@@ -44,6 +45,7 @@ void Register(GameModules& modules) {
   modules.AddReset(&RoyalRebirthData::ResetForTests);
   modules.AddReset(&RoyaleTagsData::ResetForTests);
   modules.AddReset(&BattleRoyale::StormController::ResetForTests);
+  modules.AddReset(&BattleRoyale::StormEffectController::ResetForTests);
   modules.AddReset(&BattleRoyaleCraftState::ResetForTests);
   modules.AddReset(&BattleRoyaleEquipData::ResetForTests);
   modules.AddReset(&GunSetManager::ResetForTests);

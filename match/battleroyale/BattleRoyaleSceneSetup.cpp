@@ -4,6 +4,7 @@
 #include "match/battleroyale/FlightObjects.h"
 #include "match/battleroyale/LootScene.h"
 #include "match/battleroyale/StormController.h"
+#include "match/battleroyale/StormEffects.h"
 #include "match/lootplaces/LootPlaces.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
@@ -24,6 +25,7 @@ void AddBattleRoyaleObjects() {
   platform::GameObject* edge = platform::GameObject::Create("StormEdge");
   edge->GetTransform().SetParent(&storm->GetTransform(), false);
   storm->AddComponent<StormController>()->stormEdge = &edge->GetTransform();
+  AddStormEffects(*storm);
 
   // The match controller comes from the battle scene's common entry, which hands it the HUD;
   // the controller creates the HUD panel.

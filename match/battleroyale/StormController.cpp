@@ -9,6 +9,7 @@
 #include "core/PropManager.h"
 #include "core/QuelYielders.h"
 #include "match/battleroyale/BattleRoyaleController.h"
+#include "match/battleroyale/StormEffects.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
@@ -140,6 +141,7 @@ void StormController::CheckPlayerDamage(float currentX, float currentZ, float fu
     if (!damageHeld_) {
       damageHeld_ = true;
       playerDamage = StartTask(PlayerDamage());
+      if (platform::Ref<StormEffectController> look = StormEffectController::instance) look->OnEffects();
     }
   }
 }
@@ -149,6 +151,7 @@ void StormController::StopDamage() {
   platform::TaskScheduler::Stop(playerDamage);
   playerDamage = {};
   damageHeld_ = false;
+  if (platform::Ref<StormEffectController> look = StormEffectController::instance) look->OffEffect();
 }
 
 platform::Task StormController::PlayerDamage() {

@@ -7,6 +7,8 @@
 #include "core/GlobalVariables.h"
 #include "match/battleroyale/BattleRoyaleController.h"
 #include "match/battleroyale/StormController.h"
+#include "match/battleroyale/StormEffects.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/ui/UITexture.h"
@@ -31,6 +33,7 @@ class BattleRoyaleStormTest : public rooms_test::OfflineAvatarFixture {
     edge = platform::GameObject::Create("StormEdge");
     storm = object->AddComponent<StormController>();
     storm->stormEdge = &edge->GetTransform();
+    BattleRoyale::AddStormEffects(*object);  // as the battle-royale scene does
     world.Step();
   }
   // The followed object at that spot.
@@ -132,6 +135,46 @@ TEST_F(BattleRoyaleStormTest, AStormKillIsToldOnceAndEndsTheDamage) {
   Seconds(2.0);
   EXPECT_EQ(chat.eventMessages, 1);
   EXPECT_TRUE(storm->DamageTaskHeld());
+}
+
+// The storm's look comes on with its damage and goes when the player is inside the edge again,
+// handing back the scene's sky, light and fog.
+TEST_F(BattleRoyaleStormTest, TheStormsLookComesWithItsDamageAndLeavesTheScenesOwnBehind) {
+  using BattleRoyale::StormEffectController;
+  platform::RenderSettings::skybox = "DaySky";
+  platform::RenderSettings::ambientSkyColor = {0.5f, 0.5f, 0.5f, 1.0f};
+  platform::RenderSettings::fogColor = {0.7f, 0.7f, 0.7f, 1.0f};
+  platform::Ref<StormEffectController> look = StormEffectController::instance;
+  ASSERT_TRUE(look);
+  EXPECT_FALSE(look->hole->ActiveSelf()) << "off when made";
+
+  StormController::stormState = State::REDUCE;
+  ZoneCycles from{0, 0, 0, 0, 300.0f};
+  const ZoneCycles to{0, 0, 0, 0, 100.0f};
+  Followed({400.0f, 0.0f, 0.0f});
+  storm->SetCicle(from, to, 0.0f);
+  ASSERT_TRUE(look->EffectsOn());
+  EXPECT_TRUE(look->hole->ActiveSelf());
+  const glm::vec3 hole = look->hole->GetTransform().Position();
+  EXPECT_NEAR(hole.x, 650.0f, 0.01f) << "beyond the player, away from the storm's centre";
+  EXPECT_NEAR(hole.y, 200.0f, 0.01f);
+  EXPECT_EQ(platform::RenderSettings::skybox, look->quelSky);
+  Seconds(0.5);
+  const glm::vec4 ambient = platform::RenderSettings::ambientSkyColor;
+  EXPECT_NEAR(ambient.r, look->ambientColor.r, 0.081f) << "the flicker stays near the storm's light";
+  ASSERT_FALSE(look->activateGO.empty());
+  const glm::vec3 dust = look->activateGO[0]->GetTransform().Position();
+  EXPECT_TRUE(look->activateGO[0]->ActiveSelf());
+  EXPECT_NEAR(dust.x, 400.0f, 0.01f) << "the dust follows the watched player";
+
+  Followed({200.0f, 0.0f, 0.0f});  // inside the edge again
+  storm->SetCicle(from, to, 0.0f);
+  EXPECT_FALSE(look->EffectsOn());
+  EXPECT_FALSE(look->hole->ActiveSelf());
+  EXPECT_EQ(platform::RenderSettings::skybox, "DaySky");
+  Seconds(0.2);
+  EXPECT_FLOAT_EQ(platform::RenderSettings::ambientSkyColor.r, 0.5f) << "no flicker left behind";
+  EXPECT_FLOAT_EQ(platform::RenderSettings::fogColor.r, 0.7f);
 }
 
 }  // namespace
