@@ -8,6 +8,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "bots/story/CinematicEyes.h"
 #include "combat/Weapon.h"
 #include "combat/damage/DamageCollider.h"
 #include "core/Events.h"
@@ -37,6 +38,7 @@
 #include "platform/realtime/NetworkView.h"
 #include "platform/realtime/Realtime.h"
 #include "platform/task/Waits.h"
+#include "platform/ui/Localization.h"
 #include "platform/time/Time.h"
 #include "rooms/CameraController.h"
 #include "rooms/DisconnectAFKAbstract.h"
@@ -92,6 +94,23 @@ void BattleRoyaleScene::Awake() {
        }},
   }};
   if (platform::NetworkView* view = View()) RemoteCalls::Bind(*view, *this, "BattleRoyaleScene", kCalls);
+}
+
+void BattleRoyaleScene::Start() {
+  if (BattleRoyaleController::CraftTutorialActive()) StartTutorial();
+}
+
+void BattleRoyaleScene::StartTutorial() { StartTask(CraftHint()); }
+
+platform::Task BattleRoyaleScene::CraftHint() {
+  for (const char* key : {"1056", "1057", "1058"}) {
+    CinematicEyes* overlay = CinematicEyes::Instance();
+    StoryMessage* box = overlay ? overlay->storyMessage.Get() : nullptr;
+    if (!box) co_return;  // a scene without an interface root shows no hint
+    StoryMessage::messageSkipped = false;
+    box->ShowMessage(platform::Localization::Get(key), HintSeconds, 0);
+    co_await platform::WaitUntil([] { return StoryMessage::messageSkipped; });
+  }
 }
 
 void BattleRoyaleScene::OnDestroy() {

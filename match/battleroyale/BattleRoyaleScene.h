@@ -59,6 +59,9 @@ class BattleRoyaleScene : public platform::NetworkBehaviour {
   // The own final death after a rebirth: the gun in hand and the resources stay on the ground.
   void DeathPlayer();
   void BRDisconected();
+  // The crafting hint: three story messages, each after the previous one was skipped or ran out.
+  void StartTutorial();
+  static constexpr float HintSeconds = 12.0f;
   // The UFO line through the map's centre at the UFO's height, both ends outside the map.
   static std::pair<glm::vec3, glm::vec3> SetupUfoPoints();
   // A hit on a damage zone: the water around the map, not ground to stand on.
@@ -68,10 +71,12 @@ class BattleRoyaleScene : public platform::NetworkBehaviour {
 
  protected:
   void Awake() override;
+  void Start() override;
   void Update() override;
   void OnDestroy() override;
 
  private:
+  platform::Task CraftHint();
   platform::Task CheckLanding();
   platform::Task CheckProximityLand();
   platform::Task DisconnectCoroutine();

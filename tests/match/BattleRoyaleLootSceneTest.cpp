@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "../rooms/RoomsTestSupport.h"
+#include "bots/story/CinematicEyes.h"
 #include "combat/ArmorController.h"
 #include "combat/ArmorResources.h"
 #include "combat/weapons/WeaponController.h"
@@ -17,6 +18,7 @@
 #include "core/GameModules.h"
 #include "core/PropManager.h"
 #include "match/battleroyale/BattleRoyaleBoxes.h"
+#include "match/battleroyale/BattleRoyaleScene.h"
 #include "match/battleroyale/LootScene.h"
 #include "match/battleroyale/PickupHolder.h"
 #include "match/blueprints/BattleRoyaleCraftState.h"
@@ -27,6 +29,7 @@
 #include "platform/realtime/NetworkView.h"
 #include "platform/resource/Resources.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Localization.h"
 #include "rooms/GameMode.h"
 #include "rooms/ModeController.h"
 #include "rooms/PlayerManager_2.h"
@@ -292,6 +295,26 @@ TEST_F(BattleRoyaleLootSceneTest, TheToolBreaksAContainerWithItsRecordsHitPoints
     EXPECT_EQ(store.GetResByResType(type), PropManager::GetItemInt(key, BattleRoyaleResources::FieldName(type)))
         << key << " kind " << kind;
   }
+}
+
+// The crafting hint on the royale scene's own overlay: three messages, each once the previous
+// one was skipped, then nothing more.
+TEST_F(BattleRoyaleLootSceneTest, TheCraftHintShowsItsThreeMessagesEachAfterThePreviousEnds) {
+  ASSERT_TRUE(BattleRoyaleScene::instance);
+  BattleRoyaleScene::instance->StartTutorial();
+  world_.Step(2);
+  CinematicEyes* eyes = CinematicEyes::Instance();
+  ASSERT_NE(eyes, nullptr) << "the battle scene has an interface root";
+  StoryMessage* box = eyes->storyMessage.Get();
+  ASSERT_NE(box, nullptr);
+  for (const char* key : {"1056", "1057", "1058"}) {
+    const std::string text = platform::Localization::Get(key);
+    ASSERT_TRUE(PumpUntil([&] { return box->message->ActiveSelf() && box->messageText->Text() == text; })) << key;
+    box->SkipMessage();
+  }
+  ASSERT_TRUE(PumpUntil([&] { return !box->message->ActiveSelf(); }));
+  Settle(1.0);
+  EXPECT_FALSE(box->message->ActiveSelf()) << "three messages only";
 }
 
 }  // namespace
