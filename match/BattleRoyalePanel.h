@@ -55,6 +55,8 @@ class BattleRoyalePanel : public platform::Component, public platform::RealtimeC
   static constexpr std::array<float, 4> MatchFar{550.0f, 750.0f, -1.0f, -1.0f};
   static constexpr std::array<float, 4> MatchFog{550.0f, 750.0f, 800.0f, 800.0f};
   static constexpr std::array<float, 4> DefaultFar{-1.0f, -1.0f, -1.0f, -1.0f};
+  // New far-clip values; with fog ends, the switches are applied again and the fog set.
+  static void SetQuality(const std::array<float, 4>& far, const std::array<float, 4>* fog);
 
   // The running scene's panel; empty outside battle royale.
   static platform::Ref<BattleRoyalePanel> Instance() { return instance; }
@@ -139,7 +141,6 @@ class BattleRoyalePanel : public platform::Component, public platform::RealtimeC
   void JumpOutOfUfo();
   void ShowButtonFace(int face);
   void AttachToMinimap();
-  static void SetQuality(const std::array<float, 4>& far, const std::array<float, 4>* fog);
   static int AlivePlayers();
   void ShowNoticeAndBack();
 

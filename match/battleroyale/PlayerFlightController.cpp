@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/PropManager.h"
+#include "match/BattleRoyalePanel.h"
 #include "match/BlueprintController.h"
 #include "match/battleroyale/BattleRoyaleController.h"
 #include "match/battleroyale/FlightObjects.h"
@@ -94,6 +95,8 @@ void PlayerFlightController::Landing() {
     SetMaxFallSpeed(*avatar, MAX_FALL_SPEED_DEFAULT);
     SetFly(*avatar, false);
   }
+  // On the ground the view reaches less far than from the sky.
+  BattleRoyalePanel::SetQuality(LandedFar, &LandedFog);
   InterfaceController::Instance().ActiveLandUI();
   // The start gun: the blueprint item of weapon slot 1, rank 0, given without spending
   // resources (its ammunition by its upgrade level); without one, the start gun of the data.

@@ -1,6 +1,7 @@
 #pragma once
 // The own player's switches between free fall, the flier and the landing, and the flight
 // objects each brings (the wind effect, the trail, the flier). Static; main thread only.
+#include <array>
 #include <string>
 
 #include "core/EventHandler.h"
@@ -21,6 +22,9 @@ class PlayerFlightController {
   static constexpr float PARASHUTE_SPEED_BONUS = 8.0f;
   static constexpr float MAX_FALL_SPEED = 30.0f;
   static constexpr float MAX_FALL_SPEED_DEFAULT = 20.0f;
+  // The far clipping and fog end per quality level on the ground (-1: the level's own).
+  static constexpr std::array<float, 4> LandedFar{350.0f, 650.0f, -1.0f, -1.0f};
+  static constexpr std::array<float, 4> LandedFog{350.0f, 650.0f, 800.0f, 800.0f};
   static constexpr float MAX_PARASHUTE_FALL_SPEED = 5.0f;
   static constexpr const char* WIND_EFFECT_NAME = "WindEffect";
   static constexpr const char* DROP_SOUND = "BattleRoyale/Misc/landing_on_feet_1";

@@ -3,7 +3,10 @@
 // taken only from the catalog.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "../rooms/OfflineAvatarFixture.h"
+#include "core/quality/SetupObjectQualityEffects.h"
 #include "match/BattleRoyalePanel.h"
 #include "match/battleroyale/BattleRoyaleController.h"
 #include "match/battleroyale/BattleRoyaleScene.h"
@@ -13,6 +16,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/Screen.h"
 #include "rooms/CameraController.h"
 #include "rooms/CameraTPS.h"
@@ -112,6 +116,8 @@ TEST_F(BattleRoyaleFlightTest, TheLandingComesOneFrameAfterTheGroundIsFound) {
   EXPECT_EQ(BattleRoyaleController::startPlayerState, StartState::INBATTLE);
   EXPECT_EQ(BattleRoyaleController::playerState, BattleRoyaleController::PlayerState::GAME_INSIDE_LITTLE_CIRCLE);
   EXPECT_EQ(tps->addValue, glm::vec3(0.0f)) << "the camera back in its own place";
+  EXPECT_EQ(SetupObjectQualityEffects::currentFarValues, (std::array<float, 4>{350.0f, 650.0f, -1.0f, -1.0f}));
+  EXPECT_FLOAT_EQ(platform::RenderSettings::fogEndDistance, 350.0f) << "the low quality's fog end";
 }
 
 TEST_F(BattleRoyaleFlightTest, OnlyCatalogTrailsAreDrawnArmsOnlyOrAllFour) {
