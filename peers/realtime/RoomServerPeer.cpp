@@ -121,6 +121,11 @@ struct RoomServerPeer::Impl {
   void Handle(ENetEvent& event, RoomService& service, EnetOutbox& outbox, SessionId& nextSession) {
     switch (event.type) {
       case ENET_EVENT_TYPE_CONNECT: {
+        // ENet's packet throttle drops unreliable packets once a peer's round trip grows, and a
+        // relay sends every member the others' streams: under load it dropped a share of every
+        // tick that the members never got. The streams are small and bounded (rate and size
+        // limits), so the server keeps its throttle open; the newest state still wins.
+        event.peer->packetThrottleDeceleration = 0;
         SessionId session = nextSession++;
         event.peer->data = reinterpret_cast<void*>(static_cast<uintptr_t>(session));
         outbox.peers[session] = event.peer;
