@@ -6,6 +6,7 @@
 #include "match/battleroyale/BattleRoyaleController.h"
 #include "match/modes/RewardCalculator.h"
 #include "platform/log/Log.h"
+#include "platform/object/Listed.h"
 #include "platform/object/Object.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
@@ -61,7 +62,7 @@ std::string MatchFinish::Format(const Profile& p) {
 }
 
 bool MatchFinish::RoyalePanelShown() {
-  const auto* panel = platform::Object::FindObjectOfType<FinishPanelBattleRoyale>();
+  const auto* panel = platform::Listed<FinishPanelBattleRoyale>::First();
   return panel && panel->GetGameObject().ActiveInHierarchy();
 }
 
@@ -80,7 +81,7 @@ void MatchFinish::NoteResults() {
   std::vector<VirtualPlayer> players = BattleResults::Players ? *BattleResults::Players : std::vector<VirtualPlayer>{};
   FinishPanelPlayerList::Sort(players);
   const int ownTeam = FinishPanelPlayerList::OwnTeam();
-  auto* panel = platform::Object::FindObjectOfType<FinishPanelCommon>();
+  auto* panel = platform::Listed<FinishPanelCommon>::First();
   int place = 1;
   for (const VirtualPlayer& p : players) {
     MatchResult rowResult = BattleResults::MatchResult;

@@ -9,6 +9,7 @@
 #include "core/GlobalVariables.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
+#include "platform/object/Listed.h"
 #include "platform/object/Object.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UIButton.h"
@@ -79,7 +80,7 @@ void MatchKit::UseMeleeWhenClose(const PlayerManager_2& mine, const PlayerManage
 void MatchKit::UseHealthPackWhenHurt() {
   const float health = GlobalVariables::playerHealth;
   if (!(health > 0.0f) || health >= GlobalVariables::maxPlayerHealth * HurtShare) return;
-  for (ConsumableButtonController* button : platform::Object::FindObjectsOfType<ConsumableButtonController>()) {
+  for (ConsumableButtonController* button : platform::Listed<ConsumableButtonController>::Find()) {
     if (button->consType != ConsumableType::Health || !button->container || !button->container->ActiveInHierarchy() ||
         !button->IsUsable()) {
       continue;

@@ -12,6 +12,7 @@
 #include "match/battleroyale/PickupHolder.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/Listed.h"
 #include "platform/object/Object.h"
 #include "platform/time/Time.h"
 #include "rooms/ModeController.h"
@@ -46,7 +47,7 @@ void RoyaleLoot::Choose(const PlayerManager_2& mine, double now) {
   const glm::vec3 at = mine.GetTransform().Position();
   PickupHolder* best = nullptr;
   float bestDistance = SeekRadius;
-  for (PickupHolder* holder : platform::Object::FindObjectsOfType<PickupHolder>()) {
+  for (PickupHolder* holder : platform::Listed<PickupHolder>::Find()) {
     if (!Lying(holder) || left_.contains(holder) || !Worth(*holder)) continue;
     const float distance = GroundDistance(at, holder->GetTransform().Position());
     if (distance <= bestDistance) {

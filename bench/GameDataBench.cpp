@@ -1,11 +1,16 @@
 // Loading the game data at start-up: the served 5 MB document unpacked (base64, inflate),
-// parsed into the table store and read into the item catalog, beside inflate alone in the
-// same run. The whole load should
-// fit in one frame (16 ms) and stay within about twice the cost of inflate alone.
+// parsed into the table store and read into the item catalog, beside inflate alone and beside
+// the floor of the format in the same run (libdeflate into a buffer of the exact size, one scan
+// over the lines, from_chars on every value). The whole load should stay near that floor.
 #include <benchmark/benchmark.h>
 
+#include <charconv>
+#include <memory>
+#include <cstring>
 #include <random>
 #include <string>
+
+#include <libdeflate.h>
 
 #include <fmt/format.h>
 
@@ -90,6 +95,43 @@ void BM_GameDataParseOnly(benchmark::State& state) {
   SetCounters(state);
 }
 BENCHMARK(BM_GameDataParseOnly)->Unit(benchmark::kMillisecond);
+
+// The least any reader of this format does: the stream inflated into a buffer of the
+// document's exact size, every line scanned, and every value after '=' or '|' read as a
+// number where it is one.
+void BM_GameDataFloor(benchmark::State& state) {
+  std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
+      libdeflate_alloc_decompressor(), &libdeflate_free_decompressor);
+  const platform::Bytes& stream = Data().stream;
+  std::string text(Data().document.size(), '\0');
+  size_t numbers = 0;
+  for (auto _ : state) {
+    size_t size = 0;
+    if (libdeflate_zlib_decompress(inflater.get(), stream.data(), stream.size(), text.data(), text.size(), &size) !=
+        LIBDEFLATE_SUCCESS)
+      return state.SkipWithError("the stream did not inflate");
+    numbers = 0;
+    float sum = 0;
+    const char* at = text.data();
+    const char* end = at + size;
+    while (at < end) {
+      const char* lineEnd = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(end - at)));
+      if (!lineEnd) lineEnd = end;
+      const char* value = *at == '|' ? at + 1 : static_cast<const char*>(std::memchr(at, '=', static_cast<size_t>(lineEnd - at)));
+      if (value && *at != '|') ++value;
+      float number = 0;
+      if (value && std::from_chars(value, lineEnd, number).ec == std::errc()) {
+        ++numbers;
+        sum += number;
+      }
+      at = lineEnd + 1;
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  SetCounters(state);
+  state.counters["numbers"] = static_cast<double>(numbers);
+}
+BENCHMARK(BM_GameDataFloor)->Unit(benchmark::kMillisecond);
 
 // What start-up does with the reply: base64, inflate, parse into the program's store, then
 // the item catalog from the store.

@@ -1,13 +1,21 @@
-// One client's frame in a 16-player online deathmatch on "Wonderful_House": its own avatar,
-// 15 remote avatars streaming at the default send rate through the in-process room server,
-// the battle HUD, the deathmatch's match controller with its clock, and about 200 player
-// property changes a second from the other players (health, kills), each fanned out to the
-// match controller's player list. Frames are paced at 60 per second of real time so that the
-// streams arrive as in play; only the client's own frame is timed, as main-thread CPU.
+// One client's frame in an online team battle on "Wonderful_House" with 4, 8, 16 or 32
+// players, in the scene the game builds: the program's client joins the room through the
+// game's own room controller, so the map scene comes with its match objects (camera rig,
+// battle HUD, name plates, minimap, match controller) and every avatar is made from the game's
+// avatar template. The other players are raw clients of this process whose own copies are light
+// stand-ins that walk a circle and stream at the default send rate; two of every nine of them
+// change a player property each frame (health), fanned out to the match. Frames are paced at
+// 60 per second of real time so that the streams arrive as in play; only the client's own frame
+// is timed, as main-thread CPU.
 #include <benchmark/benchmark.h>
+
+#include <fmt/format.h>
 
 #include <any>
 #include <chrono>
+#include <cmath>
+#include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,48 +24,193 @@
 #include "core/ConfigLoader.h"
 #include "core/CoreReset.h"
 #include "core/Events.h"
+#include "core/GameModules.h"
+#include "core/GameSettings.h"
 #include "match/BattleController.h"
+#include "peers/realtime/RoomServerPeer.h"
 #include "platform/engine/TestWorld.h"
-#include "platform/maps/MapLoader.h"
+#include "platform/gamedata/GameData.h"
 #include "platform/realtime/Realtime.h"
+#include "platform/render/Camera.h"
+#include "platform/runtime/PlatformRuntime.h"
 #include "platform/time/ThreadCpuTime.h"
+#include "platform/scene/SceneManager.h"
 #include "rooms/ModeController.h"
+#include "rooms/NetworkController.h"
 #include "rooms/PhotonKeys.h"
 #include "rooms/PlayerManager_2.h"
-#include "ui/InterfaceController.h"
+#include "server/storage.h"
+#include "server/userdata/Maps.h"
+#include "server/userdata/UserData.h"
+#include "social/GroupController.h"
 
 namespace {
 
 using room_bench::Clock;
-
 using platform::ThreadCpuSeconds;
 
-void BM_DeathmatchFrameWith15PlayersAndPropertyChanges(benchmark::State& state) {
-  CoreReset::ResetAll();
-  platform::TestWorld world;
-  room_bench::SixteenPlayerRoom room(world);
-  if (!room.Start()) {
-    state.SkipWithError("room server did not start");
-    return;
-  }
-  ModeController::SetModeGame(GameMode::Death_Match);
-  // A clock longer than the run and no early end by a kill lead.
-  ConfigLoader::ConfigData()["TimeMatch5"] = "3600";
-  ConfigLoader::ConfigData()["KillsDifferenceForEndMatch"] = "1000";
-  ConfigLoader::ConfigData()["ExpForKillPlayer5"] = "10";
-  platform::MapLoader::Load("Wonderful_House");
-  bool ok = room.Fill();
-  // The battle scene's HUD root and match controller, as the battle scene places them.
-  platform::GameObject* hud = platform::GameObject::Create(InterfaceController::HudName);
-  hud->AddComponent<InterfaceController>();
-  platform::GameObject* battle = platform::GameObject::Create("BattleController");
-  battle->AddComponent<BattleController>()->_interfaceContainer = &hud->GetTransform();
-  ok = ok && room.Pump([] { return BattleController::IsBattleActive(); });
-  if (!ok) {
-    state.SkipWithError("the room did not fill or the match did not start");
-    return;
+constexpr const char* kAppVersion = "1.0";
+constexpr const char* kMaps = R"(@Maps Wonderful_House
+Modes=4,5,6
+MapLevel=1
+MaxPlayers=32
+)";
+
+// The room a player of the game would have made: listed with the lobby's keys.
+platform::RoomOptions TeamBattleRoom(int players) {
+  platform::RoomOptions options;
+  options.maxPlayers = static_cast<uint8_t>(players);
+  options.publishUserId = true;
+  auto set = [&](const char* key, platform::RealtimeValue value) {
+    options.customRoomProperties.Set(platform::RealtimeValue(key), std::move(value));
+  };
+  set(PhotonKeys::ROOM_IS_INVISIBLE, false);
+  set(PhotonKeys::ROOM_MODE, int32_t{static_cast<int32_t>(GameMode::Team_Battle)});
+  set(PhotonKeys::ROOM_LEVEL, int32_t{5});
+  set(PhotonKeys::ROOM_MAP, std::string("Wonderful_House"));
+  set(PhotonKeys::ROOM_IS_CUSTOM_MAP, false);
+  set(PhotonKeys::ROOM_RATING, int32_t{0});
+  set(PhotonKeys::ROOM_IS_CREATION, false);
+  set(PhotonKeys::ROOM_PHOTON_ID, std::string(kAppVersion));
+  options.customRoomPropertiesForLobby.assign(PhotonKeys::LobbyKeys.begin(), PhotonKeys::LobbyKeys.end());
+  return options;
+}
+
+class TeamBattle {
+ public:
+  explicit TeamBattle(platform::TestWorld& world) : world_(world) {}
+  ~TeamBattle() {
+    others_.clear();
+    platform::ResetSharedRealtime();
+    server_.Stop();
+    CoreReset::ResetAll();
+    platform::ResetSharedGameData();
   }
 
+  // The room made by another player, joined by the program's client through the game's room
+  // controller, then by the rest; true once the match runs and every remote avatar streams.
+  bool Start(int players) {
+    platform::ResetSharedGameData();
+    if (!platform::LoadSharedGameData(std::string_view(kMaps))) return Failed("the map catalog did not load");
+    DataTransfer::Maps::GetMaps();
+    DataTransfer::UserData::Level = 5;
+    GroupController::Instance().ownLevel = 5;
+    GameSettings::PhotonId = kAppVersion;
+    ConfigLoader::ConfigData().clear();
+    // A clock longer than the run.
+    ConfigLoader::ConfigData()["TimeMatch4"] = "3600";
+    ConfigLoader::ConfigData()["ExpForKillPlayer4"] = "10";
+    platform::ResetSharedRealtime();
+    platform::PlatformRuntime::Wire();
+    if (!server_.Start()) return Failed("the room server did not start");
+    port_ = static_cast<uint16_t>(server_.Port());
+    platform::SharedRealtime().SetServer("127.0.0.1", port_);
+    GameModules::Installed().RegisterRun();
+
+    light_ = platform::GameObject::Create("LightPlayer");
+    light_->AddComponent<platform::NetworkView>();
+    light_->AddComponent<room_bench::CircleWalker>();
+    platform::Object::DontDestroyOnLoad(light_);  // the map scene's load keeps it
+
+    // The program's client makes the room and loads its map scene as the game does on joining
+    // it: the scene builder adds the match objects and the room controller the own avatar.
+    platform::RealtimeClient& self = platform::SharedRealtime();
+    self.SetAuthUserId("self");
+    self.SetNickName("self");
+    self.Connect(kAppVersion);
+    if (!Pump([&] { return self.InLobby(); }) || !self.CreateRoom("Bench", TeamBattleRoom(players)) ||
+        !Pump([&] { return self.InRoom(); }))
+      return Failed("the own client did not make the room");
+    ModeController::SetModeGame(GameMode::Team_Battle);
+    ModeController::IsInBattle = true;
+    if (!platform::SceneManager::LoadScene(storage::Scene::MAP_WONDERFUL_HOUSE)) return Failed("the map scene did not load");
+    Pump([] { return PlayerManager_2::Mine() != nullptr; }, std::chrono::seconds(2));
+    if (!PlayerManager_2::Mine() && !self.Instantiate("Player", glm::vec3(0.0f, 0.5f, 0.0f), glm::quat(1, 0, 0, 0)))
+      return Failed("the own avatar was not made");
+    for (int i = 0; i < players - 1; ++i) {
+      if (!Join("other" + std::to_string(i), false, players)) return Failed("another player did not join");
+      platform::RealtimeTable side;
+      side.Set(platform::RealtimeValue(PhotonKeys::PLAYER_TEAM), int32_t{i % 2 + 1});
+      others_.back()->LocalPlayer()->SetCustomProperties(side);
+      const float angle = static_cast<float>(i) * 0.4f;
+      if (!others_.back()->Instantiate("Player", glm::vec3(std::cos(angle) * 8.0f, 0.5f, std::sin(angle) * 8.0f),
+                                       glm::quat(1, 0, 0, 0)))
+        return Failed("another player's avatar was not made");
+    }
+    const size_t remote = others_.size();
+    if (!Pump([&] { return RemoteCopies(false) == remote && BattleController::IsBattleActive(); })) {
+      return Failed(fmt::format("{} of {} remote avatars made ({} streaming), match {}", RemoteCopies(false), remote, RemoteCopies(true),
+                                BattleController::IsBattleActive() ? "running" : "not running"));
+    }
+    // A second of play for the streams to arrive.
+    Pump([] { return false; }, std::chrono::seconds(1));
+    return true;
+  }
+  const std::string& Failure() const { return failure_; }
+
+  // Frames and the other clients' service until `done`, for at most `limit` of real time.
+  bool Pump(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(20)) {
+    const auto deadline = Clock::now() + limit;
+    while (Clock::now() < deadline) {
+      world_.Step();
+      ServiceOthers();
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+  }
+  void ServiceOthers() {
+    for (auto& client : others_) client->Service();
+  }
+  const std::vector<std::shared_ptr<platform::RealtimeClient>>& Others() const { return others_; }
+
+ private:
+  bool Failed(std::string why) {
+    failure_ = std::move(why);
+    return false;
+  }
+ public:
+  // The own client's copies of the other players' avatars (with a state update read, if asked).
+  static size_t RemoteCopies(bool streaming) {
+    size_t copies = 0;
+    for (PlayerManager_2* avatar : PlayerManager_2::All()) {
+      const platform::NetworkView* view = avatar->View();
+      copies += view && view->Client() == platform::SharedRealtimePtr() && !view->IsMine() &&
+                (!streaming || avatar->currentPacketTime > 0.0);
+    }
+    return copies;
+  }
+
+ private:
+  std::shared_ptr<platform::RealtimeClient> Join(const std::string& userId, bool create, int players) {
+    auto client = platform::RealtimeClient::Create();
+    client->SetAuthUserId(userId);
+    client->SetNickName(userId);
+    client->RegisterTemplate("Player", *light_);
+    others_.push_back(client);
+    const bool ok = client->Connect("127.0.0.1", port_, kAppVersion) && Pump([&] { return client->InLobby(); }) &&
+                    (create ? client->CreateRoom("Bench", TeamBattleRoom(players)) : client->JoinRoom("Bench")) &&
+                    Pump([&] { return client->InRoom(); });
+    return ok ? client : nullptr;
+  }
+
+  platform::TestWorld& world_;
+  peers::RoomServerPeer server_;
+  uint16_t port_ = 0;
+  platform::GameObject* light_ = nullptr;
+  std::vector<std::shared_ptr<platform::RealtimeClient>> others_;
+  std::string failure_;
+};
+
+void BM_TeamBattleFrame(benchmark::State& state) {
+  const int players = static_cast<int>(state.range(0));
+  CoreReset::ResetAll();
+  platform::TestWorld world;
+  TeamBattle battle(world);
+  if (!battle.Start(players)) {
+    state.SkipWithError(battle.Failure().c_str());
+    return;
+  }
   const auto frame = std::chrono::microseconds(16667);
   auto next = Clock::now();
   long long frameNumber = 0;
@@ -68,20 +221,19 @@ void BM_DeathmatchFrameWith15PlayersAndPropertyChanges(benchmark::State& state) 
   Events::onPlayerPropertiesChange += {ListenerKey::Slot(&notices, 0), [&](const std::vector<std::any>&) {
                                           if (ownFrame) ++notices;
                                         }};
-  const auto& others = room.Others();
+  const auto& others = battle.Others();
   for (auto _ : state) {
     next += frame;
     std::this_thread::sleep_until(next);
-    // Two of every nine players change a property each frame: 15 x 2 / 9 x 60 = 200 a second.
     ++frameNumber;
     for (size_t i = 0; i < others.size(); ++i) {
       if ((frameNumber + static_cast<long long>(i)) % 9 >= 2) continue;
       platform::RealtimeTable changes;
-      changes.Set(platform::RealtimeValue(std::string(PhotonKeys::PLAYER_HP)), platform::RealtimeValue(static_cast<int32_t>(frameNumber % 100)));
+      changes.Set(platform::RealtimeValue(std::string(PhotonKeys::PLAYER_HP)),
+                  platform::RealtimeValue(static_cast<int32_t>(frameNumber % 100)));
       others[i]->LocalPlayer()->SetCustomProperties(changes);
     }
-    room.ServiceOthers();
-    // The client's main-thread CPU for the frame (the peer and the other clients run apart).
+    battle.ServiceOthers();
     const double start = ThreadCpuSeconds();
     ownFrame = true;
     world.Step();
@@ -90,11 +242,12 @@ void BM_DeathmatchFrameWith15PlayersAndPropertyChanges(benchmark::State& state) 
   }
   Events::onPlayerPropertiesChange.Remove(ListenerKey::Slot(&notices, 0));
   if (!BattleController::IsBattleActive()) state.SkipWithError("the match ended during the run");
-  // Notices that reached the match in a second of play (60 frames).
   state.counters["notices_per_s"] = static_cast<double>(notices) * 60.0 / static_cast<double>(state.iterations());
   state.counters["avatars"] = static_cast<double>(PlayerManager_2::All().size());
-  state.counters["players"] = static_cast<double>(BattleController::GetPlayerList(false).size());
+  state.counters["cameras"] = static_cast<double>(platform::Camera::AllCameras().size());
+  state.counters["streaming"] = static_cast<double>(TeamBattle::RemoteCopies(true));
+  state.counters["players"] = players;
 }
-BENCHMARK(BM_DeathmatchFrameWith15PlayersAndPropertyChanges)->UseManualTime()->Iterations(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TeamBattleFrame)->ArgName("players")->Arg(4)->Arg(8)->Arg(16)->Arg(32)->UseManualTime()->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,8 +2,9 @@
 // same packets, both over loopback from many client connections serviced by one client host.
 // One iteration is one 20 Hz tick: every client sends one state update; the iteration ends
 // when everything due has arrived (each update reaches the 15 others through the relay, or
-// comes back to its sender from the echo). Reported: delivered messages per second, p99
-// latency from send to receipt, and the cost per delivered message.
+// comes back to its sender from the echo). Reported: messages per second delivered within their
+// tick, p99 latency from send to receipt, the cost per such message, and apart from each
+// other the updates that came late and those that never came.
 #include <benchmark/benchmark.h>
 
 #include <enet/enet.h>
@@ -47,31 +48,47 @@ struct LatencyLog {
 
 // The timed ticks: every client sends one update, and the tick ends when all that is due has
 // arrived (each update at the 15 others through the relay, or back at its sender from the
-// echo) or after 50 ms; what is missing then counts as lost.
+// echo) or after 50 ms. Loss and lateness are counted apart: an update of an earlier tick that
+// arrives later is late (its latency counts too), and only what has not arrived 250 ms after
+// the last tick is lost.
 void MeasureTicks(benchmark::State& state, ClientHost& host, int clients, bool relayed) {
   LatencyLog latency;
-  uint64_t delivered = 0, lost = 0;
+  uint64_t onTime = 0, late = 0, ticks = 0;
   uint32_t sequence = 0;
   const uint64_t due = static_cast<uint64_t>(clients) * (relayed ? kRoomSize - 1 : 1);
+  const size_t timeOffset = relayed ? kRelayedTimeOffset : kEchoedTimeOffset;
+  uint64_t got = 0;
+  auto onEvent = [&](ENetEvent& e) {
+    if (e.type != ENET_EVENT_TYPE_RECEIVE) return;
+    if (relayed && e.packet->data[0] != uint8_t(WireMessageType::StateRelayed)) return;
+    if (e.packet->dataLength < timeOffset) return;
+    uint32_t sent = 0;
+    std::memcpy(&sent, e.packet->data + timeOffset - 4, 4);  // the sequence, before the send time
+    latency.Add(e, timeOffset);
+    if (sent == sequence) {
+      ++got;
+    } else {
+      ++late;
+    }
+  };
   for (auto _ : state) {
     ++sequence;
+    ++ticks;
     for (int i = 0; i < clients; ++i) host.Send(i, WireLimits::kStreamChannel, StateUpdate(1000 * (i + 1), sequence));
-    uint64_t got = 0;
-    host.Pump(
-        [&](ENetEvent& e) {
-          if (e.type != ENET_EVENT_TYPE_RECEIVE) return;
-          if (relayed && e.packet->data[0] != uint8_t(WireMessageType::StateRelayed)) return;
-          ++got;
-          latency.Add(e, relayed ? kRelayedTimeOffset : kEchoedTimeOffset);
-        },
-        [&] { return got >= due; }, kTick);
-    delivered += got;
-    lost += due - std::min(got, due);
+    got = 0;
+    host.Pump(onEvent, [&] { return got >= due; }, kTick);
+    onTime += got;
   }
-  state.counters["msgs/s"] = benchmark::Counter(static_cast<double>(delivered), benchmark::Counter::kIsRate);
-  state.counters["ns/msg"] = benchmark::Counter(static_cast<double>(delivered),
+  ++sequence;  // whatever comes now is late
+  host.Pump(onEvent, [start = Clock::now()] { return Clock::now() - start > std::chrono::milliseconds(250); },
+            std::chrono::milliseconds(500));
+  const uint64_t delivered = onTime + late;
+  const uint64_t lost = ticks * due - std::min(ticks * due, delivered);
+  state.counters["msgs/s"] = benchmark::Counter(static_cast<double>(onTime), benchmark::Counter::kIsRate);
+  state.counters["ns/msg"] = benchmark::Counter(static_cast<double>(onTime),
                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["p99_us"] = latency.P99Us();
+  state.counters["late"] = static_cast<double>(late);
   state.counters["lost"] = static_cast<double>(lost);
   state.counters["clients"] = clients;
 }

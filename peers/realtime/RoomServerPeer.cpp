@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "peers/realtime/HandshakeExpiry.h"
+#include "peers/realtime/PeerWindow.h"
 #include "peers/realtime/RoomService.h"
 #include "peers/realtime/TokenVerifier.h"
 #include "platform/log/Log.h"
@@ -71,6 +72,7 @@ struct RoomServerPeer::Impl {
   std::optional<std::string> tokenCheckUrl;  // under dropMutex; taken by the next step
 
   void Run() {
+    PeerWindow window(*host);  // first: its table goes back to the host last
     EnetOutbox outbox;
     RoomService service(outbox);
     SessionId nextSession = 1;
@@ -91,7 +93,8 @@ struct RoomServerPeer::Impl {
         expiry.Sweep(*host, now);
         nextSweep = now + kHandshakeSweepInterval;
       }
-      PublishStats(service, expiry);
+      window.Fit();
+      PublishStats(service, expiry, window);
       // One step at most every kMinStepInterval: what arrives meanwhile waits in the socket
       // and is taken in the next step's one pass over the peers.
       std::this_thread::sleep_until(stepStart + kMinStepInterval);
@@ -101,7 +104,7 @@ struct RoomServerPeer::Impl {
   }
 
   // Waits up to 1 ms for the first event, then drains what has arrived without waiting. A
-  // service call passes over every peer to send and receive (up to 256 datagrams at a time),
+  // service call passes over every peer of the window to send and receive (up to 256 datagrams at a time),
   // so with thousands of peers a pass costs tens of microseconds: the events one pass
   // queued are taken without another, and the step paces its passes (see Run).
   void ServiceOnce(RoomService& service, EnetOutbox& outbox, SessionId& nextSession) {
@@ -118,6 +121,11 @@ struct RoomServerPeer::Impl {
   void Handle(ENetEvent& event, RoomService& service, EnetOutbox& outbox, SessionId& nextSession) {
     switch (event.type) {
       case ENET_EVENT_TYPE_CONNECT: {
+        // ENet's packet throttle drops unreliable packets once a peer's round trip grows, and a
+        // relay sends every member the others' streams: under load it dropped a share of every
+        // tick that the members never got. The streams are small and bounded (rate and size
+        // limits), so the server keeps its throttle open; the newest state still wins.
+        event.peer->packetThrottleDeceleration = 0;
         SessionId session = nextSession++;
         event.peer->data = reinterpret_cast<void*>(static_cast<uintptr_t>(session));
         outbox.peers[session] = event.peer;
@@ -180,8 +188,9 @@ struct RoomServerPeer::Impl {
     }
   }
 
-  void PublishStats(const RoomService& service, const HandshakeExpiry& expiry) {
+  void PublishStats(const RoomService& service, const HandshakeExpiry& expiry, const PeerWindow& window) {
     std::lock_guard lock(statsMutex);
+    stats.peerWindow = window.Size();
     stats.handshakes = expiry.Pending();
     stats.expiredHandshakes = expiry.Expired();
     stats.connections = service.SessionCount();

@@ -32,6 +32,7 @@ struct RoomServerStats {
   size_t rooms = 0;
   size_t handshakes = 0;          // slots in a connection handshake
   uint64_t expiredHandshakes = 0;  // handshakes dropped for taking too long, since Start
+  size_t peerWindow = 0;  // peer slots each service step passes over (what is in use and some room)
   platform::WireDropCounts drops;
 };
 

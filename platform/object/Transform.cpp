@@ -8,6 +8,7 @@
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
+#include "platform/object/WorldState.h"
 
 namespace platform {
 namespace {
@@ -44,6 +45,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     parent->children_.push_back(std::move(owned));
     const int parentScene = parent->GetGameObject().GetScene().Handle();
     if (parentScene != sceneHandle) World::SetSceneHandle(object, parentScene);
+    ListedTypes::HierarchyMoved();
   } else {
     World::AttachRoot(std::move(owned), sceneHandle);
   }
@@ -91,6 +93,7 @@ void Transform::SetSiblingIndex(int index) {
   else
     std::rotate(from, from + 1, to + 1);
   for (size_t i = 0; i < siblings->size(); ++i) (*siblings)[i]->GetTransform().siblingIndex_ = static_cast<int>(i);
+  ListedTypes::HierarchyMoved();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

@@ -204,6 +204,7 @@ void World::DestroyNow(Object* object) {
     if (alive) DeliverOnDestroy(*gameObject);
     if (!alive) return;
     std::unique_ptr<GameObject> owned = Detach(*gameObject);
+    ListedTypes::Leave(*owned);  // out of the scene: no lookup finds it while it is freed
     return;  // `owned` frees the subtree
   }
   auto* component = dynamic_cast<Component*>(object);
@@ -222,6 +223,7 @@ void World::DestroyNow(Object* object) {
   if (it != components.end()) {
     std::unique_ptr<Component> owned = std::move(*it);
     components.erase(it);
+    ListedTypes::Leave(*owned);  // off its object: no lookup finds it while it is freed
   }
 }
 
@@ -288,6 +290,7 @@ void World::AttachRoot(std::unique_ptr<GameObject> object, int sceneHandle) {
   raw.transform_->siblingIndex_ = static_cast<int>(roots->size());
   roots->push_back(std::move(object));
   SetSceneHandle(raw, sceneHandle);
+  ListedTypes::HierarchyMoved();
 }
 
 }  // namespace platform

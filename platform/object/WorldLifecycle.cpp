@@ -91,6 +91,7 @@ void World::SyncLists(Component& component) {
 }
 
 void World::ComponentAttached(Component& component) {
+  ListedTypes::Join(component);
   if (component.gameObject_->activeInHierarchy_ && !component.destroying_) Awaken(component);
 }
 
@@ -178,6 +179,7 @@ void World::DeliverOnDestroy(GameObject& object) {
 }
 
 void World::Forget(Component& component) {
+  ListedTypes::Leave(component);
   for (size_t i = 0; i < kHookCount; ++i) TheWorld().hooks[i].Remove(component.hookSlots_[i]);
 }
 

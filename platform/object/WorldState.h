@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "platform/object/World.h"
 
 namespace platform {
+
+class ComponentIndex;
 
 struct SceneData {
   int handle;
@@ -42,10 +45,29 @@ struct WorldState {
   std::vector<Ref<GameObject>> held;
   bool inFrame = false;
   std::unordered_map<int, World::SceneInfo> unloaded;
+  // The listed types (Listed.h), a bit each; which of them a component type belongs to; and
+  // the listed types each member component is in.
+  std::vector<ComponentIndex*> indices;
+  std::unordered_map<std::type_index, uint64_t> listedByType;
+  std::unordered_map<const Component*, uint64_t> listed;
+  // Counts the moves that can change the hierarchy order of existing objects.
+  uint64_t hierarchyGeneration = 1;
 };
 
 // Never destroyed: components that die during static destruction still find it.
 WorldState& TheWorld();
 SceneData* FindSceneData(int handle);
+
+// What the object layer reports to the listed types (Listed.cpp).
+struct ListedTypes {
+  static int Register(ComponentIndex& index);  // its bit, or -1 when all are taken
+  static void Join(Component& component);  // attached to an object
+  static void Leave(const Component& component);  // destroyed
+  static void Leave(const GameObject& tree);  // out of its scene, about to be freed
+  // A move that can change the order of existing objects (a parent, a sibling place, a scene).
+  static void HierarchyMoved() { ++TheWorld().hierarchyGeneration; }
+  // The component's place in the order FindObjectsOfType walks, compared as a sequence.
+  static void Key(const Component& component, std::vector<int>& key);
+};
 
 }  // namespace platform

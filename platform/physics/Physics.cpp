@@ -228,6 +228,8 @@ void Physics::Simulate(float seconds) {
 
 int Physics::WorldCount() { return static_cast<int>(PhysicsWorld::All().size()); }
 
+void Physics::Prepare() { PhysicsWorld::SharedConfiguration(); }
+
 void Physics::Reset() {
   PhysicsWorld::DestroyAll();
   PhysicsSettings::Get() = PhysicsSettings();

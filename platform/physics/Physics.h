@@ -81,6 +81,10 @@ class Physics {
   // Worlds that exist now (one per scene holding colliders).
   static int WorldCount();
 
+  // Makes what every scene's world shares (the collision pools), so that the frame of a
+  // scene's first collider does not pay for it; the platform's wiring calls it before frames.
+  static void Prepare();
+
   // Destroys every world and forgets gravity, layer rules and query settings.
   static void Reset();
 };

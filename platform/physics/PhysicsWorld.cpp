@@ -53,14 +53,22 @@ btScalar Damping(float drag) { return btScalar(1.0 - std::exp(-static_cast<doubl
 
 }  // namespace
 
+// Made once for every world: its pools (some megabytes written through as they are made) were
+// most of a world's set-up, paid on the frame of a scene's first collider. Main thread only,
+// as the worlds are; never destroyed, so it outlives every world.
+btDefaultCollisionConfiguration& PhysicsWorld::SharedConfiguration() {
+  static auto* configuration = new btDefaultCollisionConfiguration();
+  return *configuration;
+}
+
 PhysicsWorld::PhysicsWorld(int sceneHandle)
     : sceneHandle_(sceneHandle),
-      configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      configuration_(&SharedConfiguration()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_)),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       dynamics_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                          configuration_.get())),
+                                                          configuration_)),
       filter_(std::make_unique<PairFilter>()) {
   dynamics_->getPairCache()->setOverlapFilterCallback(filter_.get());
   dynamics_->setGravity(ToBt(PhysicsSettings::Get().gravity));

@@ -37,6 +37,8 @@ class PhysicsWorld {
   // The moves since the last sync are known to be placed already (a character's own).
   static void AcceptMoves();
   static void DestroyAll();
+  // The collision configuration every world shares (made on first use).
+  static btDefaultCollisionConfiguration& SharedConfiguration();
   static void FiltersChanged();  // layer rules: every object goes in again
   static void GravityChanged();
 
@@ -93,7 +95,7 @@ class PhysicsWorld {
   void Clear();
 
   int sceneHandle_;
-  std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+  btDefaultCollisionConfiguration* configuration_;  // the shared one
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btDbvtBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;

@@ -1,6 +1,10 @@
 // The per-step work of a physics world: transforms to Bullet, the step, placements back to
 // the transforms, and the trigger and contact calls.
 #include <exception>
+#include <set>
+#include <vector>
+
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
 #include "platform/log/Log.h"
 #include "platform/physics/BulletMath.h"
@@ -38,16 +42,19 @@ class TriggerProbe : public btCollisionWorld::ContactResultCallback {
   btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                            const btCollisionObjectWrapper* b, int, int) override {
     if (point.getDistance() > kTouching) return 0;
-    const btCollisionObject* other =
-        a->getCollisionObject() == self_ ? b->getCollisionObject() : a->getCollisionObject();
-    Collider* collider = PhysicsWorld::ColliderOf(other);
-    if (!collider || collider == &trigger_) return 0;
-    const Rigidbody* owner = PhysicsWorld::OwnerOf(&trigger_);
-    if (owner && owner == PhysicsWorld::OwnerOf(collider)) return 0;
-    // Static triggers never see static geometry.
-    if (!PhysicsWorld::Moves(trigger_) && !PhysicsWorld::Moves(*collider)) return 0;
-    found.insert(collider);
+    Touches(a->getCollisionObject() == self_ ? b->getCollisionObject() : a->getCollisionObject());
     return 0;
+  }
+
+  // The other object touches the trigger: noted unless the rules leave it out.
+  void Touches(const btCollisionObject* other) {
+    Collider* collider = PhysicsWorld::ColliderOf(other);
+    if (!collider || collider == &trigger_) return;
+    const Rigidbody* owner = PhysicsWorld::OwnerOf(&trigger_);
+    if (owner && owner == PhysicsWorld::OwnerOf(collider)) return;
+    // Static triggers never see static geometry.
+    if (!PhysicsWorld::Moves(trigger_) && !PhysicsWorld::Moves(*collider)) return;
+    found.insert(collider);
   }
 
   std::set<Collider*> found;
@@ -56,6 +63,40 @@ class TriggerProbe : public btCollisionWorld::ContactResultCallback {
   Collider& trigger_;
   const btCollisionObject* self_;
 };
+
+// What a contact test of the object would take further: every object whose bounds meet its.
+class BoundsCandidates : public btBroadphaseAabbCallback {
+ public:
+  explicit BoundsCandidates(const btCollisionObject* self) : self_(self) {}
+  bool process(const btBroadphaseProxy* proxy) override {
+    const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (other != self_) found.push_back(other);
+    return true;
+  }
+  std::vector<const btCollisionObject*> found;
+
+ private:
+  const btCollisionObject* self_;
+};
+
+enum class Touch { No, Yes, Unknown };
+
+// Whether two convex objects touch, by GJK alone: a trigger needs no penetration depth, which
+// is what made a contact test costly (EPA on every deep overlap, every step). Margins count as
+// the contact test counts them; a GJK failure is left to the contact test.
+Touch ConvexTouch(const btCollisionObject& a, const btCollisionObject& b) {
+  const auto* shapeA = a.getCollisionShape();
+  const auto* shapeB = b.getCollisionShape();
+  if (!shapeA->isConvex() || !shapeB->isConvex()) return Touch::Unknown;
+  const auto* convexA = static_cast<const btConvexShape*>(shapeA);
+  const auto* convexB = static_cast<const btConvexShape*>(shapeB);
+  btGjkEpaSolver2::sResults results;
+  const btVector3 guess = b.getWorldTransform().getOrigin() - a.getWorldTransform().getOrigin();
+  if (btGjkEpaSolver2::Distance(convexA, a.getWorldTransform(), convexB, b.getWorldTransform(), guess, results)) {
+    return results.distance - convexA->getMargin() - convexB->getMargin() <= kTouching ? Touch::Yes : Touch::No;
+  }
+  return results.status == btGjkEpaSolver2::sResults::Penetrating ? Touch::Yes : Touch::Unknown;
+}
 
 glm::vec3 VelocityOf(const Collider* collider) {
   const Rigidbody* body = PhysicsWorld::OwnerOf(collider);
@@ -182,7 +223,20 @@ void PhysicsWorld::TrackTriggers(std::vector<Event>& events) {
     if (!collider->IsTrigger() || !collider->state_->member) continue;
     btCollisionObject* self = collider->state_->member;
     TriggerProbe probe(*collider, self);
-    dynamics_->contactTest(self, probe);
+    // The objects a contact test would test, each by GJK where both are convex.
+    btVector3 low, high;
+    self->getCollisionShape()->getAabb(self->getWorldTransform(), low, high);
+    BoundsCandidates candidates(self);
+    dynamics_->getBroadphase()->aabbTest(low, high, candidates);
+    for (const btCollisionObject* other : candidates.found) {
+      switch (ConvexTouch(*self, *other)) {
+        case Touch::Yes: probe.Touches(other); break;
+        case Touch::No: break;
+        case Touch::Unknown:
+          dynamics_->contactPairTest(self, const_cast<btCollisionObject*>(other), probe);
+          break;
+      }
+    }
     for (Collider* other : probe.found) now.insert(Ordered(collider, other));
   }
   for (const Pair& pair : now) {

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "platform/log/Log.h"
+#include "platform/object/Listed.h"
 #include "platform/realtime/RealtimeCallbacks.h"
 
 namespace platform {
@@ -35,7 +36,7 @@ bool ReceiverRegistry::Contains(const Object& receiver) const {
 std::vector<Ref<Component>> ReceiverRegistry::Gather() {
   std::vector<Ref<Component>> targets;
   if (!hasSet_) {
-    for (RealtimeCallbacks* callbacks : Object::FindObjectsOfType<RealtimeCallbacks>()) {
+    for (RealtimeCallbacks* callbacks : Listed<RealtimeCallbacks>::Find()) {
       targets.emplace_back(dynamic_cast<Component*>(callbacks));
     }
     return targets;

@@ -7,22 +7,28 @@
 
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/Listed.h"
 #include "platform/render/Screen.h"
 
 namespace platform {
 
 std::vector<Camera*> Camera::AllCameras() {
   std::vector<Camera*> cameras;
-  for (Camera* camera : Object::FindObjectsOfType<Camera>(false))
+  for (Camera* camera : Listed<Camera>::Find(false))
     if (camera->IsActiveAndEnabled()) cameras.push_back(camera);
   std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   return cameras;
 }
 
+// The first of the lowest depth in hierarchy order, as AllCameras would rank them; asked many
+// times a frame, so from the listed cameras without a copy.
 Camera* Camera::Main() {
-  for (Camera* camera : AllCameras())
-    if (camera->CompareTag("MainCamera")) return camera;
-  return nullptr;
+  Camera* main = nullptr;
+  Listed<Camera>::ForEach(false, [&main](Camera* camera) {
+    if (!camera->IsActiveAndEnabled() || !camera->CompareTag("MainCamera")) return;
+    if (!main || camera->depth < main->depth) main = camera;
+  });
+  return main;
 }
 
 float Camera::Aspect() const {

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "platform/object/GameObject.h"
+#include "platform/object/Listed.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/UI.h"
 
@@ -129,7 +130,7 @@ void SceneUiView::Draw(PictureCanvas& canvas, const ScenePictureLayout& layout) 
   cairo_rectangle(cr, layout.uiLeft, layout.uiTop, layout.uiWidth, layout.uiHeight);
   cairo_clip(cr);
   std::vector<const UIRoot*> roots;
-  for (const UIRoot* root : Object::FindObjectsOfType<UIRoot>(false))
+  for (const UIRoot* root : Listed<UIRoot>::Find(false))
     if (root->IsActive()) roots.push_back(root);
   // Roots in the order of their panels' depths: a finish screen over the battle HUD.
   auto rootDepth = [](const UIRoot* root) {

@@ -20,6 +20,7 @@
 namespace platform {
 
 void PlatformRuntime::Wire() {
+  Physics::Prepare();
   Engine::AddFrameStartHook([] { Input::BeginFrame(Time::UnscaledDeltaTime()); });
   Engine::AddFrameStartHook([] { SharedHttpClient().Poll(); });
   Engine::AddFrameStartHook([] { SharedRealtime().Service(); });

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/log/Log.h"
+#include "platform/object/Listed.h"
 
 namespace platform {
 namespace {
@@ -65,7 +66,7 @@ T* ActiveComponent(std::string_view path, const char* action, const char* kind) 
 GameObject* UI::Find(std::string_view path) {
   const auto parts = SplitPath(path);
   if (parts.empty()) return nullptr;
-  for (UIRoot* root : Object::FindObjectsOfType<UIRoot>(true)) {
+  for (UIRoot* root : Listed<UIRoot>::Find(true)) {
     GameObject* object = &root->GetGameObject();
     if (object->Name() != parts[0]) continue;
     for (size_t i = 1; object && i < parts.size(); ++i) object = ChildNamed(*object, parts[i]);
@@ -122,7 +123,7 @@ bool UI::SetToggle(std::string_view path, bool value) {
 
 std::string UI::Dump() {
   std::string out;
-  for (UIRoot* root : Object::FindObjectsOfType<UIRoot>()) {
+  for (UIRoot* root : Listed<UIRoot>::Find()) {
     // A root below another root is part of that root's dump already.
     if (root->GetTransform().Parent() && root->GetTransform().Parent()->GetGameObject().GetComponentInParent<UIRoot>())
       continue;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/object/Listed.h"
 #include "platform/object/Object.h"
 #include "platform/ui/UIAnchor.h"
 #include "platform/ui/UILabel.h"
@@ -79,7 +80,7 @@ void UILayoutPass::Run(UIRoot& root) {
 }
 
 void UILayoutPass::RunAll() {
-  for (UIRoot* root : Object::FindObjectsOfType<UIRoot>(false)) Run(*root);
+  for (UIRoot* root : Listed<UIRoot>::Find(false)) Run(*root);
 }
 
 const UIRoot* UILayoutPass::RootOf(const Transform& transform) {

@@ -8,6 +8,9 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
 
 #include "peers/realtime/RoomServerPeer.h"
 #include "platform/realtime/wire/Wire.h"
@@ -172,6 +175,41 @@ TEST(RoomServerConnectFlood, ARealClientConnectsAndTheForgedHandshakesExpire) {
     EXPECT_GT(server.Stats().expiredHandshakes, 0u);
     EXPECT_TRUE(client.Connected());
   }
+}
+
+// The slots each step passes over follow what is in use: 150 clients asking at once all get
+// in though the window starts at 64 slots, and once they have left it is back to 64.
+TEST(RoomServerConnectFlood, ThePeerWindowGrowsForABurstOfConnectsAndShrinksWhenTheyLeave) {
+  peers::RoomServerPeer server;
+  ASSERT_TRUE(server.Start());
+  SteppedClient probe;
+  EXPECT_TRUE(ServiceUntil(probe, [&] { return server.Stats().peerWindow > 0; }, 5.0));
+  EXPECT_EQ(server.Stats().peerWindow, 64u);
+  constexpr int kClients = 150;
+  std::vector<std::unique_ptr<SteppedClient>> clients;
+  for (int i = 0; i < kClients; ++i) {
+    clients.push_back(std::make_unique<SteppedClient>());
+    clients.back()->Connect(server.Port());
+  }
+  auto allConnected = [&] {
+    return std::all_of(clients.begin(), clients.end(), [](const auto& c) { return c->Connected(); }) &&
+           server.Stats().connections == static_cast<size_t>(kClients);
+  };
+  // Bounded in real time (a loaded machine may take long), not timed.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!allConnected() && std::chrono::steady_clock::now() < deadline) {
+    for (auto& client : clients) client->Service(0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(allConnected());
+  const size_t window = server.Stats().peerWindow;
+  EXPECT_GE(window, static_cast<size_t>(kClients));
+  EXPECT_LT(window, 1024u);
+  clients.clear();  // each disconnects at once
+  EXPECT_TRUE(ServiceUntil(probe, [&] {
+    auto stats = server.Stats();
+    return stats.connections == 0 && stats.peerWindow == 64u;
+  }, 10.0));
 }
 
 TEST(RoomServerConnectFlood, RefusesOutOfRangeLimits) {

@@ -57,6 +57,43 @@ TEST_F(TriggerTest, ColliderAlreadyInsideEntersWhenTheTriggerIsEnabled) {
   EXPECT_EQ(calls->calls, (std::vector<std::string>{"TriggerEnter Ball", "TriggerExit Ball"}));
 }
 
+// Touching is decided by the shapes themselves, deep overlaps included: a trigger of each
+// shape against a kinematic body of each shape, 5 cm apart, 5 cm into each other, centre on
+// centre, then far off.
+TEST_F(TriggerTest, ATriggerMeetsABodyOfEachShapeExactlyWhileTheyTouch) {
+  enum Shape { SphereShape, BoxShape };
+  for (const Shape triggerShape : {SphereShape, BoxShape}) {
+    for (const Shape bodyShape : {SphereShape, BoxShape}) {
+      SCOPED_TRACE(testing::Message() << "trigger " << triggerShape << ", body " << bodyShape);
+      GameObject* zone = GameObject::Create("Zone");
+      if (triggerShape == SphereShape) zone->AddComponent<SphereCollider>(1.0f)->SetIsTrigger(true);
+      else zone->AddComponent<BoxCollider>(glm::vec3(2, 2, 2))->SetIsTrigger(true);
+      auto* calls = zone->AddComponent<PhysicsRecorder>();
+      GameObject* body = GameObject::Create("Body");
+      if (bodyShape == SphereShape) body->AddComponent<SphereCollider>(0.5f);
+      else body->AddComponent<BoxCollider>(glm::vec3(1, 1, 1));
+      body->AddComponent<Rigidbody>()->SetIsKinematic(true);
+      const std::vector<std::string> entered{"TriggerEnter Body"};
+      const std::vector<std::string> left{"TriggerEnter Body", "TriggerExit Body"};
+      // Surfaces meet at x = 1.5.
+      body->GetTransform().SetPosition(glm::vec3(1.55f, 0, 0));
+      world.Step(2);
+      EXPECT_TRUE(calls->calls.empty());
+      body->GetTransform().SetPosition(glm::vec3(1.45f, 0, 0));
+      world.Step(2);
+      EXPECT_EQ(calls->calls, entered);
+      body->GetTransform().SetPosition(glm::vec3(0, 0, 0));
+      world.Step(2);
+      EXPECT_EQ(calls->calls, entered);
+      body->GetTransform().SetPosition(glm::vec3(5, 0, 0));
+      world.Step(2);
+      EXPECT_EQ(calls->calls, left);
+      Object::DestroyImmediate(zone);
+      Object::DestroyImmediate(body);
+    }
+  }
+}
+
 TEST_F(TriggerTest, SwitchingTriggerAtRunTimeChangesWhatStopsBodies) {
   Floor();
   GameObject* slab = Box("Slab", glm::vec3(0, 2, 0), glm::vec3(4, 0.5f, 4));

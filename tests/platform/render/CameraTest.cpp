@@ -97,5 +97,26 @@ TEST_F(CameraTest, MainCameraIsTheEnabledOneTaggedMainCamera) {
   EXPECT_FALSE(camera->SeesLayer(40));
 }
 
+// Of equal depth the first in hierarchy order is the main camera; moving it changes which.
+TEST_F(CameraTest, OfEqualDepthTheFirstInTheHierarchyIsMain) {
+  GameObject* rig = GameObject::Create("Rig");
+  Camera* inRig = GameObject::Create("Inner")->AddComponent<Camera>();
+  inRig->GetTransform().SetParent(&rig->GetTransform(), false);
+  Camera* later = GameObject::Create("Later")->AddComponent<Camera>();
+  for (Camera* each : {camera, inRig, later}) each->GetGameObject().SetTag("MainCamera");
+  EXPECT_EQ(Camera::Main(), camera);
+  camera->GetTransform().SetAsLastSibling();
+  EXPECT_EQ(Camera::Main(), inRig);
+  rig->SetActive(false);
+  EXPECT_EQ(Camera::Main(), later);
+  EXPECT_EQ(Camera::AllCameras(), (std::vector<Camera*>{later, camera}));
+  rig->SetActive(true);
+  later->depth = -2.0f;
+  EXPECT_EQ(Camera::Main(), later);
+  Object::DestroyImmediate(&later->GetGameObject());
+  EXPECT_EQ(Camera::Main(), inRig);
+  EXPECT_EQ(Camera::AllCameras(), (std::vector<Camera*>{inRig, camera}));
+}
+
 }  // namespace
 }  // namespace platform
