@@ -254,7 +254,8 @@ void AdsRoulettePanel::RouletteRollingFinished() {
   prize.type = PrizeType::GOLD;
   prize.count = coins;
   PanelGetPrize::Show({prize});
-  platform::Storage::Protected().SetString(LastRollDateKey, GetServerDateTime::DateForSQL());
+  // Where the day's reader (PropManager::GetTimeFromPrefsSql) looks for it.
+  platform::Storage::Plain().SetString(LastRollDateKey, GetServerDateTime::DateForSQL());
   ++_playerTurns;
   UpdatePlayerTurnsLabel();
   if (_mainUI) _mainUI->SetActive(true);
