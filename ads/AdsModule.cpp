@@ -1,5 +1,8 @@
 #include "ads/AdsModule.h"
 
+#include "ads/AdsBannerDisplayer.h"
+#include "ads/AdsHooks.h"
+#include "ads/AdvertisingViewer.h"
 #include "ads/AnalyticsManager.h"
 #include "ads/FirebaseAnalyticsEventManager.h"
 #include "ads/GdprStep.h"
@@ -7,6 +10,7 @@
 #include "ads/InitAdsStep.h"
 #include "ads/InitAnalyticsStep.h"
 #include "ads/PokiAdapter.h"
+#include "ads/ServiceKeys.h"
 #include "core/GameModules.h"
 
 namespace AdsModule {
@@ -20,6 +24,10 @@ void Register(GameModules& modules) {
   modules.AddReset(&AnalyticsManager::ResetForTests);
   modules.AddReset(&FirebaseAnalyticsEventManager::ResetForTests);
   modules.AddReset(&PokiAdapter::ResetForTests);
+  modules.AddReset(&AdvertisingViewer::ResetForTests);
+  modules.AddReset(&AdsBannerDisplayer::ResetForTests);
+  modules.AddReset(&AdsHooks::ResetForTests);
+  modules.AddReset(&ServiceKeys::ResetForTests);
 }
 
 }  // namespace AdsModule

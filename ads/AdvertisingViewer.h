@@ -1,31 +1,61 @@
 #pragma once
-// The ads orchestrator. Least form: starting it starts the mediation service; a rewarded
-// video asked for is kept with its success action until the ad service answers (FinishVideo,
-// which a test stands in for).
+// The ads orchestrator: the one entry through which the client shows full-screen ads. It keeps
+// the ordered list of ad services, starts them once, and offers a rewarded ad for a purpose
+// (PrepareToShow: its success callback is the only way a reward is granted for watching) and an
+// interstitial (ShowSkipping: its success callback is the caller's continuation, shown or not).
+// Both try the services in order, AlertCount times each, and report to analytics by purpose.
+// The flows are tasks on the date manager, so a scene change does not end them. Main thread only.
 #include <functional>
-#include <optional>
+#include <memory>
+#include <mutex>
+#include <vector>
 
 #include "ads/AdViewCategory.h"
-#include "core/ServiceCallLog.h"
-#include "core/Singleton.h"
-#include "platform/services/AdsMediation.h"
+#include "ads/AdsManager.h"
+#include "core/EventHandler.h"
+#include "platform/task/Task.h"
 
-class AdvertisingViewer : public Singleton<AdvertisingViewer> {
+class AdvertisingViewer {
  public:
-  void Init() { platform::AdsMediation::Initialize({}); }
+  using Action = std::function<void()>;
+  static constexpr int AlertCount = 5;
+  static constexpr float RewardedRetrySeconds = 1.0f;
+  static constexpr float SkippableRetrySeconds = 0.3f;
 
-  // Shows a rewarded video of the category; onSuccess runs once it was watched to its end.
-  void PrepareToShow(AdViewCategory category, std::function<void()> onSuccess);
-  // The video asked for last, watched to its end or not: its success action runs only when
-  // it was. False when none was asked for.
-  bool FinishVideo(bool watched);
-  std::optional<AdViewCategory> PendingCategory() const { return pendingCategory_; }
+  static AdvertisingViewer& Instance();
 
-  // Analytics of an ad started or watched (event numbers); no analytics sink takes them.
-  static void SendAdsStartAnalytics(int eventNumber) { (void)eventNumber; }
-  static void SendAdsAnalyticsWithParameters(int eventNumber) { (void)eventNumber; }
+  // Raised when a rewarded ad has finished loading (the garage ad buttons listen).
+  EventHandler<> RewardAdLoaded;
+
+  // Builds the service list and starts the services; once, from the ads start-up step.
+  void Init();
+  void PrepareToShow(AdViewCategory category, Action successCallback, Action failCallback = nullptr,
+                     Action exceptionCallback = nullptr, Action onAdClickedEvent = nullptr,
+                     Action onAdDisplayFailedEvent = nullptr, Action onAdHiddenEvent = nullptr,
+                     Action onAdDisplayEvent = nullptr);
+  void ShowSkipping(AdViewCategory category, Action successCallback, Action onAdHiddenEvent = nullptr,
+                    Action onAdDisplayEvent = nullptr, Action onAdDisplayFailedEvent = nullptr,
+                    Action onAdClickedEvent = nullptr);
+
+  // Hooks the requesters call when a rewarded ad is asked for and when its reward was granted.
+  static void SendAdsStartAnalytics(int eventType) { (void)eventType; }
+  static void SendAdsAnalyticsWithParameters(int eventType) { (void)eventType; }
+
+  const std::vector<std::shared_ptr<AdsManager>>& Services() const { return _adsServices; }
+  // Tests put their own services in place of the built ones.
+  void SetServicesForTests(std::vector<std::shared_ptr<AdsManager>> services) { _adsServices = std::move(services); }
+  static void ResetForTests();
 
  private:
-  std::optional<AdViewCategory> pendingCategory_;
-  std::function<void()> onSuccess_;
+  struct Flow;
+  platform::Task InitServices();
+  platform::Task WaitReady(std::shared_ptr<Flow> flow);
+  platform::Task GettingShowSkipping(std::shared_ptr<Flow> flow);
+  void NoRewardedService(const std::shared_ptr<Flow>& flow, bool overlayShown);
+  void NoSkippableService(const std::shared_ptr<Flow>& flow);
+
+  static inline std::mutex InstanceLock;
+  static inline std::unique_ptr<AdvertisingViewer> _instance;
+  std::vector<std::shared_ptr<AdsManager>> _adsServices;
+  bool initialized_ = false;
 };

@@ -1,6 +1,8 @@
 #include "ads/InitAdjustStep.h"
 
 #include "ads/Adjust.h"
+#include "ads/ServiceKeys.h"
+#include "platform/log/Log.h"
 
 InitAdjustStep::InitAdjustStep(int32_t stepNum) {
   Name = StepName::INIT_ADJUST;
@@ -12,7 +14,12 @@ InitAdjustStep::InitAdjustStep(int32_t stepNum) {
 void InitAdjustStep::ProcessStep() {
   State = StartStepState::IN_PROGRESS;
   Adjust::Config config;
-  config.appToken = AppToken;
+  config.appToken = ServiceKeys::Get(ServiceKeys::AttributionToken);
+  if (config.appToken.empty()) {
+    platform::Log::Warning("InitAdjustStep: no attribution token is configured; the attribution service is off");
+    State = StartStepState::SUCCESS;
+    return;
+  }
   config.environment = Adjust::Environment::Production;
   config.allowSuppressLogLevel = true;
   config.logLevel = Adjust::LogLevel::Suppress;

@@ -1,10 +1,34 @@
 #pragma once
-// The web-portal adapter; the portal login keeps the account guid of each login here.
+// The ad service of the web-portal build: the portal's rewarded and commercial breaks. It never
+// reports an ad as ready, so the orchestrator's flows fall back as they do with no service. The
+// portal login also keeps the account guid of each login here.
 #include <string>
 
-class PokiAdapter {
+#include "ads/AdsManager.h"
+
+class PokiAdapter : public AdsManager {
  public:
+  enum class AdsType { Rewarded = 0, Skipped = 1 };
+  static constexpr int MaxSkippableAdsAllowToSkip = 2;
   static inline std::string PokiGuid;
 
-  static void ResetForTests() { PokiGuid.clear(); }
+  bool IsSupportAndReady(AdType) override { return false; }
+  void Init(Action callback) override;
+  void ShowRewarded(Action successCallback, Action, Action, Action, Action, Action) override;
+  void ShowSkipped(Action callback, Action, Action, Action, Action) override;
+  void ShowBanner() override {}
+  void HideBanner() override {}
+  void LoadBanner(Action) override {}
+  bool IsLoadedBanner() const override { return false; }
+
+  // What the portal calls when a break has ended.
+  static void RewardedBreakComplete(bool withReward);
+  static void CommercialBreakComplete();
+
+  static void ResetForTests();
+
+ private:
+  static inline int _skippableAdsAllowToSkip = 0;
+  static inline AdsType _adsType = AdsType::Rewarded;
+  static inline Action _callback;
 };

@@ -178,6 +178,13 @@ void AddOptions(CLI::App& app, ClientOptions& o) {
   app.add_option("--audio-out", o.audioOut, "write the mixed sound of the run (16-bit PCM WAV) to FILE")
       ->type_name("FILE")
       ->check(Check([](std::string& v) -> std::string { return v.empty() ? "needs a file name" : ""; }));
+  app.add_option("--analytics-out", o.analyticsOut, "write every analytics event of the run, one JSON line each, to FILE")
+      ->type_name("FILE")
+      ->check(Check([](std::string& v) -> std::string {
+        if (v.empty()) return "needs a file name";
+        return CanWriteInto(v) ? "" : "needs a file in a folder this program can write, got '" + v + "'";
+      }));
+  app.add_flag("--ads", o.ads, "after start-up, spin the garage's ads roulette after a rewarded video");
   app.add_option_function<double>("--screenshot-every", [&o](double s) { o.screenshotEvery = s; },
                                   "with --screenshot: also a numbered series, one picture every S seconds")
       ->type_name("S")
@@ -190,6 +197,7 @@ std::string CheckCombination(const ClientOptions& o) {
   if (o.opponents > 0 && OfflineMatch::Plays(*o.match)) return "--opponents needs an online --match";
   if (o.opponent > 0 && (!o.match || o.opponents > 0)) return "--opponent needs --match and no --opponents";
   if (o.screenshotEvery && o.screenshot.empty()) return "--screenshot-every needs --screenshot FILE";
+  if (o.ads && (o.match || !o.buildMap.empty())) return "--ads plays in the garage: no --match or --build-map";
   return {};
 }
 

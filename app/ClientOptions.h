@@ -44,6 +44,10 @@ struct ClientOptions {
   std::string screenshot;
   std::string audioOut;  // the mixed sound of the run, 16-bit PCM WAV
   std::optional<double> screenshotEvery;
+
+  // Every analytics event the run sent, one JSON line each; the garage's ads road (--ads).
+  std::string analyticsOut;
+  bool ads = false;
 };
 
 struct ClientOptionsResult {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/AnalyticsReport.h"
 #include "app/CaptureMatch.h"
 #include "app/ClientModules.h"
 #include "app/MatchJobConfig.h"
@@ -82,6 +83,7 @@ ClientRuntime::ClientRuntime(ClientOptions options, std::ostream& out)
     match_.emplace(*options_.match, options_.opponent > 0);
   }
   if (!options_.buildMap.empty()) buildMap_.emplace(options_.buildMap, options_.match.has_value());
+  if (options_.ads) ads_.emplace();
   // A release build prints warnings and errors; --log (or a debug build) prints everything.
   const bool printAll = options_.printAllLog || platform::Application::Build().debugBuild;
   logSink_ = platform::Log::AddSink([this, printAll](const platform::LogLine& line) {
@@ -111,6 +113,7 @@ bool ClientRuntime::StartServices() {
   if (peersReady_) peersReady_(peers_);
 
   ServerConfigHelper::SetConfigRoot(embeddedGameServer ? peers_.GameServer()->BaseUrl() : options_.configHost);
+  if (embeddedGameServer) AnalyticsReport::UseLocalServiceKeys();
   if (!options_.checkHost.empty()) {
     storage::Hosts::CheckIntetHost = options_.checkHost;
   } else {
@@ -210,6 +213,7 @@ bool ClientRuntime::LimitReached() const {
   if (options_.seconds && platform::Time::GameTimeAsDouble() >= *options_.seconds) return true;
   if (options_.frames || options_.seconds) return false;
   if (offline_) return offline_->Over();
+  if (ads_) return ads_->Finished() || platform::Time::GameTimeAsDouble() >= kUnlimitedRunCap;
   if (match_) return matchOver_ || MatchCapReached();
   if (buildMap_) return buildMap_->Finished() || platform::Time::GameTimeAsDouble() >= kUnlimitedRunCap;
   return quietFrames_ >= kSettledFrames || platform::Time::GameTimeAsDouble() >= kUnlimitedRunCap;
@@ -313,6 +317,7 @@ void ClientRuntime::AfterFrame(double cpuSeconds) {
     platform::Log::Warning("client: an opponent process ended before the run");
   }
   if (offline_ && summary_.reachedGarage) offline_->Frame(quietFrames_ >= kSettledFrames);
+  if (ads_ && summary_.reachedGarage) ads_->Frame(quietFrames_ >= kSettledFrames);
   if (buildMap_ && !buildMap_->Finished() && summary_.reachedGarage) {
     buildMap_->Frame(quietFrames_ >= kSettledFrames);
   } else if (match_ && summary_.reachedGarage) {
@@ -375,6 +380,8 @@ int ClientRuntime::Run() {
     pictureFailed = !WriteScenePicture(options_.screenshot, picture);
     if (!pictureFailed) out_ << "client: picture of the scene in " << options_.screenshot << '\n';
   }
+  const bool analyticsFailed = !options_.analyticsOut.empty() && !AnalyticsReport::WriteJsonLines(options_.analyticsOut);
+  if (!options_.analyticsOut.empty() && !analyticsFailed) out_ << "client: analytics record in " << options_.analyticsOut << '\n';
   if (!options_.audioOut.empty()) {
     platform::AudioMixer::StopRecording();
     out_ << "client: mixed sound in " << options_.audioOut << " ("
@@ -385,7 +392,8 @@ int ClientRuntime::Run() {
   if (summary_.stopSignal != 0) return 128 + summary_.stopSignal;
   const bool noRoom = summary_.matchState == MatchPlayer::State::NoRoom;
   const bool buildFailed = buildMap_ && (!buildMap_->Finished() || buildMap_->Failed());
-  return noRoom || pictureFailed || buildFailed ? 1 : 0;
+  const bool adsFailed = ads_ && (!ads_->Finished() || ads_->Failed());
+  return noRoom || pictureFailed || buildFailed || analyticsFailed || adsFailed ? 1 : 0;
 }
 
 bool ClientRuntime::StopRequested() const {
@@ -416,6 +424,8 @@ void ClientRuntime::PrintSummary() {
     finish_.Print(out_);
   }
   if (buildMap_) out_ << "client: " << buildMap_->Report() << '\n';
+  if (ads_) out_ << "client: " << ads_->Report() << '\n';
+  AnalyticsReport::Print(out_);
   out_ << "client: main-thread CPU " << summary_.cpuSecondsPerFrame * 1e6 << " us a frame; heaviest frame "
        << summary_.heaviestFrame << " (" << summary_.heaviestFrameCpuSeconds * 1e3 << " ms, "
        << summary_.heaviestFrameWork << ")\n";

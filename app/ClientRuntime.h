@@ -14,6 +14,7 @@
 #include "app/DataFolderLock.h"
 #include "app/EmbeddedPeers.h"
 #include "app/MatchFinish.h"
+#include "app/AdsRoad.h"
 #include "app/BuildMapRoad.h"
 #include "app/MatchPlayer.h"
 #include "app/MatchReport.h"
@@ -110,6 +111,7 @@ class ClientRuntime {
   std::optional<MatchPlayer> match_;
   std::optional<BuildMapRoad> buildMap_;
   std::optional<OfflineMatch> offline_;
+  std::optional<AdsRoad> ads_;
   MatchFinish finish_;
   OpponentProcesses opponents_;
   std::string opponentExecutable_;

@@ -9,6 +9,7 @@
 #include "bots/training/TrainingSceneController.h"
 #include "bots/training/Tutorial.h"
 #include "core/GameModules.h"
+#include "ads/AdsHooks.h"
 
 namespace BotsModule {
 namespace {
@@ -16,9 +17,17 @@ void ResetBots() {
   BotPanel::ResetForTests();
   BotEyes::sightRays = 0;
 }
+// The ads buttons hear the tutorial's stage changes through the ads folder's own notice.
+void RelayTutorialStage() { AdsHooks::tutorialStageChanged.Invoke(); }
 }  // namespace
 
 void Register(GameModules& modules) {
+  // What the ads rules ask of the tutorial.
+  AdsHooks::tutorialFinished = &Training::Tutorial::IsFinished;
+  modules.AddRunSetup([] {
+    Training::Tutorial::mainStageChange -= &RelayTutorialStage;
+    Training::Tutorial::mainStageChange += &RelayTutorialStage;
+  });
   modules.AddStep(170, [](int32_t order, const GameModules::StepWindows&) { return std::make_unique<InitStartModeStep>(order); });
   // The bot of the offline modes, as the registry creates it.
   modules.AddTemplate(BotPanel::BotTemplate, BotTemplate::Build);

@@ -6,6 +6,7 @@
 
 #include "bots/BotPanel.h"
 #include "ads/AfterMatchAdsController.h"
+#include "ads/FirebaseAnalyticsEventManager.h"
 #include "core/Events.h"
 #include "core/GlobalVariables.h"
 #include "core/PropManager.h"
@@ -307,6 +308,8 @@ void BaseMatchController::HandleMatchComplete() {
   StopAllTasks();
   BotPanel::ClearBots();
   platform::Log::Info("Match Complete with result {}", static_cast<int>(result));
+  FirebaseAnalyticsEventManager::OldEventMatchCompleted(result, ModeController::Mode(),
+                                                        platform::SceneManager::GetActiveScene().Name());
   if (BattlePanelObject) BattlePanelObject->SetActive(false);
   ShowFinishPanel(result);
   Events::BroadcastString("Finish");

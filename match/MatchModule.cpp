@@ -1,6 +1,7 @@
 #include "match/MatchModule.h"
 
 #include "core/GameModules.h"
+#include "ads/AdsHooks.h"
 #include "match/BattleController.h"
 #include "match/BattleRoyaleObject.h"
 #include "match/BattleRoyalePanel.h"
@@ -26,6 +27,8 @@
 namespace MatchModule {
 
 void Register(GameModules& modules) {
+  // What the ads rules ask of the match.
+  AdsHooks::battleActive = &BattleController::IsBattleActive;
   modules.AddStep(150, [](int32_t order, const GameModules::StepWindows&) {
     return std::make_unique<SyncBattleRoyaleStep>(order);
   });

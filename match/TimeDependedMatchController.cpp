@@ -80,15 +80,14 @@ platform::Task TimeDependedMatchController::PlayTimeRoutine() {
 }
 
 void TimeDependedMatchController::SendPlayerActivityEvent() {
-  auto number = [](auto value) { return std::to_string(value); };
   FirebaseAnalyticsEventManager::OldEventFirstMatches(
       "battle_player_activity",
-      {{"play_time", number(static_cast<int>(baseTimer ? baseTimer->GetTimePassed() : 0))},
-       {"deaths_count", number(MyDeaths)},
-       {"kill_count", number(MyKills)},
-       {"grenade_count", number(useGrenadeCount)},
-       {"heal_count", number(useHealCount)},
-       {"match_number", number(AnalyticsManager::Instance().GetMatchCount())},
+      {{"play_time", static_cast<int32_t>(baseTimer ? baseTimer->GetTimePassed() : 0)},
+       {"deaths_count", static_cast<int32_t>(MyDeaths)},
+       {"kill_count", static_cast<int32_t>(MyKills)},
+       {"grenade_count", static_cast<int32_t>(useGrenadeCount)},
+       {"heal_count", static_cast<int32_t>(useHealCount)},
+       {"match_number", static_cast<int32_t>(AnalyticsManager::GetMatchCount())},
        {"death_streak", Number::ToSentence(DeathStreak.CurrentValue())},
        {"kill_streak", Number::ToSentence(KillStreak.CurrentValue())}});
 }

@@ -3,6 +3,7 @@
 #include "core/GameModules.h"
 #include "rewards/ArmorSale.h"
 #include "rewards/OffersManager.h"
+#include "rewards/QuelBaff.h"
 
 namespace RewardsModule {
 
@@ -10,6 +11,8 @@ void Register(GameModules& modules) {
   // The static hubs and singletons of this folder, reset before every run.
   modules.AddReset(&ArmorSale::ResetForTests);
   modules.AddReset(&OffersManager::ResetForTests);
+  // The booster's notice.
+  modules.AddReset(&QuelBaff::ResetForTests);
 }
 
 }  // namespace RewardsModule

@@ -1,6 +1,7 @@
 #include "rooms/RoomsModule.h"
 
 #include "core/GameModules.h"
+#include "ads/AdsHooks.h"
 #include "rooms/AimFrame.h"
 #include "rooms/CameraController.h"
 #include "rooms/CrossPlatformInput.h"
@@ -27,6 +28,8 @@
 namespace RoomsModule {
 
 void Register(GameModules& modules) {
+  // What the ads rules and the match analytics ask of the room.
+  AdsHooks::matchOnline = [] { return ModeController::isOnline; };
   modules.AddStep(13, [](int32_t order, const GameModules::StepWindows&) { return std::make_unique<PhotonInitStep>(order); });
   modules.AddRunSetup(&PlayerTemplate::Register);
   modules.AddGameDataHook(&SkinResources::RegisterAll);

@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "ads/GarageAdsButtons.h"
 #include "builder/CraftMainPanel.h"
 #include "core/BackgroundSwitcher.h"
 #include "match/ExpController.h"
@@ -66,12 +67,30 @@ void CreateCraftFace(platform::GameObject* build) {
   });
 }
 
+// The ad buttons of the main screen: a rare chest for an ad, the ads roulette, the offer wall.
+void CreateAdsButtons(platform::GameObject* main) {
+  platform::GameObject* group = CreateChild(main, "AdsButtons");
+  auto* buttons = group->AddComponent<GarageAdsButtons>();
+  platform::Ref<GarageAdsButtons> self(buttons);
+  buttons->garageChestButton = platform::Ref<platform::GameObject>(CreateButton(group, "ButtonAdsChest", "Free chest", [self] {
+    if (self) self->OnButtonChestClick();
+  }));
+  buttons->adsRouletteButton = platform::Ref<platform::GameObject>(CreateButton(group, "ButtonAdsRoulette", "Roulette", [self] {
+    if (self) self->OnRouletteClick();
+  }));
+  buttons->offerwallButton = platform::Ref<platform::GameObject>(CreateButton(group, "ButtonOfferwall", "Offers", [self] {
+    if (self) self->OnOfferwallClick();
+  }));
+  buttons->CheckButtonActive();
+}
+
 // The main screen with its two groups; the build group shows only in the build screens.
 void CreateMainScreen(platform::GameObject* root) {
   platform::GameObject* screenObject = CreateChild(root, "MainScreen");
   platform::GameObject* main = CreateChild(screenObject, "Main");
   platform::GameObject* build = CreateChild(screenObject, "Build");
   CreateButton(main, "ButtonCraft", "Craft", [] { OpenCraftPanel::Open(); });
+  CreateAdsButtons(main);
   CreateCraftFace(build);
   build->SetActive(false);
   auto* screen = screenObject->AddComponent<MainScreenController>();

@@ -1,6 +1,7 @@
 #include "server/ServerModule.h"
 
 #include "core/GameModules.h"
+#include "ads/AdsHooks.h"
 #include "server/TestParams.h"
 #include "server/AuthorizationASPStep.h"
 #include "server/CatalogLoadStep.h"
@@ -29,11 +30,17 @@
 #include "server/userdata/UserSkinsCustom.h"
 #include "server/userdata/UserStatistic.h"
 #include "server/userdata/UserSuits.h"
+#include "server/userdata/WeaponData.h"
 #include "server/userdata/catalog/GameData.h"
 
 namespace ServerModule {
 
 void Register(GameModules& modules) {
+  // What the ads rules and the analytics events ask of the user data and the connection watch.
+  AdsHooks::connected = &NetworkReachability::IsReachable;
+  AdsHooks::lastNewGame = [] { return DataTransfer::UserData::LastNewGame; };
+  AdsHooks::playerLevel = [] { return static_cast<int32_t>(DataTransfer::UserData::Level); };
+  AdsHooks::activeWeapons = [] { return WeaponData::Instance().GetAllActiveWeapons(); };
   modules.AddStep(15, [](int32_t order, const GameModules::StepWindows&) { return std::make_unique<PokiInitStep>(order); });
   modules.AddStep(85, [](int32_t order, const GameModules::StepWindows& windows) {
     return std::make_unique<AuthorizationASPStep>(order, [show = windows.showPlayerId] {

@@ -1,11 +1,15 @@
 #include "social/SocialModule.h"
 
 #include "core/GameModules.h"
+#include "ads/AdsHooks.h"
 #include "social/AppChatSendingController.h"
 #include "social/BadWordsHandler.h"
 #include "social/ChatController.h"
 #include "social/ChatCustomization.h"
 #include "social/FriendsController.h"
+#include "social/GroupController.h"
+#include "social/GroupMember.h"
+#include "core/EnumNames.h"
 #include "social/LoadNewsStep.h"
 #include "server/poki/PokiAuthPanel.h"
 #include "server/userdata/UserInitializer.h"
@@ -13,6 +17,8 @@
 namespace SocialModule {
 
 void Register(GameModules& modules) {
+  // The own party role, as the match analytics log it.
+  AdsHooks::groupState = [] { return std::string(EnumNames<GroupMember::State>::Name(GroupController::Instance().GetMyState())); };
   modules.AddStep(160, [](int32_t order, const GameModules::StepWindows&) { return std::make_unique<LoadNewsStep>(order); });
   modules.AddGameDataHook([] { ChatCustomization::GetCustomization(); });
   DataTransfer::UserInitializer::chatPacksLoad = [] { return ChatCustomization::LoadUserData(); };

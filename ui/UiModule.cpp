@@ -7,6 +7,10 @@
 #include "bots/story/CinematicEyes.h"
 #include "bots/training/Tutorial.h"
 #include "core/GameModules.h"
+#include "ads/AdsBannerDisplayer.h"
+#include "ads/AdsHooks.h"
+#include "ui/AdsRoulettePanel.h"
+#include "ui/menu/MenuBase.h"
 #include "shop/BankPanel.h"
 #include "social/SocialHooks.h"
 #include "ui/ChangeCameraNames.h"
@@ -45,6 +49,22 @@
 
 namespace UiModule {
 
+namespace {
+// The banner rules hear every opening and closing of a panel.
+void BannerOnMenuOpened(MenuType type, std::shared_ptr<MenuParams> params, const std::string&) {
+  AdsBannerDisplayer::OnMenuOpened(type, params && params->Parameters ? &*params->Parameters : nullptr);
+}
+void BannerOnMenuClosed(MenuType) {
+  std::vector<AdsBannerDisplayer::OpenMenu> open;
+  if (platform::Ref<MenuController> menu = MenuController::Instance())
+    for (MenuBase* panel : menu->GetOpenedMenus()) {
+      const auto& params = panel->Params();
+      open.push_back({panel->Type(), params && params->Parameters ? &*params->Parameters : nullptr});
+    }
+  AdsBannerDisplayer::OnMenuClosed(open);
+}
+}  // namespace
+
 void Register(GameModules& modules) {
   // Lower folders reach the menus and the HUD through these hooks.
   BankPanel::OpenTab = [](BankPanel::Goods tab) {
@@ -62,6 +82,17 @@ void Register(GameModules& modules) {
   SocialHooks::exitBattle = &ExitBattlePanel::ExitBattle;
   SocialHooks::showLoadingOverlay = [] { LoadingPanel::Show(LoadingPanel::TypeLoading::Transparent); };
   SocialHooks::hideLoadingOverlay = &LoadingPanel::Hide;
+  // What the ads orchestrator, its garage buttons and the banner rules ask of the menus.
+  AdsHooks::showLoadingOverlay = [] { LoadingPanel::Show(LoadingPanel::TypeLoading::Transparent); };
+  AdsHooks::hideLoadingOverlay = &LoadingPanel::Hide;
+  AdsHooks::openMenu = [](MenuType type) { MenuEvents::OpenMenuEvent(type); };
+  modules.AddRunSetup([] {
+    MenuEvents::OnOpenMenu -= &BannerOnMenuOpened;
+    MenuEvents::OnOpenMenu += &BannerOnMenuOpened;
+    MenuEvents::OnCloseMenu -= &BannerOnMenuClosed;
+    MenuEvents::OnCloseMenu += &BannerOnMenuClosed;
+  });
+  modules.AddRunSetup(&AdsRoulette::AdsRoulettePanel::RegisterResource);
   // The static hubs and singletons of this folder, reset before every run.
   modules.AddReset(&ChangeCameraNames::ResetForTests);
   modules.AddReset(&ConsumableButtonController::ResetForTests);

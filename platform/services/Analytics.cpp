@@ -23,6 +23,7 @@ struct ProductState {
   std::vector<AnalyticsEvent> events;
   std::vector<std::function<void(bool)>> pendingChecks;
   double sessionTimeout = 0;
+  bool dependenciesAvailable = true;
 };
 ProductState& Product() {
   static ProductState state;
@@ -55,6 +56,7 @@ AttributionState& Attributed() {
 void ProductAnalytics::CheckDependencies(std::function<void(bool)> done) {
   Product().pendingChecks.push_back(std::move(done));
 }
+void ProductAnalytics::SetDependenciesAvailable(bool available) { Product().dependenciesAvailable = available; }
 void ProductAnalytics::SetSessionTimeout(double seconds) { Product().sessionTimeout = seconds; }
 double ProductAnalytics::SessionTimeout() { return Product().sessionTimeout; }
 void ProductAnalytics::LogEvent(std::string name, std::vector<std::pair<std::string, std::string>> parameters) {
@@ -68,7 +70,7 @@ size_t ProductAnalytics::Count(std::string_view name) {
 void ProductAnalytics::Update() {
   auto checks = std::exchange(Product().pendingChecks, {});
   for (auto& done : checks) {
-    if (done) done(true);
+    if (done) done(Product().dependenciesAvailable);
   }
 }
 void ProductAnalytics::Reset() { Product() = ProductState{}; }

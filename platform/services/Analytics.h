@@ -25,8 +25,10 @@ struct AnalyticsEvent {
 
 class ProductAnalytics {
  public:
-  // Calls back on the next Update() with whether the SDK can run (locally: always).
+  // Calls back on the next Update() with whether the SDK can run (locally: yes, unless the
+  // fault switch says otherwise).
   static void CheckDependencies(std::function<void(bool available)> done);
+  static void SetDependenciesAvailable(bool available);
   static void SetSessionTimeout(double seconds);
   static double SessionTimeout();
   static void LogEvent(std::string name, std::vector<std::pair<std::string, std::string>> parameters = {});

@@ -10,6 +10,7 @@
 #include "rooms/ModeController.h"
 #include "server/userdata/UserData.h"
 #include "tests/support/CleanRun.h"
+#include "tests/support/ReadyAnalytics.h"
 #include "ui/LoadingPanel.h"
 #include "ui/QuestionPanel.h"
 
@@ -18,6 +19,7 @@ namespace {
 class TrainingSceneControllerTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    testsupport::ReadyAnalytics();
     platform::Localization::RegisterBuiltIn(
         "KEY,English\nui.questionpanel.askfortraining,Play the training level?\n");
     TrainingSceneController::AskForTrainingScene();
@@ -49,8 +51,11 @@ TEST_F(TrainingSceneControllerTest, YesLoadsTheTrainingSceneInTutorialMode) {
 TEST_F(TrainingSceneControllerTest, NoSkipsTheTrainingForGood) {
   Asked().onNo();
   EXPECT_EQ(platform::Storage::Protected().GetString("FirstJump"), "jumpTutor");
-  ASSERT_EQ(platform::ProductAnalytics::Count("tutorial"), 1u);
-  EXPECT_EQ(platform::ProductAnalytics::Events().back().Parameter("step"), "skip");
+  // Every training step is reported as skipped, the acceptance first.
+  ASSERT_EQ(platform::ProductAnalytics::Count("tutorial"), 9u);
+  EXPECT_EQ(platform::ProductAnalytics::Events().front().Parameter("step_name"), "tutor_accept");
+  EXPECT_EQ(platform::ProductAnalytics::Events().back().Parameter("step_name"), "08_tutor_statue");
+  EXPECT_EQ(platform::ProductAnalytics::Events().back().Parameter("is_skipped"), "1");
   EXPECT_EQ(TrainingSceneController::Finished(), 1);
   EXPECT_FALSE(LoadingPanel::IsShown());
   EXPECT_NE(ModeController::ModeGame(), GameMode::Tutorial);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/AdvertisingViewer.h"
+#include "tests/support/LocalAds.h"
 #include "builder/BlocksParamsData.h"
 #include "builder/CraftMainPanel.h"
 #include "builder/ElementPreviewSlot.h"
@@ -226,8 +227,9 @@ TEST_F(CraftFaceTest, TheFreeModulesAreOfferedOnANewServerDayAndNotAfterAWatched
   world.Step();
   EXPECT_TRUE(CraftMainPanel::IsAdsButtonEnable());
   EXPECT_TRUE(ButtonEnabled(face));
+  testsupport::StartLocalAds();
   face.OnAdsButton();
-  ASSERT_TRUE(AdvertisingViewer::Instance().FinishVideo(true));
+  testsupport::PlayVideo([this] { world.Step(); });
   EXPECT_EQ(SyncBuildModules::Modules, 10);
   EXPECT_FALSE(CraftMainPanel::IsAdsButtonEnable());
   EXPECT_FALSE(ButtonEnabled(face));
@@ -238,8 +240,9 @@ TEST_F(CraftFaceTest, OfflineTheGrantFailsFirstAndTheOfferStays) {
   NetworkReachability::SetReachable(false);
   CraftMainPanel& face = Face();
   world.Step();
+  testsupport::StartLocalAds();
   face.OnAdsButton();
-  ASSERT_TRUE(AdvertisingViewer::Instance().FinishVideo(true));
+  testsupport::PlayVideo([this] { world.Step(); });
   EXPECT_EQ(SyncBuildModules::Modules, 0);
   EXPECT_FALSE(platform::Storage::Protected().HasKey(CraftMainPanel::LastButtonDateClicked));
   EXPECT_TRUE(CraftMainPanel::IsAdsButtonEnable());

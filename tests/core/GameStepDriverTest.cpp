@@ -11,6 +11,7 @@
 #include "platform/log/Log.h"
 #include "platform/services/Analytics.h"
 #include "tests/support/CleanRun.h"
+#include "tests/support/ReadyAnalytics.h"
 
 using State = GameStep::StartStepState;
 using StepName = GameStep::StepName;
@@ -53,6 +54,7 @@ namespace {
 class GameStepDriverTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    testsupport::ReadyAnalytics();
     LoadingProgressBar::StepStarted += Listener<int32_t>(ListenerKey::Slot(this, 0), [this](int32_t n) {
       started.push_back(n);
     });

@@ -24,6 +24,7 @@
 #include "server/userdata/UserStatistic.h"
 #include "tasks/SoftTaskController.h"
 #include "tests/server/legacy/LegacyWireFixture.h"
+#include "tests/support/LocalAds.h"
 #include "ui/finish/BattleResults.h"
 #include "ui/finish/FinishPanelBattleRoyale.h"
 
@@ -135,6 +136,8 @@ TEST_F(FinishPanelBattleRoyaleTest, TheVideoMultipliesTheRewardAndCreditsOnlyThe
       {"2", false, 10, 10, 0},  // a video not watched to its end
   };
   EndInPlace(5);
+  testsupport::StartLocalAds();
+  const auto frame = [this] { world->Step(); };
   for (const auto& c : cases) {
     ConfigLoader::ConfigData()["FinishAdsCoefBattleRoyale"] = c.coefficient;
     controller->AddToReward(10 - controller->Reward().reward);
@@ -142,8 +145,7 @@ TEST_F(FinishPanelBattleRoyaleTest, TheVideoMultipliesTheRewardAndCreditsOnlyThe
     StoreAdsDay(GetServerDateTime::dtm, 0);
     ASSERT_TRUE(panel->IsAdsAvailable());
     panel->OnShowAdsClick();
-    EXPECT_EQ(AdvertisingViewer::Instance().PendingCategory(), AdViewCategory::MultiplyBRReward);
-    AdvertisingViewer::Instance().FinishVideo(c.watched);
+    testsupport::PlayVideo(frame, c.watched);
     EXPECT_EQ(Text("RoyaleTags"), std::to_string(c.watched ? c.shown : 10)) << c.coefficient;
     EXPECT_EQ(controller->Reward().reward, c.shown) << c.coefficient;
     EXPECT_EQ(RoyaleTagsData::Amount() - balanceBefore, c.balance - 10) << c.coefficient;

@@ -15,6 +15,7 @@
 #include "match/RatingController.h"
 #include "platform/object/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/services/Analytics.h"
 #include "platform/storage/Storage.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/UILabel.h"
@@ -30,6 +31,7 @@
 #include "tasks/SoftTaskController.h"
 #include "tests/server/legacy/LegacyWireFixture.h"
 #include "tests/support/FrameWait.h"
+#include "tests/support/LocalAds.h"
 #include "ui/MenuEvents.h"
 #include "ui/PanelAdsReminder.h"
 #include "ui/WinCounter.h"
@@ -185,9 +187,11 @@ TEST_F(FinishPanelTest, TheVideoMultipliesByItsCoefficient) {
   ModeController::isOnline = true;
   CreatePanel();
   EXPECT_TRUE(ads->ActiveSelf());
+  testsupport::StartLocalAds();
+  const auto frame = [this] { world->Step(); };
   PanelAdsReminder::ShowAdsClicked();  // the reminder's video button reaches the panel too
-  ASSERT_EQ(AdvertisingViewer::Instance().PendingCategory(), AdViewCategory::MultiplyTeamBattleReward);
-  ASSERT_TRUE(AdvertisingViewer::Instance().FinishVideo(true));
+  testsupport::PlayVideo(frame);
+  EXPECT_EQ(platform::ProductAnalytics::Count("video_ads_watch"), 0u) << "no analytics adapter is ready here";
   EXPECT_EQ(UserData::Score, 60) << "coefficient 2: the extra equals the base";
   EXPECT_EQ(UserData::Coins, 20);
   EXPECT_EQ(UserData::Keys, 4);
@@ -197,7 +201,7 @@ TEST_F(FinishPanelTest, TheVideoMultipliesByItsCoefficient) {
 
   // A video that was not watched to its end credits nothing.
   panel->OnShowAdsClick();
-  ASSERT_TRUE(AdvertisingViewer::Instance().FinishVideo(false));
+  testsupport::PlayVideo(frame, false);
   EXPECT_EQ(UserData::Score, 60);
 }
 

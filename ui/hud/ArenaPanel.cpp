@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "ads/AdvertisingViewer.h"
 #include "core/Events.h"
-#include "core/ServiceCallLog.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/UILabel.h"
@@ -32,13 +32,16 @@ void ArenaPanel::ShowOurRespawns() {
 }
 
 void ArenaPanel::OnADSButton() {
-  ServiceCallLog::Record("AdvertisingViewer.SendAdsStartAnalytics", static_cast<int>(DAL::Analytics::AdsEventStartType::ArenaReliveAdv));
-  // The rewarded video of category ArenaRespawn (5); the ads service calls back on success.
-  ServiceCallLog::Record("AdvertisingViewer.PrepareToShow", 5);
+  AdvertisingViewer::SendAdsStartAnalytics(static_cast<int>(DAL::Analytics::AdsEventStartType::ArenaReliveAdv));
+  // The revive comes only with a watched video.
+  platform::Ref<ArenaPanel> self(this);
+  AdvertisingViewer::Instance().PrepareToShow(AdViewCategory::ArenaRespawn, [self] {
+    if (self) self->OnReviveVideoWatched();
+  });
 }
 
 void ArenaPanel::OnReviveVideoWatched() {
-  ServiceCallLog::Record("AdvertisingViewer.SendAdsAnalyticsWithParameters", static_cast<int>(DAL::Analytics::AdsEventType::ArenaReliveAdv));
+  AdvertisingViewer::SendAdsAnalyticsWithParameters(static_cast<int>(DAL::Analytics::AdsEventType::ArenaReliveAdv));
   Events::BroadcastString("Replay");
   if (_adsOffer.Get()) _adsOffer->SetActive(false);
   CursorController::PlayerRespawned();
