@@ -1,6 +1,9 @@
 #include "match/MatchModule.h"
 
 #include "core/GameModules.h"
+#include "match/blueprints/BattleRoyaleEquipData.h"
+#include "match/blueprints/GunSetManager.h"
+#include "shop/ItemLoader.h"
 #include "match/BattleController.h"
 #include "match/BattleRoyaleObject.h"
 #include "match/BattleRoyalePanel.h"
@@ -25,6 +28,9 @@
 namespace MatchModule {
 
 void Register(GameModules& modules) {
+  // The shop's battle-royale page lists the fliers and trails, its gun-set page the sets.
+  ItemLoader::BattleRoyalSource = [] { return BattleRoyaleEquipData::Instance().AllEquip; };
+  ItemLoader::GunSetSource = [] { return GunSetManager::Instance().GetShopItemList(); };
   modules.AddStep(150, [](int32_t order, const GameModules::StepWindows&) {
     return std::make_unique<SyncBattleRoyaleStep>(order);
   });

@@ -1,4 +1,7 @@
+#include <any>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "builder/CraftMainPanel.h"
 #include "core/BackgroundSwitcher.h"
@@ -6,6 +9,9 @@
 #include "platform/ui/UISprite.h"
 #include "rooms/DisconnectController.h"
 #include "scenes/GameScenes.h"
+#include "shop/BankPanel.h"
+#include "shop/ShopController.h"
+#include "ui/MenuEvents.h"
 #include "scenes/SceneObjects.h"
 #include "server/PingController.h"
 #include "social/ChatController.h"
@@ -72,6 +78,11 @@ void CreateMainScreen(platform::GameObject* root) {
   platform::GameObject* main = CreateChild(screenObject, "Main");
   platform::GameObject* build = CreateChild(screenObject, "Build");
   CreateButton(main, "ButtonCraft", "Craft", [] { OpenCraftPanel::Open(); });
+  CreateButton(main, "ButtonShop", "Shop", [] {
+    MenuEvents::OpenMenuEvent(MenuType::Shop, std::make_shared<MenuParams>(std::vector<std::any>{
+                                                  ShopController::Category::Guns, std::string("1")}));
+  });
+  CreateButton(main, "ButtonBank", "Bank", [] { BankPanel::Open(BankPanel::Goods::Coins); });
   CreateCraftFace(build);
   build->SetActive(false);
   auto* screen = screenObject->AddComponent<MainScreenController>();

@@ -1,7 +1,9 @@
 #include "shop/ShopModule.h"
 
 #include "core/GameModules.h"
+#include "shop/ItemLoader.h"
 #include "shop/PanelUserCurrency.h"
+#include "shop/PurchaseCatalog.h"
 #include "shop/PurchaseController.h"
 
 namespace ShopModule {
@@ -9,6 +11,11 @@ namespace ShopModule {
 void Register(GameModules& modules) {
   // The static hubs and singletons of this folder, reset before every run.
   modules.AddReset(&PurchaseController::ResetForTests);
+  modules.AddReset(&PurchaseCatalog::ResetForTests);
+  modules.AddReset(&PurchaseCatalogPoki::ResetForTests);
+  modules.AddReset(&ItemLoader::ResetForTests);
+  // The bank catalogs follow the configuration, read before the game data.
+  modules.AddGameDataHook(&PurchaseController::Init);
   modules.AddRunSetup(&PanelUserCurrency::RegisterResource);
 }
 
