@@ -18,14 +18,19 @@ constexpr float kShortageSeconds = 2.0f;
 
 }  // namespace
 
+void AbstractPurchaseAdapter::AddCallbacks(Callback success, Callback fail, Callback cancel) {
+  std::lock_guard lock(locker);
+  if (success) onPurchaseSuccess.push_back(std::move(success));
+  if (fail) onPurchaseFail.push_back(std::move(fail));
+  if (cancel) onPurchaseCancel.push_back(std::move(cancel));
+}
+
 void AbstractPurchaseAdapter::Purchase(const IAP_ItemData& item, Callback success, Callback fail, Callback cancel) {
   {
     std::lock_guard lock(locker);
     _itemId = item.itemId;
-    if (success) onPurchaseSuccess.push_back(std::move(success));
-    if (fail) onPurchaseFail.push_back(std::move(fail));
-    if (cancel) onPurchaseCancel.push_back(std::move(cancel));
   }
+  AddCallbacks(std::move(success), std::move(fail), std::move(cancel));
   if (item.price.Type() == CurrencyType::ENERGY) {
     ProcessEnergyPurchase(item);
   } else {

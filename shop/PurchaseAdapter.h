@@ -27,6 +27,9 @@ class AbstractPurchaseAdapter {
   // The store's localised price text of a product; "" when it has none.
   virtual std::string GetPriceLocalized(const std::string&) { return {}; }
 
+  // Adds callbacks for the next result without starting a payment (they run before any added
+  // later).
+  void AddCallbacks(Callback success, Callback fail, Callback cancel);
   // Adds the callbacks (any may be empty) and pays: energy here, anything else at the store.
   void Purchase(const IAP_ItemData& item, Callback success, Callback fail, Callback cancel);
   void OnPurchaseSuccess();

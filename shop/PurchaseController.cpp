@@ -115,8 +115,8 @@ void PurchaseController::Purchase(const std::string& itemId, Callback successCal
   adapter.onPurchasePending = &PurchaseController::OnPurchasePending;
   // The controller's own handling runs before the caller's callbacks. A cancelled payment
   // ends the purchase as a failure does (nothing granted), else nothing could be bought again.
-  adapter.Purchase(PurchaseCatalog::Get(itemId), &PurchaseController::OnPurchaseSuccess,
-                   &PurchaseController::OnPurchaseFail, &PurchaseController::OnPurchaseFail);
+  adapter.AddCallbacks(&PurchaseController::OnPurchaseSuccess, &PurchaseController::OnPurchaseFail,
+                       &PurchaseController::OnPurchaseFail);
   adapter.Purchase(PurchaseCatalog::Get(itemId), std::move(successCallback), std::move(failCallback),
                    std::move(cancelCallback));
 }

@@ -12,6 +12,7 @@
 #include "server/userdata/UserData.h"
 #include "server/userdata/UserWeapons.h"
 #include "server/userdata/WeaponData.h"
+#include "shop/ItemLoader.h"
 #include "shop/BankPanel.h"
 #include "shop/ShopPurchaseManager.h"
 #include "ui/MenuPanelFactory.h"

@@ -8,9 +8,11 @@
 
 #include "platform/object/Ref.h"
 #include "platform/ui/UILabel.h"
-#include "shop/ItemLoader.h"
 #include "shop/ShopController.h"
 #include "ui/menu/MenuBase.h"
+
+class Price;
+class ShopItem;
 
 class ShopMenu : public MenuBase {
  public:
