@@ -17,11 +17,17 @@
 #include "combat/weapons/WeaponResources.h"
 #include "core/GameModules.h"
 #include "shop/ItemLoader.h"
+#include "shop/ShopCharacter.h"
+#include "combat/weapons/WeaponModelsLoader.h"
 #include "shop/UserPower.h"
 
 namespace CombatModule {
 
 void Register(GameModules& modules) {
+  // The shop's characters hold the catalog's weapon models.
+  ShopCharacter::SpawnWeaponModel = [](const std::string& weapon, platform::Transform* where) {
+    return WeaponModelsLoader::SpawnWeaponModel(weapon, where, false);
+  };
   // The shop lists the main armor catalog's pieces, sorted by tier, rarity and price.
   ItemLoader::ArmorSource = [] {
     std::vector<ShopItem> pieces;

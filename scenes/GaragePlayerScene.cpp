@@ -10,6 +10,7 @@
 #include "rooms/DisconnectController.h"
 #include "scenes/GameScenes.h"
 #include "shop/BankPanel.h"
+#include "shop/ShopCharacter.h"
 #include "shop/ShopController.h"
 #include "ui/MenuEvents.h"
 #include "scenes/SceneObjects.h"
@@ -98,6 +99,8 @@ void CreateMainScreen(platform::GameObject* root) {
 // scene-loaded notification in the services that own it.
 void BuildGaragePlayer(platform::Scene&) {
   CreateBackgrounds();
+  // The player's character in its suit and skin, holding its weapon.
+  CreateChild(CreateChild(nullptr, "Hero"), "Model")->AddComponent<GarageCharacter>();
   CreateSoundPlayer();
   platform::GameObject* root = CreateUIRoot("GarageUI");
   platform::UILabel* title = WidgetLayout::Style(CreateLabel(root, "Title", "Garage"), 36);
