@@ -13,6 +13,7 @@
 #include "shop/ShopCharacter.h"
 #include "shop/ShopController.h"
 #include "ui/MenuEvents.h"
+#include "ui/SkinEditor.h"
 #include "scenes/SceneObjects.h"
 #include "server/PingController.h"
 #include "social/ChatController.h"
@@ -103,6 +104,8 @@ void BuildGaragePlayer(platform::Scene&) {
   CreateChild(CreateChild(nullptr, "Hero"), "Model")->AddComponent<GarageCharacter>();
   CreateSoundPlayer();
   platform::GameObject* root = CreateUIRoot("GarageUI");
+  // Opens the custom skin painter over the garage (the garage has no world camera to hide).
+  root->AddComponent<SkinEditorLoader>()->uiRoot = platform::Ref<platform::GameObject>(root);
   platform::UILabel* title = WidgetLayout::Style(CreateLabel(root, "Title", "Garage"), 36);
   WidgetLayout::Anchor(title->GetGameObject(), platform::UIPivot::Top, {0.0f, -24.0f});
   CreateExpBar(root);

@@ -16,6 +16,7 @@
 #include "shop/BankPanel.h"
 #include "shop/ShopPurchaseManager.h"
 #include "ui/MenuPanelFactory.h"
+#include "ui/SkinEditor.h"
 #include "ui/menu/MenuParameter.h"
 
 namespace {
@@ -97,6 +98,13 @@ void ShopMenu::Refill() {
     const bool equipped = IsEquipped(*item);
     const bool locked = item->OpenLevel > DataTransfer::UserData::Level;
     MenuPanelFactory::AddLabel(slot, "State", equipped ? "Equipped" : owned ? "Owned" : locked ? "Level " + std::to_string(item->OpenLevel) : "");
+    if (item->Type == PrizeType::CUSTOM_SKIN) {
+      const int16_t skin = item->id;
+      MenuPanelFactory::AddButton(slot, "ButtonEdit", "Paint", [skin] {
+        SkinEditorController::SkinId = skin;
+        SkinEditorLoader::Open();
+      });
+    }
     if (item->Type != PrizeType::GUN) continue;
     const std::string id = item->ItemId;
     if (!owned && !locked && item->GetPrice().Value > 0) {
