@@ -3,12 +3,15 @@
 #include <any>
 #include <nlohmann/json.hpp>
 
+#include "ads/AdvertisingViewer.h"
 #include "core/Defines.h"
+#include "server/userdata/AddToPlayer.h"
 #include "core/EnumNames.h"
 #include "core/Events.h"
 #include "core/PropManager.h"
 #include "platform/log/Log.h"
 #include "platform/resource/Resources.h"
+#include "shop/PanelUserCurrency.h"
 #include "shop/PurchaseCatalog.h"
 #include "shop/PurchaseController.h"
 #include "ui/LoadingPanel.h"
@@ -96,6 +99,11 @@ Goods BankMenu::RequestedTab(const std::shared_ptr<MenuParams>& params) {
   return ParseGood(MenuParameter::Text(first)).value_or(Goods::Coins);
 }
 
+void BankMenu::Start() {
+  // The balances over the bank, above its own widgets.
+  PanelUserCurrency::Add(GetTransform(), BaseLayer() + 10);
+}
+
 void BankMenu::OnShow() {
   const Goods requested = RequestedTab(Params());
   if (requested == Goods::None) {
@@ -106,6 +114,19 @@ void BankMenu::OnShow() {
   Events::onPurchaseEnd.Add(Listener<const std::string&>(this, &BankMenu::OnPurchaseEnd));
   // Goods paid for while the game server could not take them are granted now if it can.
   PurchaseController::GrantPending();
+  if (Defines::Poki()) {
+    // The portal's bank: every good's block of ad goods, side by side, no tabs.
+    if (_tableGoods && _tableGoods->GetTransform().ChildCount() == 0) {
+      for (int32_t value = 0; value <= 8; ++value) {
+        const auto good = static_cast<Goods>(value);
+        if (good == Goods::None) continue;
+        if (auto* block = platform::Resources::Instantiate(PortalBlocksPath + GoodName(good), &_tableGoods->GetTransform())) {
+          block->SetName(GoodName(good));
+        }
+      }
+    }
+    return;
+  }
   if (_blockPairs.empty()) BuildTabs();
   SelectTab(requested);
 }
@@ -184,6 +205,69 @@ void BankMenu::RegisterBlocks() {
     });
   }
   if (!platform::Resources::LoadTemplate(EmptyDummy)) platform::Resources::RegisterTemplate(EmptyDummy, [](platform::GameObject&) {});
+  // The portal's blocks: one ad good per portal catalog entry of the block's currency.
+  for (int32_t value = 0; value <= 8; ++value) {
+    const auto good = static_cast<Goods>(value);
+    const std::string path = PortalBlocksPath + GoodName(good);
+    if (platform::Resources::LoadTemplate(path)) continue;
+    platform::Resources::RegisterTemplate(path, [good](platform::GameObject& block) {
+      for (const IAP_ItemData_Poki& item : PurchaseCatalogPoki::Items) {
+        if (BankPanel::GetBankElement(item.currencyType) != good) continue;
+        platform::GameObject* object = platform::GameObject::Create(item.itemId);
+        object->GetTransform().SetParent(&block.GetTransform(), false);
+        platform::UILabel* count = MenuPanelFactory::AddLabel(object, "Reward", "");
+        platform::GameObject* ad = platform::Resources::Instantiate(BankItemPoki::Resource, &object->GetTransform());
+        if (auto* poki = ad ? ad->GetComponent<BankItemPoki>() : nullptr) poki->Setup(item.itemId, count);
+      }
+    });
+  }
+  if (!platform::Resources::LoadTemplate(BankItemPoki::Resource)) {
+    platform::Resources::RegisterTemplate(BankItemPoki::Resource, [](platform::GameObject& root) {
+      auto* poki = root.AddComponent<BankItemPoki>();
+      poki->_labelAdsCounter = MenuPanelFactory::AddLabel(&root, "AdsCounter", "");
+      platform::Ref<BankItemPoki> self(poki);
+      MenuPanelFactory::AddButton(&root, "ButtonWatch", "Watch", [self] {
+        if (self) self->OnClick();
+      });
+    });
+  }
+}
+
+void BankItemPoki::Setup(const std::string& purchaseId, platform::UILabel* labelItemCount) {
+  const IAP_ItemData_Poki& item = PurchaseCatalogPoki::Get(purchaseId);
+  _itemId = purchaseId;
+  _viewsRemains = item.defaultViews;
+  _labelItemCount = platform::Ref<platform::UILabel>(labelItemCount);
+  if (_labelItemCount) _labelItemCount->SetText(std::to_string(item.rewardCount));
+  if (_labelAdsCounter) _labelAdsCounter->SetText(std::to_string(_viewsRemains));
+}
+
+void BankItemPoki::OnClick() {
+  platform::Ref<BankItemPoki> self(this);
+  AdvertisingViewer::Instance().PrepareToShow(AdViewCategory::FreeCurrency, [self] {
+    if (self) self->OnAdWatched();
+  });
+}
+
+void BankItemPoki::OnAdWatched() {
+  const IAP_ItemData_Poki& item = PurchaseCatalogPoki::Get(_itemId);
+  if (--_viewsRemains <= 0) {
+    std::optional<PrizeType> prize;
+    switch (item.currencyType) {
+      case CurrencyType::COINS: AddToPlayer::AddCoins(item.rewardCount, true), prize = PrizeType::GOLD; break;
+      case CurrencyType::ENERGY: AddToPlayer::AddEnergy(item.rewardCount, true), prize = PrizeType::GEM; break;
+      case CurrencyType::KEY: AddToPlayer::AddKeys(item.rewardCount), prize = PrizeType::KEY; break;
+      case CurrencyType::BUILD_MODULES: AddToPlayer::AddBuildModules(item.rewardCount), prize = PrizeType::BUILD_MODULE; break;
+      case CurrencyType::ROYALE_TAGS: AddToPlayer::AddRoyaleTags(item.rewardCount), prize = PrizeType::ROYALE_TAG; break;
+      case CurrencyType::UPGRADE_POINTS:
+        AddToPlayer::AddUpgradePoints(item.rewardCount), prize = PrizeType::UPGRADE_POINTS;
+        break;
+      default: break;
+    }
+    if (prize && PurchaseController::ShowPrizes) PurchaseController::ShowPrizes({Prize{*prize, "", item.rewardCount}});
+    _viewsRemains = item.defaultViews;
+  }
+  if (_labelAdsCounter) _labelAdsCounter->SetText(std::to_string(_viewsRemains));
 }
 
 std::optional<std::string> BankItem::RealPriceText(const std::string& itemId) {

@@ -45,13 +45,33 @@ class BankItem : public platform::Component {
   static std::optional<std::string> RealPriceText(const std::string& itemId);
 };
 
+// A web-portal good paid by watching rewarded ads: every `defaultViews` watched ads grant its
+// reward once (0 or 1: every ad), and the count starts again.
+class BankItemPoki : public platform::Component {
+ public:
+  static constexpr const char* Resource = "UI/BankItemPoki";
+
+  platform::Ref<platform::UILabel> _labelAdsCounter, _labelItemCount;
+
+  void Setup(const std::string& purchaseId, platform::UILabel* labelItemCount);
+  void OnClick();
+  void OnAdWatched();
+  int32_t ViewsRemains() const { return _viewsRemains; }
+
+ private:
+  std::string _itemId;
+  int32_t _viewsRemains = 0;
+};
+
 class BankMenu : public MenuBase {
  public:
   static constexpr const char* GoodsPath = "UI/Menu/Elements_Bank/";
   static constexpr const char* EmptyDummy = "UI/Menu/Elements_Bank/EmptyDummy";
   static constexpr const char* GoodsKey = "BankGoods";
+  static constexpr const char* PortalBlocksPath = "UI/Menu/Elements_Bank/Blocks_Bank/";
 
   MenuType Type() const override { return MenuType::Bank; }
+  void Start() override;
 
   platform::Ref<platform::GameObject> _tableGoods;
   platform::Ref<platform::GameObject> _tableTabs;

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdvertisingViewer.h"
 #include "core/ConfigLoader.h"
+#include "platform/app/Application.h"
 #include "core/Events.h"
 #include "platform/services/InAppStore.h"
 #include "platform/services/ServiceCalls.h"
@@ -226,6 +228,33 @@ TEST_F(PurchaseTest, BankTabsAndPriceTexts) {
   ConfigLoader::ConfigData()["coins_pack_1Price"] = "1.49";
   EXPECT_EQ(BankItem::RealPriceText("coins_pack_1"), "1.49 $");
   EXPECT_EQ(BankItem::RealPriceText("keys_for_gems"), std::nullopt) << "the store does not sell energy goods";
+}
+
+TEST_F(PurchaseTest, PortalAdGoodsGrantAfterTheirViews) {
+  platform::Application::Build().flags.poki = true;
+  PurchaseCatalogPoki::InitFrom(R"([{"itemId":"ads_coins","rewardCount":50,"defaultViews":3,"currencyType":"COINS"},
+                                    {"itemId":"ads_gems","rewardCount":2,"defaultViews":0,"currencyType":1}])");
+  auto* coins = platform::GameObject::Create("Coins")->AddComponent<BankItemPoki>();
+  coins->Setup("ads_coins", nullptr);
+  UserData::Coins = 0;
+  for (int ad = 1; ad <= 3; ++ad) {
+    coins->OnClick();
+    ASSERT_TRUE(AdvertisingViewer::Instance().FinishVideo(true));
+    EXPECT_EQ(UserData::Coins, ad < 3 ? 0 : 50) << "after ad " << ad;
+  }
+  EXPECT_EQ(coins->ViewsRemains(), 3) << "the count starts again";
+  coins->OnClick();
+  ASSERT_TRUE(AdvertisingViewer::Instance().FinishVideo(false));
+  EXPECT_EQ(coins->ViewsRemains(), 3) << "an ad closed early counts nothing";
+
+  auto* gems = platform::GameObject::Create("Gems")->AddComponent<BankItemPoki>();
+  gems->Setup("ads_gems", nullptr);
+  for (int ad = 1; ad <= 2; ++ad) {
+    gems->OnClick();
+    ASSERT_TRUE(AdvertisingViewer::Instance().FinishVideo(true));
+  }
+  EXPECT_EQ(UserData::Energy, 24) << "no views asked: every ad grants";
+  platform::Application::Build().flags.poki = false;
 }
 
 }  // namespace
