@@ -163,6 +163,7 @@ void AddOptions(CLI::App& app, ClientOptions& o) {
         if (ParseNumber(std::string_view(v), n) && n >= 1 && n <= ClientOptions::MaxOpponents) return {};
         return "needs a whole number from 1 to " + std::to_string(ClientOptions::MaxOpponents) + ", got '" + v + "'";
       }));
+  app.add_flag("--shop", o.shop, "after start-up, buy a coin pack and the cheapest affordable gun in the shop, and equip it");
   app.add_option("--build-map", o.buildMap, "after start-up, build a map of this name in the builder and save it")
       ->type_name("NAME")
       ->check(Check([](std::string& v) -> std::string {

@@ -16,6 +16,7 @@
 #include "app/MatchFinish.h"
 #include "app/AdsRoad.h"
 #include "app/BuildMapRoad.h"
+#include "app/ShopRoad.h"
 #include "app/MatchPlayer.h"
 #include "app/MatchReport.h"
 #include "app/OfflineMatch.h"
@@ -110,6 +111,7 @@ class ClientRuntime {
   long long quietFrames_ = 0;
   std::optional<MatchPlayer> match_;
   std::optional<BuildMapRoad> buildMap_;
+  std::optional<ShopRoad> shop_;
   std::optional<OfflineMatch> offline_;
   std::optional<AdsRoad> ads_;
   MatchFinish finish_;

@@ -16,11 +16,28 @@
 #include "combat/weapons/IconChangerFireButton.h"
 #include "combat/weapons/WeaponResources.h"
 #include "core/GameModules.h"
+#include "shop/ItemLoader.h"
+#include "shop/ShopCharacter.h"
+#include "combat/weapons/WeaponModelsLoader.h"
 #include "shop/UserPower.h"
 
 namespace CombatModule {
 
 void Register(GameModules& modules) {
+  // The shop's characters hold the catalog's weapon models.
+  ShopCharacter::SpawnWeaponModel = [](const std::string& weapon, platform::Transform* where) {
+    return WeaponModelsLoader::SpawnWeaponModel(weapon, where, false);
+  };
+  // The shop lists the main armor catalog's pieces, sorted by tier, rarity and price.
+  ItemLoader::ArmorSource = [] {
+    std::vector<ShopItem> pieces;
+    for (const ArmorSystem::ArmorItem& piece : ArmorController::AllArmor()) {
+      ShopItem item = piece;
+      item.SlotSortingName = ItemLoader::GetFormattedName(piece.tier, piece.rank, Price::GetPrice(piece.ItemId), piece.setName);
+      pieces.push_back(std::move(item));
+    }
+    return pieces;
+  };
   // The player's power rating counts the armor points of the worn set.
   UserPower::EquippedArmor = [] {
     std::vector<std::string> keys;

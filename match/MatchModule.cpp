@@ -2,6 +2,9 @@
 
 #include "core/GameModules.h"
 #include "ads/AdsHooks.h"
+#include "match/blueprints/BattleRoyaleEquipData.h"
+#include "match/blueprints/GunSetManager.h"
+#include "shop/ItemLoader.h"
 #include "match/BattleController.h"
 #include "match/BattleRoyaleObject.h"
 #include "match/BattleRoyalePanel.h"
@@ -29,6 +32,9 @@ namespace MatchModule {
 void Register(GameModules& modules) {
   // What the ads rules ask of the match.
   AdsHooks::battleActive = &BattleController::IsBattleActive;
+  // The shop's battle-royale page lists the fliers and trails, its gun-set page the sets.
+  ItemLoader::BattleRoyalSource = [] { return BattleRoyaleEquipData::Instance().AllEquip; };
+  ItemLoader::GunSetSource = [] { return GunSetManager::Instance().GetShopItemList(); };
   modules.AddStep(150, [](int32_t order, const GameModules::StepWindows&) {
     return std::make_unique<SyncBattleRoyaleStep>(order);
   });

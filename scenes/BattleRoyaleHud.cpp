@@ -134,6 +134,7 @@ void BuildBattleRoyalePanel(platform::GameObject& root) {
   panel->_rebirthInfoPanel = info;
   panel->_rebirthInfoTimer = CreateLabel(info, "Timer", "");
   auto* character = CreateChild(info, "Character")->AddComponent<ShopCharacter>();
+  character->equipWeapon = false;  // the offer shows the emotion, not a weapon
   character->characterAnimation = Hidden(CreateChild(&character->GetGameObject(), "Model"));
   panel->_character = character;
   LayOut(*panel, root);

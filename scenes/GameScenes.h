@@ -50,6 +50,7 @@ void BuildGaragePlayer(platform::Scene& scene);
 void BuildTraining(platform::Scene& scene);
 // The screen after an ordinary match, and the finish list's templates it shows.
 void BuildFinishBattle(platform::Scene& scene);
+void BuildSkinEditor(platform::Scene& scene);
 void RegisterFinishResources();
 // A map's battle scene: the objects and colliders of the map file named after the scene.
 void BuildMapScene(platform::Scene& scene);

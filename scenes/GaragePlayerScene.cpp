@@ -1,4 +1,7 @@
+#include <any>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "ads/GarageAdsButtons.h"
 #include "builder/CraftMainPanel.h"
@@ -7,6 +10,11 @@
 #include "platform/ui/UISprite.h"
 #include "rooms/DisconnectController.h"
 #include "scenes/GameScenes.h"
+#include "shop/BankPanel.h"
+#include "shop/ShopCharacter.h"
+#include "shop/ShopController.h"
+#include "ui/MenuEvents.h"
+#include "ui/SkinEditor.h"
 #include "scenes/SceneObjects.h"
 #include "server/PingController.h"
 #include "social/ChatController.h"
@@ -91,6 +99,11 @@ void CreateMainScreen(platform::GameObject* root) {
   platform::GameObject* build = CreateChild(screenObject, "Build");
   CreateButton(main, "ButtonCraft", "Craft", [] { OpenCraftPanel::Open(); });
   CreateAdsButtons(main);
+  CreateButton(main, "ButtonShop", "Shop", [] {
+    MenuEvents::OpenMenuEvent(MenuType::Shop, std::make_shared<MenuParams>(std::vector<std::any>{
+                                                  ShopController::Category::Guns, std::string("1")}));
+  });
+  CreateButton(main, "ButtonBank", "Bank", [] { BankPanel::Open(BankPanel::Goods::Coins); });
   CreateCraftFace(build);
   build->SetActive(false);
   auto* screen = screenObject->AddComponent<MainScreenController>();
@@ -106,8 +119,12 @@ void CreateMainScreen(platform::GameObject* root) {
 // scene-loaded notification in the services that own it.
 void BuildGaragePlayer(platform::Scene&) {
   CreateBackgrounds();
+  // The player's character in its suit and skin, holding its weapon.
+  CreateChild(CreateChild(nullptr, "Hero"), "Model")->AddComponent<GarageCharacter>();
   CreateSoundPlayer();
   platform::GameObject* root = CreateUIRoot("GarageUI");
+  // Opens the custom skin painter over the garage (the garage has no world camera to hide).
+  root->AddComponent<SkinEditorLoader>()->uiRoot = platform::Ref<platform::GameObject>(root);
   platform::UILabel* title = WidgetLayout::Style(CreateLabel(root, "Title", "Garage"), 36);
   WidgetLayout::Anchor(title->GetGameObject(), platform::UIPivot::Top, {0.0f, -24.0f});
   CreateExpBar(root);

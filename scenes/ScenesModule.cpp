@@ -5,6 +5,7 @@
 #include "core/GameModules.h"
 #include "scenes/BattleScene.h"
 #include "scenes/GameScenes.h"
+#include "ui/SkinEditor.h"
 #include "scenes/LevelLoadStep.h"
 #include "server/storage.h"
 
@@ -30,6 +31,7 @@ void Register(GameModules& modules) {
   // After the maps, so that their build indices stay as they are.
   modules.AddRunSetup(&RegisterFinishResources);
   modules.AddScene(storage::Scene::FINISH_BATTLE, GameModules::NextBuildIndex, BuildFinishBattle);
+  modules.AddScene(SkinEditorController::SceneName, GameModules::NextBuildIndex, BuildSkinEditor);
   // The match objects of a map scene loaded for a battle.
   modules.AddRunSetup(&BattleScene::Install);
   // The last start-up step opens the first of these scenes.

@@ -66,6 +66,7 @@ VOCABULARY = {
     "server/userdata/WeaponShopEntry.h",
     "server/userdata/catalog/ConsumableType.h",
     "shop/Price.h",
+    "shop/ShopController.h",
     "shop/ShopItem.h",
     "tasks/GetSpecificItem.h",
     "tasks/SoftTask.h",
@@ -97,6 +98,7 @@ BASE = {
 # (header, included): needed whole, and why.
 WHOLE = {
     ("core/DateManager.h", "rewards/QuelBaff.h"): "member held by value",
+    ("ui/BankMenu.h", "shop/BankPanel.h"): "names a nested enumeration",
     ("rooms/CrossPlatformInput.h", "ui/ActionButton.h"): "names a nested enumeration",
     ("rooms/MobileMoveController.h", "ui/ActionButton.h"): "names a nested enumeration",
     ("rooms/MoveController.h", "ui/ActionButton.h"): "names a nested enumeration",

@@ -2,7 +2,9 @@
 
 #include "core/GameModules.h"
 #include "ads/AdsHooks.h"
+#include "shop/ItemLoader.h"
 #include "shop/PanelUserCurrency.h"
+#include "shop/PurchaseCatalog.h"
 #include "shop/PurchaseController.h"
 
 namespace ShopModule {
@@ -13,6 +15,11 @@ void Register(GameModules& modules) {
   AdsHooks::isHaveAnyDonate = [] { return !PurchaseController::Purchases.empty(); };
   // The static hubs and singletons of this folder, reset before every run.
   modules.AddReset(&PurchaseController::ResetForTests);
+  modules.AddReset(&PurchaseCatalog::ResetForTests);
+  modules.AddReset(&PurchaseCatalogPoki::ResetForTests);
+  modules.AddReset(&ItemLoader::ResetForTests);
+  // The bank catalogs follow the configuration, read before the game data.
+  modules.AddGameDataHook(&PurchaseController::Init);
   modules.AddRunSetup(&PanelUserCurrency::RegisterResource);
 }
 

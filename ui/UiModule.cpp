@@ -12,6 +12,12 @@
 #include "ui/AdsRoulettePanel.h"
 #include "ui/menu/MenuBase.h"
 #include "shop/BankPanel.h"
+#include "shop/PurchaseController.h"
+#include "ui/PanelGetPrize.h"
+#include "ui/BankMenu.h"
+#include "ui/ShopMenu.h"
+#include "ui/menu/MenuData.h"
+#include "platform/ui/UIPanel.h"
 #include "social/SocialHooks.h"
 #include "ui/ChangeCameraNames.h"
 #include "ui/ConsumableButtonController.h"
@@ -70,6 +76,7 @@ void Register(GameModules& modules) {
   BankPanel::OpenTab = [](BankPanel::Goods tab) {
     MenuEvents::OpenMenuEvent(MenuType::Bank, std::make_shared<MenuParams>(std::vector<std::any>{tab}));
   };
+  PurchaseController::ShowPrizes = [](const std::vector<Prize>& prizes) { PanelGetPrize::Show(prizes); };
   Training::Tutorial::WidgetContainer = []() -> platform::Transform* {
     platform::Ref<MenuController> menu = MenuController::Instance();
     return menu && menu->Container ? &menu->Container->GetTransform() : nullptr;
@@ -124,6 +131,18 @@ void Register(GameModules& modules) {
   modules.AddReset(&SelectMissionPanel::ResetForTests);
   modules.AddReset(&StoryModeFinish::ResetForTests);
   modules.AddRunSetup(&TooltipPanel::RegisterResource);
+  // The shop and the bank, and the bank's goods blocks made from the bank catalog.
+  modules.AddPanel(MenuData::GetDefaultPath(MenuType::Shop), [](platform::GameObject& root) {
+    root.AddComponent<platform::UIPanel>();
+    root.AddComponent<ShopMenu>();
+    ShopMenu::BuildResource(root);
+  });
+  modules.AddPanel(MenuData::GetDefaultPath(MenuType::Bank), [](platform::GameObject& root) {
+    root.AddComponent<platform::UIPanel>();
+    root.AddComponent<BankMenu>();
+    BankMenu::BuildResource(root);
+  });
+  modules.AddRunSetup(&BankMenu::RegisterBlocks);
 }
 
 }  // namespace UiModule

@@ -12,6 +12,7 @@
 #include "platform/services/Consent.h"
 #include "platform/services/DeviceRegion.h"
 #include "platform/services/GamesService.h"
+#include "platform/services/InAppStore.h"
 #include "platform/services/ServiceCalls.h"
 #include "platform/services/UrlOpener.h"
 #include "platform/services/WebPortal.h"
@@ -25,6 +26,7 @@ class Services {
     ProductAnalytics::Update();
     GamesService::Update();
     WebPortal::Update();
+    InAppStore::Update();
   }
   static void Reset() {
     AdsMediation::Reset();
@@ -37,6 +39,7 @@ class Services {
     UrlOpener::Reset();
     GamesService::Reset();
     WebPortal::Reset();
+    InAppStore::Reset();
     ServiceCalls::Reset();
   }
 };

@@ -1,0 +1,124 @@
+// The garage and shop character: suits built once, the suit toggle, the two skin forms, fall
+// trails by their "OnlyArms" field, and no weapon in the hand while trails show.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/Events.h"
+#include "platform/gamedata/GameData.h"
+#include "platform/render/MaterialLibrary.h"
+#include "platform/render/Renderer.h"
+#include "platform/resource/Resources.h"
+#include "server/userdata/UserSuits.h"
+#include "server/userdata/WeaponData.h"
+#include "shop/ShopCharacter.h"
+#include "tests/server/grants/GrantsFixture.h"
+
+namespace {
+
+constexpr const char* Trails = R"(@Trails Trail_Arms
+OnlyArms=1
+@Trails Trail_Full
+OnlyArms=0
+)";
+
+class ShopCharacterTest : public GrantsFixture {
+ protected:
+  void SetUp() override {
+    GrantsFixture::SetUp();
+    ASSERT_TRUE(platform::LoadSharedGameData(std::string(Document) + Trails));
+    Data::GameData::Init();
+    savedSpawn = ShopCharacter::SpawnWeaponModel;
+    ShopCharacter::SpawnWeaponModel = [this](const std::string& weapon, platform::Transform* where) {
+      spawned.push_back(weapon);
+      platform::GameObject* model = platform::GameObject::Create(weapon);
+      model->GetTransform().SetParent(where, false);
+      return model;
+    };
+    for (const char* trail : {"Trail_Arms", "Trail_Full"}) {
+      platform::Resources::RegisterTemplate(std::string("BattleRoyale/PrefabsTrails/FallTrailsShop/") + trail + "Line",
+                                            [](platform::GameObject&) {});
+    }
+    Events::broadcastString += Listener<const std::string&>(ListenerKey::Slot(this, 0), [this](const std::string& message) {
+      if (message == "WearShopArmor") ++redresses;
+    });
+    WeaponData::Instance().userWeapons[0] = "Weapon_5";
+  }
+  void TearDown() override {
+    ShopCharacter::SpawnWeaponModel = savedSpawn;
+    GrantsFixture::TearDown();
+  }
+
+  ShopCharacter* Make() {
+    character = platform::GameObject::Create("Model")->AddComponent<GarageCharacter>();
+    world->Step(1);
+    return character;
+  }
+  static std::shared_ptr<platform::Material> MeshMaterial(ShopCharacter& who) {
+    auto* renderer = who.Mesh() ? who.Mesh()->GetComponent<platform::Renderer>() : nullptr;
+    return renderer ? renderer->SharedMaterial() : nullptr;
+  }
+
+  decltype(ShopCharacter::SpawnWeaponModel) savedSpawn;
+  std::vector<std::string> spawned;
+  int redresses = 0;
+  ShopCharacter* character = nullptr;
+};
+
+TEST_F(ShopCharacterTest, ASuitIsBuiltOnceAndTheToggleReturnsToTheEquippedOne) {
+  UserSuits::Instance().SetCurrentSuit(7);
+  ShopCharacter& hero = *Make();
+  EXPECT_EQ(hero.CurSuitId(), 7);
+  EXPECT_EQ(hero.CurrentWeapon(), "Weapon_5");
+  ASSERT_TRUE(hero.SpawnedWeapon());
+  EXPECT_EQ(hero.SpawnedWeapon()->Name(), "Weapon_5");
+  const int before = redresses;
+  hero.SetUpSuit(7);
+  EXPECT_EQ(redresses, before) << "the built suit again: no re-dress";
+  hero.SwitchSuitToDefault();
+  EXPECT_EQ(hero.CurSuitId(), 0);
+  hero.SwitchSuitToDefault();
+  EXPECT_EQ(hero.CurSuitId(), 7) << "twice: back to the equipped suit";
+  // The loadout's empty first slot holds the default weapon.
+  WeaponData::Instance().userWeapons[0] = WeaponData::NONE;
+  hero.GrabWeapon("");
+  EXPECT_EQ(hero.CurrentWeapon(), ShopCharacter::DefaultWeapon);
+}
+
+TEST_F(ShopCharacterTest, OnlyTheNamedSkinFormDressesASuit) {
+  platform::Material red;
+  red.name = "Red";
+  platform::MaterialLibrary::Register("Skins/Red", red);
+  UserSuits::Instance().SetCurrentSuit(7);
+  ShopCharacter& hero = *Make();
+  const auto before = MeshMaterial(hero);
+  hero.SetSkin(platform::MaterialLibrary::Load("Skins/Red"));
+  EXPECT_EQ(MeshMaterial(hero), before) << "a suit other than 0 takes no skin material";
+  hero.SetSkin(std::string("Red"));
+  ASSERT_TRUE(MeshMaterial(hero));
+  EXPECT_EQ(MeshMaterial(hero)->name, "Red") << "the named form dresses any suit";
+}
+
+TEST_F(ShopCharacterTest, TrailsFillTheirSlotsAndKeepTheHandEmpty) {
+  ShopCharacter& hero = *Make();
+  spawned.clear();
+  hero.SpawnTrail("Trail_Arms");
+  EXPECT_EQ(hero.state, ShopCharacter::ShopCharacterState::ShowTrail);
+  EXPECT_TRUE(hero.Trail(0) && hero.Trail(1));
+  EXPECT_FALSE(hero.Trail(2) || hero.Trail(3)) << "\"OnlyArms\" set: the hands only";
+  hero.SpawnTrail("Trail_Full");
+  EXPECT_TRUE(hero.Trail(0) && hero.Trail(1) && hero.Trail(2) && hero.Trail(3));
+  // Shown again while trails show: no weapon spawns.
+  hero.GetGameObject().SetActive(false);
+  hero.GetGameObject().SetActive(true);
+  world->Step(2);
+  EXPECT_TRUE(spawned.empty());
+  EXPECT_FALSE(hero.SpawnedWeapon());
+  // A re-dress clears them and takes the weapon again.
+  hero.ResetModel();
+  world->Step(1);
+  EXPECT_FALSE(hero.Trail(0));
+  EXPECT_EQ(spawned, std::vector<std::string>{"Weapon_5"});
+}
+
+}  // namespace

@@ -1,0 +1,311 @@
+#include "ui/BankMenu.h"
+
+#include <any>
+#include <nlohmann/json.hpp>
+
+#include "ads/AdvertisingViewer.h"
+#include "core/Defines.h"
+#include "server/userdata/AddToPlayer.h"
+#include "core/EnumNames.h"
+#include "core/Events.h"
+#include "core/PropManager.h"
+#include "platform/log/Log.h"
+#include "platform/resource/Resources.h"
+#include "shop/PanelUserCurrency.h"
+#include "shop/PurchaseCatalog.h"
+#include "shop/PurchaseController.h"
+#include "ui/LoadingPanel.h"
+#include "ui/MenuPanelFactory.h"
+#include "ui/menu/MenuParameter.h"
+
+namespace {
+
+using Goods = BankPanel::Goods;
+
+std::string GoodName(Goods good) { return std::string(EnumNames<Goods>::Name(good)); }
+
+std::optional<Goods> ParseGood(std::string text) {
+  if (text == "CoinsShop") return Goods::Coins;
+  if (text == "EnergyShop") return Goods::Gems;
+  const std::optional<Goods> good = EnumNames<Goods>::Parse(text, false);
+  if (good && EnumNames<Goods>::IsDefined(*good)) return good;
+  return std::nullopt;
+}
+
+// The reward kind a tab's goods block lists.
+std::optional<PrizeType> RewardOf(Goods good) {
+  switch (good) {
+    case Goods::Coins: return PrizeType::GOLD;
+    case Goods::Gems: return PrizeType::GEM;
+    case Goods::Keys: return PrizeType::KEY;
+    case Goods::UpgradePoints: return PrizeType::UPGRADE_POINTS;
+    case Goods::BuildModules: return PrizeType::BUILD_MODULE;
+    case Goods::RoyaleTags: return PrizeType::ROYALE_TAG;
+    default: return std::nullopt;
+  }
+}
+
+// One good's widgets under its block: the reward, its parts, and one buy button per kind of
+// price (only the one of its price shows).
+void BuildGood(platform::GameObject& block, const IAP_ItemData& data) {
+  platform::GameObject* object = platform::GameObject::Create(data.itemId);
+  object->GetTransform().SetParent(&block.GetTransform(), false);
+  auto* item = object->AddComponent<BankItem>();
+  item->itemId = data.itemId;
+  item->rewardLabel = MenuPanelFactory::AddLabel(object, "Reward", "");
+  item->rewardRawLabel = MenuPanelFactory::AddLabel(object, "RewardRaw", "");
+  item->rewardFreeLabel = MenuPanelFactory::AddLabel(object, "RewardFree", "");
+  platform::Ref<BankItem> self(item);
+  const auto buy = [self] {
+    if (self) self->OnBuyClick();
+  };
+  item->btnBuy = MenuPanelFactory::AddButton(object, "ButtonBuy", "", buy);
+  item->btnBuyLabel = item->btnBuy->GetComponentInChildren<platform::UILabel>(true);
+  item->btnBuyForEnergy = MenuPanelFactory::AddButton(object, "ButtonBuyForEnergy", "", buy);
+  item->btnBuyForEnergyLabel = item->btnBuyForEnergy->GetComponentInChildren<platform::UILabel>(true);
+  item->adLabel = platform::Ref<platform::GameObject>(&MenuPanelFactory::AddLabel(object, "NoAds", "No ads")->GetGameObject());
+}
+
+}  // namespace
+
+std::vector<Goods> BankMenu::ReadGoods() {
+  std::vector<Goods> goods;
+  const nlohmann::json list = nlohmann::json::parse(PropManager::GetConfigurationString(GoodsKey), nullptr, false);
+  if (list.is_array()) {
+    for (const nlohmann::json& entry : list) {
+      std::optional<Goods> good;
+      if (entry.is_string()) good = ParseGood(entry.get<std::string>());
+      if (entry.is_number_integer()) good = ParseGood(std::to_string(entry.get<int64_t>()));
+      if (!good || *good == Goods::Blueprints || *good == Goods::None) continue;
+      if (std::find(goods.begin(), goods.end(), *good) == goods.end()) goods.push_back(*good);
+    }
+  }
+  if (goods.empty()) {
+    // Without a list the bank still sells: every good that has a tab.
+    platform::Log::Warning("BankMenu: no \"{}\" list; every tab is shown", GoodsKey);
+    for (Goods good : {Goods::Coins, Goods::Gems, Goods::UpgradePoints, Goods::ArmorPacks, Goods::BuildModules,
+                       Goods::RoyaleTags, Goods::Keys}) {
+      goods.push_back(good);
+    }
+  }
+  return goods;
+}
+
+Goods BankMenu::RequestedTab(const std::shared_ptr<MenuParams>& params) {
+  if (!params || !params->Parameters || params->Parameters->empty()) return Goods::Coins;
+  const std::any& first = params->Parameters->front();
+  if (const auto* good = std::any_cast<Goods>(&first)) return *good;
+  if (const auto* number = std::any_cast<int>(&first)) return ParseGood(std::to_string(*number)).value_or(Goods::Coins);
+  return ParseGood(MenuParameter::Text(first)).value_or(Goods::Coins);
+}
+
+void BankMenu::Start() {
+  // The balances over the bank, above its own widgets.
+  PanelUserCurrency::Add(GetTransform(), BaseLayer() + 10);
+}
+
+void BankMenu::OnShow() {
+  const Goods requested = RequestedTab(Params());
+  if (requested == Goods::None) {
+    Close();
+    return;
+  }
+  Events::onPurchaseStart.Add(Listener<const std::string&>(this, &BankMenu::OnPurchaseStart));
+  Events::onPurchaseEnd.Add(Listener<const std::string&>(this, &BankMenu::OnPurchaseEnd));
+  // Goods paid for while the game server could not take them are granted now if it can.
+  PurchaseController::GrantPending();
+  if (Defines::Poki()) {
+    // The portal's bank: every good's block of ad goods, side by side, no tabs.
+    if (_tableGoods && _tableGoods->GetTransform().ChildCount() == 0) {
+      for (int32_t value = 0; value <= 8; ++value) {
+        const auto good = static_cast<Goods>(value);
+        if (good == Goods::None) continue;
+        if (auto* block = platform::Resources::Instantiate(PortalBlocksPath + GoodName(good), &_tableGoods->GetTransform())) {
+          block->SetName(GoodName(good));
+        }
+      }
+    }
+    return;
+  }
+  if (_blockPairs.empty()) BuildTabs();
+  SelectTab(requested);
+}
+
+void BankMenu::OnHide() {
+  Events::onPurchaseStart.Remove(ListenerKey::Of(this, &BankMenu::OnPurchaseStart));
+  Events::onPurchaseEnd.Remove(ListenerKey::Of(this, &BankMenu::OnPurchaseEnd));
+}
+
+void BankMenu::OnPurchaseStart(const std::string&) { LoadingPanel::Show(LoadingPanel::TypeLoading::Transparent); }
+void BankMenu::OnPurchaseEnd(const std::string&) { LoadingPanel::Hide(); }
+
+void BankMenu::BuildTabs() {
+  if (!_tableGoods || !_tableTabs) return;
+  for (Goods good : ReadGoods()) {
+    platform::GameObject* block = platform::Resources::Instantiate(GoodsPath + GoodName(good), &_tableGoods->GetTransform());
+    if (block == nullptr) continue;
+    block->SetName(GoodName(good));
+    platform::Ref<BankMenu> self(this);
+    platform::UIButton* button = MenuPanelFactory::AddButton(_tableTabs.Get(), "Tab" + GoodName(good), GoodName(good), [self, good] {
+      if (self) self->SelectTab(good);
+    });
+    auto* tab = button->GetGameObject().AddComponent<SwitchableTab>();
+    tab->button = platform::Ref<platform::UIButton>(button);
+    tab->associatedGO = platform::Ref<platform::GameObject>(block);
+    platform::GameObject* shade = &MenuPanelFactory::AddLabel(&button->GetGameObject(), "Shade", "")->GetGameObject();
+    tab->_shade = platform::Ref<platform::GameObject>(shade);
+    _blockPairs.emplace_back(good, platform::Ref<SwitchableTab>(tab));
+  }
+  _blockDummy = platform::Ref<platform::GameObject>(platform::Resources::Instantiate(EmptyDummy, &_tableGoods->GetTransform()));
+}
+
+void BankMenu::SelectTab(Goods tab) {
+  if (_blockPairs.empty()) return;
+  for (auto& [good, pair] : _blockPairs) {
+    if (!pair) continue;
+    pair->Switch(good == tab);
+    // The selected block alone shows; the scroll view over the blocks stays where it is.
+    if (pair->associatedGO) pair->associatedGO->SetActive(good == tab);
+  }
+  _selectedTab = tab;
+}
+
+void BankMenu::Close() {
+  // Gone from the screen at once; one close request (a second would hide it twice).
+  MenuBase::Close();
+  GetGameObject().SetActive(false);
+}
+
+void BankMenu::BuildResource(platform::GameObject& root) {
+  auto* panel = root.GetComponent<BankMenu>();
+  MenuPanelFactory::AddLabel(&root, "Title", "Bank");
+  platform::GameObject* tabs = platform::GameObject::Create("Tabs");
+  tabs->GetTransform().SetParent(&root.GetTransform(), false);
+  platform::GameObject* goods = platform::GameObject::Create("Goods");
+  goods->GetTransform().SetParent(&root.GetTransform(), false);
+  panel->_tableTabs = platform::Ref<platform::GameObject>(tabs);
+  panel->_tableGoods = platform::Ref<platform::GameObject>(goods);
+  platform::Ref<BankMenu> self(panel);
+  MenuPanelFactory::AddButton(&root, "ButtonClose", "Back", [self] {
+    if (self) self->Close();
+  });
+}
+
+void BankMenu::RegisterBlocks() {
+  for (int32_t value = 0; value <= 8; ++value) {
+    const auto good = static_cast<Goods>(value);
+    const std::optional<PrizeType> reward = RewardOf(good);
+    const std::string path = GoodsPath + GoodName(good);
+    if (platform::Resources::LoadTemplate(path)) continue;
+    platform::Resources::RegisterTemplate(path, [reward](platform::GameObject& block) {
+      if (!reward) return;
+      for (const auto& [id, data] : PurchaseCatalog::Items) {
+        if (data.reward_type == *reward && data.removeAdOnBuy) BuildGood(block, data);
+      }
+    });
+  }
+  if (!platform::Resources::LoadTemplate(EmptyDummy)) platform::Resources::RegisterTemplate(EmptyDummy, [](platform::GameObject&) {});
+  // The portal's blocks: one ad good per portal catalog entry of the block's currency.
+  for (int32_t value = 0; value <= 8; ++value) {
+    const auto good = static_cast<Goods>(value);
+    const std::string path = PortalBlocksPath + GoodName(good);
+    if (platform::Resources::LoadTemplate(path)) continue;
+    platform::Resources::RegisterTemplate(path, [good](platform::GameObject& block) {
+      for (const IAP_ItemData_Poki& item : PurchaseCatalogPoki::Items) {
+        if (BankPanel::GetBankElement(item.currencyType) != good) continue;
+        platform::GameObject* object = platform::GameObject::Create(item.itemId);
+        object->GetTransform().SetParent(&block.GetTransform(), false);
+        platform::UILabel* count = MenuPanelFactory::AddLabel(object, "Reward", "");
+        platform::GameObject* ad = platform::Resources::Instantiate(BankItemPoki::Resource, &object->GetTransform());
+        if (auto* poki = ad ? ad->GetComponent<BankItemPoki>() : nullptr) poki->Setup(item.itemId, count);
+      }
+    });
+  }
+  if (!platform::Resources::LoadTemplate(BankItemPoki::Resource)) {
+    platform::Resources::RegisterTemplate(BankItemPoki::Resource, [](platform::GameObject& root) {
+      auto* poki = root.AddComponent<BankItemPoki>();
+      poki->_labelAdsCounter = MenuPanelFactory::AddLabel(&root, "AdsCounter", "");
+      platform::Ref<BankItemPoki> self(poki);
+      MenuPanelFactory::AddButton(&root, "ButtonWatch", "Watch", [self] {
+        if (self) self->OnClick();
+      });
+    });
+  }
+}
+
+void BankItemPoki::Setup(const std::string& purchaseId, platform::UILabel* labelItemCount) {
+  const IAP_ItemData_Poki& item = PurchaseCatalogPoki::Get(purchaseId);
+  _itemId = purchaseId;
+  _viewsRemains = item.defaultViews;
+  _labelItemCount = platform::Ref<platform::UILabel>(labelItemCount);
+  if (_labelItemCount) _labelItemCount->SetText(std::to_string(item.rewardCount));
+  if (_labelAdsCounter) _labelAdsCounter->SetText(std::to_string(_viewsRemains));
+}
+
+void BankItemPoki::OnClick() {
+  platform::Ref<BankItemPoki> self(this);
+  AdvertisingViewer::Instance().PrepareToShow(AdViewCategory::FreeCurrency, [self] {
+    if (self) self->OnAdWatched();
+  });
+}
+
+void BankItemPoki::OnAdWatched() {
+  const IAP_ItemData_Poki& item = PurchaseCatalogPoki::Get(_itemId);
+  if (--_viewsRemains <= 0) {
+    std::optional<PrizeType> prize;
+    switch (item.currencyType) {
+      case CurrencyType::COINS: AddToPlayer::AddCoins(item.rewardCount, true), prize = PrizeType::GOLD; break;
+      case CurrencyType::ENERGY: AddToPlayer::AddEnergy(item.rewardCount, true), prize = PrizeType::GEM; break;
+      case CurrencyType::KEY: AddToPlayer::AddKeys(item.rewardCount), prize = PrizeType::KEY; break;
+      case CurrencyType::BUILD_MODULES: AddToPlayer::AddBuildModules(item.rewardCount), prize = PrizeType::BUILD_MODULE; break;
+      case CurrencyType::ROYALE_TAGS: AddToPlayer::AddRoyaleTags(item.rewardCount), prize = PrizeType::ROYALE_TAG; break;
+      case CurrencyType::UPGRADE_POINTS:
+        AddToPlayer::AddUpgradePoints(item.rewardCount), prize = PrizeType::UPGRADE_POINTS;
+        break;
+      default: break;
+    }
+    if (prize && PurchaseController::ShowPrizes) PurchaseController::ShowPrizes({Prize{*prize, "", item.rewardCount}});
+    _viewsRemains = item.defaultViews;
+  }
+  if (_labelAdsCounter) _labelAdsCounter->SetText(std::to_string(_viewsRemains));
+}
+
+std::optional<std::string> BankItem::RealPriceText(const std::string& itemId) {
+  const std::string text = PurchaseController::GetPriceLocalized(itemId);
+  if (text == "Error" || text == "0") {
+    const std::string configured = PropManager::GetConfigurationString(itemId + "Price");
+    if (!configured.empty()) return configured + " $";
+    return text;
+  }
+  if (text.empty()) return std::nullopt;
+  return text;
+}
+
+void BankItem::Start() {
+  const IAP_ItemData& data = PurchaseCatalog::Get(itemId);
+  if (data.reward_free > 0) {
+    if (rewardRawLabel) rewardRawLabel->SetText(std::to_string(data.reward_raw));
+    if (rewardFreeLabel) rewardFreeLabel->SetText("+" + std::to_string(data.reward_free));
+  } else if (rewardRawLabel) {
+    rewardRawLabel->GetGameObject().SetActive(false);
+  }
+  if (Defines::Poki()) {
+    if (btnBuy) btnBuy->GetGameObject().SetActive(false);
+    if (btnBuyForEnergy) btnBuyForEnergy->GetGameObject().SetActive(false);
+    if (adLabel) adLabel->SetActive(false);
+    return;
+  }
+  if (adLabel) adLabel->SetActive(data.removeAdOnBuy);
+  const CurrencyType currency = data.price.Type();
+  if (btnBuy) btnBuy->GetGameObject().SetActive(currency == CurrencyType::REAL);
+  if (btnBuyForEnergy) btnBuyForEnergy->GetGameObject().SetActive(currency == CurrencyType::ENERGY);
+  if (currency == CurrencyType::ENERGY && btnBuyForEnergyLabel) {
+    btnBuyForEnergyLabel->SetText(std::to_string(data.price.Value));
+  }
+  if (currency == CurrencyType::REAL && btnBuyLabel) {
+    if (std::optional<std::string> text = RealPriceText(itemId)) btnBuyLabel->SetText(*text);
+  }
+  if (rewardLabel) rewardLabel->SetText(std::to_string(data.reward_count));
+}
+
+void BankItem::OnBuyClick() { PurchaseController::Purchase(itemId); }
