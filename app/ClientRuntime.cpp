@@ -82,6 +82,7 @@ ClientRuntime::ClientRuntime(ClientOptions options, std::ostream& out)
     match_.emplace(*options_.match, options_.opponent > 0);
   }
   if (!options_.buildMap.empty()) buildMap_.emplace(options_.buildMap, options_.match.has_value());
+  if (options_.claim) claim_.emplace();
   // A release build prints warnings and errors; --log (or a debug build) prints everything.
   const bool printAll = options_.printAllLog || platform::Application::Build().debugBuild;
   logSink_ = platform::Log::AddSink([this, printAll](const platform::LogLine& line) {
@@ -212,6 +213,7 @@ bool ClientRuntime::LimitReached() const {
   if (offline_) return offline_->Over();
   if (match_) return matchOver_ || MatchCapReached();
   if (buildMap_) return buildMap_->Finished() || platform::Time::GameTimeAsDouble() >= kUnlimitedRunCap;
+  if (claim_) return claim_->Finished() || platform::Time::GameTimeAsDouble() >= kUnlimitedRunCap;
   return quietFrames_ >= kSettledFrames || platform::Time::GameTimeAsDouble() >= kUnlimitedRunCap;
 }
 
@@ -313,6 +315,7 @@ void ClientRuntime::AfterFrame(double cpuSeconds) {
     platform::Log::Warning("client: an opponent process ended before the run");
   }
   if (offline_ && summary_.reachedGarage) offline_->Frame(quietFrames_ >= kSettledFrames);
+  if (claim_ && summary_.reachedGarage) claim_->Frame(quietFrames_ >= kSettledFrames);
   if (buildMap_ && !buildMap_->Finished() && summary_.reachedGarage) {
     buildMap_->Frame(quietFrames_ >= kSettledFrames);
   } else if (match_ && summary_.reachedGarage) {
@@ -385,7 +388,8 @@ int ClientRuntime::Run() {
   if (summary_.stopSignal != 0) return 128 + summary_.stopSignal;
   const bool noRoom = summary_.matchState == MatchPlayer::State::NoRoom;
   const bool buildFailed = buildMap_ && (!buildMap_->Finished() || buildMap_->Failed());
-  return noRoom || pictureFailed || buildFailed ? 1 : 0;
+  const bool claimFailed = claim_ && (!claim_->Finished() || claim_->Failed());
+  return noRoom || pictureFailed || buildFailed || claimFailed ? 1 : 0;
 }
 
 bool ClientRuntime::StopRequested() const {
@@ -416,6 +420,7 @@ void ClientRuntime::PrintSummary() {
     finish_.Print(out_);
   }
   if (buildMap_) out_ << "client: " << buildMap_->Report() << '\n';
+  if (claim_) claim_->Print(out_);
   out_ << "client: main-thread CPU " << summary_.cpuSecondsPerFrame * 1e6 << " us a frame; heaviest frame "
        << summary_.heaviestFrame << " (" << summary_.heaviestFrameCpuSeconds * 1e3 << " ms, "
        << summary_.heaviestFrameWork << ")\n";

@@ -15,6 +15,7 @@
 #include "app/EmbeddedPeers.h"
 #include "app/MatchFinish.h"
 #include "app/BuildMapRoad.h"
+#include "app/ClaimRoad.h"
 #include "app/MatchPlayer.h"
 #include "app/MatchReport.h"
 #include "app/OfflineMatch.h"
@@ -109,6 +110,7 @@ class ClientRuntime {
   long long quietFrames_ = 0;
   std::optional<MatchPlayer> match_;
   std::optional<BuildMapRoad> buildMap_;
+  std::optional<ClaimRoad> claim_;
   std::optional<OfflineMatch> offline_;
   MatchFinish finish_;
   OpponentProcesses opponents_;

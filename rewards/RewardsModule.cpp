@@ -3,6 +3,8 @@
 #include "core/GameModules.h"
 #include "rewards/ArmorSale.h"
 #include "rewards/OffersManager.h"
+#include "rewards/OfferwallPrizes.h"
+#include "rewards/ShardData.h"
 
 namespace RewardsModule {
 
@@ -10,6 +12,8 @@ void Register(GameModules& modules) {
   // The static hubs and singletons of this folder, reset before every run.
   modules.AddReset(&ArmorSale::ResetForTests);
   modules.AddReset(&OffersManager::ResetForTests);
+  modules.AddReset(&OfferwallPrizes::ResetForTests);
+  modules.AddReset(&ShardData::ResetForTests);
 }
 
 }  // namespace RewardsModule

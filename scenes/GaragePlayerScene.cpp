@@ -14,6 +14,7 @@
 #include "ui/GlobalMessage.h"
 #include "ui/MainScreenController.h"
 #include "ui/MenuController.h"
+#include "ui/MenuEvents.h"
 #include "ui/WidgetLayout.h"
 
 namespace GameScenes {
@@ -72,6 +73,7 @@ void CreateMainScreen(platform::GameObject* root) {
   platform::GameObject* main = CreateChild(screenObject, "Main");
   platform::GameObject* build = CreateChild(screenObject, "Build");
   CreateButton(main, "ButtonCraft", "Craft", [] { OpenCraftPanel::Open(); });
+  CreateButton(main, "ButtonTasks", "Tasks", [] { MenuEvents::OpenMenuEvent(MenuType::TaskPanel); });
   CreateCraftFace(build);
   build->SetActive(false);
   auto* screen = screenObject->AddComponent<MainScreenController>();
