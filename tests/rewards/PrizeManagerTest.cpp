@@ -13,6 +13,7 @@
 #include "server/userdata/UserData.h"
 #include "server/userdata/UserWeapons.h"
 #include "tests/server/grants/GrantsFixture.h"
+#include "server/userdata/LoadedParts.h"
 #include "tests/support/CleanRun.h"
 
 namespace {
@@ -23,6 +24,10 @@ class PrizeManagerTest : public GrantsFixture {
  protected:
   void SetUp() override {
     GrantsFixture::SetUp();
+    // The user data has loaded: its writes go out at once.
+    for (int part = 0; part <= static_cast<int>(UserDataPart::BattleStatistic); ++part) {
+      LoadedParts::FinishLoad(static_cast<UserDataPart>(part), true);
+    }
     Events::onResetShopCharacter += Listener<>(ListenerKey::Slot(this, 0), [this] { ++dressings; });
   }
   static size_t CurrencyLogs() {

@@ -12,6 +12,7 @@
 #include "server/userdata/UserWeapons.h"
 #include "server/userdata/catalog/GameData.h"
 #include "tests/server/legacy/LegacyWireFixture.h"
+#include "server/userdata/LoadedParts.h"
 #include "tests/support/CleanRun.h"
 
 namespace {
@@ -36,6 +37,10 @@ class ShardsAndOfferWallTest : public LegacyWireFixture {
     ASSERT_TRUE(platform::LoadSharedGameData(std::string_view(Items)));
     Data::GameData::Init();
     UserData::Energy = 20;
+    // The user data has loaded: its writes go out at once.
+    for (int part = 0; part <= static_cast<int>(UserDataPart::BattleStatistic); ++part) {
+      LoadedParts::FinishLoad(static_cast<UserDataPart>(part), true);
+    }
   }
   void TearDown() override {
     Data::GameData::ResetForTests();

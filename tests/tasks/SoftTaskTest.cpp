@@ -19,6 +19,7 @@
 #include "tasks/SoftTaskKinds.h"
 #include "tasks/TaskHooks.h"
 #include "tests/server/grants/GrantsFixture.h"
+#include "server/userdata/LoadedParts.h"
 #include "tests/support/CleanRun.h"
 #include "ui/GlobalMessage.h"
 #include "ui/MenuEvents.h"
@@ -32,6 +33,10 @@ class SoftTaskTest : public GrantsFixture {
  protected:
   void SetUp() override {
     GrantsFixture::SetUp();
+    // The user data has loaded: its writes go out at once.
+    for (int part = 0; part <= static_cast<int>(UserDataPart::BattleStatistic); ++part) {
+      LoadedParts::FinishLoad(static_cast<UserDataPart>(part), true);
+    }
     auto& config = ConfigLoader::ConfigData();
     config["SoftTask_TaskCountMain"] = "3";
     config["SoftTask_TaskCountDaily"] = "3";
@@ -122,22 +127,26 @@ TEST_F(SoftTaskTest, TheMatchStateFiltersReports) {
 
 TEST_F(SoftTaskTest, NewDataListsTheRowsOfThePlayersLevelAndOneSpendingTaskOfEachCurrency) {
   UserData::Level = 5;
-  SoftTasks::Data data(3, 3);
-  ASSERT_FALSE(data.mainTasks.empty());
-  for (const SoftTaskPtr& task : data.mainTasks) EXPECT_EQ(task->level, 5) << task->id;
+  const SoftTasks::Data atFive(3, 3);
+  ASSERT_EQ(atFive.mainTasks.size(), 3u);
+  for (const SoftTaskPtr& task : atFive.mainTasks) EXPECT_EQ(task->level, 5) << task->id;
+
+  ConfigLoader::ConfigData()["SoftTask_TaskCountMain"] = "30";
+  UserData::Level = 4;
+  Tasks().data = SoftTasks::Data(30, 3);
   UserData::Level = 8;
-  Tasks().data = data;
   Tasks().AddMainTask();
-  std::set<int32_t> levels;
   int spendCoins = 0;
   int spendGems = 0;
   for (const SoftTaskPtr& task : Tasks().data.mainTasks) {
-    EXPECT_GE(task->level, 5) << "rows below the level the data was made at never come";
+    EXPECT_GE(task->level, 4) << "rows below the level the data was made at never come";
+    EXPECT_LE(task->level, 8) << "nor rows above the player's level";
     spendCoins += task->type == Type::SpendCoins;
     spendGems += task->type == Type::SpendGems;
   }
-  EXPECT_LE(spendCoins, 1);
-  EXPECT_LE(spendGems, 1);
+  EXPECT_EQ(spendCoins, 1) << "row 31 waits while row 14 is listed";
+  EXPECT_EQ(spendGems, 1);
+  EXPECT_GT(Tasks().data.mainTasks.size(), 10u);
 }
 
 TEST_F(SoftTaskTest, TheDailyDrawGivesOneTaskOfEachGroupOfTheTierAndReplacementsBringNewKinds) {
@@ -208,6 +217,7 @@ TEST_F(SoftTaskTest, AFailedGrantLeavesTheTaskToTakeAndTheCountsAlone) {
 
 TEST_F(SoftTaskTest, KindsAndTheirOwnMembersSurviveARestart) {
   auto modes = OnlyMain<CompleteEveryMode>(Type::CompleteEveryMode, 5);
+  Tasks().data.dailyTasks = {SoftTaskList::GetAllDailyTasks()[0]};  // a record without dailies is made anew
   SoftTaskController::ProgressTask(Type::CompleteEveryMode, 4);
   SoftTaskController::ProgressTask(Type::CompleteEveryMode, 4);
   SoftTaskController::ProgressTask(Type::CompleteEveryMode, 99);
