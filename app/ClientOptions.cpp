@@ -170,6 +170,7 @@ void AddOptions(CLI::App& app, ClientOptions& o) {
         const bool printable = std::all_of(v.begin(), v.end(), [](char c) { return c >= ' ' && c <= '~'; });
         return v.size() >= 4 && v.size() <= 32 && printable ? "" : "needs 4 to 32 printable characters, got '" + v + "'";
       }));
+  app.add_flag("--claim", o.claim, "after start-up, take every ready task reward through the task list and report it");
   app.add_option("--screenshot", o.screenshot, "write the picture of the scene (PNG) to FILE at the end of the run")
       ->type_name("FILE")
       ->check(Check([](std::string& v) -> std::string {
@@ -199,6 +200,7 @@ std::string CheckCombination(const ClientOptions& o) {
   if (o.opponent > 0 && (!o.match || o.opponents > 0)) return "--opponent needs --match and no --opponents";
   if (o.screenshotEvery && o.screenshot.empty()) return "--screenshot-every needs --screenshot FILE";
   if (o.ads && (o.match || !o.buildMap.empty())) return "--ads plays in the garage: no --match or --build-map";
+  if (o.claim && (o.match || !o.buildMap.empty())) return "--claim runs without --match and --build-map";
   return {};
 }
 

@@ -41,6 +41,8 @@ struct ClientOptions {
   std::string buildMap;
   // The shop road after start-up ("--shop"): a coin pack from the bank, a gun, equipped.
   bool shop = false;
+  // The claim road after start-up ("--claim"): take the rewards the task list holds.
+  bool claim = false;
 
   // The picture of the scene: one at the end of the run, and a numbered series.
   std::string screenshot;

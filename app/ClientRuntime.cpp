@@ -85,6 +85,7 @@ ClientRuntime::ClientRuntime(ClientOptions options, std::ostream& out)
   if (!options_.buildMap.empty()) buildMap_.emplace(options_.buildMap, options_.match.has_value());
   if (options_.ads) ads_.emplace();
   if (options_.shop) shop_.emplace();
+  if (options_.claim) claim_.emplace();
   // A release build prints warnings and errors; --log (or a debug build) prints everything.
   const bool printAll = options_.printAllLog || platform::Application::Build().debugBuild;
   logSink_ = platform::Log::AddSink([this, printAll](const platform::LogLine& line) {
@@ -218,6 +219,7 @@ bool ClientRuntime::LimitReached() const {
   if (match_) return matchOver_ || MatchCapReached();
   if (buildMap_) return buildMap_->Finished() || platform::Time::GameTimeAsDouble() >= kUnlimitedRunCap;
   if (shop_) return shop_->Finished() || platform::Time::GameTimeAsDouble() >= kUnlimitedRunCap;
+  if (claim_) return claim_->Finished() || platform::Time::GameTimeAsDouble() >= kUnlimitedRunCap;
   return quietFrames_ >= kSettledFrames || platform::Time::GameTimeAsDouble() >= kUnlimitedRunCap;
 }
 
@@ -321,6 +323,7 @@ void ClientRuntime::AfterFrame(double cpuSeconds) {
   if (shop_ && summary_.reachedGarage) shop_->Frame(quietFrames_ >= kSettledFrames);
   if (offline_ && summary_.reachedGarage) offline_->Frame(quietFrames_ >= kSettledFrames);
   if (ads_ && summary_.reachedGarage) ads_->Frame(quietFrames_ >= kSettledFrames);
+  if (claim_ && summary_.reachedGarage) claim_->Frame(quietFrames_ >= kSettledFrames);
   if (buildMap_ && !buildMap_->Finished() && summary_.reachedGarage) {
     buildMap_->Frame(quietFrames_ >= kSettledFrames);
   } else if (match_ && summary_.reachedGarage) {
@@ -397,7 +400,8 @@ int ClientRuntime::Run() {
   const bool buildFailed = buildMap_ && (!buildMap_->Finished() || buildMap_->Failed());
   const bool adsFailed = ads_ && (!ads_->Finished() || ads_->Failed());
   const bool shopFailed = shop_ && (!shop_->Finished() || shop_->Failed());
-  return noRoom || pictureFailed || buildFailed || analyticsFailed || adsFailed || shopFailed ? 1 : 0;
+  const bool claimFailed = claim_ && (!claim_->Finished() || claim_->Failed());
+  return noRoom || pictureFailed || buildFailed || analyticsFailed || adsFailed || shopFailed || claimFailed ? 1 : 0;
 }
 
 bool ClientRuntime::StopRequested() const {
@@ -431,6 +435,7 @@ void ClientRuntime::PrintSummary() {
   if (ads_) out_ << "client: " << ads_->Report() << '\n';
   AnalyticsReport::Print(out_);
   if (shop_) out_ << "client: " << shop_->Report() << '\n';
+  if (claim_) claim_->Print(out_);
   out_ << "client: main-thread CPU " << summary_.cpuSecondsPerFrame * 1e6 << " us a frame; heaviest frame "
        << summary_.heaviestFrame << " (" << summary_.heaviestFrameCpuSeconds * 1e3 << " ms, "
        << summary_.heaviestFrameWork << ")\n";

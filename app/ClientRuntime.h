@@ -17,6 +17,7 @@
 #include "app/AdsRoad.h"
 #include "app/BuildMapRoad.h"
 #include "app/ShopRoad.h"
+#include "app/ClaimRoad.h"
 #include "app/MatchPlayer.h"
 #include "app/MatchReport.h"
 #include "app/OfflineMatch.h"
@@ -112,6 +113,7 @@ class ClientRuntime {
   std::optional<MatchPlayer> match_;
   std::optional<BuildMapRoad> buildMap_;
   std::optional<ShopRoad> shop_;
+  std::optional<ClaimRoad> claim_;
   std::optional<OfflineMatch> offline_;
   std::optional<AdsRoad> ads_;
   MatchFinish finish_;

@@ -26,8 +26,53 @@
 #include "match/blueprints/BattleRoyaleEquipData.h"
 #include "match/blueprints/GunSetManager.h"
 #include "match/modes/KillingInfo.h"
+#include "rewards/RewardHooks.h"
+#include "ui/PanelGetPrize.h"
+#include "tasks/TaskHooks.h"
 
 namespace MatchModule {
+namespace {
+
+// The battle-royale stores the prizes and the task tables read and fill.
+BattleRoyale::Item* RoyaleItem(const std::string& name) {
+  for (BattleRoyale::Item& item : BlueprintController::Instance().MyItemsData()) {
+    if (item.name == name) return &item;
+  }
+  return nullptr;
+}
+
+void InstallRewardHooks() {
+  RewardHooks::addRoyaleEquip = [](int32_t id) {
+    BattleRoyaleEquipData::Instance().AddItem(id);
+    return true;
+  };
+  RewardHooks::ownsRoyaleEquip = [](int32_t id) { return BattleRoyaleEquipData::Instance().IsUserHaveItem(id); };
+  RewardHooks::addGunSet = [](int32_t id) {
+    GunSetManager::Instance().AddGunSet(id);
+    return true;
+  };
+  RewardHooks::ownsGunSet = [](int32_t id) { return GunSetManager::Instance().IsPurchased(id); };
+  RewardHooks::addRoyalePrint = [](const std::string& name) {
+    BattleRoyale::Item* item = RoyaleItem(name);
+    if (item) item->AddPrints(1);
+    return item != nullptr;
+  };
+  RewardHooks::royaleItemRank = [](const std::string& name) {
+    const BattleRoyale::Item* item = RoyaleItem(name);
+    return item ? item->rank : -1;
+  };
+  TaskHooks::haveRoyaleTrail = [] { return BattleRoyaleEquipData::Instance().IsUserHaveLine(); };
+  TaskHooks::haveRoyaleFlier = [] { return BattleRoyaleEquipData::Instance().IsUserHaveFlier(); };
+  TaskHooks::haveAllRoyaleWeapons = [] { return BlueprintController::Instance().HaveAllWeapon(); };
+  TaskHooks::haveAllRoyaleArmor = [] { return BlueprintController::Instance().HaveAllArmor(); };
+  // Every tap on the reveal screen lets the level bar show a level-up that is due.
+  PanelGetPrize::onTap = [] {
+    if (platform::Ref<ExpController> exp = ExpController::Instance()) exp->RefreshLevel();
+    ExpController::TryShowLevelUp();
+  };
+}
+
+}  // namespace
 
 void Register(GameModules& modules) {
   // What the ads rules ask of the match.
@@ -38,6 +83,7 @@ void Register(GameModules& modules) {
   modules.AddStep(150, [](int32_t order, const GameModules::StepWindows&) {
     return std::make_unique<SyncBattleRoyaleStep>(order);
   });
+  InstallRewardHooks();
   // The static hubs and singletons of this folder, reset before every run.
   modules.AddReset(&BattleController::ResetForTests);
   modules.AddReset(&BattleRoyaleObject::ResetForTests);

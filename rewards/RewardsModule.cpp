@@ -4,6 +4,8 @@
 #include "rewards/ArmorSale.h"
 #include "rewards/OffersManager.h"
 #include "rewards/QuelBaff.h"
+#include "rewards/OfferwallPrizes.h"
+#include "rewards/ShardData.h"
 
 namespace RewardsModule {
 
@@ -13,6 +15,8 @@ void Register(GameModules& modules) {
   modules.AddReset(&OffersManager::ResetForTests);
   // The booster's notice.
   modules.AddReset(&QuelBaff::ResetForTests);
+  modules.AddReset(&OfferwallPrizes::ResetForTests);
+  modules.AddReset(&ShardData::ResetForTests);
 }
 
 }  // namespace RewardsModule

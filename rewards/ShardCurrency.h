@@ -1,11 +1,13 @@
 #pragma once
-// The shards of one item, counted as a currency. Least form until the shards are built: no
-// balance of its own (reads 0); a change is refused without a network and otherwise recorded.
+// The shards of one item, counted as a currency (type SHARDS), so that prices and price labels
+// treat "shards of this item" like any other money. The balance is the item's count in
+// ShardData; a new balance is refused without a network and otherwise reached by adding the
+// difference (no item is handed over by it).
 #include <cstdint>
 #include <string>
 #include <utility>
 
-#include "core/ServiceCallLog.h"
+#include "rewards/ShardData.h"
 #include "server/userdata/NetworkReachability.h"
 #include "server/userdata/currency/Currency.h"
 
@@ -15,10 +17,20 @@ class ShardCurrency final : public Currency {
 
   const std::string ItemKey;
 
-  int32_t GetUserBalance() const override { return 0; }
+  int32_t GetUserBalance() const override { return ShardData::GetAmount(ItemKey); }
   bool SetUserBalance(int32_t balance) override {
-    if (!NetworkReachability::IsReachable()) return false;
-    ServiceCallLog::Record("ShardCurrency.SetUserBalance", ItemKey, balance);
-    return true;
+    if (!NetworkReachability::IsReachable() || balance < 0) return false;
+    return ShardData::AddAmount(ItemKey, balance - GetUserBalance(), PrizeType::NONE);
   }
+
+  // The item's shard price ("Price").
+  int32_t NeedToGet() const;
+  bool CanGet() const { return GetUserBalance() >= NeedToGet(); }
+  // "3/10": the balance and the price.
+  std::string GetCountString() const;
+  // The shards still needed for the item's remaining upgrades paid in shards (weapons, armor
+  // and grenades; 0 for other kinds or upgrades paid otherwise).
+  int32_t NeedToUpgrade() const;
+  // Whether more shards are of use: for upgrades once the item is owned, else for it too.
+  bool NeedMoreShards() const;
 };

@@ -2,11 +2,13 @@
 
 #include "core/GameModules.h"
 #include "ads/AdsHooks.h"
+#include "core/PropManager.h"
 #include "rooms/AimFrame.h"
 #include "rooms/CameraController.h"
 #include "rooms/CrossPlatformInput.h"
 #include "rooms/DisconnectAFKCommon.h"
 #include "rooms/ModeController.h"
+#include "rooms/PhotonKeys.h"
 #include "rooms/ModeRestrictController.h"
 #include "rooms/NetworkController.h"
 #include "rooms/PhotonController.h"
@@ -24,6 +26,7 @@
 #include "rooms/TeamController.h"
 #include "rooms/WatchDog.h"
 #include "social/SocialHooks.h"
+#include "tasks/TaskHooks.h"
 
 namespace RoomsModule {
 
@@ -36,6 +39,11 @@ void Register(GameModules& modules) {
   modules.AddRemoteCalls("PlayerManager_2", PlayerManager_2CallRules());
   SocialHooks::isInBattle = [] { return ModeController::IsInBattle; };
   SocialHooks::isOnlineMatch = [] { return ModeController::isOnline; };
+  // The match state the task reports are filtered by.
+  TaskHooks::inTeamWarmUp = [] {
+    return ModeController::isOnline && ModeController::isTeamMode && PropManager::GetRoomBool(PhotonKeys::ROOM_WARM_UP);
+  };
+  TaskHooks::inBattleRoyale = [] { return ModeController::IsBattleRoyale(); };
   // The static hubs and singletons of this folder, reset before every run.
   modules.AddReset(&AimFrame::ResetForTests);
   modules.AddReset(&CameraController::ResetForTests);

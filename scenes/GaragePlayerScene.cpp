@@ -23,6 +23,7 @@
 #include "ui/GlobalMessage.h"
 #include "ui/MainScreenController.h"
 #include "ui/MenuController.h"
+#include "ui/MenuEvents.h"
 #include "ui/WidgetLayout.h"
 
 namespace GameScenes {
@@ -104,6 +105,7 @@ void CreateMainScreen(platform::GameObject* root) {
                                                   ShopController::Category::Guns, std::string("1")}));
   });
   CreateButton(main, "ButtonBank", "Bank", [] { BankPanel::Open(BankPanel::Goods::Coins); });
+  CreateButton(main, "ButtonTasks", "Tasks", [] { MenuEvents::OpenMenuEvent(MenuType::TaskPanel); });
   CreateCraftFace(build);
   build->SetActive(false);
   auto* screen = screenObject->AddComponent<MainScreenController>();

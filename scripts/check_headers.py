@@ -33,13 +33,14 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 SUBSYSTEMS = {"core", "server", "rooms", "combat", "match", "ui", "bots", "builder", "shop",
               "rewards", "tasks", "social", "ads", "scenes"}
 # Lowest first: a folder may include the folders before it. Above core's building blocks sit
-# the side subsystems, below the folders their operations are called from (tasks, ads,
-# builder, rewards: called from the game server's user data, the menus and the match); then
+# the side subsystems, below the folders their operations are called from (rewards, tasks,
+# ads, builder: called from the game server's user data, the menus and the match; the tasks
+# pay their rewards through the rewards); then
 # the game server's client; the chat and friends, which speak through it; the bots (the avatars the room and the weapons meet); the room and
 # its avatar; the shop (opened from the menus); the menus and the HUD, which the weapons and
 # the match drive; the weapons; the match modes; and on top the scenes, which build every
 # folder's objects.
-FOLDER_ORDER = ["core", "tasks", "ads", "builder", "rewards", "server", "social", "bots", "rooms", "shop", "ui",
+FOLDER_ORDER = ["core", "rewards", "tasks", "ads", "builder", "server", "social", "bots", "rooms", "shop", "ui",
                 "combat", "match", "scenes"]
 EXCEPTIONS_FILE = pathlib.Path(__file__).resolve().parent / "include_exceptions.txt"
 
@@ -53,6 +54,7 @@ VOCABULARY = {
     "rewards/Bonus.h",
     "rewards/CurrencyLogCategory.h",
     "rewards/Prize.h",
+    "rewards/PrizeItem.h",
     "rewards/PrizeType.h",
     "rooms/GameMode.h",
     "rooms/PhotonKeys.h",

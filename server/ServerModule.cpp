@@ -21,6 +21,7 @@
 #include "server/userdata/LoadedParts.h"
 #include "server/userdata/Maps.h"
 #include "server/userdata/NetworkReachability.h"
+#include "server/userdata/RewardGrants.h"
 #include "server/userdata/UpgradePointsData.h"
 #include "server/userdata/UserConsumables.h"
 #include "server/userdata/UserCraftItems.h"
@@ -55,6 +56,8 @@ void Register(GameModules& modules) {
     Data::GameData::Init();
     DataTransfer::Maps::GetMaps();
   });
+  // What the rewards and tasks (below the user data) read and change of it.
+  RewardGrants::Install();
   // The static hubs and singletons of this folder, reset before every run.
   modules.AddReset(&TestParams::ResetForTests);
   modules.AddReset(&HostNameProbe::ResetForTests);

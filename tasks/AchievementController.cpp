@@ -1,7 +1,5 @@
 #include "tasks/AchievementController.h"
 
-#include "core/CoreReset.h"
-
 void AchievementController::Initialize() { initialized = true; }
 
 void AchievementController::UnlockAchievement(AchievementType type) {
@@ -12,8 +10,4 @@ void AchievementController::UnlockAchievement(AchievementType type) {
 void AchievementController::IncSpendCoinsCounter(int32_t coins) {
   if (initialized) spendCoins += coins;
   UnlockAchievement(AchievementType::SpendCoins);
-}
-
-namespace {
-const bool registeredAchievementController = CoreReset::Register(&AchievementController::ResetForTests);
 }

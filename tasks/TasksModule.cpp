@@ -1,11 +1,13 @@
 #include "tasks/TasksModule.h"
 
 #include "core/GameModules.h"
-#include "tasks/GPGManager.h"
 #include "tasks/AchievementController.h"
+#include "tasks/GPGManager.h"
 #include "tasks/LeaderboardController.h"
 #include "tasks/SocialServicesConnection.h"
 #include "tasks/SoftTaskController.h"
+#include "tasks/SoftTaskKinds.h"
+#include "tasks/TaskPad.h"
 
 namespace TasksModule {
 
@@ -16,6 +18,9 @@ void Register(GameModules& modules) {
   modules.AddReset(&LeaderboardController::ResetForTests);
   modules.AddReset(&SocialServicesConnection::ResetForTests);
   modules.AddReset(&SoftTaskController::ResetForTests);
+  modules.AddReset(&TaskPad::ResetForTests);
+  // The task kinds' names in the stored task record.
+  SoftTaskKinds::RegisterJsonKinds();
 }
 
 }  // namespace TasksModule

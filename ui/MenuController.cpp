@@ -14,6 +14,7 @@
 #include "platform/ui/UIPanel.h"
 #include "rewards/OffersManager.h"
 #include "rewards/OfferwallPrizes.h"
+#include "rewards/PaidGrants.h"
 #include "rooms/ModeController.h"
 #include "server/storage.h"
 #include "social/NewsController.h"
@@ -251,6 +252,8 @@ platform::Task MenuController::GarageAutoOpen() {
   co_await platform::WaitForEndOfFrame{};
   co_await platform::WaitForEndOfFrame{};
   co_await noPanelOpen;
+  // Paid goods that could not be granted before are tried again at every garage visit.
+  PaidGrants::Retry();
   EnterNamePanel::Open();
   co_await noPanelOpen;
   TaskPanel::AutoOpen();
@@ -261,7 +264,7 @@ platform::Task MenuController::GarageAutoOpen() {
   co_await noPanelOpen;
   ExpController::TryShowLevelUp();
   co_await noPanelOpen;
-  PanelGetPrize::Show(OfferwallPrizes::Prizes());
+  PanelGetPrize::Show(OfferwallPrizes::TakePrizes());
   co_await noPanelOpen;
   SocialServicePanelController::CheckPlayerIsConnectedToServices();
   AdsBannerDisplayer::HideBanner();

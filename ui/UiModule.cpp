@@ -19,6 +19,8 @@
 #include "ui/menu/MenuData.h"
 #include "platform/ui/UIPanel.h"
 #include "social/SocialHooks.h"
+#include "tasks/TaskHooks.h"
+#include "ui/TaskPanelMenu.h"
 #include "ui/ChangeCameraNames.h"
 #include "ui/ConsumableButtonController.h"
 #include "ui/CursorController.h"
@@ -100,6 +102,19 @@ void Register(GameModules& modules) {
     MenuEvents::OnCloseMenu += &BannerOnMenuClosed;
   });
   modules.AddRunSetup(&AdsRoulette::AdsRoulettePanel::RegisterResource);
+  // The prize reveal screen and the task list, and the tasks' way to the reveal screen.
+  modules.AddPanel(MenuData::GetDefaultPath(MenuType::GetPrize), [](platform::GameObject& root) {
+    root.AddComponent<platform::UIPanel>();
+    root.AddComponent<PanelGetPrize>();
+    PanelGetPrize::BuildResource(root);
+  });
+  modules.AddPanel(MenuData::GetDefaultPath(MenuType::TaskPanel), [](platform::GameObject& root) {
+    root.AddComponent<platform::UIPanel>();
+    root.AddComponent<TaskPanelMenu>();
+    TaskPanelMenu::BuildResource(root);
+  });
+  TaskHooks::showPrizes = [](const std::vector<PrizeItem>& prizes) { PanelGetPrize::Show(prizes); };
+  modules.AddReset(&PanelGetPrize::ResetForTests);
   // The static hubs and singletons of this folder, reset before every run.
   modules.AddReset(&ChangeCameraNames::ResetForTests);
   modules.AddReset(&ConsumableButtonController::ResetForTests);

@@ -138,8 +138,6 @@ const std::vector<StoredPart>& StoredParts() {
        Auth::UserId, Reply::Value, "null"},
       {"DidArere/Blocks", "api/Legacy/DidArere/Blocks/Set/Group", Auth::Token, Source::Items,
        "api/Legacy/DidArere/Blocks/Get/All", Auth::UserId, Reply::Items, "[]"},
-      {"OfferWalls", nullptr, Auth::Token, Source::Items, "api/Legacy/OfferWalls/Get", Auth::UserId, Reply::Items,
-       "[]"},
       {"Offers", "api/Legacy/Offers/Set", Auth::Token, Source::Items, "api/Legacy/Offers/Get", Auth::UserId,
        Reply::Items, "[]"},
       {"PromoDailyGifts",
@@ -338,6 +336,33 @@ EndpointReply WriteUpgrade(const EndpointRequest& request, UserDatabase& db) {
   return ok ? EndpointReply::Json(OkBody()) : EndpointReply::Error(PeerError::NotCorrectData);
 }
 
+// The offer-wall rewards still owed: each row is served once, and marked received (State 3)
+// as it is, so that a second read (a second start) does not credit it again.
+EndpointReply ReadOfferWalls(const EndpointRequest& request, UserDatabase& db) {
+  constexpr int64_t Received = 3;
+  auto user = NamedUser(request, db);
+  if (Failed(user)) return std::get<EndpointReply>(user);
+  const int64_t userId = std::get<int64_t>(user);
+  JsonValue owed = JsonValue::Array{};
+  const bool ok = db.Transaction([&] {
+    auto stored = JsonValue::Parse(db.GetValue(userId, "OfferWalls").value_or("[]"));
+    if (!stored || !stored.Value().GetArray()) return false;
+    JsonValue rows = JsonValue::Array{};
+    for (JsonValue row : *stored.Value().GetArray()) {
+      if (row.IsObject() && row["State"].GetInt64().value_or(1) != Received) {
+        owed.Append(row);
+        row.Set("State", JsonValue(Received));
+      }
+      rows.Append(std::move(row));
+    }
+    return db.SetValue(userId, "OfferWalls", rows.Dump());
+  });
+  if (!ok) return EndpointReply::Error(PeerError::NotCorrectData);
+  JsonValue members = JsonValue::Object{};
+  members.Set("Items", std::move(owed));
+  return EndpointReply::Json(OkBody(std::move(members)));
+}
+
 // Votes are counted nowhere; the write is only checked.
 EndpointReply Vote(const EndpointRequest& request, UserDatabase& db) {
   auto user = TokenUser(request, db);
@@ -359,6 +384,7 @@ void RegisterLegacyEndpoints(EndpointTable& table) {
   }
   table.Add("api/Legacy/DidArere/Block/Get/Alone", ReadBlock);
   table.Add("api/Legacy/DidArere/Vode", Vote);
+  table.Add("api/Legacy/OfferWalls/Get", ReadOfferWalls);
   table.Add("api/Legacy/Upgrades/Set/Alone", WriteUpgrade);
 }
 

@@ -1,0 +1,162 @@
+#include "app/ClaimRoad.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "platform/log/Log.h"
+#include "platform/ui/UI.h"
+#include "rewards/PrizeManager.h"
+#include "ui/PanelGetPrize.h"
+
+namespace {
+
+constexpr const char* kTasksButton = "GarageUI/MainScreen/Main/ButtonTasks";
+constexpr const char* kTaskPanel = "/Panel_Task/";
+constexpr const char* kRevealPanel = "/Panel_GetPrize/";
+// Frames a step may take before the road gives up on it; frames between two taps.
+constexpr int kStateFrameCap = 60 * 60;
+constexpr int kTapFrames = 20;
+
+// The visible widgets' paths, in the order a player sees them.
+std::vector<std::string> ScreenPaths() {
+  std::vector<std::string> paths;
+  std::istringstream lines(platform::UI::Dump());
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::istringstream fields(line);
+    std::string kind, path;
+    fields >> kind >> path;
+    if (!path.empty()) paths.push_back(path);
+  }
+  return paths;
+}
+
+std::string FirstPath(const std::vector<std::string>& paths, std::string_view panel, std::string_view widget) {
+  for (const std::string& path : paths) {
+    if (path.find(panel) != std::string::npos && path.ends_with(widget)) return path;
+  }
+  return {};
+}
+
+bool HasPanel(const std::vector<std::string>& paths, std::string_view panel) {
+  for (const std::string& path : paths) {
+    if (path.find(panel) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// "Main_5" of ".../Panel_Task/Rows/Main_5/ButtonTake".
+std::string RowOf(const std::string& path) {
+  const size_t end = path.rfind('/');
+  const size_t start = end == std::string::npos ? std::string::npos : path.rfind('/', end - 1);
+  return start == std::string::npos ? path : path.substr(start + 1, end - start - 1);
+}
+
+}  // namespace
+
+void ClaimRoad::SetState(State state) {
+  state_ = state;
+  framesInState_ = 0;
+  waitFrames_ = kTapFrames;
+}
+
+void ClaimRoad::Fail(const std::string& why) {
+  failure_ = why;
+  platform::Log::Error("player: claim: {}", why);
+  SetState(State::Failed);
+}
+
+bool ClaimRoad::TapReveal() {
+  const std::vector<std::string> paths = ScreenPaths();
+  if (!HasPanel(paths, kRevealPanel)) return false;
+  if (waitFrames_ > 0) return true;
+  const std::string close = FirstPath(paths, kRevealPanel, "/ButtonClose");
+  if (!close.empty() && platform::UI::Click(close)) platform::Log::Info("player: claim: taps the prize screen");
+  waitFrames_ = kTapFrames;
+  return true;
+}
+
+void ClaimRoad::Frame(bool garageSettled) {
+  if (Finished()) return;
+  if (!noted_) {
+    before_ = MatchFinish::ReadProfile();
+    noted_ = true;
+  }
+  if (waitFrames_ > 0) --waitFrames_;
+  if (++framesInState_ > kStateFrameCap) {
+    Fail("stuck");
+    return;
+  }
+  switch (state_) {
+    case State::InGarage:
+      // The garage may reveal the offer-wall rewards by itself first.
+      if (TapReveal()) return;
+      if (!garageSettled) return;
+      if (!platform::UI::Click(kTasksButton)) {
+        Fail("no tasks button in the garage");
+        return;
+      }
+      platform::Log::Info("player: claim: opens the task list");
+      SetState(State::OpeningTasks);
+      return;
+    case State::OpeningTasks:
+      if (HasPanel(ScreenPaths(), kTaskPanel)) SetState(State::InTasks);
+      return;
+    case State::InTasks: {
+      if (waitFrames_ > 0) return;
+      const std::vector<std::string> paths = ScreenPaths();
+      if (HasPanel(paths, kRevealPanel)) {
+        SetState(State::Revealing);
+        return;
+      }
+      if (const std::string take = FirstPath(paths, kTaskPanel, "/ButtonTake"); !take.empty()) {
+        taken_.push_back(RowOf(take));
+        platform::Log::Info("player: claim: takes the reward of {}", RowOf(take));
+        platform::UI::Click(take);
+        waitFrames_ = kTapFrames;
+        return;
+      }
+      for (const std::string& path : paths) {
+        if (path.find(kTaskPanel) == std::string::npos || !path.ends_with("/ButtonGo")) continue;
+        if (std::find(completed_.begin(), completed_.end(), RowOf(path)) != completed_.end()) continue;
+        completed_.push_back(RowOf(path));
+        platform::Log::Info("player: claim: follows the link of {}", RowOf(path));
+        platform::UI::Click(path);
+        waitFrames_ = kTapFrames;
+        return;
+      }
+      const std::string close = FirstPath(paths, kTaskPanel, "/ButtonClose");
+      if (close.empty() || !platform::UI::Click(close)) {
+        Fail("no close button on the task list");
+        return;
+      }
+      platform::Log::Info("player: claim: closes the task list");
+      SetState(State::Saving);
+      return;
+    }
+    case State::Revealing:
+      if (!TapReveal()) SetState(State::InTasks);
+      return;
+    case State::Saving:
+      if (TapReveal()) return;  // a block's prize shows a few seconds after its third reward
+      if (!garageSettled || framesInState_ < 4 * 60) return;
+      after_ = MatchFinish::ReadProfile();
+      SetState(State::Done);
+      return;
+    default:
+      return;
+  }
+}
+
+void ClaimRoad::Print(std::ostream& out) const {
+  out << "client: claim: " << (state_ == State::Done ? "done" : state_ == State::Failed ? "failed: " + failure_ : "not finished")
+      << ", " << taken_.size() << " reward(s) taken";
+  for (const std::string& row : taken_) out << ' ' << row;
+  out << '\n';
+  for (const PrizeItem& prize : PanelGetPrize::Revealed()) {
+    out << "client: claim: prize " << PrizeManager::GetLocalizedTitle(prize.type, prize.itemKey) << " ("
+        << static_cast<int>(prize.type) << (prize.itemKey.empty() ? "" : " " + prize.itemKey) << ") x" << prize.count << '\n';
+  }
+  out << "client: claim: before " << MatchFinish::Format(before_) << '\n';
+  if (state_ == State::Done) out << "client: claim: after " << MatchFinish::Format(after_) << '\n';
+}
