@@ -39,6 +39,8 @@ struct ClientOptions {
   // A map built in the builder and saved after start-up ("--build-map NAME"); a deathmatch
   // builds one first when the player has none finished.
   std::string buildMap;
+  // The social road after start-up ("--social"): chat, friends and a party with opponent 1.
+  bool social = false;
 
   // The picture of the scene: one at the end of the run, and a numbered series.
   std::string screenshot;

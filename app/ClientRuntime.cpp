@@ -82,6 +82,7 @@ ClientRuntime::ClientRuntime(ClientOptions options, std::ostream& out)
     match_.emplace(*options_.match, options_.opponent > 0);
   }
   if (!options_.buildMap.empty()) buildMap_.emplace(options_.buildMap, options_.match.has_value());
+  if (options_.social) social_.emplace(options_.opponent > 0, [this](const std::string& line) { out_ << line << std::endl; });
   // A release build prints warnings and errors; --log (or a debug build) prints everything.
   const bool printAll = options_.printAllLog || platform::Application::Build().debugBuild;
   logSink_ = platform::Log::AddSink([this, printAll](const platform::LogLine& line) {
@@ -103,6 +104,7 @@ bool ClientRuntime::StartServices() {
   peers.startRoomServer = embeddedRoomServer;
   // A match run plays a short match: the peer serves a short clock.
   if (options_.match) peers.configValues = MatchJobConfig::ConfigValues();
+  peers.chatServerRequired = options_.social;
   if (!options_.roomServerHost.empty()) {
     peers.roomServerHost = options_.roomServerHost;
     peers.roomServerPort = options_.roomServerPort;
@@ -131,7 +133,7 @@ bool ClientRuntime::StartOpponents() {
                            MatchModes::Name(*options_.match), MatchJobConfig::PlayersToStart(*options_.match),
                            1 + options_.opponents);
   }
-  if (!options_.match || options_.opponents <= 0) return true;
+  if ((!options_.match && !options_.social) || options_.opponents <= 0) return true;
   const std::filesystem::path root = platform::DataFolders::PersistentDataPath() / OpponentsFolder;
   for (int n = 1; n <= options_.opponents; ++n) {
     const std::filesystem::path dir = root / std::to_string(n);
@@ -144,9 +146,10 @@ bool ClientRuntime::StartOpponents() {
     OpponentLaunch launch;
     launch.executable = opponentExecutable_.empty() ? OwnExecutable() : opponentExecutable_;
     launch.logFile = dir / "client.log";
-    launch.args = {"--opponent", std::to_string(n), "--match", std::string(MatchModes::Name(*options_.match)),
-                   "--data-dir", dir.string(), "--config-host", ServerConfigHelper::ConfigRoot(),
-                   "--check-host", storage::Hosts::CheckIntetHost};
+    launch.args = {"--opponent", std::to_string(n), "--data-dir", dir.string(), "--config-host",
+                   ServerConfigHelper::ConfigRoot(), "--check-host", storage::Hosts::CheckIntetHost};
+    if (options_.match) launch.args.insert(launch.args.end(), {"--match", std::string(MatchModes::Name(*options_.match))});
+    if (options_.social) launch.args.push_back("--social");
     if (peers::RoomServerPeer* rooms = peers_.RoomServer()) {
       launch.args.insert(launch.args.end(), {"--room-server", "127.0.0.1:" + std::to_string(rooms->Port())});
     } else if (!options_.roomServerHost.empty()) {
@@ -210,6 +213,11 @@ bool ClientRuntime::LimitReached() const {
   if (options_.seconds && platform::Time::GameTimeAsDouble() >= *options_.seconds) return true;
   if (options_.frames || options_.seconds) return false;
   if (offline_) return offline_->Over();
+  // The road gives up on its own after a while; the member plays on until the leader ends it.
+  if (social_ && !social_->Finished()) return false;
+  if (social_ && !match_) {
+    return options_.opponent == 0 ? quietFrames_ >= kSettledFrames : platform::Time::GameTimeAsDouble() >= kOpponentRunCap;
+  }
   if (match_) return matchOver_ || MatchCapReached();
   if (buildMap_) return buildMap_->Finished() || platform::Time::GameTimeAsDouble() >= kUnlimitedRunCap;
   return quietFrames_ >= kSettledFrames || platform::Time::GameTimeAsDouble() >= kUnlimitedRunCap;
@@ -315,7 +323,9 @@ void ClientRuntime::AfterFrame(double cpuSeconds) {
   if (offline_ && summary_.reachedGarage) offline_->Frame(quietFrames_ >= kSettledFrames);
   if (buildMap_ && !buildMap_->Finished() && summary_.reachedGarage) {
     buildMap_->Frame(quietFrames_ >= kSettledFrames);
-  } else if (match_ && summary_.reachedGarage) {
+  } else if (social_ && summary_.reachedGarage && !social_->Finished()) {
+    social_->Frame(quietFrames_ >= kSettledFrames);
+  } else if (match_ && summary_.reachedGarage && SocialRoadLetsMatchGo()) {
     const MatchPlayer::State was = match_->CurrentState();
     match_->Frame(quietFrames_ >= kSettledFrames);
     if (was != MatchPlayer::State::InRoom && match_->CurrentState() == MatchPlayer::State::InRoom) {
@@ -385,7 +395,19 @@ int ClientRuntime::Run() {
   if (summary_.stopSignal != 0) return 128 + summary_.stopSignal;
   const bool noRoom = summary_.matchState == MatchPlayer::State::NoRoom;
   const bool buildFailed = buildMap_ && (!buildMap_->Finished() || buildMap_->Failed());
-  return noRoom || pictureFailed || buildFailed ? 1 : 0;
+  const bool socialFailed = social_ && (!social_->Finished() || social_->Failed());
+  return noRoom || pictureFailed || buildFailed || socialFailed ? 1 : 0;
+}
+
+// With the social road the leader's match waits for the party, and the member's follows the
+// leader once the leader has started it.
+bool ClientRuntime::SocialRoadLetsMatchGo() {
+  if (!social_) return true;
+  if (social_->Failed()) return false;
+  if (options_.opponent == 0) return social_->PartyReady();
+  if (!SocialRoad::FollowingLeader()) return false;
+  match_->Follow();
+  return true;
 }
 
 bool ClientRuntime::StopRequested() const {
@@ -416,6 +438,10 @@ void ClientRuntime::PrintSummary() {
     finish_.Print(out_);
   }
   if (buildMap_) out_ << "client: " << buildMap_->Report() << '\n';
+  if (social_) {
+    social_->Print(out_, options_.opponent == 0 ? platform::DataFolders::PersistentDataPath() / OpponentsFolder / "1" / "client.log"
+                                                : std::filesystem::path());
+  }
   out_ << "client: main-thread CPU " << summary_.cpuSecondsPerFrame * 1e6 << " us a frame; heaviest frame "
        << summary_.heaviestFrame << " (" << summary_.heaviestFrameCpuSeconds * 1e3 << " ms, "
        << summary_.heaviestFrameWork << ")\n";

@@ -33,6 +33,10 @@ void Register(GameModules& modules) {
   modules.AddRemoteCalls("PlayerManager_2", PlayerManager_2CallRules());
   SocialHooks::isInBattle = [] { return ModeController::IsInBattle; };
   SocialHooks::isOnlineMatch = [] { return ModeController::isOnline; };
+  SocialHooks::connectToRooms = [] { PhotonController::LiveOrNew().ConnectToPhoton(); };
+  SocialHooks::joinRoom = [](const std::string& room, GameMode mode) {
+    PhotonController::LiveOrNew().JoinRoom(room, mode, false);
+  };
   // The static hubs and singletons of this folder, reset before every run.
   modules.AddReset(&AimFrame::ResetForTests);
   modules.AddReset(&CameraController::ResetForTests);

@@ -6,6 +6,8 @@
 #include "social/ChatController.h"
 #include "social/ChatCustomization.h"
 #include "social/FriendsController.h"
+#include "social/GroupController.h"
+#include "social/GroupUI.h"
 #include "social/LoadNewsStep.h"
 #include "server/poki/PokiAuthPanel.h"
 #include "server/userdata/UserInitializer.h"
@@ -22,6 +24,8 @@ void Register(GameModules& modules) {
   modules.AddReset(&BadWordsHandler::ResetForTests);
   modules.AddReset(&ChatController::ResetForTests);
   modules.AddReset(&FriendsController::ResetForTests);
+  modules.AddReset(&GroupController::ResetForTests);
+  modules.AddReset(&GroupUI::ResetForTests);
 }
 
 }  // namespace SocialModule

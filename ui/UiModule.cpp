@@ -9,6 +9,7 @@
 #include "core/GameModules.h"
 #include "shop/BankPanel.h"
 #include "social/SocialHooks.h"
+#include "ui/MainScreenController.h"
 #include "ui/ChangeCameraNames.h"
 #include "ui/ConsumableButtonController.h"
 #include "ui/CursorController.h"
@@ -62,6 +63,12 @@ void Register(GameModules& modules) {
   SocialHooks::exitBattle = &ExitBattlePanel::ExitBattle;
   SocialHooks::showLoadingOverlay = [] { LoadingPanel::Show(LoadingPanel::TypeLoading::Transparent); };
   SocialHooks::hideLoadingOverlay = &LoadingPanel::Hide;
+  SocialHooks::askQuestion = [](const std::string& text, std::function<void()> onYes, std::function<void()> onNo,
+                                float seconds) { QuestionPanel::Show(text, {}, {}, std::move(onYes), std::move(onNo), seconds); };
+  SocialHooks::closeMenus = [] {
+    if (platform::Ref<MenuController> menu = MenuController::Instance()) menu->CloseAll();
+    MainScreenController::SwitchToGarage();
+  };
   // The static hubs and singletons of this folder, reset before every run.
   modules.AddReset(&ChangeCameraNames::ResetForTests);
   modules.AddReset(&ConsumableButtonController::ResetForTests);
