@@ -45,7 +45,7 @@ std::optional<glm::vec3> CaptureMatch::Goal(const PlayerManager_2& mine) {
 void CaptureMatch::UnlockMode(GameMode mode) {
   GroupController& group = GroupController::Instance();
   const int minimum = ModeRestrictController::GetMinimumLevelForMode(mode);
-  if (group.ownLevel >= minimum) return;
-  group.ownLevel = minimum;
+  if (group.OwnLevel() >= minimum) return;
+  group.levelFloor = minimum;
   platform::Log::Info("player: plays at level {}, the mode's minimum", minimum);
 }

@@ -171,6 +171,9 @@ void AddOptions(CLI::App& app, ClientOptions& o) {
         return v.size() >= 4 && v.size() <= 32 && printable ? "" : "needs 4 to 32 printable characters, got '" + v + "'";
       }));
   app.add_flag("--claim", o.claim, "after start-up, take every ready task reward through the task list and report it");
+  app.add_flag("--social", o.social,
+               "after start-up, chat, befriend and form a party with opponent 1 (with --opponents 1), who "
+               "follows into the match of --match");
   app.add_option("--screenshot", o.screenshot, "write the picture of the scene (PNG) to FILE at the end of the run")
       ->type_name("FILE")
       ->check(Check([](std::string& v) -> std::string {
@@ -195,9 +198,11 @@ void AddOptions(CLI::App& app, ClientOptions& o) {
 
 // What the options mean together; empty when they fit.
 std::string CheckCombination(const ClientOptions& o) {
-  if (o.opponents > 0 && !o.match) return "--opponents needs --match";
-  if (o.opponents > 0 && OfflineMatch::Plays(*o.match)) return "--opponents needs an online --match";
-  if (o.opponent > 0 && (!o.match || o.opponents > 0)) return "--opponent needs --match and no --opponents";
+  if (o.opponents > 0 && !o.match && !o.social) return "--opponents needs --match";
+  if (o.opponents > 0 && o.match && OfflineMatch::Plays(*o.match)) return "--opponents needs an online --match";
+  if (o.opponent > 0 && ((!o.match && !o.social) || o.opponents > 0)) return "--opponent needs --match and no --opponents";
+  if (o.social && (o.opponents != 1 && o.opponent == 0)) return "--social needs --opponents 1";
+  if (o.social && o.match && OfflineMatch::Plays(*o.match)) return "--social needs an online --match";
   if (o.screenshotEvery && o.screenshot.empty()) return "--screenshot-every needs --screenshot FILE";
   if (o.ads && (o.match || !o.buildMap.empty())) return "--ads plays in the garage: no --match or --build-map";
   if (o.claim && (o.match || !o.buildMap.empty())) return "--claim runs without --match and --build-map";

@@ -86,6 +86,7 @@ ClientRuntime::ClientRuntime(ClientOptions options, std::ostream& out)
   if (options_.ads) ads_.emplace();
   if (options_.shop) shop_.emplace();
   if (options_.claim) claim_.emplace();
+  if (options_.social) social_.emplace(options_.opponent > 0, [this](const std::string& line) { out_ << line << std::endl; });
   // A release build prints warnings and errors; --log (or a debug build) prints everything.
   const bool printAll = options_.printAllLog || platform::Application::Build().debugBuild;
   logSink_ = platform::Log::AddSink([this, printAll](const platform::LogLine& line) {
@@ -107,6 +108,7 @@ bool ClientRuntime::StartServices() {
   peers.startRoomServer = embeddedRoomServer;
   // A match run plays a short match: the peer serves a short clock.
   if (options_.match) peers.configValues = MatchJobConfig::ConfigValues();
+  peers.chatServerRequired = options_.social;
   if (!options_.roomServerHost.empty()) {
     peers.roomServerHost = options_.roomServerHost;
     peers.roomServerPort = options_.roomServerPort;
@@ -136,7 +138,7 @@ bool ClientRuntime::StartOpponents() {
                            MatchModes::Name(*options_.match), MatchJobConfig::PlayersToStart(*options_.match),
                            1 + options_.opponents);
   }
-  if (!options_.match || options_.opponents <= 0) return true;
+  if ((!options_.match && !options_.social) || options_.opponents <= 0) return true;
   const std::filesystem::path root = platform::DataFolders::PersistentDataPath() / OpponentsFolder;
   for (int n = 1; n <= options_.opponents; ++n) {
     const std::filesystem::path dir = root / std::to_string(n);
@@ -149,9 +151,10 @@ bool ClientRuntime::StartOpponents() {
     OpponentLaunch launch;
     launch.executable = opponentExecutable_.empty() ? OwnExecutable() : opponentExecutable_;
     launch.logFile = dir / "client.log";
-    launch.args = {"--opponent", std::to_string(n), "--match", std::string(MatchModes::Name(*options_.match)),
-                   "--data-dir", dir.string(), "--config-host", ServerConfigHelper::ConfigRoot(),
-                   "--check-host", storage::Hosts::CheckIntetHost};
+    launch.args = {"--opponent", std::to_string(n), "--data-dir", dir.string(), "--config-host",
+                   ServerConfigHelper::ConfigRoot(), "--check-host", storage::Hosts::CheckIntetHost};
+    if (options_.match) launch.args.insert(launch.args.end(), {"--match", std::string(MatchModes::Name(*options_.match))});
+    if (options_.social) launch.args.push_back("--social");
     if (peers::RoomServerPeer* rooms = peers_.RoomServer()) {
       launch.args.insert(launch.args.end(), {"--room-server", "127.0.0.1:" + std::to_string(rooms->Port())});
     } else if (!options_.roomServerHost.empty()) {
@@ -216,6 +219,11 @@ bool ClientRuntime::LimitReached() const {
   if (options_.frames || options_.seconds) return false;
   if (offline_) return offline_->Over();
   if (ads_) return ads_->Finished() || platform::Time::GameTimeAsDouble() >= kUnlimitedRunCap;
+  // The road gives up on its own after a while; the member plays on until the leader ends it.
+  if (social_ && !social_->Finished()) return false;
+  if (social_ && !match_) {
+    return options_.opponent == 0 ? quietFrames_ >= kSettledFrames : platform::Time::GameTimeAsDouble() >= kOpponentRunCap;
+  }
   if (match_) return matchOver_ || MatchCapReached();
   if (buildMap_) return buildMap_->Finished() || platform::Time::GameTimeAsDouble() >= kUnlimitedRunCap;
   if (shop_) return shop_->Finished() || platform::Time::GameTimeAsDouble() >= kUnlimitedRunCap;
@@ -326,7 +334,9 @@ void ClientRuntime::AfterFrame(double cpuSeconds) {
   if (claim_ && summary_.reachedGarage) claim_->Frame(quietFrames_ >= kSettledFrames);
   if (buildMap_ && !buildMap_->Finished() && summary_.reachedGarage) {
     buildMap_->Frame(quietFrames_ >= kSettledFrames);
-  } else if (match_ && summary_.reachedGarage) {
+  } else if (social_ && summary_.reachedGarage && !social_->Finished()) {
+    social_->Frame(quietFrames_ >= kSettledFrames);
+  } else if (match_ && summary_.reachedGarage && SocialRoadLetsMatchGo()) {
     const MatchPlayer::State was = match_->CurrentState();
     match_->Frame(quietFrames_ >= kSettledFrames);
     if (was != MatchPlayer::State::InRoom && match_->CurrentState() == MatchPlayer::State::InRoom) {
@@ -401,7 +411,22 @@ int ClientRuntime::Run() {
   const bool adsFailed = ads_ && (!ads_->Finished() || ads_->Failed());
   const bool shopFailed = shop_ && (!shop_->Finished() || shop_->Failed());
   const bool claimFailed = claim_ && (!claim_->Finished() || claim_->Failed());
-  return noRoom || pictureFailed || buildFailed || analyticsFailed || adsFailed || shopFailed || claimFailed ? 1 : 0;
+  const bool socialFailed = social_ && (!social_->Finished() || social_->Failed());
+  return noRoom || pictureFailed || buildFailed || analyticsFailed || adsFailed || shopFailed || claimFailed ||
+                 socialFailed
+             ? 1
+             : 0;
+}
+
+// With the social road the leader's match waits for the party, and the member's follows the
+// leader once the leader has started it.
+bool ClientRuntime::SocialRoadLetsMatchGo() {
+  if (!social_) return true;
+  if (social_->Failed()) return false;
+  if (options_.opponent == 0) return social_->PartyReady();
+  if (!SocialRoad::FollowingLeader()) return false;
+  match_->Follow();
+  return true;
 }
 
 bool ClientRuntime::StopRequested() const {
@@ -436,6 +461,10 @@ void ClientRuntime::PrintSummary() {
   AnalyticsReport::Print(out_);
   if (shop_) out_ << "client: " << shop_->Report() << '\n';
   if (claim_) claim_->Print(out_);
+  if (social_) {
+    social_->Print(out_, options_.opponent == 0 ? platform::DataFolders::PersistentDataPath() / OpponentsFolder / "1" / "client.log"
+                                                : std::filesystem::path());
+  }
   out_ << "client: main-thread CPU " << summary_.cpuSecondsPerFrame * 1e6 << " us a frame; heaviest frame "
        << summary_.heaviestFrame << " (" << summary_.heaviestFrameCpuSeconds * 1e3 << " ms, "
        << summary_.heaviestFrameWork << ")\n";

@@ -23,6 +23,7 @@
 #include "app/OfflineMatch.h"
 #include "app/OpponentProcesses.h"
 #include "app/ScriptedPlayer.h"
+#include "app/SocialRoad.h"
 
 struct ClientRunSummary {
   long long frames = 0;
@@ -116,6 +117,8 @@ class ClientRuntime {
   std::optional<ClaimRoad> claim_;
   std::optional<OfflineMatch> offline_;
   std::optional<AdsRoad> ads_;
+  std::optional<SocialRoad> social_;
+  bool SocialRoadLetsMatchGo();
   MatchFinish finish_;
   OpponentProcesses opponents_;
   std::string opponentExecutable_;

@@ -22,6 +22,10 @@ bool EmbeddedPeers::Start(const EmbeddedPeersOptions& options) {
     server.configValues = options.configValues;
     server.realtimeHost = roomHost;
     server.realtimePort = roomPort;
+    // The chat server's port goes into the configuration before it starts: it needs this game
+    // server's address for its logins.
+    const bool chat = options.startChatServer;
+    if (chat) server.chatPort = peers::ChatServerPeer::FreePort(server.chatHost);
     gameServer_ = std::make_unique<peers::GameServerPeer>();
     if (!gameServer_->Start(server)) {
       platform::Log::Error("client: the embedded game server did not start");
@@ -30,11 +34,32 @@ bool EmbeddedPeers::Start(const EmbeddedPeersOptions& options) {
     platform::Log::Info("client: embedded game server at {}", gameServer_->BaseUrl());
     // Seats in its rooms go to user ids this game server signed in.
     if (roomServer_) roomServer_->RequireTokens(gameServer_->BaseUrl());
+    if (chat && !StartChat(options, server.chatPort)) return false;
   }
   return true;
 }
 
+bool EmbeddedPeers::StartChat(const EmbeddedPeersOptions& options, int port) {
+  peers::ChatServerOptions chat;
+  chat.port = port;
+  chat.dataDir = (options.dataDir / FolderName / "chat").string();
+  chat.sessionCheckUrl = gameServer_->BaseUrl() + "api/Account/CheckToken";
+  chatServer_ = std::make_unique<peers::ChatServerPeer>();
+  if (port == 0 || !chatServer_->Start(chat)) {
+    chatServer_.reset();
+    if (options.chatServerRequired) {
+      platform::Log::Error("client: the embedded chat server did not start");
+      return false;
+    }
+    platform::Log::Warning("client: the embedded chat server did not start; the run goes on without the chat");
+    return true;
+  }
+  platform::Log::Info("client: embedded chat server on 127.0.0.1:{}", chatServer_->Port());
+  return true;
+}
+
 void EmbeddedPeers::Stop() {
+  if (chatServer_) chatServer_->Stop();
   if (gameServer_) gameServer_->Stop();
   if (roomServer_) roomServer_->Stop();
 }

@@ -2,12 +2,14 @@
 // The outside services of the main job when none is named: the game server with the
 // configuration host (its database under the client's data folder, so that a second run
 // meets the same accounts) and the room server, each started in-process on an ephemeral
-// loopback port. The configuration host is told where the room server is.
+// loopback port, and with the game server the chat server (Prosody, its logins checked by
+// this game server). The configuration host is told where the room and chat servers are.
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "peers/chat/ChatServerPeer.h"
 #include "peers/gameserver/GameServerPeer.h"
 #include "peers/realtime/RoomServerPeer.h"
 
@@ -16,6 +18,10 @@ struct EmbeddedPeersOptions {
   std::filesystem::path assetsDir;  // what the configuration host serves
   bool startGameServer = true;
   bool startRoomServer = true;
+  // With the game server: a chat server whose logins it checks. A chat server that does not
+  // start fails the start only when it is required.
+  bool startChatServer = true;
+  bool chatServerRequired = false;
   // Where the configuration names the room server when none is started here.
   std::string roomServerHost = "127.0.0.1";
   int roomServerPort = 0;
@@ -35,8 +41,12 @@ class EmbeddedPeers {
   // Null when not started here.
   peers::GameServerPeer* GameServer() { return gameServer_.get(); }
   peers::RoomServerPeer* RoomServer() { return roomServer_.get(); }
+  peers::ChatServerPeer* ChatServer() { return chatServer_ && chatServer_->IsRunning() ? chatServer_.get() : nullptr; }
 
  private:
+  bool StartChat(const EmbeddedPeersOptions& options, int port);
+
   std::unique_ptr<peers::RoomServerPeer> roomServer_;
   std::unique_ptr<peers::GameServerPeer> gameServer_;
+  std::unique_ptr<peers::ChatServerPeer> chatServer_;
 };

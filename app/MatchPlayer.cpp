@@ -25,14 +25,8 @@
 
 namespace {
 
-// The garage has no matchmaking object of its own yet: the player brings one, kept across
-// scene loads as the game keeps it.
-PhotonController& Matchmaking() {
-  if (platform::Ref<PhotonController> live = PhotonController::Instance()) return *live;
-  platform::GameObject* object = platform::GameObject::Create("PhotonController");
-  platform::Object::DontDestroyOnLoad(object);
-  return *object->AddComponent<PhotonController>();
-}
+// The matchmaking the battle entry reaches (made on first use).
+PhotonController& Matchmaking() { return PhotonController::LiveOrNew(); }
 
 // Sides in their colours; without sides the own avatar green, the others orange.
 glm::vec4 MarkerColour(const platform::PlayerPtr& owner) {
@@ -94,6 +88,14 @@ void MatchPlayer::SetState(State state) {
 void MatchPlayer::AskForRoom() {
   platform::Log::Info("player: asks for a {} match", MatchModes::Name(mode_));
   Matchmaking().JoinMap(mode_, "", CustomMap());
+  askedAt_ = platform::Time::GameTimeAsDouble();
+  quietFrames_ = 0;
+  SetState(State::Joining);
+}
+
+void MatchPlayer::Follow() {
+  if (state_ != State::InGarage) return;
+  platform::Log::Info("player: follows the party's leader into a {} match", MatchModes::Name(mode_));
   askedAt_ = platform::Time::GameTimeAsDouble();
   quietFrames_ = 0;
   SetState(State::Joining);

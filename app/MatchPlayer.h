@@ -30,6 +30,9 @@ class MatchPlayer {
 
   MatchPlayer(GameMode mode, bool waitForListedRoom) : mode_(mode), waitForListedRoom_(waitForListedRoom) {}
 
+  // A party member: the party's leader search joins the leader's room; the player only waits
+  // for it.
+  void Follow();
   // Once a frame, from the garage on (garageSettled: nothing left to answer there).
   void Frame(bool garageSettled);
 

@@ -55,13 +55,8 @@ std::string PathOf(const platform::Transform& node) {
   return path;
 }
 
-// The matchmaking the battle entry reaches (made on first use, as the online road does).
-PhotonController& Matchmaking() {
-  if (platform::Ref<PhotonController> live = PhotonController::Instance()) return *live;
-  platform::GameObject* object = platform::GameObject::Create("PhotonController");
-  platform::Object::DontDestroyOnLoad(object);
-  return *object->AddComponent<PhotonController>();
-}
+// The matchmaking the battle entry reaches (made on first use).
+PhotonController& Matchmaking() { return PhotonController::LiveOrNew(); }
 
 bool InSight(const glm::vec3& eye, const BotController& bot) {
   const glm::vec3 at = bot.GetTransform().Position() + glm::vec3(0, 1.2f, 0);

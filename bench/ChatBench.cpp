@@ -142,18 +142,28 @@ struct Fixture {
   }
 };
 
-// Publishes `rate` lines a second for the span, round robin over the senders.
+// The measuring window, the same for both sides: publishes `rate` lines a second, spread
+// evenly, through the warm-up and the window; lines sent inside the window are measured at
+// receipt. Returns the chat server's CPU seconds over the window.
 template <class Publish>
-void PublishFor(int senders, int rate, Clock::time_point end, Publish publish) {
+double MeasureWindow(const Fixture& fixture, Measure& measure, int rate, Publish publish) {
+  const auto start = Clock::now();
+  measure.from = NowNs() + std::chrono::nanoseconds(kWarmUp).count();
+  measure.to = measure.from + std::chrono::nanoseconds(kWindow).count();
+  const int pid = ServerPid(fixture.chat);
+  double cpuBefore = 0;
+  std::thread sampler([&] {
+    std::this_thread::sleep_until(start + kWarmUp);
+    cpuBefore = ProcessCpuSeconds(pid);
+  });
   const auto step = std::chrono::nanoseconds(1'000'000'000 / std::max(1, rate));
-  auto next = Clock::now();
-  int sender = 0;
-  while (next < end) {
+  const auto end = start + kWarmUp + kWindow;
+  for (auto next = start; next < end; next += step) {
     std::this_thread::sleep_until(next);
-    publish(sender, std::to_string(NowNs()));
-    sender = (sender + 1) % senders;
-    next += step;
+    publish(std::to_string(NowNs()));
   }
+  sampler.join();
+  return ProcessCpuSeconds(pid) - cpuBefore;
 }
 
 void Report(benchmark::State& state, Measure& measure, double serverCpu, double seconds) {
@@ -204,21 +214,10 @@ void BM_ChatChannelOurClient(benchmark::State& state) {
       publisher.Service();
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    const auto start = Clock::now();
-    measure.from = NowNs() + std::chrono::nanoseconds(kWarmUp).count();
-    measure.to = measure.from + std::chrono::nanoseconds(kWindow).count();
-    const int pid = ServerPid(fixture.chat);
-    double cpuBefore = 0;
-    std::thread sampler([&] {
-      std::this_thread::sleep_until(start + kWarmUp);
-      cpuBefore = ProcessCpuSeconds(pid);
-    });
-    PublishFor(1, rate, start + kWarmUp + kWindow, [&](int, const std::string& text) {
+    const double cpu = MeasureWindow(fixture, measure, rate, [&](const std::string& text) {
       publisher.Service();
       publisher.PublishMessage("English", text);
     });
-    sampler.join();
-    const double cpu = ProcessCpuSeconds(pid) - cpuBefore;
     const auto drainEnd = Clock::now() + kDrain;
     while (Clock::now() < drainEnd) {
       publisher.Service();
@@ -347,21 +346,10 @@ void BM_ChatChannelBareLibstrophe(benchmark::State& state) {
     }
     const auto setUpEnd = Clock::now() + std::chrono::seconds(60);
     while (side.joined < clients && Clock::now() < setUpEnd) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    const auto start = Clock::now();
-    measure.from = NowNs() + std::chrono::nanoseconds(kWarmUp).count();
-    measure.to = measure.from + std::chrono::nanoseconds(kWindow).count();
-    const int pid = ServerPid(fixture.chat);
-    double cpuBefore = 0;
-    std::thread sampler([&] {
-      std::this_thread::sleep_until(start + kWarmUp);
-      cpuBefore = ProcessCpuSeconds(pid);
-    });
-    PublishFor(1, rate, start + kWarmUp + kWindow, [&](int, const std::string& text) {
+    const double cpu = MeasureWindow(fixture, measure, rate, [&](const std::string& text) {
       std::lock_guard lock(sendMutex);
       outbox.push_back(text);
     });
-    sampler.join();
-    const double cpu = ProcessCpuSeconds(pid) - cpuBefore;
     std::this_thread::sleep_for(kDrain);
     running = false;
     for (auto& thread : threads) thread.join();

@@ -2,6 +2,8 @@
 // start and the connection callbacks.
 #include "rooms/PhotonController.h"
 
+#include "platform/object/Object.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -80,6 +82,13 @@ void PhotonController::Awake() {
   if (instance_) return;
   instance_ = this;
   PropManager::AddToPhotonMessageList(GetGameObject());
+}
+
+PhotonController& PhotonController::LiveOrNew() {
+  if (platform::Ref<PhotonController> live = Instance()) return *live;
+  platform::GameObject* object = platform::GameObject::Create("PhotonController");
+  platform::Object::DontDestroyOnLoad(object);
+  return *object->AddComponent<PhotonController>();
 }
 
 void PhotonController::OnDestroy() {

@@ -33,6 +33,9 @@ class PhotonController : public platform::Component, public platform::RealtimeCa
   bool Ready() const { return ready_; }
   // The live instance; empty when none.
   static platform::Ref<PhotonController> Instance() { return instance_; }
+  // The live instance, made on first use when there is none (the garage has no matchmaking
+  // object of its own yet), kept across scene loads.
+  static PhotonController& LiveOrNew();
 
   // How long a join may go unanswered before the client gives up on it.
   static constexpr float JoinAnswerSeconds = 10.0f;

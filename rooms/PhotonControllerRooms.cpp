@@ -86,7 +86,7 @@ void PhotonController::JoinRoom(const std::string& roomName, GameMode roomMode, 
   platform::RealtimeClient& client = platform::SharedRealtime();
   bool sent = false;
   if (IsPartyLeader()) {
-    GroupController::Instance().StartGame();
+    GroupController::Instance().StartGame(ModeController::ModeGame());
     sent = client.JoinRoom(roomName, GroupController::Instance().GetIdsForPhoton(), password);
   } else {
     sent = client.JoinRoom(roomName, {}, password);
@@ -226,7 +226,7 @@ void PhotonController::CreateRoomAction(RoomData room) {
   platform::RealtimeClient& client = platform::SharedRealtime();
   bool sent = false;
   if (IsPartyLeader()) {
-    GroupController::Instance().StartGame();
+    GroupController::Instance().StartGame(ModeController::ModeGame());
     sent = client.CreateRoom(room.RoomName, options, GroupController::Instance().GetIdsForPhoton());
   } else {
     sent = client.CreateRoom(room.RoomName, options);

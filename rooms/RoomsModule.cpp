@@ -44,6 +44,10 @@ void Register(GameModules& modules) {
     return ModeController::isOnline && ModeController::isTeamMode && PropManager::GetRoomBool(PhotonKeys::ROOM_WARM_UP);
   };
   TaskHooks::inBattleRoyale = [] { return ModeController::IsBattleRoyale(); };
+  SocialHooks::connectToRooms = [] { PhotonController::LiveOrNew().ConnectToPhoton(); };
+  SocialHooks::joinRoom = [](const std::string& room, GameMode mode) {
+    PhotonController::LiveOrNew().JoinRoom(room, mode, false);
+  };
   // The static hubs and singletons of this folder, reset before every run.
   modules.AddReset(&AimFrame::ResetForTests);
   modules.AddReset(&CameraController::ResetForTests);

@@ -18,6 +18,7 @@
 #include "scenes/SceneObjects.h"
 #include "server/PingController.h"
 #include "social/ChatController.h"
+#include "social/GroupUI.h"
 #include "platform/ui/TweenPosition.h"
 #include "platform/ui/UILabel.h"
 #include "ui/GlobalMessage.h"
@@ -113,6 +114,29 @@ void CreateMainScreen(platform::GameObject* root) {
   screen->_building = {platform::Ref<platform::GameObject>(build)};
 }
 
+// The party: three figure slots side by side, each with its label (name, debug state, remove
+// button or star, the leader's wings); hidden while solo.
+void CreatePartyView(platform::GameObject* root) {
+  platform::GameObject* party = CreateChild(root, "Party");
+  auto* view = party->AddComponent<GroupUI>();
+  platform::Ref<GroupUI> handle(view);
+  for (size_t i = 0; i < 3; ++i) {
+    platform::GameObject* figure = CreateChild(party, "Figure" + std::to_string(i + 1));
+    WidgetLayout::Place(*figure, {-220.0f + 220.0f * static_cast<float>(i), -120.0f});
+    platform::GameObject* labelObject = CreateChild(figure, "Member");
+    auto* label = labelObject->AddComponent<GroupMemberUI>();
+    label->nameLabel = platform::Ref<platform::UILabel>(CreateLabel(labelObject, "Name", ""));
+    label->stateLabel = platform::Ref<platform::UILabel>(CreateLabel(labelObject, "State", ""));
+    label->removeButton = platform::Ref<platform::GameObject>(CreateButton(labelObject, "ButtonRemove", "X", [handle, i] {
+      if (handle) handle->OnMemberClick(i);
+    }));
+    label->star = platform::Ref<platform::GameObject>(CreateChild(labelObject, "Star"));
+    label->wings = platform::Ref<platform::GameObject>(CreateChild(figure, "Wings"));
+    figure->SetActive(false);
+    view->blocks.push_back({platform::Ref<platform::GameObject>(figure), platform::Ref<GroupMemberUI>(label), {}, {}});
+  }
+}
+
 }  // namespace
 
 // The garage. Its menu stack runs the garage's automatic panels; the connectivity watch
@@ -132,6 +156,7 @@ void BuildGaragePlayer(platform::Scene&) {
   CreateExpBar(root);
   CreateChild(root, PingController::PANEL_NAME)->AddComponent<PingController>();
   CreateMainScreen(root);
+  CreatePartyView(root);
   CreateToast(root);
   platform::GameObject* menu = CreateChild(root, "MenuController");
   platform::GameObject* container = CreateChild(menu, MenuController::ContainerName);

@@ -22,6 +22,7 @@
 #include "social/ChatPanel.h"
 #include "social/FriendsController.h"
 #include "social/GroupController.h"
+#include "social/GroupUI.h"
 #include "social/SocialHooks.h"
 
 namespace {
@@ -68,6 +69,19 @@ void ChatController::ResetForTests() {
   onFriendStatusChanged.Reset();
 }
 
+platform::ChatServerAddress ChatController::ConfiguredAddress() {
+  platform::ChatServerAddress address;
+  const int port = PropManager::GetConfigInt("ChatSelfHostPort", 0);
+  address.host = PropManager::GetConfigurationString("ChatSelfHostAddress");
+  address.domain = PropManager::GetConfigurationString("ChatDomain");
+  address.channelDomain = PropManager::GetConfigurationString("ChatChannelDomain");
+  if (port <= 0 || port > 65535 || address.host.empty() || address.domain.empty() || address.channelDomain.empty()) {
+    return {};
+  }
+  address.port = port;
+  return address;
+}
+
 std::string ChatController::ChatAppID() { return PropManager::GetConfigurationString("PhotonAppIdChat"); }
 
 bool ChatController::Solo() { return GroupController::Instance().GetMyState() == GroupMember::State::SOLO; }
@@ -107,12 +121,14 @@ void ChatController::Initialize() {
     client = std::make_unique<platform::ChatClient>();
     Listen();
   }
-  if (serverAddress.port == 0) {
+  platform::ChatServerAddress address = serverAddress;
+  if (address.port == 0) address = ConfiguredAddress();
+  if (address.port == 0) {
     platform::Log::Info("CHAT CONTROLLER: no chat service is configured");
     return;
   }
   const std::optional<std::string>& token = DAL::Settings::Token();
-  client->Connect(serverAddress, ChatAppID(), gameVersion, MyChatId, token ? *token : std::string());
+  client->Connect(address, ChatAppID(), gameVersion, MyChatId, token ? *token : std::string());
 }
 
 void ChatController::Listen() {
@@ -155,6 +171,17 @@ bool ChatController::FriendIsOnline(const std::string& friendId) const {
 bool ChatController::HaveCashedMessages(const std::string& friendId) const {
   return std::any_of(cashedPrivateMessages.begin(), cashedPrivateMessages.end(),
                      [&](const CashedMessageData& line) { return line.senderId == friendId; });
+}
+
+std::vector<MessageData> ChatController::TakeCashedMessages(const std::string& senderId) {
+  std::vector<MessageData> lines;
+  for (const CashedMessageData& line : cashedPrivateMessages) {
+    if (line.senderId == senderId) lines.push_back(line.messageData);
+  }
+  if (lines.empty()) return lines;
+  std::erase_if(cashedPrivateMessages, [&](const CashedMessageData& line) { return line.senderId == senderId; });
+  onCashedMessagesUpdated.Invoke();
+  return lines;
 }
 
 void ChatController::OnConnected() {
@@ -336,29 +363,32 @@ void ChatController::OnPrivateMessage(const std::string& sender, const std::stri
       FriendsController::SomeoneRemoveUs(sender);
       break;
     case Type::INVITE_TO_GROUP:
-      if (!fromOther) break;
+      if (!fromOther || !senderId) break;
       platform::Log::Info("CHAT CONTROLLER: User invites us in group");
       group.ProceedInvite(sender, record.message);
       break;
     case Type::ACCEPT_GROUP:
-      if (!fromOther) break;
-      std::erase(group.sendedInvites, sender);
+      if (!fromOther || !senderId) break;
       platform::Log::Info("CHAT CONTROLLER: User accepted our group. His member json: " + record.message);
-      if (group.GetState(sender) != GroupMember::State::SOLO || group.CanJoinUs(sender)) {
-        group.AddOrReplace(sender, record.message);
-      }
+      group.OnAcceptGroup(sender, record.message);
       break;
     case Type::DELETE_GROUP_MEMBER:
+      if (!senderId) break;
       platform::Log::Info("CHAT CONTROLLER: User deleted from group");
-      group.RemoveMemberLocally(record.message);
+      group.OnDeleteGroupMember(sender, record.message);
       break;
     case Type::START_GROUP_GAME: {
       if (!fromOther) break;
       int mode = 0;
       auto [end, failure] = std::from_chars(record.message.data(), record.message.data() + record.message.size(), mode);
       if (failure != std::errc() || end != record.message.data() + record.message.size()) break;
+      // Only the leader starts the party's match, and only in a mode played online.
+      const GameMode gameMode = static_cast<GameMode>(mode);
+      const bool online = gameMode == GameMode::Team_Battle || gameMode == GameMode::Death_Match ||
+                          gameMode == GameMode::Capture_Point || gameMode == GameMode::Battle_Royale;
+      if (!online || !group.FromLeader(sender)) break;
       platform::Log::Info("CHAT CONTROLLER: Leader started game!");
-      group.StartFindingLeader(mode);
+      GroupUI::StartFindingLeader(gameMode);
       break;
     }
     case Type::ALREADY_IN_GROUP:
@@ -367,21 +397,20 @@ void ChatController::OnPrivateMessage(const std::string& sender, const std::stri
       PropManager::SendGlobalMessage(platform::Localization::Get("1179"), 3.0f);
       break;
     case Type::LEADER_GOES_GARAGE:
-      if (!fromOther) break;
+      if (!fromOther || !group.FromLeader(sender)) break;
       platform::Log::Info("CHAT CONTROLLER: Group leader goes out from battle");
       PropManager::SendGlobalMessage(platform::Localization::Get("1183"), 3.0f);
       if (SocialHooks::InBattle()) SocialHooks::Call(SocialHooks::exitBattle);
       break;
     case Type::UPDATE_GROUP:
-      if (!fromOther) break;
+      if (!fromOther || !senderId) break;
       platform::Log::Info("CHAT CONTROLLER: Message for UpdateGroup");
       group.UpdateGroup(sender, record.message);
       break;
     case Type::DECLINE_GROUP:
       if (!fromOther) break;
       platform::Log::Info(fmt::format("CHAT CONTROLLER: User {0} decline our group", sender));
-      std::erase(group.sendedInvites, sender);
-      group.RaiseGroupUpdated();
+      group.OnDeclineGroup(sender);
       break;
     case Type::MESSAGE:
     case Type::STICKER: {
@@ -395,6 +424,10 @@ void ChatController::OnPrivateMessage(const std::string& sender, const std::stri
       break;
     }
   }
+}
+
+void ChatController::OnFriendListUpdate(const std::vector<platform::FriendInfo>& friends) {
+  if (instance == this) GroupUI::OnFriendsFound(friends);
 }
 
 void ChatController::Cache(const std::string& sender, MessageData record, const std::string& channel) {

@@ -15,6 +15,7 @@
 #include "core/EventHandler.h"
 #include "platform/chat/ChatClient.h"
 #include "platform/object/GameObject.h"
+#include "platform/realtime/RealtimeCallbacks.h"
 #include "social/MessageData.h"
 
 struct CashedMessageData {
@@ -23,7 +24,7 @@ struct CashedMessageData {
   std::string channel;
 };
 
-class ChatController : public platform::Component {
+class ChatController : public platform::Component, public platform::RealtimeCallbacks {
  public:
   static constexpr const char* GLOBAL_CHANNEL = "Global";
   static constexpr int HISTORY_COUNT = 50;
@@ -35,8 +36,9 @@ class ChatController : public platform::Component {
   static inline Event<ChatController> onCashedMessagesUpdated{EventStart::EmptyHandler};
   static inline Event<ChatController, const std::string&, int> onFriendStatusChanged{EventStart::Empty};
 
-  // Where the chat service is (the embedded peers or the configuration set it).
+  // Where the chat service is: this address when set (tests), else the configuration's.
   static inline platform::ChatServerAddress serverAddress;
+  static platform::ChatServerAddress ConfiguredAddress();
 
   std::string MyChatId;
   std::vector<CashedMessageData> cashedPrivateMessages;
@@ -48,6 +50,8 @@ class ChatController : public platform::Component {
   bool IsConnected() const;
   bool FriendIsOnline(const std::string& friendId) const;
   bool HaveCashedMessages(const std::string& friendId) const;
+  // The lines cached from that sender, oldest first; they leave the cache.
+  std::vector<MessageData> TakeCashedMessages(const std::string& senderId);
   void SendNewMessage(const std::string& text);
   void SendNewSticker(const std::string& stickerId);
   void SendNewPrivateMessage(const std::string& toUserId, const std::string& text, MessageData::Type type);
@@ -59,6 +63,9 @@ class ChatController : public platform::Component {
   platform::ChatClient* Client() { return client.get(); }
 
   static void ResetForTests();
+
+  // The room service's answer to a friend search: the party's leader search (GroupUI).
+  void OnFriendListUpdate(const std::vector<platform::FriendInfo>& friends) override;
 
  protected:
   void Awake() override;

@@ -19,6 +19,9 @@ class ChatPanel {
   void SpawnMessage(const std::string& sender, const MessageData& record, bool history);
   void RepositionMessages() {}
   void AddComplaintBan() { ++complaints; }
+  // The private chat with that user: the lines cached from them while it was closed show first
+  // (and leave the cache).
+  void OpenPrivateChat(const std::string& userId);
 
   bool open = false;
   bool privateChat = false;

@@ -1,8 +1,12 @@
 #pragma once
 // What the chat and the friend list ask of the folders above them, handed down by those
-// folders' modules (rooms: the match state; ui: leaving a battle and the loading overlay).
-// Unset, each reads as "not in a battle" or does nothing.
+// folders' modules (rooms: the match state, the room service; ui: leaving a battle, the
+// loading overlay, the yes/no question and closing the menus). Unset, each reads as "not in a
+// battle" or does nothing.
 #include <functional>
+#include <string>
+
+#include "rooms/GameMode.h"
 
 struct SocialHooks {
   static inline std::function<bool()> isInBattle;
@@ -10,6 +14,13 @@ struct SocialHooks {
   static inline std::function<void()> exitBattle;
   static inline std::function<void()> showLoadingOverlay;
   static inline std::function<void()> hideLoadingOverlay;
+  // The yes/no question: text, on yes, on no, seconds after which it closes answering nothing.
+  static inline std::function<void(const std::string&, std::function<void()>, std::function<void()>, float)> askQuestion;
+  // Every open menu closes and the garage shows its main view.
+  static inline std::function<void()> closeMenus;
+  // The room service: connect (lobby included), and join a named room for a mode.
+  static inline std::function<void()> connectToRooms;
+  static inline std::function<void(const std::string&, GameMode)> joinRoom;
 
   static bool InBattle() { return isInBattle && isInBattle(); }
   static bool OnlineMatch() { return isOnlineMatch && isOnlineMatch(); }

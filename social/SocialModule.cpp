@@ -10,6 +10,7 @@
 #include "social/GroupController.h"
 #include "social/GroupMember.h"
 #include "core/EnumNames.h"
+#include "social/GroupUI.h"
 #include "social/LoadNewsStep.h"
 #include "server/poki/PokiAuthPanel.h"
 #include "server/userdata/UserInitializer.h"
@@ -28,6 +29,8 @@ void Register(GameModules& modules) {
   modules.AddReset(&BadWordsHandler::ResetForTests);
   modules.AddReset(&ChatController::ResetForTests);
   modules.AddReset(&FriendsController::ResetForTests);
+  modules.AddReset(&GroupController::ResetForTests);
+  modules.AddReset(&GroupUI::ResetForTests);
 }
 
 }  // namespace SocialModule

@@ -21,6 +21,7 @@
 #include "social/SocialHooks.h"
 #include "tasks/TaskHooks.h"
 #include "ui/TaskPanelMenu.h"
+#include "ui/MainScreenController.h"
 #include "ui/ChangeCameraNames.h"
 #include "ui/ConsumableButtonController.h"
 #include "ui/CursorController.h"
@@ -115,6 +116,12 @@ void Register(GameModules& modules) {
   });
   TaskHooks::showPrizes = [](const std::vector<PrizeItem>& prizes) { PanelGetPrize::Show(prizes); };
   modules.AddReset(&PanelGetPrize::ResetForTests);
+  SocialHooks::askQuestion = [](const std::string& text, std::function<void()> onYes, std::function<void()> onNo,
+                                float seconds) { QuestionPanel::Show(text, {}, {}, std::move(onYes), std::move(onNo), seconds); };
+  SocialHooks::closeMenus = [] {
+    if (platform::Ref<MenuController> menu = MenuController::Instance()) menu->CloseAll();
+    MainScreenController::SwitchToGarage();
+  };
   // The static hubs and singletons of this folder, reset before every run.
   modules.AddReset(&ChangeCameraNames::ResetForTests);
   modules.AddReset(&ConsumableButtonController::ResetForTests);

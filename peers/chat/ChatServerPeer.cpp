@@ -46,8 +46,11 @@ bool ValidHost(const std::string& host) {
   return inet_pton(AF_INET, host.c_str(), &address) == 1;
 }
 
+}  // namespace
+
 // A port that was free a moment ago on that address (Prosody binds it right after).
-int FreePort(const std::string& host) {
+int ChatServerPeer::FreePort(const std::string& host) {
+  if (!ValidHost(host)) return 0;
   int fd = socket(AF_INET, SOCK_STREAM, 0);
   if (fd < 0) return 0;
   sockaddr_in address{};
@@ -63,6 +66,8 @@ int FreePort(const std::string& host) {
   close(fd);
   return port;
 }
+
+namespace {
 
 bool Accepts(const std::string& host, int port) {
   int fd = socket(AF_INET, SOCK_STREAM, 0);

@@ -44,6 +44,9 @@ class ChatServerPeer {
   // The users' domain ("<user id>@<domain>") and the channels' domain.
   const std::string& Domain() const { return options_.domain; }
   std::string ChannelDomain() const { return "rooms." + options_.domain; }
+  // A port of that address that was free a moment ago (for a server that must be named in
+  // another peer's configuration before this one starts); 0 when none could be found.
+  static int FreePort(const std::string& host);
   // Prosody's own log, for tests that need to read why something failed.
   std::string LogPath() const;
 

@@ -52,6 +52,9 @@ std::string ConfigurationHost::FillPlaceholders(std::string text, const HostAddr
   ReplaceAll(text, "{HOST}", addresses.baseUrl);
   ReplaceAll(text, "{REALTIME_HOST}", addresses.realtimeHost);
   ReplaceAll(text, "{REALTIME_PORT}", std::to_string(addresses.realtimePort));
+  ReplaceAll(text, "{CHAT_HOST}", addresses.chatHost);
+  ReplaceAll(text, "{CHAT_PORT}", std::to_string(addresses.chatPort));
+  ReplaceAll(text, "{CHAT_DOMAIN}", addresses.chatDomain);
   return text;
 }
 

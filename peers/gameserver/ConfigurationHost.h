@@ -13,6 +13,9 @@ struct HostAddresses {
   std::string baseUrl;  // replaces "{HOST}": "http://127.0.0.1:PORT/"
   std::string realtimeHost;  // replaces "{REALTIME_HOST}"
   int realtimePort = 0;      // replaces "{REALTIME_PORT}"
+  std::string chatHost;      // replaces "{CHAT_HOST}"
+  int chatPort = 0;          // replaces "{CHAT_PORT}"
+  std::string chatDomain;    // replaces "{CHAT_DOMAIN}"
 };
 
 struct HostedFile {

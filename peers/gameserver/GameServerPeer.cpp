@@ -433,7 +433,7 @@ bool GameServerPeer::Start(const GameServerOptions& options) {
   impl_->configurationHost = ConfigurationHost();
   if (!options.assetsDir.empty()) {
     HostAddresses addresses{fmt::format("http://{}:{}/", options.host, port), options.realtimeHost,
-                            options.realtimePort};
+                            options.realtimePort, options.chatHost, options.chatPort, options.chatDomain};
     impl_->configurationHost.Load(options.assetsDir, options.gameDataVersions, addresses, options.configValues);
   }
   impl_->daemon = daemon;

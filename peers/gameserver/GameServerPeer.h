@@ -52,6 +52,11 @@ struct GameServerOptions {
   // The realtime peer's address, written into the configuration documents.
   std::string realtimeHost = "127.0.0.1";
   int realtimePort = 5055;
+  // The chat peer's address and users' domain, written into the configuration documents; port
+  // 0: no chat service.
+  std::string chatHost = "127.0.0.1";
+  int chatPort = 0;
+  std::string chatDomain = "chat.local";
 };
 
 class GameServerPeer {

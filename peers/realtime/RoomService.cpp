@@ -31,6 +31,7 @@ RoomService::Dispatcher RoomService::MakeDispatcher() {
       D::On<WirePing, &S::OnPing>(kAnyJoined),
       D::On<WireJoinLobby, &S::OnJoinLobby>(kConnected),
       D::On<WireLeaveLobby, &S::OnLeaveLobby>(kConnected),
+      D::On<WireFindFriends, &S::OnFindFriends>(kAnyJoined),
       D::On<WireCreateRoom, &S::OnCreateRoom>(kConnected),
       D::On<WireJoinRoom, &S::OnJoinRoom>(kConnected),
       D::On<WireLeaveRoom, &S::OnLeaveRoom>(InRoom),
@@ -195,6 +196,24 @@ void RoomService::OnJoinLobby(const WireJoinLobby&) {
 void RoomService::OnLeaveLobby(const WireLeaveLobby&) {
   current_->inLobby = false;
   Send(current_->id, EncodeWireMessage(WireLobbyLeft{}));
+}
+
+// A user is online while one of its connections is welcomed; its room is told only within
+// the asker's app version (a room of another version cannot be joined from here).
+void RoomService::OnFindFriends(const WireFindFriends& m) {
+  WireFriendList list;
+  list.friends.reserve(m.userIds.size());
+  for (const std::string& userId : m.userIds) {
+    WireFriendInfo info;
+    info.userId = userId;
+    for (const auto& [id, session] : sessions_) {
+      if (session.userId != userId || (session.state != Connected_ && session.state != InRoom)) continue;
+      info.online = true;
+      if (session.room && session.room->AppVersion() == current_->appVersion) info.room = session.room->Name();
+    }
+    list.friends.push_back(std::move(info));
+  }
+  Send(current_->id, EncodeWireMessage(list));
 }
 
 void RoomService::OnCreateRoom(const WireCreateRoom& m) {

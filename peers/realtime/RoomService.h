@@ -66,6 +66,7 @@ class RoomService {
   void OnPing(const platform::WirePing& m);
   void OnJoinLobby(const platform::WireJoinLobby& m);
   void OnLeaveLobby(const platform::WireLeaveLobby& m);
+  void OnFindFriends(const platform::WireFindFriends& m);
   void OnCreateRoom(const platform::WireCreateRoom& m);
   void OnJoinRoom(const platform::WireJoinRoom& m);
   void OnLeaveRoom(const platform::WireLeaveRoom& m);

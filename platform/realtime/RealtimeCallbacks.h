@@ -27,6 +27,8 @@ class RealtimeCallbacks {
   virtual void OnLeftLobby() {}
   // The whole list of the lobby, on joining it and after every change.
   virtual void OnRoomListUpdate(const std::vector<RoomInfo>&) {}
+  // The answer to FindFriends, in the order asked.
+  virtual void OnFriendListUpdate(const std::vector<FriendInfo>&) {}
 
   virtual void OnCreatedRoom() {}
   virtual void OnCreateRoomFailed(int /*code*/, const std::string& /*message*/) {}

@@ -30,6 +30,7 @@ Table MakeTable() {
       Table::On<WireLobbyLeft, &RealtimeClient::OnLobbyLeft>(kOutsideRoom),
       // A last list may cross our join request.
       Table::On<WireRoomList, &RealtimeClient::OnRoomList>(kConnected),
+      Table::On<WireFriendList, &RealtimeClient::OnFriendList>(kConnected),
       Table::On<WireOperationFailed, &RealtimeClient::OnOperationFailed>(kConnected),
       Table::On<WireRoomJoined, &RealtimeClient::OnRoomJoined>(Bit(ClientState::JoiningRoom)),
       Table::On<WireRoomLeft, &RealtimeClient::OnRoomLeft>(kRoom),

@@ -86,6 +86,9 @@ class RealtimeClient : public std::enable_shared_from_this<RealtimeClient> {
   bool LeaveLobby();
   bool InLobby() const { return state_ == ClientState::InLobby; }
   const std::vector<RoomInfo>& RoomList() const { return roomList_; }
+  // Asks where these users are (online, in which room); OnFriendListUpdate answers. False
+  // (logged) unless connected online outside a room operation.
+  bool FindFriends(const std::vector<std::string>& userIds);
 
   // --- rooms ---
   // Name required (at most 128 bytes). Expected users are user ids whose slots are kept.
@@ -167,6 +170,7 @@ class RealtimeClient : public std::enable_shared_from_this<RealtimeClient> {
   void OnLobbyJoined(const WireLobbyJoined& m);
   void OnLobbyLeft(const WireLobbyLeft& m);
   void OnRoomList(const WireRoomList& m);
+  void OnFriendList(const WireFriendList& m);
   void OnOperationFailed(const WireOperationFailed& m);
   void OnRoomJoined(const WireRoomJoined& m);
   void OnRoomLeft(const WireRoomLeft& m);

@@ -56,6 +56,21 @@ void RealtimeClient::OnRoomList(const WireRoomList& m) {
   Notify("OnRoomListUpdate", [this](RealtimeCallbacks& r) { r.OnRoomListUpdate(roomList_); });
 }
 
+bool RealtimeClient::FindFriends(const std::vector<std::string>& userIds) {
+  if (offline_ || !IsConnected() || userIds.empty()) {
+    Log::Warning("Realtime: FindFriends ignored while {}{}", ClientStateName(state_), offline_ ? " (offline)" : "");
+    return false;
+  }
+  return Send(WireFindFriends{userIds});
+}
+
+void RealtimeClient::OnFriendList(const WireFriendList& m) {
+  std::vector<FriendInfo> friends;
+  friends.reserve(m.friends.size());
+  for (const WireFriendInfo& entry : m.friends) friends.push_back(FriendInfo{entry.userId, entry.online, entry.room});
+  Notify("OnFriendListUpdate", [friends = std::move(friends)](RealtimeCallbacks& r) { r.OnFriendListUpdate(friends); });
+}
+
 // --- creating, joining, leaving ---
 
 bool RealtimeClient::CanStartRoomOperation(const char* what) const {

@@ -18,4 +18,12 @@ struct RoomInfo {
   RealtimeTable customProperties;
 };
 
+// Where another user is, as a friend search finds it.
+struct FriendInfo {
+  std::string userId;
+  bool isOnline = false;
+  std::string room;  // empty: in no room
+  bool IsInRoom() const { return !room.empty(); }
+};
+
 }  // namespace platform

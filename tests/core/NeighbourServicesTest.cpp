@@ -95,7 +95,7 @@ TEST_F(NeighbourServicesTest, CoreResetBringsEveryStandInBackToItsStart) {
   ConsumableButtonController::isGrenadeInHand = true;
   QualityEffectsController::currentQualityLevel = QualityEffectsController::QualityLevel::VeryHight;
   RatingController::Instance().playerRating = 1500;
-  GroupController::Instance().ownLevel = 9;
+  GroupController::Instance().levelFloor = 9;
   SocialServicesConnection::instance().ConnectSucceeded("gc-1");
   ASSERT_TRUE(SocialServicesConnection::isInstanceConnected());
 
@@ -111,7 +111,7 @@ TEST_F(NeighbourServicesTest, CoreResetBringsEveryStandInBackToItsStart) {
   EXPECT_FALSE(ConsumableButtonController::isGrenadeInHand);
   EXPECT_EQ(QualityEffectsController::currentQualityLevel, QualityEffectsController::QualityLevel::Low);
   EXPECT_EQ(RatingController::Instance().playerRating, 1) << "a fresh controller starts a new account without start values at 1";
-  EXPECT_EQ(GroupController::Instance().ownLevel, 1);
+  EXPECT_EQ(GroupController::Instance().levelFloor, 0);
   EXPECT_FALSE(SocialServicesConnection::isInstanceConnected());
 }
 

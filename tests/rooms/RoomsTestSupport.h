@@ -61,7 +61,6 @@ inline void ResetGameState() {
   ASSERT_TRUE(platform::LoadSharedGameData(std::string_view(kMaps)));
   DataTransfer::Maps::GetMaps();
   DataTransfer::UserData::Level = 5;
-  GroupController::Instance().ownLevel = 5;
   GameSettings::PhotonId = kAppVersion;
   ConfigLoader::ConfigData().clear();
 }

@@ -22,6 +22,7 @@ enum class WireMessageType : uint8_t {
   Instantiate = 13,
   Destroy = 14,
   State = 15,  // on the stream channel
+  FindFriends = 16,
 
   // server -> client
   Welcome = 64,
@@ -43,6 +44,7 @@ enum class WireMessageType : uint8_t {
   InstantiateRelayed = 80,
   DestroyRelayed = 81,
   StateRelayed = 82,  // on the stream channel
+  FriendList = 83,
 };
 
 const char* WireMessageTypeName(WireMessageType type);  // "?" for an unknown byte

@@ -248,6 +248,23 @@ void Fields(Io& io, Msg<WireRoomList, Io>& m) {
 }
 
 template <class Io>
+void Fields(Io& io, Msg<WireFindFriends, Io>& m) {
+  io.Names(m.userIds);
+}
+
+template <class Io>
+void Fields(Io& io, Msg<WireFriendInfo, Io>& m) {
+  io.Name(m.userId);
+  io.Bool(m.online);
+  io.Name(m.room);
+}
+
+template <class Io>
+void Fields(Io& io, Msg<WireFriendList, Io>& m) {
+  io.List(m.friends, 9);  // an entry takes at least 9 bytes
+}
+
+template <class Io>
 void Fields(Io& io, Msg<WireOperationFailed, Io>& m) {
   io.Type(m.operation);
   io.I32(m.code);
@@ -376,6 +393,9 @@ CLIENT_WIRE_FIELDS(WireRefused)
 CLIENT_WIRE_FIELDS(WirePong)
 CLIENT_WIRE_FIELDS(WireRoomList)
 CLIENT_WIRE_FIELDS(WireOperationFailed)
+CLIENT_WIRE_FIELDS(WireFindFriends)
+CLIENT_WIRE_FIELDS(WireFriendInfo)
+CLIENT_WIRE_FIELDS(WireFriendList)
 CLIENT_WIRE_FIELDS(WireRoomJoined)
 CLIENT_WIRE_FIELDS(WirePlayerJoined)
 CLIENT_WIRE_FIELDS(WirePlayerLeft)

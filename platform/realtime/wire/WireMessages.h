@@ -257,6 +257,30 @@ struct WireRoomList {
   void Read(WireReader& r);
 };
 
+// Where some users are now: online or not, and the room each is in. Asked by user id.
+struct WireFindFriends {
+  static constexpr WireMessageType kType = WireMessageType::FindFriends;
+  std::vector<std::string> userIds;
+  void Write(WireWriter& w) const;
+  void Read(WireReader& r);
+};
+
+struct WireFriendInfo {
+  std::string userId;
+  bool online = false;
+  std::string room;  // empty: in no room (of the asker's app version)
+  void Write(WireWriter& w) const;
+  void Read(WireReader& r);
+};
+
+// The answer to FindFriends: one entry per user id asked, in the order asked.
+struct WireFriendList {
+  static constexpr WireMessageType kType = WireMessageType::FriendList;
+  std::vector<WireFriendInfo> friends;
+  void Write(WireWriter& w) const;
+  void Read(WireReader& r);
+};
+
 struct WireOperationFailed {
   static constexpr WireMessageType kType = WireMessageType::OperationFailed;
   WireMessageType operation = WireMessageType::Hello;  // the request refused

@@ -31,6 +31,7 @@ const char* WireMessageTypeName(WireMessageType type) {
     case WireMessageType::Instantiate: return "Instantiate";
     case WireMessageType::Destroy: return "Destroy";
     case WireMessageType::State: return "State";
+    case WireMessageType::FindFriends: return "FindFriends";
     case WireMessageType::Welcome: return "Welcome";
     case WireMessageType::Refused: return "Refused";
     case WireMessageType::Pong: return "Pong";
@@ -50,6 +51,7 @@ const char* WireMessageTypeName(WireMessageType type) {
     case WireMessageType::InstantiateRelayed: return "InstantiateRelayed";
     case WireMessageType::DestroyRelayed: return "DestroyRelayed";
     case WireMessageType::StateRelayed: return "StateRelayed";
+    case WireMessageType::FriendList: return "FriendList";
   }
   return "?";
 }

@@ -1,6 +1,8 @@
 // The room service's rules, driven message by message without a network.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "RecordingOutbox.h"
 #include "peers/realtime/RoomService.h"
 
@@ -455,6 +457,33 @@ TEST_F(RoomServiceTest, EmptyRoomsClose) {
   // Free to create it again.
   Send(a, WireCreateRoom{"R", {}, "", {}});
   EXPECT_EQ(Decoded<WireRoomJoined>(outbox.Take(a)).size(), 1u);
+}
+
+TEST_F(RoomServiceTest, FriendSearchTellsWhoIsOnlineAndInWhichRoomOfTheAskersVersion) {
+  Create("leader", "Battle");
+  SessionId idle = Connect("idle");
+  SessionId other = Connect("elsewhere", "v2");
+  Send(other, WireCreateRoom{"Old", {}, "", {}});
+  outbox.Take(other);
+  SessionId asker = Connect("member");
+  Send(asker, WireFindFriends{{"leader", "idle", "elsewhere", "nobody"}});
+  auto lists = Decoded<WireFriendList>(outbox.Take(asker));
+  ASSERT_EQ(lists.size(), 1u);
+  ASSERT_EQ(lists[0].friends.size(), 4u);
+  const std::vector<std::tuple<std::string, bool, std::string>> expected{
+      {"leader", true, "Battle"}, {"idle", true, ""}, {"elsewhere", true, ""}, {"nobody", false, ""}};
+  for (size_t i = 0; i < expected.size(); ++i) {
+    const WireFriendInfo& info = lists[0].friends[i];
+    EXPECT_EQ(std::tie(info.userId, info.online, info.room),
+              std::tie(std::get<0>(expected[i]), std::get<1>(expected[i]), std::get<2>(expected[i])))
+        << i;
+  }
+  // A user that has gone is offline at once.
+  service.Disconnected(idle);
+  Send(asker, WireFindFriends{{"idle"}});
+  lists = Decoded<WireFriendList>(outbox.Take(asker));
+  ASSERT_EQ(lists.size(), 1u);
+  EXPECT_FALSE(lists[0].friends.at(0).online);
 }
 
 }  // namespace

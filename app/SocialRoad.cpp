@@ -1,0 +1,240 @@
+#include "app/SocialRoad.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <fstream>
+#include <sstream>
+
+#include "platform/log/Log.h"
+#include "platform/time/Time.h"
+#include "platform/ui/UI.h"
+#include "server/userdata/UserData.h"
+#include "social/ChatController.h"
+#include "social/FriendsController.h"
+#include "social/GroupController.h"
+#include "ui/QuestionPanel.h"
+
+namespace {
+
+const char* StateName(SocialRoad::State state) {
+  switch (state) {
+    case SocialRoad::State::InGarage: return "in the garage";
+    case SocialRoad::State::PublicLines: return "public lines";
+    case SocialRoad::State::Friends: return "friends";
+    case SocialRoad::State::PrivateLines: return "private lines";
+    case SocialRoad::State::Party: return "party";
+    case SocialRoad::State::Done: return "done";
+    case SocialRoad::State::Failed: return "failed";
+  }
+  return "";
+}
+
+std::string SenderOf(const std::string& line) { return line.substr(0, line.find('|')); }
+
+std::optional<int64_t> ParseId(const std::string& text) {
+  int64_t id = 0;
+  auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), id);
+  if (text.empty() || failure != std::errc() || end != text.data() + text.size() || id <= 0) return std::nullopt;
+  return id;
+}
+
+bool IsFriend(int64_t id) {
+  return std::any_of(FriendsController::Friends.begin(), FriendsController::Friends.end(),
+                     [&](const FriendsController::Row& row) {
+                       return row.Id == id && row.State == FriendsController::Status::Friendship;
+                     });
+}
+
+}  // namespace
+
+SocialRoad::~SocialRoad() {
+  if (ChatPanel::instance == &window_) ChatPanel::instance = nullptr;
+}
+
+bool SocialRoad::FollowingLeader() {
+  return GroupController::Exists() && GroupController::Instance().LeaderGameMode != GameMode::None;
+}
+
+void SocialRoad::Say(const std::string& line) {
+  if (say_) say_(kLinePrefix + line);
+}
+
+void SocialRoad::SetState(State state) {
+  state_ = state;
+  stateSince_ = std::chrono::steady_clock::now();
+  sent_ = false;
+  platform::Log::Info("player: social road: {}", StateName(state));
+}
+
+void SocialRoad::Fail(const std::string& why) {
+  failure_ = why;
+  platform::Log::Error("player: social road: {}", why);
+  SetState(State::Failed);
+}
+
+bool SocialRoad::TimedOut() {
+  if (std::chrono::duration<double>(std::chrono::steady_clock::now() - stateSince_).count() < kStepTimeout) return false;
+  Fail(std::string("no progress in ") + StateName(state_) + " within " + std::to_string(static_cast<int>(kStepTimeout)) + " s");
+  return true;
+}
+
+bool SocialRoad::SawLineFrom(const std::string& sender, size_t from) const {
+  for (size_t i = from; i < window_.spawned.size(); ++i) {
+    if (SenderOf(window_.spawned[i]) == sender) return true;
+  }
+  return false;
+}
+
+// The party invite's question: yes, as a player who wants to play together would answer.
+bool SocialRoad::AnswerPartyQuestion() {
+  const std::string yes = std::string("/") + QuestionPanel::PanelName + "/" + QuestionPanel::YesButton;
+  std::istringstream lines(platform::UI::Dump());
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::istringstream fields(line);
+    std::string kind, path;
+    fields >> kind >> path;
+    if (path.ends_with(yes) && platform::UI::Click(path)) {
+      Say("answers yes to \"" + (QuestionPanel::Questions().empty() ? "" : QuestionPanel::Questions().back().text) + "\"");
+      return true;
+    }
+  }
+  return false;
+}
+
+void SocialRoad::Frame(bool garageSettled) {
+  ChatController* chat = ChatController::instance;
+  // Every line the window was given, reported once as it comes.
+  for (size_t i = seen_.size(); i < window_.spawned.size(); ++i) {
+    const bool privateLine = window_.privateChat && i >= privateFrom_;
+    seen_.push_back(std::string(privateLine ? "private" : "public") + " line " + window_.spawned[i]);
+    Say("saw " + seen_.back());
+  }
+  // The leader's invite may come while the member still waits for its private lines: the
+  // question is answered whenever it shows from then on.
+  if (member_ && !answered_ && (state_ == State::PrivateLines || state_ == State::Party)) answered_ = AnswerPartyQuestion();
+  switch (state_) {
+    case State::InGarage:
+      if (!garageSettled) return;
+      if (!chat || !chat->IsConnected() || chat->Initializing()) {
+        if (std::chrono::duration<double>(std::chrono::steady_clock::now() - stateSince_).count() > kStepTimeout) {
+          Fail("the chat did not connect");
+        }
+        return;
+      }
+      // The chat window, open on the public channel.
+      window_.open = true;
+      ChatPanel::instance = &window_;
+      SetState(State::PublicLines);
+      return;
+    case State::PublicLines: {
+      // The leader greets every few seconds until the member answers; the member answers the
+      // first greeting it sees. A line written before the other opened its window is not
+      // shown to them, so both see each other's lines whoever opens first.
+      auto other = std::find_if(window_.spawned.begin(), window_.spawned.end(),
+                                [&](const std::string& line) { return SenderOf(line) != chat->MyChatId; });
+      const bool greet = member_ ? other != window_.spawned.end() && !sent_
+                                 : other == window_.spawned.end() && (!sent_ || std::chrono::steady_clock::now() - lastGreeting_ > kGreetEvery);
+      if (greet) {
+        chat->SendNewMessage("Hello from " + DataTransfer::UserData::Name);
+        Say("writes in " + chat->CurrentChannel() + ": Hello from " + DataTransfer::UserData::Name);
+        sent_ = true;
+        lastGreeting_ = std::chrono::steady_clock::now();
+      }
+      if (other == window_.spawned.end() || !SawLineFrom(chat->MyChatId, 0)) {
+        TimedOut();
+        return;
+      }
+      otherId_ = SenderOf(*other);
+      Say("the other player is user " + otherId_);
+      SetState(State::Friends);
+      return;
+    }
+    case State::Friends: {
+      const auto id = ParseId(otherId_);
+      if (!id) return Fail("the other's line names no user id");
+      if (!sent_ && !member_) {
+        // From the other's line in the window: the invite is announced to them at once.
+        window_.selectedMessage = true;
+        FriendsController::AddFriend(*id, "Friend " + otherId_);
+        Say("invites user " + otherId_ + " as a friend");
+        sent_ = true;
+      }
+      if (!sent_ && member_) {
+        const bool invited = std::any_of(FriendsController::Friends.begin(), FriendsController::Friends.end(),
+                                         [&](const FriendsController::Row& row) {
+                                           return row.Id == *id && row.State == FriendsController::Status::InviteReceived;
+                                         });
+        if (invited) {
+          FriendsController::AcceptInvite(*id);
+          Say("accepts the friend invite of user " + otherId_);
+          sent_ = true;
+        }
+      }
+      if (sent_ && IsFriend(*id) && chat->FriendIsOnline(otherId_)) {
+        Say("user " + otherId_ + " is a friend, online");
+        privateFrom_ = window_.spawned.size();
+        window_.OpenPrivateChat(otherId_);
+        SetState(State::PrivateLines);
+        return;
+      }
+      TimedOut();
+      return;
+    }
+    case State::PrivateLines:
+      if (!sent_) {
+        const std::string text = "Private hello from " + DataTransfer::UserData::Name;
+        chat->SendNewPrivateMessage(otherId_, text, MessageData::Type::MESSAGE);
+        Say("writes to user " + otherId_ + ": " + text);
+        sent_ = true;
+      }
+      if (SawLineFrom(chat->MyChatId, privateFrom_) && SawLineFrom(otherId_, privateFrom_)) {
+        SetState(State::Party);
+        return;
+      }
+      TimedOut();
+      return;
+    case State::Party: {
+      GroupController& group = GroupController::Instance();
+      if (!sent_ && !member_) {
+        if (!group.CanSendInvite(otherId_)) return Fail("the party invite cannot be sent");
+        group.SendInviteToGroup(otherId_);
+        Say("invites user " + otherId_ + " into a party");
+        sent_ = true;
+      }
+      const bool together = group.Members().size() == 2 && group.Find(otherId_) && group.Find(chat->MyChatId);
+      if ((member_ ? answered_ : sent_) && together) {
+        Say(std::string("in the party as ") + GroupMember::StateName(group.GetMyState()));
+        SetState(State::Done);
+        return;
+      }
+      TimedOut();
+      return;
+    }
+    case State::Done:
+    case State::Failed:
+      return;
+  }
+}
+
+void SocialRoad::Print(std::ostream& out, const std::filesystem::path& memberLog) const {
+  const std::string side = member_ ? "member" : "leader";
+  for (const std::string& line : seen_) out << kLinePrefix << side << " saw " << line << '\n';
+  // The member's own lines, as its process printed them into its log.
+  if (!memberLog.empty()) {
+    std::ifstream log(memberLog);
+    const std::string seen = std::string(kLinePrefix) + "saw ";
+    for (std::string line; std::getline(log, line);) {
+      if (line.starts_with(seen)) out << kLinePrefix << "member saw " << line.substr(seen.size()) << '\n';
+    }
+  }
+  const GroupController& group = GroupController::Instance();
+  out << kLinePrefix << "party of " << group.Members().size();
+  for (const GroupMember& member : group.GetMembersList()) {
+    out << "; " << member.userId << " \"" << member.nickName << "\" " << GroupMember::StateName(member.state);
+  }
+  out << '\n' << kLinePrefix << "road " << StateName(state_);
+  if (!failure_.empty()) out << " (" << failure_ << ")";
+  out << '\n';
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The main job's social road, played by the main process (the leader) and its one opponent
+// (the member), each from its settled garage: both open the chat window and write a line in the
+// public channel, and each learns the other's user id from the other's line; the leader invites
+// the member as a friend and the member accepts the invite; both open the private chat with the
+// other and write a line there (each sees its own line come back and the other's arrive); the
+// leader invites the member into a party and the member answers yes to the invite's question.
+// With a match after it, the leader starts the match once the party stands and the member
+// follows the leader into the leader's room (the party's leader search). The report names the
+// chat lines each side saw and the party's members.
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "social/ChatPanel.h"
+
+class SocialRoad {
+ public:
+  enum class State { InGarage, PublicLines, Friends, PrivateLines, Party, Done, Failed };
+
+  // Seconds (of real time: the other process plays in real time) the road waits for each step
+  // before it gives up.
+  static constexpr double kStepTimeout = 120.0;
+
+  // `say` prints a line of the run's output at once (the member's output is its log file, which
+  // the leader's report reads).
+  SocialRoad(bool member, std::function<void(const std::string&)> say) : member_(member), say_(std::move(say)) {}
+  ~SocialRoad();
+
+  void Frame(bool garageSettled);
+  bool Finished() const { return state_ == State::Done || state_ == State::Failed; }
+  bool Failed() const { return state_ == State::Failed; }
+  // The leader may start its match: the party stands.
+  bool PartyReady() const { return state_ == State::Done; }
+  // The member's leader has started a match: the member is on its way into the leader's room.
+  static bool FollowingLeader();
+  // The report: the chat lines this side saw, the member's (from its log, when given), the
+  // party's members and how the road ended.
+  void Print(std::ostream& out, const std::filesystem::path& memberLog) const;
+  static constexpr const char* kLinePrefix = "client: social: ";
+
+ private:
+  void SetState(State state);
+  void Fail(const std::string& why);
+  bool TimedOut();
+  // Lines of the window from a sender (public or private), in the order shown.
+  bool SawLineFrom(const std::string& sender, size_t from) const;
+  bool AnswerPartyQuestion();
+
+  void Say(const std::string& line);
+
+  bool member_;
+  std::function<void(const std::string&)> say_;
+  std::vector<std::string> seen_;  // the chat lines this side saw, as reported
+  State state_ = State::InGarage;
+  std::chrono::steady_clock::time_point stateSince_ = std::chrono::steady_clock::now();
+  bool answered_ = false;
+  std::chrono::steady_clock::time_point lastGreeting_;
+  static constexpr std::chrono::seconds kGreetEvery{3};  // the member said yes to the party invite
+  ChatPanel window_;
+  size_t privateFrom_ = 0;  // the first line of the private chat in the window's list
+  std::string otherId_;
+  bool sent_ = false;
+  std::string failure_;
+};
