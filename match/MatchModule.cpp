@@ -21,10 +21,16 @@
 #include "match/blueprints/BattleRoyaleEquipData.h"
 #include "match/blueprints/GunSetManager.h"
 #include "match/modes/KillingInfo.h"
+#include "rooms/SectorController.h"
+#include "ui/MinimapController.h"
 
 namespace MatchModule {
 
 void Register(GameModules& modules) {
+  // The sector streaming (rooms) reads the map, the flight and the match state from here.
+  SectorController::mapSize = &MinimapController::GetMapSize;
+  SectorController::playerInFlight = [] { return BattleRoyaleController::IsPlayerFly() || BattleRoyaleController::IsPlayerInUfo(); };
+  SectorController::showSubstitutes = [] { return BattleController::IsBattleActive() || BattleRoyaleController::isObserve; };
   modules.AddStep(150, [](int32_t order, const GameModules::StepWindows&) {
     return std::make_unique<SyncBattleRoyaleStep>(order);
   });

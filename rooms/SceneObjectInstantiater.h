@@ -41,6 +41,8 @@ class SceneObjectInstantiater : public platform::NetworkBehaviour {
   static constexpr size_t CreationsPerFrame = 3;
   // The layer a pickable object is moved to (the holder's trigger stays where it is).
   static constexpr int PickableLayer = 1;
+  // Sectors within which a block built in the match stays on.
+  static constexpr int BuiltBlockVision = 3;
 
   enum class TYPEOBJECT : int32_t {
     BUILD = -2,

@@ -7,10 +7,12 @@
 #include "bots/story/CinematicEyes.h"
 #include "bots/training/Tutorial.h"
 #include "core/GameModules.h"
+#include "platform/ui/UIPanel.h"
 #include "shop/BankPanel.h"
 #include "social/SocialHooks.h"
 #include "ui/ChangeCameraNames.h"
 #include "ui/ConsumableButtonController.h"
+#include "ui/CraftMenuPanel.h"
 #include "ui/CursorController.h"
 #include "ui/EmotionController.h"
 #include "ui/EnterNamePanel.h"
@@ -39,6 +41,7 @@
 #include "ui/finish/FinishPanelArenaStats.h"
 #include "ui/hud/CapturePointPanel.h"
 #include "ui/hud/UIFollowTargetName.h"
+#include "ui/menu/MenuData.h"
 #include "ui/story/HamsterInvasionPanel.h"
 #include "ui/story/SelectMissionPanel.h"
 #include "ui/story/StoryModeFinish.h"
@@ -93,6 +96,11 @@ void Register(GameModules& modules) {
   modules.AddReset(&SelectMissionPanel::ResetForTests);
   modules.AddReset(&StoryModeFinish::ResetForTests);
   modules.AddRunSetup(&TooltipPanel::RegisterResource);
+  // The craft menu of the garage's craft face.
+  modules.AddPanel(MenuData::GetDefaultPath(MenuType::Craft), [](platform::GameObject& root) {
+    root.AddComponent<platform::UIPanel>();
+    DidArere::CraftPanel::BuildResource(root);
+  });
 }
 
 }  // namespace UiModule

@@ -24,7 +24,12 @@
 #include "server/userdata/UserCraftItems.h"
 #include "server/userdata/UserData.h"
 #include "tests/builder/BuilderFixture.h"
+#include "ui/CraftMenuPanel.h"
 #include "ui/MenuController.h"
+#include "ui/MenuEvents.h"
+#include "core/GameModules.h"
+#include "platform/ui/UI.h"
+#include "platform/ui/UIGrid.h"
 #include "ui/QuestionBuyPanel.h"
 #include "platform/engine/TestWorld.h"
 #include "platform/runtime/PlatformRuntime.h"
@@ -202,6 +207,42 @@ TEST_F(CraftTest, AFailedBalanceLoadLeavesTheBalanceUnloadedAndUnchangeable) {
   EXPECT_FALSE(LoadedParts::IsLoaded(UserDataPart::BuildModules));
   EXPECT_FALSE(Currency::Modules()->SetUserBalance(50));
   EXPECT_EQ(SyncBuildModules::Modules, 0);
+}
+
+// The tap path of a widget below the UI root.
+std::string PathOf(platform::GameObject& object) {
+  std::string path = object.Name();
+  for (platform::Transform* up = object.GetTransform().Parent(); up; up = up->Parent()) {
+    path = up->GetGameObject().Name() + "/" + path;
+  }
+  return path;
+}
+
+TEST_F(CraftTest, TheCraftMenuListsACategoryOwnedFirstAndSellsFromItsSlots) {
+  GameModules::Installed().RegisterRun();
+  GameModules::Installed().GameDataLoaded();
+  SyncBuildModules::Modules = 500;
+  UserCraftItems::ChangeAmount(13, 1);
+  MenuEvents::OpenMenuEvent(MenuType::Craft);
+  world->Step();
+  DidArere::CraftPanel* panel = nullptr;
+  for (MenuBase* each : menu->GetOpenedMenus()) {
+    if (auto* craft = dynamic_cast<DidArere::CraftPanel*>(each)) panel = craft;
+  }
+  ASSERT_NE(panel, nullptr);
+  ASSERT_GT(panel->_grid->GetTransform().ChildCount(), 0) << "shown on the in-match elements";
+  EXPECT_NE(panel->_grid->GetTransform().GetChild(0)->GetGameObject().GetComponent<BuildInGamePreviewSlot>(), nullptr);
+  EXPECT_EQ(panel->_labelCurrency->Text(), "500");
+
+  // The first blocks tab: the owned block first, then by hit points (all three are wood).
+  ASSERT_TRUE(platform::UI::Click(PathOf(panel->GetTransform().Find("Tabs/Tab1")->GetGameObject())));
+  world->Step();
+  std::vector<std::string> names;
+  for (platform::Transform* slot : panel->_grid->GetChildList()) names.push_back(slot->GetGameObject().Name());
+  EXPECT_EQ(names, (std::vector<std::string>{"1/BuildElement_0013", "2/BuildElement_0001", "2/BuildElement_0007"}));
+  // Its slots' names hold a slash, so the last one is pressed as its own button would be.
+  panel->_grid->GetChildList().back()->GetGameObject().SendMessage("OnClick");
+  EXPECT_NE(OpenedQuestion(), nullptr) << "a slot not owned asks for the count to buy";
 }
 
 class CraftFaceTest : public CraftTest {
