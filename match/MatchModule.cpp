@@ -21,7 +21,11 @@
 #include "match/blueprints/BattleRoyaleEquipData.h"
 #include "match/blueprints/GunSetManager.h"
 #include "match/modes/KillingInfo.h"
+#include "match/build/BuildInGameController.h"
+#include "rooms/SceneObjectInstantiater.h"
 #include "rooms/SectorController.h"
+#include "ui/Inventory.h"
+#include "ui/InventorySlotForBuild.h"
 #include "ui/MinimapController.h"
 
 namespace MatchModule {
@@ -31,6 +35,17 @@ void Register(GameModules& modules) {
   SectorController::mapSize = &MinimapController::GetMapSize;
   SectorController::playerInFlight = [] { return BattleRoyaleController::IsPlayerFly() || BattleRoyaleController::IsPlayerInUfo(); };
   SectorController::showSubstitutes = [] { return BattleController::IsBattleActive() || BattleRoyaleController::isObserve; };
+  // Building during a match: the slot bar's build slots choose the preview, and another
+  // player's block is made as placed.
+  InventorySlotForBuild::onBuildSlotChosen = [](int slot) {
+    if (BuildInGameController* controller = BuildInGameController::instance.Get()) controller->SelectElement(slot, true);
+  };
+  Inventory::onBuildModeLeft = [] {
+    if (BuildInGameController* controller = BuildInGameController::instance.Get()) controller->DeselectElement();
+  };
+  SceneObjectInstantiater::onBlockMade = &BuildInGameController::TakeCopy;
+  modules.AddGameDataHook(&BuildInGameController::RegisterTemplates);
+  modules.AddReset(&BuildInGameController::ResetForTests);
   modules.AddStep(150, [](int32_t order, const GameModules::StepWindows&) {
     return std::make_unique<SyncBattleRoyaleStep>(order);
   });

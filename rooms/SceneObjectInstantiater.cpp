@@ -452,6 +452,7 @@ void SceneObjectInstantiater::CreateNow(int id, platform::Transform* parent) {
   if (!made) return;
   made->SetActive(true);
   SetObjectsIDs(*made, id);
+  if (object._typeObject == TYPEOBJECT::BUILD && onBlockMade) onBlockMade(*made, id);
   if (pickable) BonusFunction(*made, parent, object, id);
 }
 

@@ -7,6 +7,7 @@
 // client is outside input: decoded with size caps, and a bad one counts as absent.
 // Main thread only.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -97,6 +98,9 @@ class SceneObjectInstantiater : public platform::NetworkBehaviour {
   std::optional<platform::ObjectTemplate> pickupHolder;
 
   static inline EventHandler<> createResource{EventStart::Empty};
+  // Set by the match folder: what a made object of another player's block takes (it stands
+  // as placed, under its id).
+  static inline std::function<void(platform::GameObject& made, int id)> onBlockMade;
   static inline platform::Ref<SceneObjectInstantiater> Instance;
   static inline bool isJsonsReceived = false;
 
