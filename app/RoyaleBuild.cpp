@@ -36,6 +36,11 @@ bool RoyaleBuild::Tap(const std::string& below) {
 void RoyaleBuild::Frame(const PlayerManager_2* mine, const PlayerManager_2* target) {
   if (!ModeController::IsBattleRoyale() || !mine) return;
   const double now = platform::Time::GameTimeAsDouble();
+  if (const SectorController* sectors = SectorController::instance.Get(); sectors && now - sectorsSeen >= 1.0) {
+    sectorsOn = sectors->SectorsOn();
+    sectorsAll = sectors->_allSectorCount;
+    sectorsSeen = now;
+  }
   if (lastHealth >= 0.0f && GlobalVariables::playerHealth < lastHealth) shotAt = now;
   lastHealth = GlobalVariables::playerHealth;
   const Inventory* bar = Inventory::Instance().Get();
@@ -87,9 +92,7 @@ void RoyaleBuild::Frame(const PlayerManager_2* mine, const PlayerManager_2* targ
 std::string RoyaleBuild::Summary() {
   std::string text = fmt::format("{} blocks placed, {} broken", BuildInGameController::placedBlocks,
                                  BuildInGameController::brokenBlocks);
-  if (const SectorController* sectors = SectorController::instance.Get()) {
-    text += fmt::format("; sectors: {} of {} on", sectors->SectorsOn(), sectors->_allSectorCount);
-  }
+  if (sectorsOn >= 0) text += fmt::format("; sectors with objects on: {} of {}", sectorsOn, sectorsAll);
   return text;
 }
 
@@ -100,4 +103,7 @@ void RoyaleBuild::Reset() {
   stepSince = -1.0;
   lastBuild = -1.0;
   placedBefore = 0;
+  sectorsOn = -1;
+  sectorsAll = 0;
+  sectorsSeen = -1.0;
 }

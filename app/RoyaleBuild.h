@@ -35,4 +35,8 @@ class RoyaleBuild {
   static inline double stepSince = -1.0;
   static inline double lastBuild = -1.0;
   static inline int placedBefore = 0;
+  // What the sector streaming had on when last looked at (the match scene is gone by the report).
+  static inline int sectorsOn = -1;
+  static inline int sectorsAll = 0;
+  static inline double sectorsSeen = -1.0;
 };
