@@ -12,6 +12,7 @@
 #include "social/SocialHooks.h"
 #include "ui/ChangeCameraNames.h"
 #include "ui/ConsumableButtonController.h"
+#include "ui/BuyBuildInGameModules.h"
 #include "ui/CraftMenuPanel.h"
 #include "ui/CursorController.h"
 #include "ui/EmotionController.h"
@@ -100,6 +101,11 @@ void Register(GameModules& modules) {
   modules.AddPanel(MenuData::GetDefaultPath(MenuType::Craft), [](platform::GameObject& root) {
     root.AddComponent<platform::UIPanel>();
     DidArere::CraftPanel::BuildResource(root);
+  });
+  // The buy panel of an in-match element, opened from its craft-menu slot.
+  modules.AddPanel(MenuData::GetDefaultPath(MenuType::BuyBuildInGameModules), [](platform::GameObject& root) {
+    root.AddComponent<platform::UIPanel>();
+    BuyBuildInGameModules::BuildResource(root);
   });
 }
 

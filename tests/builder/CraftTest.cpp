@@ -24,6 +24,7 @@
 #include "server/userdata/UserCraftItems.h"
 #include "server/userdata/UserData.h"
 #include "tests/builder/BuilderFixture.h"
+#include "ui/BuyBuildInGameModules.h"
 #include "ui/CraftMenuPanel.h"
 #include "ui/MenuController.h"
 #include "ui/MenuEvents.h"
@@ -243,6 +244,52 @@ TEST_F(CraftTest, TheCraftMenuListsACategoryOwnedFirstAndSellsFromItsSlots) {
   // Its slots' names hold a slash, so the last one is pressed as its own button would be.
   panel->_grid->GetChildList().back()->GetGameObject().SendMessage("OnClick");
   EXPECT_NE(OpenedQuestion(), nullptr) << "a slot not owned asks for the count to buy";
+}
+
+TEST_F(CraftTest, TheSetOfAnInMatchElementIsCheaperTheFewerOfItAreOwned) {
+  std::vector<BlocksParamsItem> set(5);
+  for (int n = 0; n < 5; ++n) {
+    set[static_cast<size_t>(n)].id = 101 + n;
+    set[static_cast<size_t>(n)].price.Value = 100;
+  }
+  BuyBuildInGameModules::PackPrice none = BuyBuildInGameModules::PriceOfPack(set);
+  EXPECT_EQ(none.discount, 25);
+  EXPECT_EQ(none.price, 375);
+  UserCraftItems::ChangeAmount(101, 1);
+  UserCraftItems::ChangeAmount(102, 1);
+  const std::vector<BlocksParamsItem> three(set.begin(), set.end());
+  BuyBuildInGameModules::PackPrice two = BuyBuildInGameModules::PriceOfPack(three);
+  EXPECT_EQ(two.discount, 15);
+  EXPECT_EQ(two.price, 255);
+  EXPECT_EQ(two.oldPrice, 300);
+  for (int id = 103; id <= 105; ++id) UserCraftItems::ChangeAmount(id, 1);
+  BuyBuildInGameModules::PackPrice all = BuyBuildInGameModules::PriceOfPack(set);
+  EXPECT_EQ(all.discount, 0);
+  EXPECT_EQ(all.price, 0);
+  EXPECT_EQ(all.oldPrice, 0);
+}
+
+TEST_F(CraftTest, AnUnownedInMatchElementsSlotOpensItsBuyPanelWithTheSetsPrice) {
+  GameModules::Installed().RegisterRun();
+  GameModules::Installed().GameDataLoaded();
+  UserCraftItems::ChangeAmount(19, 1);
+  UserCraftItems::ChangeAmount(20, 1);
+  auto* slot = platform::GameObject::Create("Slot")->AddComponent<BuildInGamePreviewSlot>();
+  slot->Setup(*BlocksParamsData::GetItem(21));
+  ASSERT_FALSE(slot->IsItemLastInSet());
+  slot->OnPressBuy();
+  world->Step();
+  BuyBuildInGameModules* panel = nullptr;
+  for (MenuBase* each : menu->GetOpenedMenus()) {
+    if (auto* buy = dynamic_cast<BuyBuildInGameModules*>(each)) panel = buy;
+  }
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->_item.id, 21);
+  EXPECT_EQ(panel->_labelPriceOne->Text(), "420");
+  EXPECT_EQ(panel->_labelPercents->Text(), "-15%");
+  EXPECT_EQ(panel->_labelOldPricePack->Text(), std::to_string(BlocksParamsData::GetItem(21)->price.Value +
+                                                              BlocksParamsData::GetItem(22)->price.Value +
+                                                              BlocksParamsData::GetItem(23)->price.Value));
 }
 
 class CraftFaceTest : public CraftTest {
