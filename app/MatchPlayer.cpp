@@ -6,6 +6,7 @@
 #include "app/CaptureMatch.h"
 #include "app/MatchModes.h"
 #include "app/MatchReport.h"
+#include "app/RoyaleBuild.h"
 #include "core/GlobalVariables.h"
 #include "core/PropManager.h"
 #include "platform/realtime/NetworkView.h"
@@ -152,7 +153,8 @@ void MatchPlayer::Frame(bool garageSettled) {
       MatchReport::Watch();
       CaptureMatch::Watch();
       walker_.Frame();
-      trigger_.Frame(PlayerManager_2::Mine(), walker_.Target());
+      RoyaleBuild::Frame(PlayerManager_2::Mine(), walker_.Target());
+      trigger_.Frame(PlayerManager_2::Mine(), RoyaleBuild::Busy() ? nullptr : walker_.Target());
       kit_.Frame(PlayerManager_2::Mine(), walker_.Target());
       return;
     case State::Finished:

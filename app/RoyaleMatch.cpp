@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
 
+#include "app/RoyaleBuild.h"
 #include "app/RoyaleLoot.h"
 #include "core/GlobalVariables.h"
 #include "core/CoreReset.h"
@@ -131,6 +132,7 @@ void RoyaleMatch::Reset() {
   closestToCircle = -1;
   goodPlaceSince = -1;
   nobodyAliveSince = -1;
+  RoyaleBuild::Reset();
 }
 
 std::string RoyaleMatch::Summary() {
@@ -143,7 +145,7 @@ std::string RoyaleMatch::Summary() {
                      controller ? controller->Reward().reward : 0);
 }
 
-std::string RoyaleMatch::LootSummary() { return "royale: " + RoyaleLoot::Summary(); }
+std::string RoyaleMatch::LootSummary() { return "royale: " + RoyaleLoot::Summary() + "; " + RoyaleBuild::Summary(); }
 
 void RoyaleMatch::Report() {
   if (reported) return;

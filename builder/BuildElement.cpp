@@ -111,12 +111,7 @@ void BuildElement::Init() {
     return;
   }
 
-  _startMaterials.clear();
-  VisitTree(GetTransform(), [this](platform::GameObject& object) {
-    if (auto* renderer = object.GetComponent<platform::Renderer>()) {
-      _startMaterials.emplace_back(platform::Ref<platform::GameObject>(&object), renderer->SharedMaterials());
-    }
-  });
+  RecordMaterials();
   if (platform::Transform* cross = GetTransform().Find("CrossCollider")) _crossCollider = &cross->GetGameObject();
   bindingsOnElement = GetComponent<BindingsOnElement>();
   if (bindingsOnElement) bindingsOnElement->buildElement = platform::Ref<BuildElement>(this);
@@ -227,6 +222,15 @@ void BuildElement::SetColorMaterial(platform::GameObject& object, const glm::vec
       coloured.push_back(std::move(copy));
     }
     renderer->SetSharedMaterials(std::move(coloured));
+  });
+}
+
+void BuildElement::RecordMaterials() {
+  _startMaterials.clear();
+  VisitTree(GetTransform(), [this](platform::GameObject& object) {
+    if (auto* renderer = object.GetComponent<platform::Renderer>()) {
+      _startMaterials.emplace_back(platform::Ref<platform::GameObject>(&object), renderer->SharedMaterials());
+    }
   });
 }
 

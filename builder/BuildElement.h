@@ -76,6 +76,8 @@ class BuildElement : public platform::Component {
   glm::vec3 GridPosition(const glm::vec3& worldPos, const glm::vec3& normal);
 
  protected:
+  // Keeps the materials of every rendered part, which the tints replace and SetStartMaterial restores.
+  void RecordMaterials();
   void Update() override;
   void OnDestroy() override;
 

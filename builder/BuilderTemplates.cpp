@@ -107,6 +107,8 @@ void BuilderTemplates::Register() {
   // Blocks: one template per catalog id a builder block may have (the catalog is read later,
   // with the game data); the size follows the id's category.
   for (const DidArere::BlocksParamsItem& item : DidArere::BlocksParamsData::Items()) {
+    // Every element has its icon (the craft menu shows the in-match ones too).
+    RegisterIcon(item.key);
     if (item.IsInfiniteCount()) continue;
     const float* s = BuilderTemplates::kBlockSizes[std::clamp(item.category, 0, 6)];
     const glm::vec3 size(s[0], s[1], s[2]);
@@ -115,7 +117,6 @@ void BuilderTemplates::Register() {
                                           [size, shade](platform::GameObject& root) {
                                             BuildBlock(root, size, {shade, 0.5f, 0.8f - shade * 0.5f, 1.0f});
                                           });
-    RegisterIcon(item.key);
   }
   const std::pair<const char*, glm::vec4> points[] = {{"Respawn_Red", {0.9f, 0.2f, 0.2f, 1.0f}},
                                                       {"Respawn_Blue", {0.2f, 0.4f, 0.95f, 1.0f}},

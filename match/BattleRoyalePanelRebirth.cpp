@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "builder/SectorObject.h"
+#include "rooms/SectorObject.h"
 #include "core/Events.h"
 #include "core/PropManager.h"
 #include "core/QuelYielders.h"
@@ -89,7 +89,7 @@ platform::Task BattleRoyalePanel::RebirthCountdown() {
   if (ShopCharacter* character = _character.Get()) {
     if (platform::GameObject* model = character->characterAnimation.Get()) {
       model->SetActive(true);
-      if (SectorObject* sector = model->GetComponent<SectorObject>()) sector->distanceVision = RebirthPreviewDistance;
+      if (SectorObject* sector = model->GetComponent<SectorObject>()) sector->distanceVision = static_cast<int>(RebirthPreviewDistance);
     }
   }
   for (int left = RebirthCountdownFrom; left >= 0; --left) {

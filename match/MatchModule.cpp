@@ -23,12 +23,16 @@
 #include "match/battleroyale/StormEffects.h"
 #include "match/battleroyale/SyncBattleRoyaleStep.h"
 #include "match/blueprints/BattleRoyaleCraftState.h"
-#include "match/blueprints/BattleRoyaleEquipData.h"
-#include "match/blueprints/GunSetManager.h"
 #include "match/modes/KillingInfo.h"
 #include "rewards/RewardHooks.h"
 #include "ui/PanelGetPrize.h"
 #include "tasks/TaskHooks.h"
+#include "match/build/BuildInGameController.h"
+#include "rooms/SceneObjectInstantiater.h"
+#include "rooms/SectorController.h"
+#include "ui/Inventory.h"
+#include "ui/InventorySlotForBuild.h"
+#include "ui/MinimapController.h"
 
 namespace MatchModule {
 namespace {
@@ -80,6 +84,21 @@ void Register(GameModules& modules) {
   // The shop's battle-royale page lists the fliers and trails, its gun-set page the sets.
   ItemLoader::BattleRoyalSource = [] { return BattleRoyaleEquipData::Instance().AllEquip; };
   ItemLoader::GunSetSource = [] { return GunSetManager::Instance().GetShopItemList(); };
+  // The sector streaming (rooms) reads the map, the flight and the match state from here.
+  SectorController::mapSize = &MinimapController::GetMapSize;
+  SectorController::playerInFlight = [] { return BattleRoyaleController::IsPlayerFly() || BattleRoyaleController::IsPlayerInUfo(); };
+  SectorController::showSubstitutes = [] { return BattleController::IsBattleActive() || BattleRoyaleController::isObserve; };
+  // Building during a match: the slot bar's build slots choose the preview, and another
+  // player's block is made as placed.
+  InventorySlotForBuild::onBuildSlotChosen = [](int slot) {
+    if (BuildInGameController* controller = BuildInGameController::instance.Get()) controller->SelectElement(slot, true);
+  };
+  Inventory::onBuildModeLeft = [] {
+    if (BuildInGameController* controller = BuildInGameController::instance.Get()) controller->DeselectElement();
+  };
+  SceneObjectInstantiater::onBlockMade = &BuildInGameController::TakeCopy;
+  modules.AddGameDataHook(&BuildInGameController::RegisterTemplates);
+  modules.AddReset(&BuildInGameController::ResetForTests);
   modules.AddStep(150, [](int32_t order, const GameModules::StepWindows&) {
     return std::make_unique<SyncBattleRoyaleStep>(order);
   });

@@ -20,6 +20,7 @@
 #include "rooms/PlayerManager_2Calls.h"
 #include "rooms/PlayerTemplate.h"
 #include "rooms/SceneObjectInstantiater.h"
+#include "rooms/SectorController.h"
 #include "rooms/SceneObjectPlacer.h"
 #include "rooms/ShowBox.h"
 #include "rooms/SkinResources.h"
@@ -62,6 +63,7 @@ void Register(GameModules& modules) {
   modules.AddReset(&PlayerEmotionController::ResetForTests);
   modules.AddReset(&PlayerManager_2::ResetForTests);
   modules.AddReset(&SceneObjectInstantiater::ResetForTests);
+  modules.AddReset(&SectorController::ResetForTests);
   modules.AddReset(&SceneObjectPlacer::ResetForTests);
   modules.AddReset(&ShowBox::ResetForTests);
   modules.AddReset(&TeamController::ResetForTests);

@@ -15,6 +15,8 @@
 #include "platform/resource/Resources.h"
 #include "platform/task/Waits.h"
 #include "rooms/MapCachePayload.h"
+#include "rooms/SectorController.h"
+#include "rooms/SectorObject.h"
 #include "rooms/ModeController.h"
 #include "match/BattleRoyaleObject.h"
 #include "rooms/ShowBox.h"
@@ -273,10 +275,21 @@ SceneObjectInstantiater::SceneObject SceneObjectInstantiater::BuildPlaceholder(c
     placeholder->GetTransform().SetRotation(creation.rotation);
   }
   placeholder->SetName(std::to_string(creation.id));
-  placeholder->SetActive(ModeController::isOnline || ModeController::CurrentMapData.CustomMap);
   object._SOGO = placeholder;
-  // No sector streaming here: an enabled placeholder (online, or on a user-built map) asks for
-  // its content at once, in every mode.
+  if (ModeController::IsBattleRoyale() && SectorController::instance) {
+    // Streamed: the placeholder starts off, and its object is made the first time the
+    // sectors around the player switch it on.
+    placeholder->SetActive(false);
+    auto* sector = placeholder->AddComponent<SectorObject>();
+    sector->numInList = creation.id;
+    sector->needCreate = true;
+    if (creation.kind == TYPEOBJECT::BUILD) sector->distanceVision = BuiltBlockVision;
+    sector->AddItInSectorCtrl();
+    return object;
+  }
+  placeholder->SetActive(ModeController::isOnline || ModeController::CurrentMapData.CustomMap);
+  // Without streaming an enabled placeholder (online, or on a user-built map) asks for its
+  // content at once.
   if (placeholder->ActiveInHierarchy()) CreateObject(creation.id, placeholder->GetTransform());
   return object;
 }
@@ -439,6 +452,7 @@ void SceneObjectInstantiater::CreateNow(int id, platform::Transform* parent) {
   if (!made) return;
   made->SetActive(true);
   SetObjectsIDs(*made, id);
+  if (object._typeObject == TYPEOBJECT::BUILD && onBlockMade) onBlockMade(*made, id);
   if (pickable) BonusFunction(*made, parent, object, id);
 }
 

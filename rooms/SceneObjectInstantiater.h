@@ -7,6 +7,7 @@
 // client is outside input: decoded with size caps, and a bad one counts as absent.
 // Main thread only.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -41,6 +42,8 @@ class SceneObjectInstantiater : public platform::NetworkBehaviour {
   static constexpr size_t CreationsPerFrame = 3;
   // The layer a pickable object is moved to (the holder's trigger stays where it is).
   static constexpr int PickableLayer = 1;
+  // Sectors within which a block built in the match stays on.
+  static constexpr int BuiltBlockVision = 3;
 
   enum class TYPEOBJECT : int32_t {
     BUILD = -2,
@@ -95,6 +98,9 @@ class SceneObjectInstantiater : public platform::NetworkBehaviour {
   std::optional<platform::ObjectTemplate> pickupHolder;
 
   static inline EventHandler<> createResource{EventStart::Empty};
+  // Set by the match folder: what a made object of another player's block takes (it stands
+  // as placed, under its id).
+  static inline std::function<void(platform::GameObject& made, int id)> onBlockMade;
   static inline platform::Ref<SceneObjectInstantiater> Instance;
   static inline bool isJsonsReceived = false;
 

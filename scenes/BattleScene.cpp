@@ -35,6 +35,8 @@
 #include "ui/MinimapPoint.h"
 #include "ui/InventorySlot.h"
 #include "ui/InventorySlotForBuild.h"
+#include "match/build/BuildInGameController.h"
+#include "platform/ui/UIButton.h"
 #include "ui/hud/BattleHudLayout.h"
 #include "ui/hud/InterfaceAmmo.h"
 
@@ -85,9 +87,23 @@ void AddSlotBar(platform::GameObject& hud) {
       slot->_index = i;
       slot->_itemTexture = Child(*slotObject, "Icon")->AddComponent<platform::UITexture>();
       slot->_selector = Child(*slotObject, "Selector");
+      // A build slot is tapped; the weapon slots follow the number keys.
+      if (build) {
+        platform::Ref<InventorySlot> tapped(slot);
+        slotObject->AddComponent<platform::UIButton>()->onClick.push_back([tapped] {
+          if (tapped) tapped->OnClickItem();
+        });
+      }
     }
   }
   bar->slotsBuild->SetActive(false);
+  // Where blocks can be built, the button between the weapons and the build slots.
+  if (ModeController::IsBattleRoyale() || ModeController::IsCustomCraftedMapMode()) {
+    platform::Ref<Inventory> modes(bar);
+    Child(*barObject, "ButtonBuild")->AddComponent<platform::UIButton>()->onClick.push_back([modes] {
+      if (modes) modes->SwichBuildMode();
+    });
+  }
   barObject->SetActive(true);
 }
 
@@ -203,6 +219,8 @@ void BattleScene::AddMatchObjects() {
   auto* autofire = battle->AddComponent<AutofireController>();
   autofire->mask = Weapon::GetDefaultLayerMask();
   if (ModeController::IsBattleRoyale()) BattleRoyale::AddBattleRoyaleObjects();
+  if (ModeController::IsBattleRoyale() || ModeController::IsCustomCraftedMapMode())
+    platform::GameObject::Create("BuildInGameController")->AddComponent<BuildInGameController>();
   platform::GameObject* network = platform::GameObject::Create("NetworkController");
   network->GetTransform().SetParent(&battle->GetTransform(), false);
   network->AddComponent<NetworkController>();

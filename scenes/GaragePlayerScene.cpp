@@ -24,7 +24,6 @@
 #include "ui/GlobalMessage.h"
 #include "ui/MainScreenController.h"
 #include "ui/MenuController.h"
-#include "ui/MenuEvents.h"
 #include "ui/WidgetLayout.h"
 
 namespace GameScenes {
@@ -72,6 +71,8 @@ void CreateCraftFace(platform::GameObject* build) {
   craft->_adsButtonCollider = CreateButton(build, "ButtonFreeModules", "Free modules", [face] {
     if (face) face->OnAdsButton();
   });
+  // The craft menu that lists the elements and sells them.
+  CreateButton(build, "ButtonCraftMenu", "Craft menu", [] { MenuEvents::OpenMenuEvent(MenuType::Craft); });
   CreateButton(build, "ButtonClose", "Back", [face] {
     if (face) face->Close();
   });
@@ -99,7 +100,7 @@ void CreateMainScreen(platform::GameObject* root) {
   platform::GameObject* screenObject = CreateChild(root, "MainScreen");
   platform::GameObject* main = CreateChild(screenObject, "Main");
   platform::GameObject* build = CreateChild(screenObject, "Build");
-  CreateButton(main, "ButtonCraft", "Craft", [] { OpenCraftPanel::Open(); });
+  CreateButton(main, "ButtonCraft", "Craft", [] { OpenCraftPanel::Open(); })->AddComponent<OpenCraftPanel>();
   CreateAdsButtons(main);
   CreateButton(main, "ButtonShop", "Shop", [] {
     MenuEvents::OpenMenuEvent(MenuType::Shop, std::make_shared<MenuParams>(std::vector<std::any>{

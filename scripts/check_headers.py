@@ -106,6 +106,8 @@ WHOLE = {
     ("rooms/MoveController.h", "ui/ActionButton.h"): "names a nested enumeration",
     ("match/battleroyale/BattleRoyaleBoxes.h", "combat/damage/DamageGetter.h"): "base class",
     ("match/CraftPanel.h", "ui/menu/MenuBase.h"): "base class",
+    ("match/build/BuildInGameElement.h", "builder/BuildElement.h"): "base class",
+    ("match/build/BuildInGameDamage.h", "combat/damage/DamageGetter.h"): "base class",
     ("rooms/SpecialDamageGetter.h", "combat/damage/DamageGetter.h"): "base class",
     ("bots/training/PFT_DamageGetter.h", "combat/damage/DamageGetter.h"): "base class",
     ("bots/BotController.h", "combat/ArmorWearer.h"): "base class",

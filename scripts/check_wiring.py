@@ -40,10 +40,7 @@ ALLOWED = {
     "UITableExtension": "the self-sizing tables of the score and shop panels, not built yet",
     "UiLocker": "locks a widget of the bank and the offers while they wait; those panels are not built yet",
     "ValueBar": "the bars of the shop's item details, not built yet",
-    "BuildInGamePreviewSlot": "slot of the in-match building panel; building during a match is not built yet",
-    "ElementPreviewSlot": "preview slot of the craft menu's elements; the craft menu panel is not registered yet",
     "DontBuildHere": "a no-build volume of a map; no shipped map has one yet",
-    "OpenCraftPanel": "its static Open is what the garage's craft button calls; nothing needs it on an object",
     # Developer tools and read-outs, placed by hand in a developer scene.
     "AimFrame": "debug overlay of the aim rectangle, placed by hand when aim assist is debugged",
     "ConfigDataGenerator": "developer tool that prints configuration entries; not used at run time",
@@ -111,7 +108,6 @@ ALLOWED = {
     "MultiplayerHelper": "remote match end of special scenes; no built scene has one",
     "PhotonProxyStatic": "proxy object of special scenes; no built scene has one",
     "PlayerTrigger": "scene-configured trigger zones; no shipped map has one",
-    "SectorObject": "world sector streaming, not built yet",
     "SmoothMoveSync": "moving networked props of the map content; no shipped map has one",
     "Teleport": "teleport zones; no shipped map has one",
     # Avatar and weapon parts not placed yet.

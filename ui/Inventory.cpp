@@ -64,6 +64,7 @@ void Inventory::SwichBuildMode() {
   if (currentMode == Type::Build || dead) {
     currentMode = Type::Weapon;
     AutofireController::LoadStateFromPrefs();
+    if (onBuildModeLeft) onBuildModeLeft();
   } else {
     currentMode = Type::Build;
     AutofireController::activated = false;

@@ -6,6 +6,7 @@
 // One per match scene (Instance). Main thread only; reset by CoreReset.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ class Inventory : public platform::Component {
   platform::Ref<platform::GameObject> slotsBuild;
   std::vector<std::string> _equippedInBattleGuns;
   static inline int LastBuildSlot = 0;
+  // Set by the match folder: the build preview goes when the bar leaves build mode.
+  static inline std::function<void()> onBuildModeLeft;
   Type currentMode = Type::Weapon;
 
   // Every shown slot redraws itself; logged without a bar.

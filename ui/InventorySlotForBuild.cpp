@@ -11,4 +11,5 @@ void InventorySlotForBuild::OnSelectItem(int index) {
   if (index != _index) return;
   if (PlayerManager_2* mine = PlayerManager_2::Mine()) mine->CreateWeaponRPC(BuildTool, 1);
   Inventory::LastBuildSlot = _index;
+  if (onBuildSlotChosen) onBuildSlotChosen(_index);
 }

@@ -11,19 +11,21 @@
 #include "ads/AdsHooks.h"
 #include "ui/AdsRoulettePanel.h"
 #include "ui/menu/MenuBase.h"
+#include "platform/ui/UIPanel.h"
 #include "shop/BankPanel.h"
 #include "shop/PurchaseController.h"
 #include "ui/PanelGetPrize.h"
 #include "ui/BankMenu.h"
 #include "ui/ShopMenu.h"
 #include "ui/menu/MenuData.h"
-#include "platform/ui/UIPanel.h"
 #include "social/SocialHooks.h"
 #include "tasks/TaskHooks.h"
 #include "ui/TaskPanelMenu.h"
 #include "ui/MainScreenController.h"
 #include "ui/ChangeCameraNames.h"
 #include "ui/ConsumableButtonController.h"
+#include "ui/BuyBuildInGameModules.h"
+#include "ui/CraftMenuPanel.h"
 #include "ui/CursorController.h"
 #include "ui/EmotionController.h"
 #include "ui/EnterNamePanel.h"
@@ -165,6 +167,16 @@ void Register(GameModules& modules) {
     BankMenu::BuildResource(root);
   });
   modules.AddRunSetup(&BankMenu::RegisterBlocks);
+  // The craft menu of the garage's craft face.
+  modules.AddPanel(MenuData::GetDefaultPath(MenuType::Craft), [](platform::GameObject& root) {
+    root.AddComponent<platform::UIPanel>();
+    DidArere::CraftPanel::BuildResource(root);
+  });
+  // The buy panel of an in-match element, opened from its craft-menu slot.
+  modules.AddPanel(MenuData::GetDefaultPath(MenuType::BuyBuildInGameModules), [](platform::GameObject& root) {
+    root.AddComponent<platform::UIPanel>();
+    BuyBuildInGameModules::BuildResource(root);
+  });
 }
 
 }  // namespace UiModule

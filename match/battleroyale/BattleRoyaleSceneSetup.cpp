@@ -9,6 +9,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/realtime/NetworkView.h"
+#include "rooms/SectorController.h"
 #include "ui/MenuController.h"
 #include "ui/ObserverPanel.h"
 
@@ -42,6 +43,8 @@ void AddBattleRoyaleObjects() {
   observer->AddComponent<ObserverPanel>();
   observer->SetActive(false);
 
+  // The sector streaming, before the loot: the loot's placeholders register with it.
+  if (!SectorController::instance) platform::GameObject::Create("SectorController")->AddComponent<SectorController>();
   RegisterLootTemplates();
   AddSceneObjects();
   LootPlaces::Attach();

@@ -566,6 +566,7 @@ TEST_F(MatchJobTest, ARoyalePlaysToItsEndAndItsRewardIsThereAtTheNextStart) {
   EXPECT_TRUE(either("player: picks up ") || either("player: fights ")) << out.str() << opponentText;
   EXPECT_NE(out.str().find("closes the finish screen"), std::string::npos);
   EXPECT_NE(out.str().find("client: royale: "), std::string::npos);
+  EXPECT_NE(out.str().find(" blocks placed, "), std::string::npos) << "the report says what was built";
   EXPECT_EQ(out.str().find("in place 0 of 0"), std::string::npos) << "the summary outlives the match scene";
   const size_t missingText = out.str().find("no text for key");
   EXPECT_EQ(missingText, std::string::npos)

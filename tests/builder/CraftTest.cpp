@@ -25,7 +25,13 @@
 #include "server/userdata/UserCraftItems.h"
 #include "server/userdata/UserData.h"
 #include "tests/builder/BuilderFixture.h"
+#include "ui/BuyBuildInGameModules.h"
+#include "ui/CraftMenuPanel.h"
 #include "ui/MenuController.h"
+#include "ui/MenuEvents.h"
+#include "core/GameModules.h"
+#include "platform/ui/UI.h"
+#include "platform/ui/UIGrid.h"
 #include "ui/QuestionBuyPanel.h"
 #include "platform/engine/TestWorld.h"
 #include "platform/runtime/PlatformRuntime.h"
@@ -203,6 +209,88 @@ TEST_F(CraftTest, AFailedBalanceLoadLeavesTheBalanceUnloadedAndUnchangeable) {
   EXPECT_FALSE(LoadedParts::IsLoaded(UserDataPart::BuildModules));
   EXPECT_FALSE(Currency::Modules()->SetUserBalance(50));
   EXPECT_EQ(SyncBuildModules::Modules, 0);
+}
+
+// The tap path of a widget below the UI root.
+std::string PathOf(platform::GameObject& object) {
+  std::string path = object.Name();
+  for (platform::Transform* up = object.GetTransform().Parent(); up; up = up->Parent()) {
+    path = up->GetGameObject().Name() + "/" + path;
+  }
+  return path;
+}
+
+TEST_F(CraftTest, TheCraftMenuListsACategoryOwnedFirstAndSellsFromItsSlots) {
+  GameModules::Installed().RegisterRun();
+  GameModules::Installed().GameDataLoaded();
+  SyncBuildModules::Modules = 500;
+  UserCraftItems::ChangeAmount(13, 1);
+  MenuEvents::OpenMenuEvent(MenuType::Craft);
+  world->Step();
+  DidArere::CraftPanel* panel = nullptr;
+  for (MenuBase* each : menu->GetOpenedMenus()) {
+    if (auto* craft = dynamic_cast<DidArere::CraftPanel*>(each)) panel = craft;
+  }
+  ASSERT_NE(panel, nullptr);
+  ASSERT_GT(panel->_grid->GetTransform().ChildCount(), 0) << "shown on the in-match elements";
+  EXPECT_NE(panel->_grid->GetTransform().GetChild(0)->GetGameObject().GetComponent<BuildInGamePreviewSlot>(), nullptr);
+  EXPECT_EQ(panel->_labelCurrency->Text(), "500");
+
+  // The first blocks tab: the owned block first, then by hit points (all three are wood).
+  ASSERT_TRUE(platform::UI::Click(PathOf(panel->GetTransform().Find("Tabs/Tab1")->GetGameObject())));
+  world->Step();
+  std::vector<std::string> names;
+  for (platform::Transform* slot : panel->_grid->GetChildList()) names.push_back(slot->GetGameObject().Name());
+  EXPECT_EQ(names, (std::vector<std::string>{"1/BuildElement_0013", "2/BuildElement_0001", "2/BuildElement_0007"}));
+  // Its slots' names hold a slash, so the last one is pressed as its own button would be.
+  panel->_grid->GetChildList().back()->GetGameObject().SendMessage("OnClick");
+  EXPECT_NE(OpenedQuestion(), nullptr) << "a slot not owned asks for the count to buy";
+}
+
+TEST_F(CraftTest, TheSetOfAnInMatchElementIsCheaperTheFewerOfItAreOwned) {
+  std::vector<BlocksParamsItem> set(5);
+  for (int n = 0; n < 5; ++n) {
+    set[static_cast<size_t>(n)].id = 101 + n;
+    set[static_cast<size_t>(n)].price.Value = 100;
+  }
+  BuyBuildInGameModules::PackPrice none = BuyBuildInGameModules::PriceOfPack(set);
+  EXPECT_EQ(none.discount, 25);
+  EXPECT_EQ(none.price, 375);
+  UserCraftItems::ChangeAmount(101, 1);
+  UserCraftItems::ChangeAmount(102, 1);
+  const std::vector<BlocksParamsItem> three(set.begin(), set.end());
+  BuyBuildInGameModules::PackPrice two = BuyBuildInGameModules::PriceOfPack(three);
+  EXPECT_EQ(two.discount, 15);
+  EXPECT_EQ(two.price, 255);
+  EXPECT_EQ(two.oldPrice, 300);
+  for (int id = 103; id <= 105; ++id) UserCraftItems::ChangeAmount(id, 1);
+  BuyBuildInGameModules::PackPrice all = BuyBuildInGameModules::PriceOfPack(set);
+  EXPECT_EQ(all.discount, 0);
+  EXPECT_EQ(all.price, 0);
+  EXPECT_EQ(all.oldPrice, 0);
+}
+
+TEST_F(CraftTest, AnUnownedInMatchElementsSlotOpensItsBuyPanelWithTheSetsPrice) {
+  GameModules::Installed().RegisterRun();
+  GameModules::Installed().GameDataLoaded();
+  UserCraftItems::ChangeAmount(19, 1);
+  UserCraftItems::ChangeAmount(20, 1);
+  auto* slot = platform::GameObject::Create("Slot")->AddComponent<BuildInGamePreviewSlot>();
+  slot->Setup(*BlocksParamsData::GetItem(21));
+  ASSERT_FALSE(slot->IsItemLastInSet());
+  slot->OnPressBuy();
+  world->Step();
+  BuyBuildInGameModules* panel = nullptr;
+  for (MenuBase* each : menu->GetOpenedMenus()) {
+    if (auto* buy = dynamic_cast<BuyBuildInGameModules*>(each)) panel = buy;
+  }
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->_item.id, 21);
+  EXPECT_EQ(panel->_labelPriceOne->Text(), "420");
+  EXPECT_EQ(panel->_labelPercents->Text(), "-15%");
+  EXPECT_EQ(panel->_labelOldPricePack->Text(), std::to_string(BlocksParamsData::GetItem(21)->price.Value +
+                                                              BlocksParamsData::GetItem(22)->price.Value +
+                                                              BlocksParamsData::GetItem(23)->price.Value));
 }
 
 class CraftFaceTest : public CraftTest {
