@@ -25,8 +25,8 @@
 
 namespace {
 
-// The garage has no matchmaking object of its own yet: the player brings one, kept across
-// scene loads as the game keeps it.
+// The garage's matchmaking (it outlives the scene loads it starts); a garage built without
+// one gets one, kept across scene loads the same way.
 PhotonController& Matchmaking() {
   if (platform::Ref<PhotonController> live = PhotonController::Instance()) return *live;
   platform::GameObject* object = platform::GameObject::Create("PhotonController");
@@ -72,6 +72,7 @@ const char* MatchPlayer::StateName(State state) {
   switch (state) {
     case State::InGarage: return "in the garage";
     case State::WaitingForRoom: return "waiting for a listed room";
+    case State::Entering: return "at the battle entry";
     case State::Joining: return "joining";
     case State::InRoom: return "in the room";
     case State::Finished: return "match finished";
@@ -91,12 +92,11 @@ void MatchPlayer::SetState(State state) {
   platform::Log::Info("player: match {}", StateName(state));
 }
 
-void MatchPlayer::AskForRoom() {
-  platform::Log::Info("player: asks for a {} match", MatchModes::Name(mode_));
-  Matchmaking().JoinMap(mode_, "", CustomMap());
+void MatchPlayer::EnterBattle(bool byRoomList) {
+  platform::Log::Info("player: goes for a {} match{}", MatchModes::Name(mode_), byRoomList ? " from the room list" : "");
+  entry_.emplace(mode_, byRoomList);
   askedAt_ = platform::Time::GameTimeAsDouble();
-  quietFrames_ = 0;
-  SetState(State::Joining);
+  SetState(State::Entering);
 }
 
 void MatchPlayer::Frame(bool garageSettled) {
@@ -105,21 +105,42 @@ void MatchPlayer::Frame(bool garageSettled) {
     case State::InGarage:
       if (!garageSettled) return;
       CaptureMatch::UnlockMode(mode_);
-      if (waitForListedRoom_) {
+      if (waitForListedRoom_ && BattleEntryRoad::ListedMode(mode_)) {
+        EnterBattle(true);
+      } else if (waitForListedRoom_) {
         // Into the lobby, to read its room list.
         Matchmaking().InvokeOnConnect(nullptr);
         askedAt_ = platform::Time::GameTimeAsDouble();
         SetState(State::WaitingForRoom);
       } else {
-        AskForRoom();
+        EnterBattle(false);
       }
       return;
     case State::WaitingForRoom:
       if (Matchmaking().Ready() && !PhotonController::FilterRooms(mode_, CustomMap(), "").empty()) {
-        AskForRoom();
+        EnterBattle(false);
       } else if (platform::Time::GameTimeAsDouble() - askedAt_ > kJoinTimeout) {
         platform::Log::Error("player: no {} room was listed in {} s", MatchModes::Name(mode_), kJoinTimeout);
         SetState(State::NoRoom);
+      }
+      return;
+    case State::Entering:
+      switch (entry_->Frame()) {
+        case BattleEntryRoad::Result::Asked:
+          platform::Log::Info("player: asked for a {} match", MatchModes::Name(mode_));
+          askedAt_ = platform::Time::GameTimeAsDouble();
+          quietFrames_ = 0;
+          SetState(State::Joining);
+          return;
+        case BattleEntryRoad::Result::Failed:
+          SetState(State::NoRoom);
+          return;
+        case BattleEntryRoad::Result::Working:
+          if (platform::Time::GameTimeAsDouble() - askedAt_ > kJoinTimeout) {
+            platform::Log::Error("player: no {} room to join in {} s", MatchModes::Name(mode_), kJoinTimeout);
+            SetState(State::NoRoom);
+          }
+          return;
       }
       return;
     case State::Joining:

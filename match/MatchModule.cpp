@@ -1,7 +1,9 @@
 #include "match/MatchModule.h"
 
 #include "core/GameModules.h"
+#include "ui/MatchHooks.h"
 #include "match/BattleController.h"
+#include "match/RatingController.h"
 #include "match/BattleRoyaleObject.h"
 #include "match/BattleRoyalePanel.h"
 #include "match/BlueprintController.h"
@@ -25,6 +27,12 @@
 namespace MatchModule {
 
 void Register(GameModules& modules) {
+  // The menus (pause key, room list) read the match and the rating through these.
+  MatchHooks::isBattleActive = &BattleController::IsBattleActive;
+  MatchHooks::ownRating = [] { return RatingController::Instance().PlayerRating(); };
+  MatchHooks::sortRoomsByRating = [](const std::vector<platform::RoomInfo>& rooms) {
+    return RatingController::Instance().SortRoomsByRating(rooms);
+  };
   modules.AddStep(150, [](int32_t order, const GameModules::StepWindows&) {
     return std::make_unique<SyncBattleRoyaleStep>(order);
   });

@@ -4,7 +4,9 @@
 #include "core/BackgroundSwitcher.h"
 #include "match/ExpController.h"
 #include "platform/ui/UISprite.h"
+#include "platform/object/Object.h"
 #include "rooms/DisconnectController.h"
+#include "rooms/PhotonController.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneObjects.h"
 #include "server/PingController.h"
@@ -14,6 +16,7 @@
 #include "ui/GlobalMessage.h"
 #include "ui/MainScreenController.h"
 #include "ui/MenuController.h"
+#include "ui/MenuEvents.h"
 #include "ui/WidgetLayout.h"
 
 namespace GameScenes {
@@ -72,6 +75,9 @@ void CreateMainScreen(platform::GameObject* root) {
   platform::GameObject* main = CreateChild(screenObject, "Main");
   platform::GameObject* build = CreateChild(screenObject, "Build");
   CreateButton(main, "ButtonCraft", "Craft", [] { OpenCraftPanel::Open(); });
+  // Into a match: the mode choice, and the quick starts.
+  CreateButton(main, "ButtonBattle", "Battle", [] { MenuEvents::OpenMenuEvent(MenuType::ModeSelect); });
+  CreateButton(main, "ButtonQuickBattle", "Quick battle", [] { MenuEvents::OpenMenuEvent(MenuType::QuickBattle); });
   CreateCraftFace(build);
   build->SetActive(false);
   auto* screen = screenObject->AddComponent<MainScreenController>();
@@ -104,6 +110,13 @@ void BuildGaragePlayer(platform::Scene&) {
   // Out of a match a paused program holds no room-service connection; matchmaking connects
   // again when it is asked for a room.
   CreateChild(nullptr, "DisconnectController")->AddComponent<DisconnectController>();
+  // Matchmaking, which the battle-entry panels call; it lives on across the scene loads it
+  // starts (the match scene, back to the garage).
+  if (!PhotonController::Instance()) {
+    platform::GameObject* matchmaking = CreateChild(nullptr, "PhotonController");
+    platform::Object::DontDestroyOnLoad(matchmaking);
+    matchmaking->AddComponent<PhotonController>();
+  }
 }
 
 }  // namespace GameScenes

@@ -26,10 +26,6 @@ PRODUCTION = GAME + ["app"]
 # Component types no production code places, each with the reason.
 ALLOWED = {
     "ParallaxScroll": "the garage panels' parallax backgrounds; the panels that scroll (shop, bank) are not built yet",
-    "RadioButton": "a button of a single-choice group; the battle-entry and options panels that hold groups are not built yet",
-    "RadioButtonMap": "the map choice of the battle-entry panel, not built yet",
-    "RadioButtonMode": "the mode choice of the battle-entry panel, not built yet",
-    "RadioGroupObject": "the single-choice group of the battle-entry and options panels, not built yet",
     "ShowTooltip": "a tooltip of the shop and options panels, not built yet",
     "SimpleButton": "a plain button of the panels still to come (shop, options, bank)",
     "SpritesGroup": "the sprite-button groups of the shop's pages, not built yet",

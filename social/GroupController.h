@@ -21,6 +21,8 @@ class GroupController : public Singleton<GroupController> {
   std::vector<std::string> GetMembersList() const;  // user ids, leader included
   // Tells every other member that the leader goes to the garage; recorded until parties exist.
   void LeaderGoesGarage() { ServiceCallLog::Record("GroupController.LeaderGoesGarage"); }
+  // Tells every other member that this player left the party; recorded until parties exist.
+  void RemoveMyselfForAllClients() { ServiceCallLog::Record("GroupController.RemoveMyselfForAllClients"); }
 
   // The chat protocol's party messages; least forms until parties are built (the player stays
   // solo, so nothing but the record changes).

@@ -34,7 +34,14 @@
 #include "ui/QuestionBuyPanel.h"
 #include "ui/QuestionPanel.h"
 #include "ui/Tooltip.h"
+#include "ui/PauseMenu.h"
 #include "ui/WinCounter.h"
+#include "ui/battle/CreateGamePanel.h"
+#include "ui/battle/ModeSelectPanel.h"
+#include "ui/battle/QuickBattlePanel.h"
+#include "ui/battle/SelectRoomPanel.h"
+#include "ui/menu/MenuData.h"
+#include "platform/ui/UIPanel.h"
 #include "ui/finish/BattleResults.h"
 #include "ui/finish/FinishPanelArenaStats.h"
 #include "ui/hud/CapturePointPanel.h"
@@ -44,6 +51,20 @@
 #include "ui/story/StoryModeFinish.h"
 
 namespace UiModule {
+
+namespace {
+
+// A menu panel's resource: its widget panel, its panel component and the widgets it builds.
+template <typename Panel>
+void AddMenuPanel(GameModules& modules, MenuType type, void (*build)(platform::GameObject&)) {
+  modules.AddPanel(MenuData::GetDefaultPath(type), [build](platform::GameObject& root) {
+    root.AddComponent<platform::UIPanel>();
+    root.AddComponent<Panel>();
+    build(root);
+  });
+}
+
+}  // namespace
 
 void Register(GameModules& modules) {
   // Lower folders reach the menus and the HUD through these hooks.
@@ -93,6 +114,17 @@ void Register(GameModules& modules) {
   modules.AddReset(&SelectMissionPanel::ResetForTests);
   modules.AddReset(&StoryModeFinish::ResetForTests);
   modules.AddRunSetup(&TooltipPanel::RegisterResource);
+  // The battle entry, the room list and creation, pause and leaving.
+  AddMenuPanel<QuickBattlePanel>(modules, MenuType::QuickBattle, &QuickBattlePanel::BuildResource);
+  AddMenuPanel<UI::BattleMode::ModeSelectPanel>(modules, MenuType::ModeSelect,
+                                                &UI::BattleMode::ModeSelectPanel::BuildResource);
+  AddMenuPanel<UI::Menu::SelectRoom::SelectRoomPanel>(modules, MenuType::SelectRoom,
+                                                      &UI::Menu::SelectRoom::SelectRoomPanel::BuildResource);
+  AddMenuPanel<CreateGamePanel>(modules, MenuType::CreateRoom, &CreateGamePanel::BuildResource);
+  AddMenuPanel<PauseMenu>(modules, MenuType::Pause, &PauseMenu::BuildResource);
+  AddMenuPanel<ExitBattlePanel>(modules, MenuType::ExitBattle, &ExitBattlePanel::BuildResource);
+  AddMenuPanel<PanelAdsReminder>(modules, MenuType::AdsReminder, &PanelAdsReminder::BuildResource);
+  modules.AddReset(&UI::BattleMode::ModeSelectPanel::ResetForTests);
 }
 
 }  // namespace UiModule
