@@ -44,6 +44,10 @@ struct ClientOptions {
   std::string screenshot;
   std::string audioOut;  // the mixed sound of the run, 16-bit PCM WAV
   std::optional<double> screenshotEvery;
+  // With an online --match: leave the match through the pause menu S seconds after it starts.
+  std::optional<double> leaveEarly;
+  // After start-up: rename the player to this name and change a setting on the options screen.
+  std::string optionsRename;
 };
 
 struct ClientOptionsResult {

@@ -80,8 +80,10 @@ ClientRuntime::ClientRuntime(ClientOptions options, std::ostream& out)
     offline_.emplace(*options_.match);
   } else if (options_.match) {
     match_.emplace(*options_.match, options_.opponent > 0);
+    match_->leaveEarly = options_.leaveEarly;
   }
   if (!options_.buildMap.empty()) buildMap_.emplace(options_.buildMap, options_.match.has_value());
+  if (!options_.optionsRename.empty()) optionsRoad_.emplace(options_.optionsRename);
   // A release build prints warnings and errors; --log (or a debug build) prints everything.
   const bool printAll = options_.printAllLog || platform::Application::Build().debugBuild;
   logSink_ = platform::Log::AddSink([this, printAll](const platform::LogLine& line) {
@@ -212,6 +214,7 @@ bool ClientRuntime::LimitReached() const {
   if (offline_) return offline_->Over();
   if (match_) return matchOver_ || MatchCapReached();
   if (buildMap_) return buildMap_->Finished() || platform::Time::GameTimeAsDouble() >= kUnlimitedRunCap;
+  if (optionsRoad_) return optionsRoad_->Finished() || platform::Time::GameTimeAsDouble() >= kUnlimitedRunCap;
   return quietFrames_ >= kSettledFrames || platform::Time::GameTimeAsDouble() >= kUnlimitedRunCap;
 }
 
@@ -313,11 +316,13 @@ void ClientRuntime::AfterFrame(double cpuSeconds) {
     platform::Log::Warning("client: an opponent process ended before the run");
   }
   if (offline_ && summary_.reachedGarage) offline_->Frame(quietFrames_ >= kSettledFrames);
+  if (optionsRoad_ && summary_.reachedGarage) optionsRoad_->Frame(quietFrames_ >= kSettledFrames);
   if (buildMap_ && !buildMap_->Finished() && summary_.reachedGarage) {
     buildMap_->Frame(quietFrames_ >= kSettledFrames);
   } else if (match_ && summary_.reachedGarage) {
     const MatchPlayer::State was = match_->CurrentState();
     match_->Frame(quietFrames_ >= kSettledFrames);
+    if (match_->LeftEarly()) finish_.NoteLeftEarly();
     if (was != MatchPlayer::State::InRoom && match_->CurrentState() == MatchPlayer::State::InRoom) {
       finish_.NoteProfileBefore();
       out_ << "client: in the room: " << ProfileLine() << std::endl;
@@ -385,7 +390,8 @@ int ClientRuntime::Run() {
   if (summary_.stopSignal != 0) return 128 + summary_.stopSignal;
   const bool noRoom = summary_.matchState == MatchPlayer::State::NoRoom;
   const bool buildFailed = buildMap_ && (!buildMap_->Finished() || buildMap_->Failed());
-  return noRoom || pictureFailed || buildFailed ? 1 : 0;
+  const bool optionsFailed = optionsRoad_ && (!optionsRoad_->Finished() || optionsRoad_->Failed());
+  return noRoom || pictureFailed || buildFailed || optionsFailed ? 1 : 0;
 }
 
 bool ClientRuntime::StopRequested() const {
@@ -416,6 +422,7 @@ void ClientRuntime::PrintSummary() {
     finish_.Print(out_);
   }
   if (buildMap_) out_ << "client: " << buildMap_->Report() << '\n';
+  if (optionsRoad_) out_ << "client: " << optionsRoad_->Report() << '\n';
   out_ << "client: main-thread CPU " << summary_.cpuSecondsPerFrame * 1e6 << " us a frame; heaviest frame "
        << summary_.heaviestFrame << " (" << summary_.heaviestFrameCpuSeconds * 1e3 << " ms, "
        << summary_.heaviestFrameWork << ")\n";

@@ -18,6 +18,7 @@
 #include "app/MatchPlayer.h"
 #include "app/MatchReport.h"
 #include "app/OfflineMatch.h"
+#include "app/OptionsRoad.h"
 #include "app/OpponentProcesses.h"
 #include "app/ScriptedPlayer.h"
 
@@ -110,6 +111,7 @@ class ClientRuntime {
   std::optional<MatchPlayer> match_;
   std::optional<BuildMapRoad> buildMap_;
   std::optional<OfflineMatch> offline_;
+  std::optional<OptionsRoad> optionsRoad_;
   MatchFinish finish_;
   OpponentProcesses opponents_;
   std::string opponentExecutable_;

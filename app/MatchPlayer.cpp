@@ -1,11 +1,15 @@
 #include "app/MatchPlayer.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <memory>
 
 #include "app/CaptureMatch.h"
 #include "app/MatchModes.h"
 #include "app/MatchReport.h"
+#include "match/BattleController.h"
+#include "platform/ui/UI.h"
 #include "core/GlobalVariables.h"
 #include "core/PropManager.h"
 #include "platform/realtime/NetworkView.h"
@@ -84,6 +88,20 @@ const char* MatchPlayer::StateName(State state) {
 int MatchPlayer::PlayersInRoom() {
   std::shared_ptr<platform::RealtimeRoom> room = platform::SharedRealtime().CurrentRoom();
   return room ? room->PlayerCount() : 0;
+}
+
+void MatchPlayer::LeaveThroughPause() {
+  static constexpr std::array<std::pair<const char*, const char*>, 3> kPresses{{
+      {"AnchorTopRight/Button_Pause", "presses the pause button"},
+      {"Panel_Pause/ButtonExit", "presses the pause menu's exit"},
+      {"Panel_Exit_Battle/Window/ButtonQuit", "leaves the running match"},
+  }};
+  if (leaveStep_ >= static_cast<int>(kPresses.size())) return;
+  const auto& [suffix, action] = kPresses[static_cast<size_t>(leaveStep_)];
+  const std::string path = BattleEntryRoad::OnScreen(suffix);
+  if (path.empty() || !platform::UI::Click(path)) return;
+  platform::Log::Info("player: {}", action);
+  ++leaveStep_;
 }
 
 void MatchPlayer::SetState(State state) {
@@ -166,6 +184,11 @@ void MatchPlayer::Frame(bool garageSettled) {
         trigger_.Release();
         SetState(State::Finished);
         return;
+      }
+      if (leaveEarly && BattleController::IsBattleActive()) {
+        const double now = platform::Time::GameTimeAsDouble();
+        if (battleSince_ < 0) battleSince_ = now;
+        if (now - battleSince_ >= *leaveEarly) LeaveThroughPause();
       }
       WatchAvatars();
       MatchReport::Watch();

@@ -35,6 +35,11 @@ class MatchPlayer {
   // Once a frame, from the garage on (garageSettled: nothing left to answer there).
   void Frame(bool garageSettled);
 
+  // Leave the match through the pause menu this many game seconds after it started.
+  std::optional<double> leaveEarly;
+  // The player pressed the exit panel's leave button.
+  bool LeftEarly() const { return leaveStep_ >= 3; }
+
   State CurrentState() const { return state_; }
   static const char* StateName(State state);
   GameMode Mode() const { return mode_; }
@@ -51,6 +56,8 @@ class MatchPlayer {
   void SetState(State state);
   // Marks the avatars for the picture and notes where each was first seen standing.
   void WatchAvatars();
+  // Pause button, the pause menu's exit, the exit panel's leave button: one press a frame.
+  void LeaveThroughPause();
 
   GameMode mode_;
   bool waitForListedRoom_;
@@ -61,6 +68,8 @@ class MatchPlayer {
   int quietFrames_ = 0;
   std::string roomName_;
   std::optional<BattleEntryRoad> entry_;
+  double battleSince_ = -1;
+  int leaveStep_ = 0;
   MatchWalker walker_;
   MatchTrigger trigger_;
   MatchKit kit_;

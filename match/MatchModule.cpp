@@ -30,6 +30,12 @@ void Register(GameModules& modules) {
   // The menus (pause key, room list) read the match and the rating through these.
   MatchHooks::isBattleActive = &BattleController::IsBattleActive;
   MatchHooks::ownRating = [] { return RatingController::Instance().PlayerRating(); };
+  MatchHooks::playerList = [] {
+    std::vector<VirtualPlayer> players;
+    for (const auto& player : BattleController::GetPlayerList(false))
+      if (player) players.push_back(*player);
+    return players;
+  };
   MatchHooks::sortRoomsByRating = [](const std::vector<platform::RoomInfo>& rooms) {
     return RatingController::Instance().SortRoomsByRating(rooms);
   };

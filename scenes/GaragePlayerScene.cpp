@@ -17,6 +17,7 @@
 #include "ui/MainScreenController.h"
 #include "ui/MenuController.h"
 #include "ui/MenuEvents.h"
+#include "ui/popup/PopupWindowsController.h"
 #include "ui/WidgetLayout.h"
 
 namespace GameScenes {
@@ -78,6 +79,7 @@ void CreateMainScreen(platform::GameObject* root) {
   // Into a match: the mode choice, and the quick starts.
   CreateButton(main, "ButtonBattle", "Battle", [] { MenuEvents::OpenMenuEvent(MenuType::ModeSelect); });
   CreateButton(main, "ButtonQuickBattle", "Quick battle", [] { MenuEvents::OpenMenuEvent(MenuType::QuickBattle); });
+  CreateButton(main, "ButtonOptions", "Options", [] { MenuEvents::OpenMenuEvent(MenuType::Settings); });
   CreateCraftFace(build);
   build->SetActive(false);
   auto* screen = screenObject->AddComponent<MainScreenController>();
@@ -103,7 +105,13 @@ void BuildGaragePlayer(platform::Scene&) {
   CreateToast(root);
   platform::GameObject* menu = CreateChild(root, "MenuController");
   platform::GameObject* container = CreateChild(menu, MenuController::ContainerName);
-  menu->AddComponent<MenuController>()->Container = platform::Ref<platform::GameObject>(container);
+  auto* stack = menu->AddComponent<MenuController>();
+  stack->Container = platform::Ref<platform::GameObject>(container);
+  // Popup windows and queued methods, one at a time while no menu is open.
+  platform::GameObject* popups = CreateChild(root, "PopupWindows");
+  auto* queue = popups->AddComponent<Scripts::UI::PopupWindowsController>();
+  queue->_menuController = platform::Ref<MenuController>(stack);
+  queue->_windows = {platform::Ref<Scripts::UI::PopupWindowHandler>(popups->AddComponent<Scripts::UI::PopupMethodHandler>())};
   // The chat connection; it moves itself to the scene root and outlives the garage while a
   // party needs it.
   CreateChild(nullptr, "ChatController")->AddComponent<ChatController>();

@@ -22,6 +22,8 @@ class GroupController : public Singleton<GroupController> {
   // Tells every other member that the leader goes to the garage; recorded until parties exist.
   void LeaderGoesGarage() { ServiceCallLog::Record("GroupController.LeaderGoesGarage"); }
   // Tells every other member that this player left the party; recorded until parties exist.
+  // Tells the party this player's new name; recorded until parties exist (a solo player skips it).
+  void UpdateMeInGroup() { ServiceCallLog::Record("GroupController.UpdateMeInGroup"); }
   void RemoveMyselfForAllClients() { ServiceCallLog::Record("GroupController.RemoveMyselfForAllClients"); }
 
   // The chat protocol's party messages; least forms until parties are built (the player stays

@@ -30,7 +30,7 @@ void ExitBattlePanel::BuildResource(platform::GameObject& root) {
   platform::GameObject* window = platform::GameObject::Create("Window");
   window->GetTransform().SetParent(&root.GetTransform(), false);
   panel->_mainWindow = platform::Ref<platform::GameObject>(window);
-  MenuPanelFactory::AddLabel(window, "Text", platform::Localization::Get("0101"));
+  MenuPanelFactory::AddLabel(window, "Text", "Leave the battle?");
   platform::Ref<ExitBattlePanel> self(panel);
   MenuPanelFactory::AddButton(window, QuitButton, "Leave", [self] {
     if (self) self->OnQuitBattle();

@@ -15,6 +15,7 @@
 #include "ui/EmotionController.h"
 #include "ui/EnterNamePanel.h"
 #include "ui/ExitBattlePanel.h"
+#include "ui/ExitGamePanel.h"
 #include "ui/HPBar.h"
 #include "ui/HideObjectShop.h"
 #include "ui/InfoHP.h"
@@ -40,6 +41,8 @@
 #include "ui/battle/ModeSelectPanel.h"
 #include "ui/battle/QuickBattlePanel.h"
 #include "ui/battle/SelectRoomPanel.h"
+#include "ui/options/UI_PanelOptions.h"
+#include "ui/popup/PopupWindowsController.h"
 #include "ui/menu/MenuData.h"
 #include "platform/ui/UIPanel.h"
 #include "ui/finish/BattleResults.h"
@@ -124,7 +127,10 @@ void Register(GameModules& modules) {
   AddMenuPanel<PauseMenu>(modules, MenuType::Pause, &PauseMenu::BuildResource);
   AddMenuPanel<ExitBattlePanel>(modules, MenuType::ExitBattle, &ExitBattlePanel::BuildResource);
   AddMenuPanel<PanelAdsReminder>(modules, MenuType::AdsReminder, &PanelAdsReminder::BuildResource);
+  AddMenuPanel<UI_PanelOptions>(modules, MenuType::Settings, &UI_PanelOptions::BuildResource);
+  AddMenuPanel<UI::ExitGamePanel>(modules, MenuType::ExitGame, &UI::ExitGamePanel::BuildResource);
   modules.AddReset(&UI::BattleMode::ModeSelectPanel::ResetForTests);
+  modules.AddReset(&Scripts::UI::PopupWindowsController::ResetForTests);
 }
 
 }  // namespace UiModule

@@ -16,6 +16,7 @@
 #include "platform/runtime/PlatformRuntime.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UI.h"
+#include "match/RatingController.h"
 #include "rooms/ModeController.h"
 #include "tests/rooms/RoomsTestSupport.h"
 #include "tests/support/CleanRun.h"
@@ -89,6 +90,7 @@ TEST_F(BattleEntryTest, TheRoomListDropsForeignAndRoyaleRoomsFiltersByModeAndSor
                                               Lobby("near-a", 6, 40),    Lobby("death", 5, 60, true),
                                               Lobby("near-b", 4, 40)};
   // Own rating 0: distances far 120, near-a 40, death 60, near-b 40 (lobby order breaks the tie).
+  RatingController::Instance().SetPlayerRating(0);
   ModeSelectPanel::selectedMode = GameMode::Test;
   EXPECT_EQ(Names(SelectRoomPanel::ListedRooms(lobby)), (std::vector<std::string>{"near-a", "near-b", "death", "far"}))
       << "no mode chosen: every mode but battle royale, never a room of another version";

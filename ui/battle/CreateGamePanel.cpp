@@ -20,6 +20,7 @@
 #include "social/BadWordsHandler.h"
 #include "ui/LoadingPanel.h"
 #include "ui/MenuPanelFactory.h"
+#include "ui/UIPlaySoundButton.h"
 
 namespace {
 
@@ -104,9 +105,11 @@ void CreateGamePanel::CreateSlot(const std::string& key) {
   const std::string name = (own ? PREFIX_CUSTOM : PREFIX_REGULAR) + key;
   platform::GameObject* entry = Child(*_gridMaps, name);
   entry->AddComponent<platform::UIButton>();
+  entry->AddComponent<UIPlaySoundButton>();
   Child(*entry, "Texture")->AddComponent<platform::UITexture>()->textureName = "PreviewMaps/" + key + "_Preview";
   MenuPanelFactory::AddLabel(entry, "Text", DataTransfer::Maps::GetLocalizedName(key));
   platform::GameObject* frame = Child(*entry, "Selected");
+  frame->SetActive(false);
   auto* radio = entry->AddComponent<RadioButtonMap>();
   radio->_selectFrame = platform::Ref<platform::GameObject>(frame);
   radio->MapName = key;

@@ -16,7 +16,9 @@
 #include "server/userdata/Maps.h"
 #include "server/userdata/UserMaps.h"
 #include "ui/MenuEvents.h"
+#include "ui/InterfaceWidgets.h"
 #include "ui/MenuPanelFactory.h"
+#include "ui/UIPlaySoundButton.h"
 
 namespace UI::BattleMode {
 
@@ -33,6 +35,7 @@ template <typename Radio>
 Radio* AddRadio(platform::GameObject& group, std::string_view name, std::string caption) {
   platform::GameObject* object = Child(group, name);
   object->AddComponent<platform::UIButton>();
+  object->AddComponent<UIPlaySoundButton>();
   MenuPanelFactory::AddLabel(object, "Label", std::move(caption));
   platform::GameObject* frame = Child(*object, "Selected");
   auto* radio = object->AddComponent<Radio>();
@@ -86,9 +89,11 @@ void ModeSelectPanel::BuildResource(platform::GameObject& root) {
   panel->_map = platform::Ref<RadioGroupObject>(mapGroup);
   panel->_gridMaps = platform::Ref<platform::GameObject>(maps);
 
-  MenuPanelFactory::AddButton(&root, BattleButton, "Battle", [self] {
+  platform::UIButton* battle = MenuPanelFactory::AddButton(&root, BattleButton, "Battle", [self] {
     if (self) self->OnBattle();
   });
+  // Enter presses the battle button.
+  battle->GetGameObject().AddComponent<UIKeyBindingSimple>()->key = platform::KeyCode::Return;
   MenuPanelFactory::AddButton(&root, RoomsButton, "Rooms", [self] {
     if (!self) return;
     self->OnRooms();
