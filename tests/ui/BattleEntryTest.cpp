@@ -91,6 +91,7 @@ TEST_F(BattleEntryTest, TheRoomListDropsForeignAndRoyaleRoomsFiltersByModeAndSor
                                               Lobby("near-b", 4, 40)};
   // Own rating 0: distances far 120, near-a 40, death 60, near-b 40 (lobby order breaks the tie).
   RatingController::Instance().SetPlayerRating(0);
+  ASSERT_TRUE(static_cast<bool>(MatchHooks::sortRoomsByRating)) << "the match module sets the hook";
   ModeSelectPanel::selectedMode = GameMode::Test;
   EXPECT_EQ(Names(SelectRoomPanel::ListedRooms(lobby)), (std::vector<std::string>{"near-a", "near-b", "death", "far"}))
       << "no mode chosen: every mode but battle royale, never a room of another version";
@@ -208,13 +209,14 @@ TEST_F(BattleEntryTest, AnOfflinePauseStopsTheClockAndAnOnlineOneOnlyNotifies) {
 
 TEST_F(BattleEntryTest, ThePauseKeyOpensThePauseOnlyWhileABattleRuns) {
   platform::GameObject::Create("PauseController")->AddComponent<PauseController>();
-  bool active = false;
+  static bool active = false;
+  active = false;
   // The real hook comes back however the test ends.
   struct Restore {
-    std::function<bool()> saved;
+    bool (*saved)();
     ~Restore() { MatchHooks::isBattleActive = saved; }
   } restore{MatchHooks::isBattleActive};
-  MatchHooks::isBattleActive = [&active] { return active; };
+  MatchHooks::isBattleActive = [] { return active; };
   const auto pressTab = [this] {
     platform::Input::Feed().PressKey(platform::KeyCode::Tab);
     world->Step();

@@ -227,7 +227,10 @@ platform::Task UI_PanelOptions::ProbeThenPay(std::string typed) {
   auto record = std::make_shared<HostProbeRecord>();
   HostNameProbe::Start(record, PingController::checkHost);
   const double started = platform::Time::RealtimeSinceStartupAsDouble();
-  while (!record->isDone && platform::Time::RealtimeSinceStartupAsDouble() - started < kProbeSeconds) {
+  // Done on success; a lookup no longer in flight without success has failed.
+  HostNameProbe::Poll();
+  while (!record->isDone && HostNameProbe::InFlight() &&
+         platform::Time::RealtimeSinceStartupAsDouble() - started < kProbeSeconds) {
     co_await platform::WaitForEndOfFrame{};
     HostNameProbe::Poll();
   }
