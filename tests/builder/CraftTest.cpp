@@ -24,6 +24,7 @@
 #include "server/userdata/UserCraftItems.h"
 #include "server/userdata/UserData.h"
 #include "tests/builder/BuilderFixture.h"
+#include "tests/support/MenuStack.h"
 #include "ui/MenuController.h"
 #include "ui/QuestionBuyPanel.h"
 #include "platform/engine/TestWorld.h"
@@ -31,6 +32,7 @@
 #include "platform/ui/UIRoot.h"
 
 #include <memory>
+#include <optional>
 
 namespace builder_test {
 namespace {
@@ -45,12 +47,7 @@ class CraftTest : public ::testing::Test {
     world = std::make_unique<platform::TestWorld>();
     platform::PlatformRuntime::Wire();
     // The menu stack the buy question opens in.
-    platform::GameObject* root = platform::GameObject::Create("UI");
-    root->AddComponent<platform::UIRoot>();
-    platform::GameObject* container = platform::GameObject::Create(MenuController::ContainerName);
-    container->GetTransform().SetParent(&root->GetTransform(), false);
-    menu = root->AddComponent<MenuController>();
-    menu->Container = platform::Ref<platform::GameObject>(container);
+    stack.emplace();
     world->Step();
     ASSERT_TRUE(platform::LoadSharedGameData(std::string_view(ReadGameData())));
     LoadedParts::FinishLoad(UserDataPart::BuildModules, true);
@@ -63,14 +60,11 @@ class CraftTest : public ::testing::Test {
 
   QuestionBuyPanel* OpenedQuestion() {
     world->Step();
-    for (MenuBase* each : menu->GetOpenedMenus()) {
-      if (auto* panel = dynamic_cast<QuestionBuyPanel*>(each)) return panel;
-    }
-    return nullptr;
+    return stack->Opened<QuestionBuyPanel>();
   }
 
   std::unique_ptr<platform::TestWorld> world;
-  platform::Ref<MenuController> menu;
+  std::optional<testsupport::MenuStack> stack;
 
   ElementPreviewSlot& Slot() {
     platform::GameObject* object = platform::GameObject::Create("Slot");

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "rooms/ModeController.h"
 #include "tests/rooms/RoomsTestSupport.h"
 #include "tests/support/CleanRun.h"
+#include "tests/support/MenuStack.h"
 #include "ui/MatchHooks.h"
 #include "ui/MenuController.h"
 #include "ui/MenuEvents.h"
@@ -57,12 +59,8 @@ class BattleEntryTest : public ::testing::Test {
     platform::PlatformRuntime::Wire();
     GameModules::Installed().RegisterRun();
     platform::SharedRealtime().SetOfflineMode(true);
-    platform::GameObject* root = platform::GameObject::Create("UI");
-    root->AddComponent<platform::UIRoot>();
-    platform::GameObject* container = platform::GameObject::Create(MenuController::ContainerName);
-    container->GetTransform().SetParent(&root->GetTransform(), false);
-    menu = root->AddComponent<MenuController>();
-    menu->Container = platform::Ref<platform::GameObject>(container);
+    stack.emplace();
+    menu = stack->menu;
     world->Step();
   }
   void TearDown() override {
@@ -73,13 +71,11 @@ class BattleEntryTest : public ::testing::Test {
 
   template <typename Panel>
   Panel* Opened() {
-    for (MenuBase* each : menu->GetOpenedMenus()) {
-      if (auto* panel = dynamic_cast<Panel*>(each)) return panel;
-    }
-    return nullptr;
+    return stack->Opened<Panel>();
   }
 
   std::unique_ptr<platform::TestWorld> world;
+  std::optional<testsupport::MenuStack> stack;
   platform::Ref<MenuController> menu;
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/runtime/PlatformRuntime.h"
 #include "platform/ui/UI.h"
 #include "tests/support/CleanRun.h"
+#include "tests/support/MenuStack.h"
 #include "ui/MenuController.h"
 #include "ui/MenuEvents.h"
 #include "ui/QuestionPanel.h"
@@ -26,12 +28,8 @@ class PopupQueueTest : public ::testing::Test {
   void SetUp() override {
     world = std::make_unique<platform::TestWorld>();
     platform::PlatformRuntime::Wire();
-    platform::GameObject* root = platform::GameObject::Create("UI");
-    root->AddComponent<platform::UIRoot>();
-    platform::GameObject* container = platform::GameObject::Create(MenuController::ContainerName);
-    container->GetTransform().SetParent(&root->GetTransform(), false);
-    menu = root->AddComponent<MenuController>();
-    menu->Container = platform::Ref<platform::GameObject>(container);
+    stack.emplace();
+    menu = stack->menu;
     platform::GameObject* popups = platform::GameObject::Create("Popups");
     queue = popups->AddComponent<PopupWindowsController>();
     queue->_menuController = menu;
@@ -53,6 +51,7 @@ class PopupQueueTest : public ::testing::Test {
   }
 
   std::unique_ptr<platform::TestWorld> world;
+  std::optional<testsupport::MenuStack> stack;
   platform::Ref<MenuController> menu;
   platform::Ref<PopupWindowsController> queue;
   std::vector<PopupWidgetHandler*> widgets;
