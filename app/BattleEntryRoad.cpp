@@ -42,12 +42,17 @@ std::string BattleEntryRoad::OnScreen(std::string_view suffix) {
   const std::string tail = "/" + std::string(suffix);
   std::istringstream lines(platform::UI::Dump());
   std::string line;
+  // "<indent><Kind> <path>[ <value>]"; a path may hold spaces ("UI Root/..."), so the path is
+  // what runs from after the kind to the end of the suffix.
   while (std::getline(lines, line)) {
-    std::istringstream fields(line);
-    std::string kind;
-    std::string path;
-    fields >> kind >> path;
-    if (path.ends_with(tail)) return path;
+    const size_t start = line.find_first_not_of(' ');
+    const size_t kindEnd = start == std::string::npos ? std::string::npos : line.find(' ', start);
+    if (kindEnd == std::string::npos) continue;
+    const std::string_view rest = std::string_view(line).substr(kindEnd + 1);
+    for (size_t at = rest.find(tail); at != std::string_view::npos; at = rest.find(tail, at + 1)) {
+      const size_t end = at + tail.size();
+      if (end == rest.size() || rest[end] == ' ') return std::string(rest.substr(0, end));
+    }
   }
   return {};
 }

@@ -99,7 +99,11 @@ void MatchPlayer::LeaveThroughPause() {
   if (leaveStep_ >= static_cast<int>(kPresses.size())) return;
   const auto& [suffix, action] = kPresses[static_cast<size_t>(leaveStep_)];
   const std::string path = BattleEntryRoad::OnScreen(suffix);
-  if (path.empty() || !platform::UI::Click(path)) return;
+  if (path.empty() || !platform::UI::Click(path)) {
+    if (leaveWaitLogged_ != leaveStep_) platform::Log::Info("player: waits for {} to leave", suffix);
+    leaveWaitLogged_ = leaveStep_;
+    return;
+  }
   platform::Log::Info("player: {}", action);
   ++leaveStep_;
 }

@@ -70,6 +70,7 @@ class MatchPlayer {
   std::optional<BattleEntryRoad> entry_;
   double battleSince_ = -1;
   int leaveStep_ = 0;
+  int leaveWaitLogged_ = -1;
   MatchWalker walker_;
   MatchTrigger trigger_;
   MatchKit kit_;
