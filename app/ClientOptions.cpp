@@ -194,6 +194,17 @@ void AddOptions(CLI::App& app, ClientOptions& o) {
                                   "with --screenshot: also a numbered series, one picture every S seconds")
       ->type_name("S")
       ->check(seconds);
+  app.add_option_function<double>("--leave-early", [&o](double s) { o.leaveEarly = s; },
+                                  "with an online --match: leave it through the pause menu S seconds after it starts")
+      ->type_name("S")
+      ->check(seconds);
+  app.add_option("--options", o.optionsRename,
+                 "after start-up, change the sound volume and rename the player to NAME on the options screen")
+      ->type_name("NAME")
+      ->check(Check([](std::string& v) -> std::string {
+        const bool printable = std::all_of(v.begin(), v.end(), [](char c) { return c > ' ' && c <= '~'; });
+        return v.size() >= 3 && v.size() <= 16 && printable ? "" : "needs 3 to 16 printable characters, got '" + v + "'";
+      }));
 }
 
 // What the options mean together; empty when they fit.
@@ -206,6 +217,7 @@ std::string CheckCombination(const ClientOptions& o) {
   if (o.screenshotEvery && o.screenshot.empty()) return "--screenshot-every needs --screenshot FILE";
   if (o.ads && (o.match || !o.buildMap.empty())) return "--ads plays in the garage: no --match or --build-map";
   if (o.claim && (o.match || !o.buildMap.empty())) return "--claim runs without --match and --build-map";
+  if (o.leaveEarly && (!o.match || OfflineMatch::Plays(*o.match))) return "--leave-early needs an online --match";
   return {};
 }
 

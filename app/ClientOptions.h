@@ -54,6 +54,10 @@ struct ClientOptions {
   // Every analytics event the run sent, one JSON line each; the garage's ads road (--ads).
   std::string analyticsOut;
   bool ads = false;
+  // With an online --match: leave the match through the pause menu S seconds after it starts.
+  std::optional<double> leaveEarly;
+  // After start-up: rename the player to this name and change a setting on the options screen.
+  std::string optionsRename;
 };
 
 struct ClientOptionsResult {

@@ -81,12 +81,14 @@ ClientRuntime::ClientRuntime(ClientOptions options, std::ostream& out)
     offline_.emplace(*options_.match);
   } else if (options_.match) {
     match_.emplace(*options_.match, options_.opponent > 0);
+    match_->leaveEarly = options_.leaveEarly;
   }
   if (!options_.buildMap.empty()) buildMap_.emplace(options_.buildMap, options_.match.has_value());
   if (options_.ads) ads_.emplace();
   if (options_.shop) shop_.emplace();
   if (options_.claim) claim_.emplace();
   if (options_.social) social_.emplace(options_.opponent > 0, [this](const std::string& line) { out_ << line << std::endl; });
+  if (!options_.optionsRename.empty()) optionsRoad_.emplace(options_.optionsRename);
   // A release build prints warnings and errors; --log (or a debug build) prints everything.
   const bool printAll = options_.printAllLog || platform::Application::Build().debugBuild;
   logSink_ = platform::Log::AddSink([this, printAll](const platform::LogLine& line) {
@@ -228,6 +230,7 @@ bool ClientRuntime::LimitReached() const {
   if (buildMap_) return buildMap_->Finished() || platform::Time::GameTimeAsDouble() >= kUnlimitedRunCap;
   if (shop_) return shop_->Finished() || platform::Time::GameTimeAsDouble() >= kUnlimitedRunCap;
   if (claim_) return claim_->Finished() || platform::Time::GameTimeAsDouble() >= kUnlimitedRunCap;
+  if (optionsRoad_) return optionsRoad_->Finished() || platform::Time::GameTimeAsDouble() >= kUnlimitedRunCap;
   return quietFrames_ >= kSettledFrames || platform::Time::GameTimeAsDouble() >= kUnlimitedRunCap;
 }
 
@@ -332,6 +335,7 @@ void ClientRuntime::AfterFrame(double cpuSeconds) {
   if (offline_ && summary_.reachedGarage) offline_->Frame(quietFrames_ >= kSettledFrames);
   if (ads_ && summary_.reachedGarage) ads_->Frame(quietFrames_ >= kSettledFrames);
   if (claim_ && summary_.reachedGarage) claim_->Frame(quietFrames_ >= kSettledFrames);
+  if (optionsRoad_ && summary_.reachedGarage) optionsRoad_->Frame(quietFrames_ >= kSettledFrames);
   if (buildMap_ && !buildMap_->Finished() && summary_.reachedGarage) {
     buildMap_->Frame(quietFrames_ >= kSettledFrames);
   } else if (social_ && summary_.reachedGarage && !social_->Finished()) {
@@ -339,6 +343,7 @@ void ClientRuntime::AfterFrame(double cpuSeconds) {
   } else if (match_ && summary_.reachedGarage && SocialRoadLetsMatchGo()) {
     const MatchPlayer::State was = match_->CurrentState();
     match_->Frame(quietFrames_ >= kSettledFrames);
+    if (match_->LeftEarly()) finish_.NoteLeftEarly();
     if (was != MatchPlayer::State::InRoom && match_->CurrentState() == MatchPlayer::State::InRoom) {
       finish_.NoteProfileBefore();
       out_ << "client: in the room: " << ProfileLine() << std::endl;
@@ -412,8 +417,9 @@ int ClientRuntime::Run() {
   const bool shopFailed = shop_ && (!shop_->Finished() || shop_->Failed());
   const bool claimFailed = claim_ && (!claim_->Finished() || claim_->Failed());
   const bool socialFailed = social_ && (!social_->Finished() || social_->Failed());
+  const bool optionsFailed = optionsRoad_ && (!optionsRoad_->Finished() || optionsRoad_->Failed());
   return noRoom || pictureFailed || buildFailed || analyticsFailed || adsFailed || shopFailed || claimFailed ||
-                 socialFailed
+                 socialFailed || optionsFailed
              ? 1
              : 0;
 }
@@ -465,6 +471,7 @@ void ClientRuntime::PrintSummary() {
     social_->Print(out_, options_.opponent == 0 ? platform::DataFolders::PersistentDataPath() / OpponentsFolder / "1" / "client.log"
                                                 : std::filesystem::path());
   }
+  if (optionsRoad_) out_ << "client: " << optionsRoad_->Report() << '\n';
   out_ << "client: main-thread CPU " << summary_.cpuSecondsPerFrame * 1e6 << " us a frame; heaviest frame "
        << summary_.heaviestFrame << " (" << summary_.heaviestFrameCpuSeconds * 1e3 << " ms, "
        << summary_.heaviestFrameWork << ")\n";

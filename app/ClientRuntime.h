@@ -21,6 +21,7 @@
 #include "app/MatchPlayer.h"
 #include "app/MatchReport.h"
 #include "app/OfflineMatch.h"
+#include "app/OptionsRoad.h"
 #include "app/OpponentProcesses.h"
 #include "app/ScriptedPlayer.h"
 #include "app/SocialRoad.h"
@@ -119,6 +120,7 @@ class ClientRuntime {
   std::optional<AdsRoad> ads_;
   std::optional<SocialRoad> social_;
   bool SocialRoadLetsMatchGo();
+  std::optional<OptionsRoad> optionsRoad_;
   MatchFinish finish_;
   OpponentProcesses opponents_;
   std::string opponentExecutable_;

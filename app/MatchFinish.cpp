@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "app/BattleEntryRoad.h"
+
 #include "match/RatingController.h"
 #include "match/battleroyale/BattleRoyaleController.h"
 #include "match/modes/RewardCalculator.h"
@@ -17,6 +19,7 @@
 #include "server/userdata/UserStatistic.h"
 #include "server/userdata/currency/Currency.h"
 #include "ui/ExitBattlePanel.h"
+#include "ui/PanelAdsReminder.h"
 #include "ui/finish/BattleResults.h"
 #include "ui/finish/FinishPanelBattleRoyale.h"
 #include "ui/finish/FinishPanelCommon.h"
@@ -110,6 +113,12 @@ void MatchFinish::NoteRoyaleResult() {
   rewards_ = fmt::format("Royale Tags {} for place {}", *royaleReward_, controller ? controller->myPlace : 0);
 }
 
+void MatchFinish::NoteLeftEarly() {
+  if (state_ != State::Playing) return;
+  result_ = "match left while it ran";
+  SetState(State::Leaving);
+}
+
 void MatchFinish::Frame(bool garageSettled) {
   switch (state_) {
     case State::Playing:
@@ -138,7 +147,9 @@ void MatchFinish::Frame(bool garageSettled) {
       } else if (OnFinishScreen() && Now() - since_ >= kReminderSeconds) {
         // The video reminder came up over the finish screen: closing it leaves the battle.
         platform::Log::Info("player: closes the video reminder");
-        ExitBattlePanel::ExitBattle();
+        const std::string path =
+            BattleEntryRoad::OnScreen(std::string(PanelAdsReminder::PanelName) + "/" + PanelAdsReminder::CloseButton);
+        if (path.empty() || !platform::UI::Click(path)) ExitBattlePanel::ExitBattle();
         since_ = Now();
       }
       return;

@@ -42,6 +42,8 @@ class MatchFinish {
   // The profile as the garage first shows it; noted again once the room is joined, where the
   // rating the match uses is known.
   void NoteProfileBefore() { before_ = ReadProfile(); }
+  // The player left the running match: no finish screen comes, the run waits for the garage.
+  void NoteLeftEarly();
 
   const std::vector<ResultLine>& Results() const { return results_; }
   const std::optional<Profile>& Before() const { return before_; }

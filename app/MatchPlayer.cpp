@@ -1,12 +1,16 @@
 #include "app/MatchPlayer.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <memory>
 
 #include "app/CaptureMatch.h"
 #include "app/MatchModes.h"
 #include "app/MatchReport.h"
 #include "app/RoyaleBuild.h"
+#include "match/BattleController.h"
+#include "platform/ui/UI.h"
 #include "core/GlobalVariables.h"
 #include "core/PropManager.h"
 #include "platform/realtime/NetworkView.h"
@@ -67,6 +71,7 @@ const char* MatchPlayer::StateName(State state) {
   switch (state) {
     case State::InGarage: return "in the garage";
     case State::WaitingForRoom: return "waiting for a listed room";
+    case State::Entering: return "at the battle entry";
     case State::Joining: return "joining";
     case State::InRoom: return "in the room";
     case State::Finished: return "match finished";
@@ -80,18 +85,35 @@ int MatchPlayer::PlayersInRoom() {
   return room ? room->PlayerCount() : 0;
 }
 
+void MatchPlayer::LeaveThroughPause() {
+  static constexpr std::array<std::pair<const char*, const char*>, 3> kPresses{{
+      {"AnchorTopRight/Button_Pause", "presses the pause button"},
+      {"Panel_Pause/ButtonExit", "presses the pause menu's exit"},
+      {"Panel_Exit_Battle/Window/ButtonQuit", "leaves the running match"},
+  }};
+  if (leaveStep_ >= static_cast<int>(kPresses.size())) return;
+  const auto& [suffix, action] = kPresses[static_cast<size_t>(leaveStep_)];
+  const std::string path = BattleEntryRoad::OnScreen(suffix);
+  if (path.empty() || !platform::UI::Click(path)) {
+    if (leaveWaitLogged_ != leaveStep_) platform::Log::Info("player: waits for {} to leave", suffix);
+    leaveWaitLogged_ = leaveStep_;
+    return;
+  }
+  platform::Log::Info("player: {}", action);
+  ++leaveStep_;
+}
+
 void MatchPlayer::SetState(State state) {
   if (state_ == state) return;
   state_ = state;
   platform::Log::Info("player: match {}", StateName(state));
 }
 
-void MatchPlayer::AskForRoom() {
-  platform::Log::Info("player: asks for a {} match", MatchModes::Name(mode_));
-  Matchmaking().JoinMap(mode_, "", CustomMap());
+void MatchPlayer::EnterBattle(bool byRoomList) {
+  platform::Log::Info("player: goes for a {} match{}", MatchModes::Name(mode_), byRoomList ? " from the room list" : "");
+  entry_.emplace(mode_, byRoomList);
   askedAt_ = platform::Time::GameTimeAsDouble();
-  quietFrames_ = 0;
-  SetState(State::Joining);
+  SetState(State::Entering);
 }
 
 void MatchPlayer::Follow() {
@@ -108,21 +130,42 @@ void MatchPlayer::Frame(bool garageSettled) {
     case State::InGarage:
       if (!garageSettled) return;
       CaptureMatch::UnlockMode(mode_);
-      if (waitForListedRoom_) {
+      if (waitForListedRoom_ && BattleEntryRoad::ListedMode(mode_)) {
+        EnterBattle(true);
+      } else if (waitForListedRoom_) {
         // Into the lobby, to read its room list.
         Matchmaking().InvokeOnConnect(nullptr);
         askedAt_ = platform::Time::GameTimeAsDouble();
         SetState(State::WaitingForRoom);
       } else {
-        AskForRoom();
+        EnterBattle(false);
       }
       return;
     case State::WaitingForRoom:
       if (Matchmaking().Ready() && !PhotonController::FilterRooms(mode_, CustomMap(), "").empty()) {
-        AskForRoom();
+        EnterBattle(false);
       } else if (platform::Time::GameTimeAsDouble() - askedAt_ > kJoinTimeout) {
         platform::Log::Error("player: no {} room was listed in {} s", MatchModes::Name(mode_), kJoinTimeout);
         SetState(State::NoRoom);
+      }
+      return;
+    case State::Entering:
+      switch (entry_->Frame()) {
+        case BattleEntryRoad::Result::Asked:
+          platform::Log::Info("player: asked for a {} match", MatchModes::Name(mode_));
+          askedAt_ = platform::Time::GameTimeAsDouble();
+          quietFrames_ = 0;
+          SetState(State::Joining);
+          return;
+        case BattleEntryRoad::Result::Failed:
+          SetState(State::NoRoom);
+          return;
+        case BattleEntryRoad::Result::Working:
+          if (platform::Time::GameTimeAsDouble() - askedAt_ > kJoinTimeout) {
+            platform::Log::Error("player: no {} room to join in {} s", MatchModes::Name(mode_), kJoinTimeout);
+            SetState(State::NoRoom);
+          }
+          return;
       }
       return;
     case State::Joining:
@@ -148,6 +191,11 @@ void MatchPlayer::Frame(bool garageSettled) {
         trigger_.Release();
         SetState(State::Finished);
         return;
+      }
+      if (leaveEarly && BattleController::IsBattleActive()) {
+        const double now = platform::Time::GameTimeAsDouble();
+        if (battleSince_ < 0) battleSince_ = now;
+        if (now - battleSince_ >= *leaveEarly) LeaveThroughPause();
       }
       WatchAvatars();
       MatchReport::Watch();

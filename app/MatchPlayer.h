@@ -1,9 +1,10 @@
 #pragma once
-// The main job's player in a match, after start-up has reached the garage: it asks the
-// game's matchmaking for a room of the mode (PhotonController.JoinMap), as the garage's
-// battle button does. The main process goes first, so that it makes the room; an opponent
-// process first looks at the lobby's room list and asks only once a room of the mode is
-// listed there, so that every process of a run ends up in the same room. In the match it
+// The main job's player in a match, after start-up has reached the garage: it enters the
+// battle through the garage's panels (BattleEntryRoad): the mode choice starts matchmaking
+// for the mode, or the quick-battle panel for battle royale. The main process goes first, so
+// that it makes the room; an opponent process joins that room from the room list (battle
+// royale, which the list never shows: it asks matchmaking once a room of the mode is in the
+// lobby's list), so that every process of a run ends up in the same room. In the match it
 // walks toward the nearest enemy it sees (MatchWalker), fires at it when it is in front
 // (MatchTrigger), takes the melee weapon close by and a health pack when hurt (MatchKit), and
 // marks every avatar for the picture of the scene. Its state says how far it got; the run ends
@@ -14,6 +15,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "app/BattleEntryRoad.h"
 #include "app/MatchKit.h"
 #include "app/MatchTrigger.h"
 #include "app/MatchWalker.h"
@@ -21,7 +23,7 @@
 
 class MatchPlayer {
  public:
-  enum class State { InGarage, WaitingForRoom, Joining, InRoom, Finished, NoRoom };
+  enum class State { InGarage, WaitingForRoom, Entering, Joining, InRoom, Finished, NoRoom };
 
   // Without a room this long after asking for one (game time), the player gives up.
   static constexpr double kJoinTimeout = 90.0;
@@ -36,6 +38,11 @@ class MatchPlayer {
   // Once a frame, from the garage on (garageSettled: nothing left to answer there).
   void Frame(bool garageSettled);
 
+  // Leave the match through the pause menu this many game seconds after it started.
+  std::optional<double> leaveEarly;
+  // The player pressed the exit panel's leave button.
+  bool LeftEarly() const { return leaveStep_ >= 3; }
+
   State CurrentState() const { return state_; }
   static const char* StateName(State state);
   GameMode Mode() const { return mode_; }
@@ -47,10 +54,13 @@ class MatchPlayer {
   const std::map<int, glm::vec3>& FirstSeen() const { return firstSeen_; }
 
  private:
-  void AskForRoom();
+  // Into the battle-entry panels (through the room list when byRoomList).
+  void EnterBattle(bool byRoomList);
   void SetState(State state);
   // Marks the avatars for the picture and notes where each was first seen standing.
   void WatchAvatars();
+  // Pause button, the pause menu's exit, the exit panel's leave button: one press a frame.
+  void LeaveThroughPause();
 
   GameMode mode_;
   bool waitForListedRoom_;
@@ -60,6 +70,10 @@ class MatchPlayer {
   double askedAt_ = 0;
   int quietFrames_ = 0;
   std::string roomName_;
+  std::optional<BattleEntryRoad> entry_;
+  double battleSince_ = -1;
+  int leaveStep_ = 0;
+  int leaveWaitLogged_ = -1;
   MatchWalker walker_;
   MatchTrigger trigger_;
   MatchKit kit_;

@@ -21,7 +21,6 @@
 #include "platform/time/Time.h"
 #include "platform/ui/UI.h"
 #include "rooms/ModeController.h"
-#include "rooms/PhotonController.h"
 #include "rooms/PlayerManager_2.h"
 #include "server/storage.h"
 #include "server/userdata/Maps.h"
@@ -54,9 +53,6 @@ std::string PathOf(const platform::Transform& node) {
   for (const platform::Transform* up = node.Parent(); up; up = up->Parent()) path = up->GetGameObject().Name() + "/" + path;
   return path;
 }
-
-// The matchmaking the battle entry reaches (made on first use).
-PhotonController& Matchmaking() { return PhotonController::LiveOrNew(); }
 
 bool InSight(const glm::vec3& eye, const BotController& bot) {
   const glm::vec3 at = bot.GetTransform().Position() + glm::vec3(0, 1.2f, 0);
@@ -96,10 +92,21 @@ void OfflineMatch::Frame(bool garageSettled) {
         return;
       }
       platform::Log::Info("offline match: starts mode {}", static_cast<int>(mode_));
-      Matchmaking().PrepareOfflineGame(mode_, "");
-      state_ = State::Loading;
+      entry_.emplace(mode_, false);
+      state_ = State::Entering;
       return;
     }
+    case State::Entering:
+      // The quick-battle panel's button of the mode starts the offline match.
+      switch (entry_->Frame()) {
+        case BattleEntryRoad::Result::Asked: state_ = State::Loading; return;
+        case BattleEntryRoad::Result::Failed:
+          why_ = "the quick-battle panel did not start the match";
+          state_ = State::NoMatch;
+          return;
+        case BattleEntryRoad::Result::Working: return;
+      }
+      return;
     case State::Loading:
       if (!BattleController::IsBattleActive()) return;
       map_ = scene;

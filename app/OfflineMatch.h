@@ -11,13 +11,14 @@
 #include <set>
 #include <string>
 
+#include "app/BattleEntryRoad.h"
 #include "app/MatchFinish.h"
 #include "app/MatchWalker.h"
 #include "rooms/GameMode.h"
 
 class OfflineMatch {
  public:
-  enum class State { InGarage, Loading, Playing, Finishing, Done, NoMatch };
+  enum class State { InGarage, Entering, Loading, Playing, Finishing, Done, NoMatch };
 
   // Game seconds the road plays before it ends a match that is still running.
   static constexpr double kPlayCap = 240.0;
@@ -50,6 +51,7 @@ class OfflineMatch {
 
   GameMode mode_;
   State state_ = State::InGarage;
+  std::optional<BattleEntryRoad> entry_;
   MatchFinish finish_;
   std::string map_;
   std::string why_;

@@ -76,7 +76,8 @@ bool ScriptedPlayer::Act(const std::vector<Widget>& screen) {
       return true;
     }
     if (EndsWith(path, EnterNamePanel::PanelName, EnterNamePanel::InputName)) {
-      if (widget.value == "\"\"" || widget.value.empty()) {
+      // The panel proposes a name: the player types its own over it.
+      if (widget.value != "\"" + name_ + "\"") {
         if (platform::UI::Type(path, name_)) Record("types the name " + name_);
         return true;
       }

@@ -5,7 +5,9 @@
 #include "match/blueprints/BattleRoyaleEquipData.h"
 #include "match/blueprints/GunSetManager.h"
 #include "shop/ItemLoader.h"
+#include "ui/MatchHooks.h"
 #include "match/BattleController.h"
+#include "match/RatingController.h"
 #include "match/BattleRoyaleObject.h"
 #include "match/BattleRoyalePanel.h"
 #include "match/BlueprintController.h"
@@ -99,6 +101,18 @@ void Register(GameModules& modules) {
   SceneObjectInstantiater::onBlockMade = &BuildInGameController::TakeCopy;
   modules.AddGameDataHook(&BuildInGameController::RegisterTemplates);
   modules.AddReset(&BuildInGameController::ResetForTests);
+  // The menus (pause key, room list) read the match and the rating through these.
+  MatchHooks::isBattleActive = &BattleController::IsBattleActive;
+  MatchHooks::ownRating = [] { return RatingController::Instance().PlayerRating(); };
+  MatchHooks::playerList = [] {
+    std::vector<VirtualPlayer> players;
+    for (const auto& player : BattleController::GetPlayerList(false))
+      if (player) players.push_back(*player);
+    return players;
+  };
+  MatchHooks::sortRoomsByRating = [](const std::vector<platform::RoomInfo>& rooms) {
+    return RatingController::Instance().SortRoomsByRating(rooms);
+  };
   modules.AddStep(150, [](int32_t order, const GameModules::StepWindows&) {
     return std::make_unique<SyncBattleRoyaleStep>(order);
   });

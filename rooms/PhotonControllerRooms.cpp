@@ -39,6 +39,7 @@ namespace {
 
 constexpr int kRoomFullCode = 32765;
 constexpr int kRoomNameTakenCode = 32766;
+constexpr int kWrongPasswordCode = 32700;
 // Drawn room names are "Random Name 1" .. "Random Name 9999".
 constexpr int kRandomNameCount = 9999;
 
@@ -239,6 +240,13 @@ void PhotonController::CreateRoomAction(RoomData room) {
 
 void PhotonController::OnJoinRoomFailed(int code, const std::string& message) {
   StopTask(_joinDeadline);
+  // The player chose that room and typed its password: no other room stands in for it.
+  if (code == kWrongPasswordCode) {
+    LoadingPanel::Hide();
+    platform::Log::Info("Join room failed: wrong password");
+    RoomMessage::Show("0188", 3.0f);
+    return;
+  }
   if (_rejoinOnFail) {
     JoinMap(ModeController::ModeGame(), ModeController::CurrentMapData.MapScene,
             ModeController::CurrentMapData.CustomMap);

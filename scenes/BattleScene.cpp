@@ -291,4 +291,5 @@ void BattleScene::AddMatchObjects() {
   MatchSceneWiring::AddHitFeedback(*hud);
   MatchSceneWiring::AddMapPickups();
   MatchSceneWiring::AddRespawnAndDropHandlers(*uiRootObject, *entry);
+  MatchSceneWiring::AddPauseAndMenus(*uiRootObject, *entry, *hud);
 }

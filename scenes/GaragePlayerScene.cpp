@@ -8,7 +8,9 @@
 #include "core/BackgroundSwitcher.h"
 #include "match/ExpController.h"
 #include "platform/ui/UISprite.h"
+#include "platform/object/Object.h"
 #include "rooms/DisconnectController.h"
+#include "rooms/PhotonController.h"
 #include "scenes/GameScenes.h"
 #include "shop/BankPanel.h"
 #include "shop/ShopCharacter.h"
@@ -24,6 +26,7 @@
 #include "ui/GlobalMessage.h"
 #include "ui/MainScreenController.h"
 #include "ui/MenuController.h"
+#include "ui/popup/PopupWindowsController.h"
 #include "ui/WidgetLayout.h"
 
 namespace GameScenes {
@@ -108,6 +111,10 @@ void CreateMainScreen(platform::GameObject* root) {
   });
   CreateButton(main, "ButtonBank", "Bank", [] { BankPanel::Open(BankPanel::Goods::Coins); });
   CreateButton(main, "ButtonTasks", "Tasks", [] { MenuEvents::OpenMenuEvent(MenuType::TaskPanel); });
+  // Into a match: the mode choice, and the quick starts.
+  CreateButton(main, "ButtonBattle", "Battle", [] { MenuEvents::OpenMenuEvent(MenuType::ModeSelect); });
+  CreateButton(main, "ButtonQuickBattle", "Quick battle", [] { MenuEvents::OpenMenuEvent(MenuType::QuickBattle); });
+  CreateButton(main, "ButtonOptions", "Options", [] { MenuEvents::OpenMenuEvent(MenuType::Settings); });
   CreateCraftFace(build);
   build->SetActive(false);
   auto* screen = screenObject->AddComponent<MainScreenController>();
@@ -161,13 +168,26 @@ void BuildGaragePlayer(platform::Scene&) {
   CreateToast(root);
   platform::GameObject* menu = CreateChild(root, "MenuController");
   platform::GameObject* container = CreateChild(menu, MenuController::ContainerName);
-  menu->AddComponent<MenuController>()->Container = platform::Ref<platform::GameObject>(container);
+  auto* stack = menu->AddComponent<MenuController>();
+  stack->Container = platform::Ref<platform::GameObject>(container);
+  // Popup windows and queued methods, one at a time while no menu is open.
+  platform::GameObject* popups = CreateChild(root, "PopupWindows");
+  auto* queue = popups->AddComponent<Scripts::UI::PopupWindowsController>();
+  queue->_menuController = platform::Ref<MenuController>(stack);
+  queue->_windows = {platform::Ref<Scripts::UI::PopupWindowHandler>(popups->AddComponent<Scripts::UI::PopupMethodHandler>())};
   // The chat connection; it moves itself to the scene root and outlives the garage while a
   // party needs it.
   CreateChild(nullptr, "ChatController")->AddComponent<ChatController>();
   // Out of a match a paused program holds no room-service connection; matchmaking connects
   // again when it is asked for a room.
   CreateChild(nullptr, "DisconnectController")->AddComponent<DisconnectController>();
+  // Matchmaking, which the battle-entry panels call; it lives on across the scene loads it
+  // starts (the match scene, back to the garage).
+  if (!PhotonController::Instance()) {
+    platform::GameObject* matchmaking = CreateChild(nullptr, "PhotonController");
+    platform::Object::DontDestroyOnLoad(matchmaking);
+    matchmaking->AddComponent<PhotonController>();
+  }
 }
 
 }  // namespace GameScenes

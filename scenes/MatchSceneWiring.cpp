@@ -17,6 +17,9 @@
 #include "scenes/SceneObjects.h"
 #include "server/content.h"
 #include "ui/InterfaceController.h"
+#include "ui/MenuController.h"
+#include "ui/MenuEvents.h"
+#include "ui/PauseController.h"
 #include "ui/OverviewCamera.h"
 #include "ui/hud/HudTween.h"
 #include "ui/hud/InterfaceEffectAngles.h"
@@ -138,6 +141,18 @@ void AddRespawnAndDropHandlers(platform::GameObject& uiRoot, BattleController& m
   // the pause watchdog has disconnected.
   CreateChild(&battle, "DisconnectAFK")->AddComponent<DisconnectAFKController>();
   CreateChild(&battle, "WaitDisconnect")->AddComponent<WaitDisconnect>();
+}
+
+void AddPauseAndMenus(platform::GameObject& uiRoot, BattleController& match, platform::GameObject& hud) {
+  platform::GameObject* menu = CreateChild(&uiRoot, "MenuController");
+  platform::GameObject* container = CreateChild(menu, MenuController::ContainerName);
+  menu->AddComponent<MenuController>()->Container = platform::Ref<platform::GameObject>(container);
+  CreateChild(&match.GetGameObject(), "PauseController")->AddComponent<PauseController>();
+  auto* interface = hud.GetComponent<InterfaceController>();
+  platform::GameObject* pause = interface ? interface->PauseButton.Get() : nullptr;
+  if (auto* button = pause ? pause->GetComponent<platform::UIButton>() : nullptr) {
+    button->onClick.push_back([] { MenuEvents::OpenMenuEvent(MenuType::Pause, std::make_shared<MenuParams>()); });
+  }
 }
 
 }  // namespace MatchSceneWiring

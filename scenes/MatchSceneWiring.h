@@ -16,6 +16,9 @@ RespawnPanel* AddRespawnPanel(platform::GameObject& uiRoot);
 // The respawn screen (where the mode respawns), handed to the match entry; the drop and
 // pause handlers of an online match; the target list; the overview camera.
 void AddRespawnAndDropHandlers(platform::GameObject& uiRoot, BattleController& match);
+// The match's menu stack under the UI root (pause, exit, reminder), the pause key's
+// controller, and the HUD's pause button opening the pause menu.
+void AddPauseAndMenus(platform::GameObject& uiRoot, BattleController& match, platform::GameObject& hud);
 // A pickup at each of the map's bonus points (its "BonusPoint" group), when it has them.
 void AddMapPickups();
 // The HUD's screen-edge flashes of a hit or a heal, with the mark turned toward the attacker.

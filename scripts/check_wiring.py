@@ -25,18 +25,14 @@ PRODUCTION = GAME + ["app"]
 
 # Component types no production code places, each with the reason.
 ALLOWED = {
+    "PopupWidgetHandler": "a popup window drawn as a panel; the garage's popup windows (messages, rate-me, supply) are not built yet",
+    "PopupSelfClosingHandler": "a popup window that closes itself; the garage's popup windows are not built yet",
     "ParallaxScroll": "the garage panels' parallax backgrounds; the panels that scroll (shop, bank) are not built yet",
-    "RadioButton": "a button of a single-choice group; the battle-entry and options panels that hold groups are not built yet",
-    "RadioButtonMap": "the map choice of the battle-entry panel, not built yet",
-    "RadioButtonMode": "the mode choice of the battle-entry panel, not built yet",
-    "RadioGroupObject": "the single-choice group of the battle-entry and options panels, not built yet",
     "ShowTooltip": "a tooltip of the shop and options panels, not built yet",
     "SimpleButton": "a plain button of the panels still to come (shop, options, bank)",
     "SpritesGroup": "the sprite-button groups of the shop's pages, not built yet",
     "TS_SwipeDetector": "the swipe of the bank's tabs and the finish list, whose panels are not built yet",
     "TabsController": "the tabs of the bank, options and shop panels, not built yet",
-    "UIKeyBindingSimple": "a key shortcut of the panels still to come (options, battle entry)",
-    "UIPlaySoundButton": "the click sound of the panels still to come (options, shop)",
     "UITableExtension": "the self-sizing tables of the score and shop panels, not built yet",
     "UiLocker": "locks a widget of the bank and the offers while they wait; those panels are not built yet",
     "ValueBar": "the bars of the shop's item details, not built yet",

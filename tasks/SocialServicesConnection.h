@@ -2,6 +2,7 @@
 // The games-service sign-in: Connect signs in to the platform's games service and reports the
 // result through onConnectSuccess / onConnectFailed.
 #include <string>
+#include <utility>
 
 #include "core/EventHandler.h"
 #include "core/Singleton.h"
@@ -17,6 +18,9 @@ class SocialServicesConnection : public Singleton<SocialServicesConnection> {
   void Connect();
   bool IsConnected() const { return connected; }
   std::string GetId() const { return id; }
+  // The player's display name on the games service; empty until a sign-in gave one.
+  std::string GetName() const { return displayName; }
+  void SetDisplayName(std::string name) { displayName = std::move(name); }
 
   // The service's answers.
   void ConnectSucceeded(std::string playerId);
@@ -27,4 +31,5 @@ class SocialServicesConnection : public Singleton<SocialServicesConnection> {
  private:
   bool connected = false;
   std::string id;
+  std::string displayName;
 };

@@ -1,11 +1,16 @@
 #pragma once
-// The name choice of a new player: a name input and an OK button; OK with a usable name
-// stores it, sends it to the server and closes the panel.
+// The name and gender choice of a new player. It proposes the games service's display name
+// (markup and outer spaces removed; a generated name when that is no usable name), which the
+// player may change in the name input; OK takes a usable name, and closing (OK or the back
+// key) tells the garage character the gender and sends the profile set-up with the name shown.
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/ServiceCallLog.h"
+#include "platform/object/Ref.h"
+#include "platform/ui/UIInput.h"
 #include "ui/MenuEvents.h"
 #include "ui/menu/MenuBase.h"
 
@@ -16,18 +21,29 @@ class EnterNamePanel : public MenuBase {
   static constexpr const char* OkButton = "ButtonOk";
   static constexpr int NameCharacterLimit = 16;
 
+  platform::Ref<platform::UIInput> nameField;
+  platform::Ref<platform::GameObject> wrongName;
+  // One highlight per gender number (index 0 unused), each inside the button choosing it.
+  std::vector<platform::Ref<platform::GameObject>> genderLighters;
+
   // Opens the panel while a name is still needed and it is not open yet.
   static void Open();
   static bool IsOpen() { return isOpen; }
 
-  // The typed name without surrounding blanks and markup; empty when nothing usable is left.
+  // The text without colour tags and outer spaces.
   static std::string CleanName(std::string_view typed);
-  // Stores and sends the name, marks that no name is needed any more; false for an unusable name.
-  static bool Submit(std::string_view typed);
+  // False for an empty or blank text; false with "1049" for a text with a bad word.
+  static bool IsGoodName(std::string_view name);
 
+  static void BuildResource(platform::GameObject& root);
   static void ResetForTests() { isOpen = false; }
 
   MenuType Type() const override { return MenuType::EnterName; }
+
+  void OnSetGender(int gender);
+  // The confirm button.
+  void OnClose();
+  void Close() override;
 
  protected:
   void OnShow() override;
@@ -36,5 +52,4 @@ class EnterNamePanel : public MenuBase {
 
  private:
   static inline bool isOpen = false;
-  bool built = false;
 };

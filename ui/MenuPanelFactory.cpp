@@ -32,7 +32,7 @@ void MenuPanelFactory::RegisterTemplates() {
   RegisterPanel<PrivacyPolicyPanel>(MenuType::PrivacyPolicy);
   RegisterPanel<QuestionPanel>(MenuType::Question, &QuestionPanel::BuildResource);
   RegisterPanel<QuestionBuyPanel>(MenuType::QuestionBuy, &QuestionBuyPanel::BuildResource);
-  RegisterPanel<EnterNamePanel>(MenuType::EnterName);
+  RegisterPanel<EnterNamePanel>(MenuType::EnterName, &EnterNamePanel::BuildResource);
   RegisterPanel<LoadingPanel>(MenuType::PanelLoading, &LoadingPanel::BuildResource);
   RegisterLevelUpPanel();
   CraftPanelLayout::Register();

@@ -30,6 +30,7 @@
 #include "ui/EmotionController.h"
 #include "ui/EnterNamePanel.h"
 #include "ui/ExitBattlePanel.h"
+#include "ui/ExitGamePanel.h"
 #include "ui/HPBar.h"
 #include "ui/HideObjectShop.h"
 #include "ui/InfoHP.h"
@@ -49,7 +50,14 @@
 #include "ui/QuestionBuyPanel.h"
 #include "ui/QuestionPanel.h"
 #include "ui/Tooltip.h"
+#include "ui/PauseMenu.h"
 #include "ui/WinCounter.h"
+#include "ui/battle/CreateGamePanel.h"
+#include "ui/battle/ModeSelectPanel.h"
+#include "ui/battle/QuickBattlePanel.h"
+#include "ui/battle/SelectRoomPanel.h"
+#include "ui/options/UI_PanelOptions.h"
+#include "ui/popup/PopupWindowsController.h"
 #include "ui/finish/BattleResults.h"
 #include "ui/finish/FinishPanelArenaStats.h"
 #include "ui/hud/CapturePointPanel.h"
@@ -74,6 +82,17 @@ void BannerOnMenuClosed(MenuType) {
     }
   AdsBannerDisplayer::OnMenuClosed(open);
 }
+
+// A menu panel's resource: its widget panel, its panel component and the widgets it builds.
+template <typename Panel>
+void AddMenuPanel(GameModules& modules, MenuType type, void (*build)(platform::GameObject&)) {
+  modules.AddPanel(MenuData::GetDefaultPath(type), [build](platform::GameObject& root) {
+    root.AddComponent<platform::UIPanel>();
+    root.AddComponent<Panel>();
+    build(root);
+  });
+}
+
 }  // namespace
 
 void Register(GameModules& modules) {
@@ -177,6 +196,20 @@ void Register(GameModules& modules) {
     root.AddComponent<platform::UIPanel>();
     BuyBuildInGameModules::BuildResource(root);
   });
+  // The battle entry, the room list and creation, pause and leaving.
+  AddMenuPanel<QuickBattlePanel>(modules, MenuType::QuickBattle, &QuickBattlePanel::BuildResource);
+  AddMenuPanel<UI::BattleMode::ModeSelectPanel>(modules, MenuType::ModeSelect,
+                                                &UI::BattleMode::ModeSelectPanel::BuildResource);
+  AddMenuPanel<UI::Menu::SelectRoom::SelectRoomPanel>(modules, MenuType::SelectRoom,
+                                                      &UI::Menu::SelectRoom::SelectRoomPanel::BuildResource);
+  AddMenuPanel<CreateGamePanel>(modules, MenuType::CreateRoom, &CreateGamePanel::BuildResource);
+  AddMenuPanel<PauseMenu>(modules, MenuType::Pause, &PauseMenu::BuildResource);
+  AddMenuPanel<ExitBattlePanel>(modules, MenuType::ExitBattle, &ExitBattlePanel::BuildResource);
+  AddMenuPanel<PanelAdsReminder>(modules, MenuType::AdsReminder, &PanelAdsReminder::BuildResource);
+  AddMenuPanel<UI_PanelOptions>(modules, MenuType::Settings, &UI_PanelOptions::BuildResource);
+  AddMenuPanel<UI::ExitGamePanel>(modules, MenuType::ExitGame, &UI::ExitGamePanel::BuildResource);
+  modules.AddReset(&UI::BattleMode::ModeSelectPanel::ResetForTests);
+  modules.AddReset(&Scripts::UI::PopupWindowsController::ResetForTests);
 }
 
 }  // namespace UiModule

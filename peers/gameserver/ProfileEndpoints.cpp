@@ -91,7 +91,10 @@ EndpointReply SetName(const EndpointRequest& request, UserDatabase& db) {
   if (Failed(user)) return std::get<EndpointReply>(user);
   auto name = request.Find("val");
   if (!name || !AcceptableName(*name)) return EndpointReply::Error(PeerError::NotCorrectParams);
-  if (!db.Execute("UPDATE profiles SET name = ? WHERE userId = ?", {*name, std::get<int64_t>(user)}))
+  // A rename: the count the client's rename prices follow (a new player's first name comes
+  // with the profile set-up).
+  if (!db.Execute("UPDATE profiles SET name = ?, nameChanged = MIN(nameChanged + 1, 255) WHERE userId = ?",
+                  {*name, std::get<int64_t>(user)}))
     return EndpointReply::Error(PeerError::NotCorrectData);
   return EndpointReply::Json(OkBody());
 }

@@ -75,3 +75,14 @@ TEST(ClientOptions, HelpIsAnAnswerNotAnErrorAndNamesEveryOption) {
   EXPECT_EQ(ParseClientOptions({"--audio-out", "run.wav"}).options.audioOut, "run.wav");
   EXPECT_FALSE(ParseClientOptions({"--audio-out", ""}).error.empty());
 }
+
+TEST(ClientOptions, TheLeaveAndOptionsRoadsTakeTheirValues) {
+  const auto leave = ParseClientOptions({"--match", "team", "--leave-early", "12.5"});
+  EXPECT_EQ(leave.error, "");
+  EXPECT_EQ(leave.options.leaveEarly, 12.5);
+  EXPECT_EQ(ParseClientOptions({"--leave-early", "5"}).error, "--leave-early needs an online --match");
+  EXPECT_EQ(ParseClientOptions({"--match", "arena", "--leave-early", "5"}).error, "--leave-early needs an online --match");
+  EXPECT_NE(ParseClientOptions({"--match", "team", "--leave-early", "0"}).error.find("positive"), std::string::npos);
+  EXPECT_EQ(ParseClientOptions({"--options", "Nova"}).options.optionsRename, "Nova");
+  EXPECT_NE(ParseClientOptions({"--options", "a b"}).error.find("printable"), std::string::npos);
+}

@@ -439,6 +439,34 @@ namespace {
 // its finish screen and returns to the garage with its rewards, and the next start loads from
 // the game server what the finish screen credited. A second client started on the same data
 // folder meanwhile refuses at once and touches nothing.
+TEST_F(MatchJobTest, LeavingARunningMatchThroughThePauseMenuSettlesItAsALoss) {
+  ASSERT_FALSE(ClientExecutable().empty()) << "build the client target";
+  ClientOptions options;
+  options.unpaced = true;
+  options.printAllLog = true;
+  options.dataDir = dir.string();
+  options.match = GameMode::Team_Battle;
+  options.opponents = 3;  // the warm-up ends with four players
+  options.leaveEarly = 3.0;
+  std::ostringstream out;
+  MatchFinish finish;
+  {
+    ClientRuntime runtime(options, out);
+    runtime.SetOpponentExecutable(ClientExecutable());
+    ASSERT_EQ(runtime.Run(), 0) << out.str();
+    finish = runtime.Finish();
+  }
+  const std::string text = out.str();
+  for (const char* step : {"player: presses the pause button", "player: presses the pause menu's exit",
+                           "ExitBattlePanel ExitBattle", "player: leaves the running match",
+                           "client: result: match left while it ran"}) {
+    EXPECT_NE(text.find(step), std::string::npos) << step << "\n" << text;
+  }
+  EXPECT_EQ(text.find("Match Complete with result"), std::string::npos) << "left before its end";
+  ASSERT_TRUE(finish.Done() && finish.Before() && finish.After()) << text;
+  EXPECT_LT(finish.After()->rating, finish.Before()->rating) << "the running rated match was settled as a loss";
+}
+
 TEST_F(MatchJobTest, ATeamBattlePlaysToItsEndAndTheRewardsAreThereAtTheNextStart) {
   ASSERT_FALSE(ClientExecutable().empty()) << "build the client target";
   ClientOptions options;

@@ -138,6 +138,19 @@ TEST_F(StartupAcceptanceTest, NewPlayerAnswersThroughTheUIAndReachesTheGarageThe
   EXPECT_EQ(DataTransfer::UserData::Coins, coinsAfterGrant) << "the grant of the first run is loaded";
 }
 
+TEST_F(StartupAcceptanceTest, TheOptionsRoadStoresTheSoundAndTheRenameOnTheServer) {
+  ClientRun first = RunClient([](ClientOptions& options) { options.optionsRename = "Nova"; });
+  ASSERT_EQ(first.exitCode, 0) << first.log;
+  EXPECT_TRUE(first.Has("player: answers yes to the rename")) << first.log;
+  EXPECT_TRUE(first.Has("client: options: done; stored sound volume 0.50, sensitivity 0.50; name \"Nova\" after 1 rename(s)"))
+      << first.log;
+
+  ClientRun second = RunClient();
+  ASSERT_EQ(second.exitCode, 0) << second.log;
+  EXPECT_EQ(DataTransfer::UserData::Name, "Nova") << "the rename reached the game server";
+  EXPECT_EQ(DataTransfer::UserData::NameChanged, 1);
+}
+
 TEST_F(StartupAcceptanceTest, AuthorizationAnsweringErrorsHoldsStartupAtThatStep) {
   ClientRun run = RunClient([](ClientOptions& options) { options.frames = 1500; }, [](ClientRuntime& runtime) {
     runtime.SetPeersReady([](EmbeddedPeers& peers) {

@@ -27,6 +27,7 @@
 #include "tests/builder/BuilderFixture.h"
 #include "ui/BuyBuildInGameModules.h"
 #include "ui/CraftMenuPanel.h"
+#include "tests/support/MenuStack.h"
 #include "ui/MenuController.h"
 #include "ui/MenuEvents.h"
 #include "core/GameModules.h"
@@ -38,6 +39,7 @@
 #include "platform/ui/UIRoot.h"
 
 #include <memory>
+#include <optional>
 
 namespace builder_test {
 namespace {
@@ -52,12 +54,7 @@ class CraftTest : public ::testing::Test {
     world = std::make_unique<platform::TestWorld>();
     platform::PlatformRuntime::Wire();
     // The menu stack the buy question opens in.
-    platform::GameObject* root = platform::GameObject::Create("UI");
-    root->AddComponent<platform::UIRoot>();
-    platform::GameObject* container = platform::GameObject::Create(MenuController::ContainerName);
-    container->GetTransform().SetParent(&root->GetTransform(), false);
-    menu = root->AddComponent<MenuController>();
-    menu->Container = platform::Ref<platform::GameObject>(container);
+    stack.emplace();
     world->Step();
     ASSERT_TRUE(platform::LoadSharedGameData(std::string_view(ReadGameData())));
     LoadedParts::FinishLoad(UserDataPart::BuildModules, true);
@@ -70,14 +67,11 @@ class CraftTest : public ::testing::Test {
 
   QuestionBuyPanel* OpenedQuestion() {
     world->Step();
-    for (MenuBase* each : menu->GetOpenedMenus()) {
-      if (auto* panel = dynamic_cast<QuestionBuyPanel*>(each)) return panel;
-    }
-    return nullptr;
+    return stack->Opened<QuestionBuyPanel>();
   }
 
   std::unique_ptr<platform::TestWorld> world;
-  platform::Ref<MenuController> menu;
+  std::optional<testsupport::MenuStack> stack;
 
   ElementPreviewSlot& Slot() {
     platform::GameObject* object = platform::GameObject::Create("Slot");

@@ -339,6 +339,24 @@ TEST_F(PhotonControllerTest, ThePasswordIsKeptByTheServiceAndAWrongOneIsRefused)
   EXPECT_TRUE(PumpUntil([&] { return other->InRoom(); }));
 }
 
+TEST_F(PhotonControllerTest, AWrongPasswordJoinsNoOtherRoomAndTheRightOneJoins) {
+  // A refused join that fell back to matchmaking would make a room at once.
+  SetConfig("waitRoomsTimes", "0");
+  platform::RoomOptions locked = ListedRoom(4, "Wonderful_House");
+  locked.password = "s3cret";
+  auto host = Host("host", "Locked", locked);
+  ASSERT_TRUE(ControllerReady());
+  ASSERT_TRUE(SeesRoom("Locked"));
+  Controller().JoinRoom("Locked", GameMode::Team_Battle, false, "guess");
+  Settle(1.0);
+  EXPECT_FALSE(SharedRealtime().InRoom());
+  EXPECT_TRUE(log_.Contains("Join room failed: wrong password"));
+  EXPECT_FALSE(log_.Contains("guess"));
+  Controller().JoinRoom("Locked", GameMode::Team_Battle, false, "s3cret");
+  ASSERT_TRUE(PumpUntil([] { return SharedRealtime().InRoom(); }));
+  EXPECT_EQ(SharedRealtime().CurrentRoom()->Name(), "Locked");
+}
+
 TEST_F(PhotonControllerTest, TheMastersLeavingHandsTheMasterRoleToAnotherPlayer) {
   SetConfig("waitRoomsTimes", "0");
   Controller().JoinMap(GameMode::Team_Battle);

@@ -18,6 +18,7 @@
 #include "server/userdata/UserData.h"
 #include "shop/Price.h"
 #include "tests/support/CleanRun.h"
+#include "tests/support/MenuStack.h"
 #include "ui/LoadingPanel.h"
 #include "ui/MenuController.h"
 #include "ui/QuestionBuyPanel.h"
@@ -31,22 +32,15 @@ class SharedDialogsTest : public ::testing::Test {
   void SetUp() override {
     world = std::make_unique<platform::TestWorld>();
     platform::PlatformRuntime::Wire();
-    platform::GameObject* root = platform::GameObject::Create("UI");
-    root->AddComponent<platform::UIRoot>();
-    platform::GameObject* container = platform::GameObject::Create(MenuController::ContainerName);
-    container->GetTransform().SetParent(&root->GetTransform(), false);
-    menu = root->AddComponent<MenuController>();
-    menu->Container = platform::Ref<platform::GameObject>(container);
+    stack.emplace();
+    menu = stack->menu;
     world->Step();
   }
   void TearDown() override { world.reset(); }
 
   template <typename Panel>
   Panel* Opened() {
-    for (MenuBase* each : menu->GetOpenedMenus()) {
-      if (auto* panel = dynamic_cast<Panel*>(each)) return panel;
-    }
-    return nullptr;
+    return stack->Opened<Panel>();
   }
   void PressBack() {
     platform::Input::Feed().PressKey(platform::KeyCode::Escape);
@@ -56,6 +50,7 @@ class SharedDialogsTest : public ::testing::Test {
   }
 
   std::unique_ptr<platform::TestWorld> world;
+  std::optional<testsupport::MenuStack> stack;
   platform::Ref<MenuController> menu;
 };
 

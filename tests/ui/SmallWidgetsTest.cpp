@@ -123,9 +123,9 @@ TEST_F(NameTagTest, ATagIsMadeUnderTheContainerFollowingItsTargetWithTheCutName)
   EXPECT_EQ(ChangeCameraNames::CreateName(nullptr, *target, ""), nullptr) << "no record, no tag";
 
   // A pause hides every plate, the end of it shows them again; camera switches reach them.
-  PauseController::SetPaused(true);
+  PauseController::Pause();
   EXPECT_FALSE(plate->isVisibleInInterface);
-  PauseController::SetPaused(false);
+  PauseController::UnPause();
   EXPECT_TRUE(plate->isVisibleInInterface);
   plate->gameCamera = nullptr;
   ChangeCameraNames::ChangeCamera();

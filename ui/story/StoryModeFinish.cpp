@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/AfterMatchAdsController.h"
 #include "bots/story/HamsterInvasionController.h"
 #include "core/ServiceCallLog.h"
 #include "core/GlobalVariables.h"
@@ -19,6 +20,7 @@
 #include "server/userdata/AddToPlayer.h"
 #include "tasks/SoftTaskController.h"
 #include "ui/LoadingPanel.h"
+#include "ui/ExitBattlePanel.h"
 #include "ui/PauseController.h"
 #include "ui/story/SelectMissionPanel.h"
 
@@ -127,11 +129,12 @@ void StoryModeFinish::SaveResult() {
 
 void StoryModeFinish::OnQuitClick() {
   ServiceCallLog::Record("ExitBattlePanel.ExitBattle");
+  ExitBattlePanel::ExitBattle();
 }
 
 void StoryModeFinish::RestartMission(bool quit) {
   _nextSceneName = quit ? "GaragePlayer" : platform::SceneManager::GetActiveScene().Name();
-  PauseController::IsPaused = false;
+  PauseController::UnPause();
   if (platform::GameObject* me = GlobalVariables::myPlayer.Get()) platform::Object::Destroy(me);
   LoadingPanel::Show(LoadingPanel::TypeLoading::NonTransparent);
   StartTask(LoadNextScene());
@@ -139,8 +142,10 @@ void StoryModeFinish::RestartMission(bool quit) {
 
 platform::Task StoryModeFinish::LoadNextScene() {
   co_await QuelYielders::WaitForSeconds(2.0f);
-  // One request: the loader takes a second request for the same scene as the first.
-  LevelLoader::LoadLevel(_nextSceneName);
+  // One request: the interstitial's continuation asks the loader for the same scene, which
+  // it takes as the first request.
+  const std::string next = _nextSceneName;
+  AfterMatchAdsController::Instance().Show([next] { LevelLoader::LoadLevel(next); });
 }
 
 bool StoryModeFinish::DevComplete(bool win, const std::array<bool, 3>& stars) {

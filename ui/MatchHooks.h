@@ -1,0 +1,26 @@
+#pragma once
+// What the menus read of the running match and of the rating, which sit above the menus:
+// set by the match module at registration. Unset, there is no battle, the rating is 0, rooms
+// keep their lobby order and the match has no players. Plain function pointers: they are
+// constant-initialised, so a module installed during static initialisation (the test
+// binaries) cannot have its hooks reset by a later initialiser.
+#include <vector>
+
+#include "match/VirtualPlayer.h"
+#include "platform/realtime/RoomInfo.h"
+
+struct MatchHooks {
+  static inline bool (*isBattleActive)() = nullptr;
+  static inline int (*ownRating)() = nullptr;
+  // Ascending distance of the rooms' "RoomRate" from the own rating, ties in lobby order.
+  static inline std::vector<platform::RoomInfo> (*sortRoomsByRating)(const std::vector<platform::RoomInfo>&) = nullptr;
+  // The live player records of the running match.
+  static inline std::vector<VirtualPlayer> (*playerList)() = nullptr;
+
+  static bool IsBattleActive() { return isBattleActive && isBattleActive(); }
+  static int OwnRating() { return ownRating ? ownRating() : 0; }
+  static std::vector<platform::RoomInfo> SortRoomsByRating(const std::vector<platform::RoomInfo>& rooms) {
+    return sortRoomsByRating ? sortRoomsByRating(rooms) : rooms;
+  }
+  static std::vector<VirtualPlayer> PlayerList() { return playerList ? playerList() : std::vector<VirtualPlayer>{}; }
+};

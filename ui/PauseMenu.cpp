@@ -1,0 +1,40 @@
+#include "ui/PauseMenu.h"
+
+#include "platform/input/Input.h"
+#include "ui/MenuEvents.h"
+#include "ui/MenuPanelFactory.h"
+#include "ui/PauseController.h"
+#include "ui/pause/PausePanelPlayerList.h"
+
+void PauseMenu::BuildResource(platform::GameObject& root) {
+  auto* menu = root.GetComponent<PauseMenu>();
+  PausePanelPlayerList::Build(root);
+  platform::Ref<PauseMenu> self(menu);
+  MenuPanelFactory::AddButton(&root, ResumeButton, "Resume", [self] {
+    if (self) self->Close();
+  });
+  MenuPanelFactory::AddButton(&root, ExitButton, "Leave the battle", [] { MenuEvents::OpenMenuEvent(MenuType::ExitBattle); });
+  menu->_optionButton = platform::Ref<platform::GameObject>(&MenuPanelFactory::AddButton(&root, "ButtonOptions", "Options", [] {
+                                                              MenuEvents::OpenMenuEvent(MenuType::Settings);
+                                                            })->GetGameObject());
+}
+
+void PauseMenu::Start() {
+  if (!_shopButton) return;
+  _shopButton->SetActive(false);
+  if (_optionButton) _optionButton->GetTransform().SetLocalPosition(_shopButton->GetTransform().LocalPosition());
+}
+
+void PauseMenu::OnShow() {
+  PauseController::Pause();
+  if (auto* table = GetComponent<PausePanelPlayerList>()) table->SetInfo();
+}
+
+void PauseMenu::Update() {
+  if (IsOpened() && platform::Input::GetKeyUp(platform::KeyCode::Tab)) Close();
+}
+
+void PauseMenu::Close() {
+  PauseController::UnPause();
+  MenuBase::Close();
+}
