@@ -169,6 +169,7 @@ void AddOptions(CLI::App& app, ClientOptions& o) {
         const bool printable = std::all_of(v.begin(), v.end(), [](char c) { return c >= ' ' && c <= '~'; });
         return v.size() >= 4 && v.size() <= 32 && printable ? "" : "needs 4 to 32 printable characters, got '" + v + "'";
       }));
+  app.add_flag("--training", o.training, "accept the training question and play the training level to its first match");
   app.add_option("--screenshot", o.screenshot, "write the picture of the scene (PNG) to FILE at the end of the run")
       ->type_name("FILE")
       ->check(Check([](std::string& v) -> std::string {
@@ -190,6 +191,7 @@ std::string CheckCombination(const ClientOptions& o) {
   if (o.opponents > 0 && OfflineMatch::Plays(*o.match)) return "--opponents needs an online --match";
   if (o.opponent > 0 && (!o.match || o.opponents > 0)) return "--opponent needs --match and no --opponents";
   if (o.screenshotEvery && o.screenshot.empty()) return "--screenshot-every needs --screenshot FILE";
+  if (o.training && (o.match || !o.buildMap.empty())) return "--training plays alone (no --match or --build-map)";
   return {};
 }
 

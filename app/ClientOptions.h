@@ -40,6 +40,9 @@ struct ClientOptions {
   // builds one first when the player has none finished.
   std::string buildMap;
 
+  // A new player accepts the training and plays it to the first offline match ("--training").
+  bool training = false;
+
   // The picture of the scene: one at the end of the run, and a numbered series.
   std::string screenshot;
   std::string audioOut;  // the mixed sound of the run, 16-bit PCM WAV

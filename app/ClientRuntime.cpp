@@ -82,6 +82,10 @@ ClientRuntime::ClientRuntime(ClientOptions options, std::ostream& out)
     match_.emplace(*options_.match, options_.opponent > 0);
   }
   if (!options_.buildMap.empty()) buildMap_.emplace(options_.buildMap, options_.match.has_value());
+  if (options_.training) {
+    training_.emplace();
+    player_.AcceptTraining();
+  }
   // A release build prints warnings and errors; --log (or a debug build) prints everything.
   const bool printAll = options_.printAllLog || platform::Application::Build().debugBuild;
   logSink_ = platform::Log::AddSink([this, printAll](const platform::LogLine& line) {
@@ -210,6 +214,7 @@ bool ClientRuntime::LimitReached() const {
   if (options_.seconds && platform::Time::GameTimeAsDouble() >= *options_.seconds) return true;
   if (options_.frames || options_.seconds) return false;
   if (offline_) return offline_->Over();
+  if (training_) return training_->Over();
   if (match_) return matchOver_ || MatchCapReached();
   if (buildMap_) return buildMap_->Finished() || platform::Time::GameTimeAsDouble() >= kUnlimitedRunCap;
   return quietFrames_ >= kSettledFrames || platform::Time::GameTimeAsDouble() >= kUnlimitedRunCap;
@@ -313,6 +318,7 @@ void ClientRuntime::AfterFrame(double cpuSeconds) {
     platform::Log::Warning("client: an opponent process ended before the run");
   }
   if (offline_ && summary_.reachedGarage) offline_->Frame(quietFrames_ >= kSettledFrames);
+  if (training_) training_->Frame();
   if (buildMap_ && !buildMap_->Finished() && summary_.reachedGarage) {
     buildMap_->Frame(quietFrames_ >= kSettledFrames);
   } else if (match_ && summary_.reachedGarage) {
@@ -403,6 +409,7 @@ void ClientRuntime::PrintSummary() {
   }
   if (summary_.stopSignal != 0) out_ << "client: stopped by signal " << summary_.stopSignal << '\n';
   if (offline_) offline_->Print(out_);
+  if (training_) training_->Print(out_);
   if (summary_.matchState) {
     out_ << "client: " << MatchModes::Name(*options_.match) << " match: " << MatchPlayer::StateName(*summary_.matchState);
     if (!summary_.room.empty()) out_ << " \"" << summary_.room << "\", scene " << platform::SceneManager::GetActiveScene().Name();

@@ -20,6 +20,7 @@
 #include "app/OfflineMatch.h"
 #include "app/OpponentProcesses.h"
 #include "app/ScriptedPlayer.h"
+#include "app/TrainingRoad.h"
 
 struct ClientRunSummary {
   long long frames = 0;
@@ -110,6 +111,7 @@ class ClientRuntime {
   std::optional<MatchPlayer> match_;
   std::optional<BuildMapRoad> buildMap_;
   std::optional<OfflineMatch> offline_;
+  std::optional<TrainingRoad> training_;
   MatchFinish finish_;
   OpponentProcesses opponents_;
   std::string opponentExecutable_;

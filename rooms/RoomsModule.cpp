@@ -21,6 +21,7 @@
 #include "rooms/ShowBox.h"
 #include "rooms/SkinResources.h"
 #include "rooms/TeamController.h"
+#include "rooms/TrainingRoomHooks.h"
 #include "rooms/WatchDog.h"
 #include "social/SocialHooks.h"
 
@@ -33,6 +34,7 @@ void Register(GameModules& modules) {
   modules.AddRemoteCalls("PlayerManager_2", PlayerManager_2CallRules());
   SocialHooks::isInBattle = [] { return ModeController::IsInBattle; };
   SocialHooks::isOnlineMatch = [] { return ModeController::isOnline; };
+  TrainingRoomHooks::Install();
   // The static hubs and singletons of this folder, reset before every run.
   modules.AddReset(&AimFrame::ResetForTests);
   modules.AddReset(&CameraController::ResetForTests);

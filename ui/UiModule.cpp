@@ -34,6 +34,7 @@
 #include "ui/QuestionBuyPanel.h"
 #include "ui/QuestionPanel.h"
 #include "ui/Tooltip.h"
+#include "ui/TrainingHudHooks.h"
 #include "ui/WinCounter.h"
 #include "ui/finish/BattleResults.h"
 #include "ui/finish/FinishPanelArenaStats.h"
@@ -62,6 +63,7 @@ void Register(GameModules& modules) {
   SocialHooks::exitBattle = &ExitBattlePanel::ExitBattle;
   SocialHooks::showLoadingOverlay = [] { LoadingPanel::Show(LoadingPanel::TypeLoading::Transparent); };
   SocialHooks::hideLoadingOverlay = &LoadingPanel::Hide;
+  TrainingHudHooks::Install();
   // The static hubs and singletons of this folder, reset before every run.
   modules.AddReset(&ChangeCameraNames::ResetForTests);
   modules.AddReset(&ConsumableButtonController::ResetForTests);
