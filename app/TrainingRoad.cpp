@@ -11,6 +11,7 @@
 #include "ads/FirebaseAnalyticsEventManager.h"
 #include "app/RoadSteps.h"
 #include "bots/training/PFT_DamageGetter.h"
+#include "bots/training/PF_TrainingTrigger.h"
 #include "bots/training/TrainingScenePanel.h"
 #include "bots/training/TrainingSceneController.h"
 #include "match/BattleController.h"
@@ -75,6 +76,14 @@ std::vector<Training::PFT_DamageGetter*> MarkedTargets(const TrainingSceneContro
     }
   }
   return marked;
+}
+
+// The volume that leaves the level.
+platform::GameObject* ExitVolume() {
+  for (Training::PF_TrainingTrigger* volume : platform::Object::FindObjectsOfType<Training::PF_TrainingTrigger>()) {
+    if (volume->id == Training::PF_TrainingTrigger::Exit && volume->IsActive()) return &volume->GetGameObject();
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -162,7 +171,7 @@ void TrainingRoad::Play() {
       return glm::distance(at, a->GetTransform().Position()) < glm::distance(at, b->GetTransform().Position());
     });
     Hold(false);
-    goal_ = "target";
+    goalLog_.Write("training: aims at a target");
     AimAt(targets.front()->GetTransform().Position() + glm::vec3(0.0f, 1.0f, 0.0f));
     return;
   }
@@ -172,7 +181,7 @@ void TrainingRoad::Play() {
     if (glm::distance(glm::vec2(at.x, at.z), glm::vec2(ammo.x, ammo.z)) < 0.6f) {
       ammoTaken_ = true;
     } else {
-      goal_ = "ammunition";
+      goalLog_.Write("training: walks to the ammunition");
       WalkTo(ammo, 0.3f);
       return;
     }
@@ -182,14 +191,14 @@ void TrainingRoad::Play() {
     std::sort(arrows.begin(), arrows.end(), [&](auto* a, auto* b) {
       return glm::distance(at, a->GetTransform().Position()) < glm::distance(at, b->GetTransform().Position());
     });
-    goal_ = arrows.front()->Name();
+    goalLog_.Write(fmt::format("training: follows the arrow {}", arrows.front()->Name()));
     WalkTo(arrows.front()->GetTransform().Position() - glm::vec3(0.0f, kArrowHeight, 0.0f), 0.3f);
     return;
   }
   // Past the gate there are no more arrows: on along the path to the exit.
   if (TrainingSceneController::CurrentStep() >= TrainingSceneSteps::OnDoorOpen) {
-    if (platform::GameObject* exit = platform::GameObject::Find("TriggerExit")) {
-      goal_ = "exit";
+    if (platform::GameObject* exit = ExitVolume()) {
+      goalLog_.Write(fmt::format("training: walks on to the exit from ({:.1f}, {:.1f})", at.x, at.z));
       WalkTo(exit->GetTransform().Position(), 0.3f);
       return;
     }

@@ -13,6 +13,8 @@
 
 #include <glm/vec3.hpp>
 
+#include "platform/log/LogOnChange.h"
+
 class TrainingRoad {
  public:
   enum class State { Starting, Training, FirstMatch, Done };
@@ -46,5 +48,6 @@ class TrainingRoad {
   std::vector<std::string> stages_;
   int targets_ = 0;
   std::string firstMatch_;
-  std::string goal_;
+  // Where it heads, said when that changes.
+  platform::LogOnChange goalLog_;
 };

@@ -165,7 +165,7 @@ void BuildBedroom(Training::TrainingSceneController& script, GameObject* level) 
     spin->SetEnabled(false);
     hole->objects.push_back(Object(thing));
   }
-  for (GameObject* gone : {bed, fridge, kitchen.objFood.Get(), kitchen.objBottle.Get()})
+  for (GameObject* gone : {bed, fridge, kitchen.objFood.Get(), kitchen.objBottle.Get(), script.arrowFreezer.Get()})
     script.roomStuffToOff.push_back(Object(gone));
 
   GameObject* catObject = Place(room, "TomCat", {2.0f, 0.1f, -38.0f});
