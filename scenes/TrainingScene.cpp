@@ -10,6 +10,7 @@
 #include "bots/training/TrainingScenePanel.h"
 #include "bots/training/TrainingSceneController.h"
 #include "builder/OrbEffect.h"
+#include "builder/TrailSimulator.h"
 #include "builder/WizTween.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -17,6 +18,7 @@
 #include "platform/maps/MapLoader.h"
 #include "platform/object/Quaternions.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/resource/Resources.h"
 #include "platform/ui/TweenAlpha.h"
 #include "platform/ui/UIAnchor.h"
@@ -176,6 +178,10 @@ void BuildBedroom(Training::TrainingSceneController& script, GameObject* level) 
   for (const glm::vec3& at : {glm::vec3(3.0f, 0.1f, -36.0f), bowl})
     cat->catRoute.push_back(Object(Place(room, "CatRoute", at)));
   cat->myAnimator = RefOf(AddAnimator(*catObject, {}));
+  // The cat's magic trail, off until it has built up.
+  auto* trailLine = catObject->AddComponent<platform::LineRenderer>();
+  trailLine->SetEnabled(false);
+  catObject->AddComponent<TrailSimulator>()->lineRenderer = RefOf(trailLine);
   script.animCat = RefOf(AddAnimator(*Place(room, "CatAnimation", {2.0f, 0.1f, -38.0f}), {"meow", "fly"}, {"wake", "walk", "sit", "no"}));
 }
 

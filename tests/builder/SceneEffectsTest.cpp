@@ -5,9 +5,11 @@
 
 #include "builder/OrbEffect.h"
 #include "builder/Timer.h"
+#include "builder/TrailSimulator.h"
 #include "builder/WizTween.h"
 #include "platform/engine/TestWorld.h"
 #include "platform/object/GameObject.h"
+#include "platform/render/LineRenderer.h"
 #include "tests/support/CleanRun.h"
 
 namespace {
@@ -83,6 +85,26 @@ TEST(SceneMotion, TheOrbBobsAroundItsHeightAndKeepsItsSwingWhenShownAgain) {
   object->SetActive(true);
   EXPECT_FLOAT_EQ(orb->shift, orb->maxShift);
   EXPECT_FLOAT_EQ(orb->startY, 5.0f);
+}
+
+TEST(SceneMotion, AStandingTrailKeepsAboutFourteenPointsAndAFrozenFrameEndsItsBuildUp) {
+  platform::TestWorld world;
+  platform::GameObject* object = platform::GameObject::Create("Trail");
+  object->SetActive(false);
+  auto* line = object->AddComponent<platform::LineRenderer>();
+  line->SetEnabled(false);
+  auto* trail = object->AddComponent<TrailSimulator>();
+  trail->lineRenderer = platform::Ref<platform::LineRenderer>(line);
+  object->SetActive(true);
+  world.SetFrameSeconds(0.0);
+  world.Step(3);  // no time passes: the build-up must still end
+  // Fine frames, so that a point drops close to every 0.05 s.
+  world.SetFrameSeconds(0.001);
+  world.RunFor(2.0);
+  EXPECT_TRUE(line->Enabled()) << "on once a point expired";
+  EXPECT_GE(trail->pointsP.size(), 13u);
+  EXPECT_LE(trail->pointsP.size(), 15u);
+  EXPECT_EQ(line->PositionCount(), static_cast<int>(trail->pointsP.size()) + 1) << "and the object's own position last";
 }
 
 }  // namespace
