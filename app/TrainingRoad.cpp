@@ -111,6 +111,13 @@ void TrainingRoad::Frame() {
   }
   switch (state_) {
     case State::Starting:
+      // A returning player whose training is over is not asked again.
+      if (scene == storage::Scene::GARAGE_PLAYER) {
+        why_ = "the garage came first: this player's training is over";
+        platform::Log::Warning("training: {}", why_);
+        state_ = State::Done;
+        return;
+      }
       if (scene != storage::Scene::TRAINING || !TrainingSceneController::instance) return;
       platform::Log::Info("training: the training level is loaded");
       state_ = State::Training;
@@ -150,7 +157,6 @@ bool TrainingRoad::PressWake() {
   if (!panel || !Shown(panel->buttonWake)) return false;
   if (platform::UI::Click(RoadSteps::PathOf(panel->buttonWake->GetTransform()))) {
     platform::Log::Info("training: presses the wake button");
-    woke_ = true;
   }
   return true;
 }
@@ -236,6 +242,7 @@ void TrainingRoad::WalkTo(const glm::vec3& goal, float reach) {
 }
 
 std::string TrainingRoad::Summary() const {
+  if (!why_.empty()) return "no training: " + why_;
   std::string line = "stages passed: ";
   line += stages_.empty() ? "none" : fmt::format("{}", fmt::join(stages_, ", "));
   line += fmt::format("; targets destroyed {}", targets_);

@@ -43,11 +43,11 @@ class TrainingRoad {
 
   State state_ = State::Starting;
   bool holding_ = false;
-  bool woke_ = false;
   bool ammoTaken_ = false;
   std::vector<std::string> stages_;
   int targets_ = 0;
   std::string firstMatch_;
+  std::string why_;  // why there was no training
   // Where it heads, said when that changes.
   platform::LogOnChange goalLog_;
 };
