@@ -69,6 +69,8 @@ class FirebaseAnalyticsEventManager {
 
   // --- The tutorial and the first-session funnel
   static void EventTrainingSceneSteps(TrainingSceneSteps step);
+  // The analytics name of a training step; none for a step without one.
+  static const char* TrainingStepName(TrainingSceneSteps step);
   static void EventOnNotSkipTutor();
   static void EventOnSkipTutor();
   static void EventOnDeclineTutor() { EventOnSkipTutor(); }

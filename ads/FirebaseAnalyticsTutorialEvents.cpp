@@ -27,6 +27,11 @@ size_t StepIndex(TrainingSceneSteps step) {
 }
 }  // namespace
 
+const char* FirebaseAnalyticsEventManager::TrainingStepName(TrainingSceneSteps step) {
+  const size_t index = StepIndex(step);
+  return index == 0 ? nullptr : kStepNames[index];
+}
+
 void FirebaseAnalyticsEventManager::EventTrainingSceneSteps(TrainingSceneSteps step) {
   const size_t index = StepIndex(step);
   if (index == 0) return;

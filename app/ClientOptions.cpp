@@ -174,6 +174,7 @@ void AddOptions(CLI::App& app, ClientOptions& o) {
   app.add_flag("--social", o.social,
                "after start-up, chat, befriend and form a party with opponent 1 (with --opponents 1), who "
                "follows into the match of --match");
+  app.add_flag("--training", o.training, "accept the training question and play the training level to its first match");
   app.add_option("--screenshot", o.screenshot, "write the picture of the scene (PNG) to FILE at the end of the run")
       ->type_name("FILE")
       ->check(Check([](std::string& v) -> std::string {
@@ -218,6 +219,7 @@ std::string CheckCombination(const ClientOptions& o) {
   if (o.ads && (o.match || !o.buildMap.empty())) return "--ads plays in the garage: no --match or --build-map";
   if (o.claim && (o.match || !o.buildMap.empty())) return "--claim runs without --match and --build-map";
   if (o.leaveEarly && (!o.match || OfflineMatch::Plays(*o.match))) return "--leave-early needs an online --match";
+  if (o.training && (o.match || !o.buildMap.empty())) return "--training plays alone (no --match or --build-map)";
   return {};
 }
 

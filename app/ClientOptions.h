@@ -46,6 +46,9 @@ struct ClientOptions {
   // The social road after start-up ("--social"): chat, friends and a party with opponent 1.
   bool social = false;
 
+  // A new player accepts the training and plays it to the first offline match ("--training").
+  bool training = false;
+
   // The picture of the scene: one at the end of the run, and a numbered series.
   std::string screenshot;
   std::string audioOut;  // the mixed sound of the run, 16-bit PCM WAV

@@ -89,6 +89,10 @@ ClientRuntime::ClientRuntime(ClientOptions options, std::ostream& out)
   if (options_.claim) claim_.emplace();
   if (options_.social) social_.emplace(options_.opponent > 0, [this](const std::string& line) { out_ << line << std::endl; });
   if (!options_.optionsRename.empty()) optionsRoad_.emplace(options_.optionsRename);
+  if (options_.training) {
+    training_.emplace();
+    player_.AcceptTraining();
+  }
   // A release build prints warnings and errors; --log (or a debug build) prints everything.
   const bool printAll = options_.printAllLog || platform::Application::Build().debugBuild;
   logSink_ = platform::Log::AddSink([this, printAll](const platform::LogLine& line) {
@@ -226,6 +230,7 @@ bool ClientRuntime::LimitReached() const {
   if (social_ && !match_) {
     return options_.opponent == 0 ? quietFrames_ >= kSettledFrames : platform::Time::GameTimeAsDouble() >= kOpponentRunCap;
   }
+  if (training_) return training_->Over();
   if (match_) return matchOver_ || MatchCapReached();
   if (buildMap_) return buildMap_->Finished() || platform::Time::GameTimeAsDouble() >= kUnlimitedRunCap;
   if (shop_) return shop_->Finished() || platform::Time::GameTimeAsDouble() >= kUnlimitedRunCap;
@@ -336,6 +341,7 @@ void ClientRuntime::AfterFrame(double cpuSeconds) {
   if (ads_ && summary_.reachedGarage) ads_->Frame(quietFrames_ >= kSettledFrames);
   if (claim_ && summary_.reachedGarage) claim_->Frame(quietFrames_ >= kSettledFrames);
   if (optionsRoad_ && summary_.reachedGarage) optionsRoad_->Frame(quietFrames_ >= kSettledFrames);
+  if (training_) training_->Frame();
   if (buildMap_ && !buildMap_->Finished() && summary_.reachedGarage) {
     buildMap_->Frame(quietFrames_ >= kSettledFrames);
   } else if (social_ && summary_.reachedGarage && !social_->Finished()) {
@@ -450,6 +456,7 @@ void ClientRuntime::PrintSummary() {
   }
   if (summary_.stopSignal != 0) out_ << "client: stopped by signal " << summary_.stopSignal << '\n';
   if (offline_) offline_->Print(out_);
+  if (training_) training_->Print(out_);
   if (summary_.matchState) {
     out_ << "client: " << MatchModes::Name(*options_.match) << " match: " << MatchPlayer::StateName(*summary_.matchState);
     if (!summary_.room.empty()) out_ << " \"" << summary_.room << "\", scene " << platform::SceneManager::GetActiveScene().Name();

@@ -25,6 +25,7 @@
 #include "app/OpponentProcesses.h"
 #include "app/ScriptedPlayer.h"
 #include "app/SocialRoad.h"
+#include "app/TrainingRoad.h"
 
 struct ClientRunSummary {
   long long frames = 0;
@@ -121,6 +122,7 @@ class ClientRuntime {
   std::optional<SocialRoad> social_;
   bool SocialRoadLetsMatchGo();
   std::optional<OptionsRoad> optionsRoad_;
+  std::optional<TrainingRoad> training_;
   MatchFinish finish_;
   OpponentProcesses opponents_;
   std::string opponentExecutable_;

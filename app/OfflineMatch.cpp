@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "app/RoadSteps.h"
 #include "bots/BotController.h"
 #include "bots/BotPanel.h"
 #include "core/GlobalVariables.h"
@@ -30,29 +31,17 @@
 namespace {
 
 constexpr float kEyeHeight = 1.6f;
-constexpr float kPixelsPerDegree = 0.5f;
-constexpr float kMaxPixelsPerFrame = 40.0f;
-constexpr float kFacingDegrees = 30.0f;
+using RoadSteps::kFacingDegrees;
+using RoadSteps::kMaxPixelsPerFrame;
+using RoadSteps::kPixelsPerDegree;
 const glm::vec4 kBotColour{0.9f, 0.2f, 0.1f, 1.0f};
 const glm::vec4 kOwnColour{0.1f, 0.4f, 1.0f, 1.0f};
 
 double Now() { return platform::Time::GameTimeAsDouble(); }
 
-float Bearing(const glm::vec3& direction) { return glm::degrees(std::atan2(direction.x, direction.z)); }
-
-float DeltaAngle(float from, float to) {
-  float delta = std::fmod(to - from, 360.0f);
-  if (delta > 180.0f) delta -= 360.0f;
-  if (delta < -180.0f) delta += 360.0f;
-  return delta;
-}
-
-// The object's path from its root, as the UI finds it.
-std::string PathOf(const platform::Transform& node) {
-  std::string path = node.GetGameObject().Name();
-  for (const platform::Transform* up = node.Parent(); up; up = up->Parent()) path = up->GetGameObject().Name() + "/" + path;
-  return path;
-}
+using RoadSteps::Bearing;
+using RoadSteps::DeltaAngle;
+using RoadSteps::PathOf;
 
 bool InSight(const glm::vec3& eye, const BotController& bot) {
   const glm::vec3 at = bot.GetTransform().Position() + glm::vec3(0, 1.2f, 0);

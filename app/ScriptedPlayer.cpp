@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <sstream>
 
+#include "bots/training/TrainingSceneController.h"
 #include "platform/log/Log.h"
+#include "platform/ui/Localization.h"
 #include "platform/ui/UI.h"
 #include "ui/EnterNamePanel.h"
 #include "ui/PrivacyPolicyPanel.h"
@@ -27,6 +29,15 @@ std::string_view ParentPath(std::string_view path) {
 }
 
 }  // namespace
+
+// The question panel around `buttonPath` shows the training question's text.
+bool ScriptedPlayer::AsksForTraining(const std::vector<Widget>& screen, std::string_view buttonPath) {
+  const std::string_view panel = ParentPath(buttonPath);
+  const std::string question = platform::Localization::Get(Training::TrainingSceneController::AskForTrainingKey);
+  return std::any_of(screen.begin(), screen.end(), [&](const Widget& widget) {
+    return widget.path.starts_with(panel) && widget.value.find(question) != std::string::npos;
+  });
+}
 
 std::vector<ScriptedPlayer::Widget> ScriptedPlayer::ReadScreen() {
   std::vector<Widget> screen;
@@ -60,6 +71,12 @@ bool ScriptedPlayer::Act(const std::vector<Widget>& screen) {
     const std::string& path = widget.path;
     if (EndsWith(path, PrivacyPolicyPanel::PanelName, PrivacyPolicyPanel::AcceptButton)) {
       if (platform::UI::Click(path)) Record("accepts the privacy policy");
+      return true;
+    }
+    if (acceptTraining_ && EndsWith(path, QuestionPanel::PanelName, QuestionPanel::NoButton) &&
+        AsksForTraining(screen, path)) {
+      const std::string yes = std::string(ParentPath(path)) + "/" + QuestionPanel::YesButton;
+      if (platform::UI::Click(yes)) Record("answers yes to the training question");
       return true;
     }
     if (EndsWith(path, QuestionPanel::PanelName, QuestionPanel::NoButton)) {

@@ -11,6 +11,9 @@ class ScriptedPlayer {
  public:
   explicit ScriptedPlayer(std::string name = "Rookie") : name_(std::move(name)) {}
 
+  // A player who came for the training answers its question with yes.
+  void AcceptTraining() { acceptTraining_ = true; }
+
   // Looks at the screen and takes at most one action.
   void Frame();
 
@@ -29,9 +32,11 @@ class ScriptedPlayer {
   static std::vector<Widget> ReadScreen();
   bool Act(const std::vector<Widget>& screen);
   bool SeenBefore(const std::string& path) const;
+  static bool AsksForTraining(const std::vector<Widget>& screen, std::string_view buttonPath);
   void Record(std::string action);
 
   std::string name_;
+  bool acceptTraining_ = false;
   std::vector<std::string> actions_;
   std::vector<std::string> lastSeen_;
   long long idleFrames_ = 0;

@@ -6,6 +6,10 @@
 #include "bots/InitStartModeStep.h"
 #include "bots/story/CinematicEyes.h"
 #include "bots/story/HamsterInvasionController.h"
+#include "bots/training/BlackHole.h"
+#include "bots/training/TomCat.h"
+#include "bots/training/TrainingPlayer.h"
+#include "bots/training/TrainingScenePanel.h"
 #include "bots/training/TrainingSceneController.h"
 #include "bots/training/Tutorial.h"
 #include "core/GameModules.h"
@@ -33,7 +37,11 @@ void Register(GameModules& modules) {
   modules.AddTemplate(BotPanel::BotTemplate, BotTemplate::Build);
   // The static hubs and singletons of this folder, reset before every run.
   modules.AddReset(&StoryMode::HamsterInvasionController::ResetForTests);
-  modules.AddReset(&TrainingSceneController::ResetForTests);
+  modules.AddReset(&Training::TrainingSceneController::ResetForTests);
+  modules.AddReset(&Training::TrainingScenePanel::ResetForTests);
+  modules.AddReset(&Training::TrainingPlayer::ResetForTests);
+  modules.AddReset(&Training::TomCat::ResetForTests);
+  modules.AddReset(&BlackHole::ResetForTests);
   modules.AddReset(&Training::Tutorial::ResetForTests);
   modules.AddReset(&CinematicEyes::ResetForTests);
   modules.AddRunSetup(&CinematicEyes::RegisterResource);

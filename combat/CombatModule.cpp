@@ -15,10 +15,13 @@
 #include "combat/weapons/AutofireController.h"
 #include "combat/weapons/IconChangerFireButton.h"
 #include "combat/weapons/WeaponResources.h"
+#include "bots/training/TrainingHooks.h"
 #include "core/GameModules.h"
 #include "shop/ItemLoader.h"
 #include "shop/ShopCharacter.h"
 #include "combat/weapons/WeaponModelsLoader.h"
+#include "rooms/PlayerManager_2.h"
+#include "combat/Weapon.h"
 #include "shop/UserPower.h"
 
 namespace CombatModule {
@@ -44,6 +47,12 @@ void Register(GameModules& modules) {
     for (const ArmorSystem::ArmorItem& item : ArmorController::GetEquippedItems()) keys.push_back(item.ItemId);
     return keys;
   };
+  // The training takes the player's gun away after the last lesson.
+  Training::TrainingHooks::disarmWeapon = [](platform::Transform* container) {
+    PlayerManager_2* mine = PlayerManager_2::Mine();
+    if (Weapon* weapon = mine ? mine->currWeapon.Get() : nullptr) weapon->Disarmed(container, true);
+  };
+  Training::TrainingHooks::stopConsumables = &Assets::Consumables::ConsumableWeaponController::StopAll;
   // The weapon and armor models follow the catalogues just loaded.
   modules.AddGameDataHook([] {
     WeaponResources::RegisterAll();

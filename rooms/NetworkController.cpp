@@ -128,7 +128,7 @@ void NetworkController::CreatePlayer() {
       GlobalVariables::myPlayer = avatar;
       if (auto* manager = avatar->GetComponent<PlayerManager_2>()) manager->Rebirth(true);
       avatar->GetTransform().SetPositionAndRotation(spawnPosition, rotation);
-      if (ModeController::ModeGame() == GameMode::Tutorial) avatar->AddComponent<TrainingPlayer>();
+      if (ModeController::ModeGame() == GameMode::Tutorial) avatar->AddComponent<Training::TrainingPlayer>();
     }
   }
   if (!avatar) {

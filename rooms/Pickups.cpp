@@ -11,6 +11,7 @@
 #include "platform/random/Random.h"
 #include "platform/realtime/Realtime.h"
 #include "platform/realtime/SharedRealtime.h"
+#include "platform/resource/Resources.h"
 #include "rooms/ModeController.h"
 #include "rooms/PlayerRoomSetup.h"
 #include "rooms/SceneObjectPlacer.h"
@@ -62,6 +63,10 @@ std::optional<Pickups::ItemType> Pickups::KindOf(std::string_view name, bool ign
     if (SameText(name, KindName(kind), ignoreCase)) return kind;
   }
   return std::nullopt;
+}
+
+void Pickups::RegisterTemplate() {
+  if (!platform::Resources::LoadTemplate(TemplatePath)) platform::Resources::RegisterTemplate(TemplatePath, &BuildTemplate);
 }
 
 void Pickups::BuildTemplate(platform::GameObject& root) {

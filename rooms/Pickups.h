@@ -43,6 +43,8 @@ class Pickups : public platform::NetworkBehaviour, public platform::CollisionRec
 
   // The template: the three kind children, a trigger collider and a network view.
   static void BuildTemplate(platform::GameObject& root);
+  // Registers the template under TemplatePath unless it is there.
+  static void RegisterTemplate();
 
  protected:
   void Awake() override;

@@ -25,6 +25,7 @@
 #include "rooms/ShowBox.h"
 #include "rooms/SkinResources.h"
 #include "rooms/TeamController.h"
+#include "rooms/TrainingRoomHooks.h"
 #include "rooms/WatchDog.h"
 #include "social/SocialHooks.h"
 #include "tasks/TaskHooks.h"
@@ -49,6 +50,7 @@ void Register(GameModules& modules) {
   SocialHooks::joinRoom = [](const std::string& room, GameMode mode) {
     PhotonController::LiveOrNew().JoinRoom(room, mode, false);
   };
+  TrainingRoomHooks::Install();
   // The static hubs and singletons of this folder, reset before every run.
   modules.AddReset(&AimFrame::ResetForTests);
   modules.AddReset(&CameraController::ResetForTests);

@@ -42,9 +42,7 @@ std::string SceneObjectPlacer::ChoosePickups(const std::string& except) {
 void SceneObjectPlacer::Awake() {
   instance = this;
   SetBonusTypeByMode();
-  if (!platform::Resources::LoadTemplate(Pickups::TemplatePath)) {
-    platform::Resources::RegisterTemplate(Pickups::TemplatePath, &Pickups::BuildTemplate);
-  }
+  Pickups::RegisterTemplate();
 }
 
 void SceneObjectPlacer::Start() {

@@ -18,7 +18,7 @@ void LevelLoadStep::ProcessStep() {
   FirebaseAnalyticsEventManager::NewGameSession();
   switch (DataTransfer::UserData::CurrentStartMode) {
     case DataTransfer::StartMode::Training:
-      TrainingSceneController::AskForTrainingScene();
+      Training::TrainingSceneController::AskForTrainingScene();
       break;
     case DataTransfer::StartMode::Normal:
       LevelLoader::LoadLevel(storage::Scene::GARAGE_PLAYER);

@@ -51,6 +51,7 @@
 #include "ui/QuestionPanel.h"
 #include "ui/Tooltip.h"
 #include "ui/PauseMenu.h"
+#include "ui/TrainingHudHooks.h"
 #include "ui/WinCounter.h"
 #include "ui/battle/CreateGamePanel.h"
 #include "ui/battle/ModeSelectPanel.h"
@@ -143,6 +144,7 @@ void Register(GameModules& modules) {
     if (platform::Ref<MenuController> menu = MenuController::Instance()) menu->CloseAll();
     MainScreenController::SwitchToGarage();
   };
+  TrainingHudHooks::Install();
   // The static hubs and singletons of this folder, reset before every run.
   modules.AddReset(&ChangeCameraNames::ResetForTests);
   modules.AddReset(&ConsumableButtonController::ResetForTests);

@@ -79,6 +79,11 @@ void DamageGetter::TakeDeflectDamage(float damage, const platform::PlayerPtr& ki
       return;
     }
   }
+  // A scene target (the training's) takes the hit with nobody to credit.
+  if (!MyPlayer && !MyBot) {
+    TakeDamage(damage, VirtualPlayer{}, hitPoint, weaponName);
+    return;
+  }
   // Offline without the local record nobody can be credited: the hit is dropped.
   platform::Log::Warning("DamageGetter: a hit on {} without the local player's record dropped", ToString());
 }
