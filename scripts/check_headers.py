@@ -46,6 +46,7 @@ EXCEPTIONS_FILE = pathlib.Path(__file__).resolve().parent / "include_exceptions.
 
 # Enumerations, records and constant lists: what subsystems name each other's data by.
 VOCABULARY = {
+    "ads/TrainingSceneSteps.h",
     "builder/BlocksParamsItem.h",
     "combat/ArmorSlotType.h",
     "combat/Perk.h",
