@@ -160,7 +160,7 @@ void PurchaseController::ApplyCurrencyReward(const std::string& itemId) {
     SavePending();
     return;
   }
-  if (ShowPrizes) ShowPrizes({Prize{item.reward_type, "", item.reward_count}});
+  if (ShowPrizes) ShowPrizes({Prize{item.reward_type, "", "", item.reward_count}});
 }
 
 bool PurchaseController::GrantPending() {
@@ -170,7 +170,7 @@ bool PurchaseController::GrantPending() {
   for (const PendingGrant& grant : Pending()) {
     if (Grant(grant.type, grant.count)) {
       platform::Log::Info("[PurchaseController] a waiting grant of {} is granted", grant.count);
-      if (ShowPrizes) ShowPrizes({Prize{grant.type, "", grant.count}});
+      if (ShowPrizes) ShowPrizes({Prize{grant.type, "", "", grant.count}});
     } else {
       left.push_back(grant);
     }

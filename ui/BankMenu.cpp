@@ -264,7 +264,7 @@ void BankItemPoki::OnAdWatched() {
         break;
       default: break;
     }
-    if (prize && PurchaseController::ShowPrizes) PurchaseController::ShowPrizes({Prize{*prize, "", item.rewardCount}});
+    if (prize && PurchaseController::ShowPrizes) PurchaseController::ShowPrizes({Prize{*prize, "", "", item.rewardCount}});
     _viewsRemains = item.defaultViews;
   }
   if (_labelAdsCounter) _labelAdsCounter->SetText(std::to_string(_viewsRemains));
