@@ -1,6 +1,7 @@
 #include "app/ShopRoad.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
