@@ -1,6 +1,7 @@
 #include "app/ShopRoad.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
@@ -136,7 +137,8 @@ void ShopRoad::Frame(bool garageSettled) {
       return;
     }
     case State::BuyingGun:
-      platform::Log::Info("player: shop: buys {} for {} coins", gun_, gunPrice_);
+      gunPower_ = LabelAt(std::string(kShop) + "/Slots/" + gun_ + "/Params/Power/Value");
+      platform::Log::Info("player: shop: buys {} (power {}) for {} coins", gun_, gunPower_, gunPrice_);
       if (!platform::UI::Click(std::string(kShop) + "/Slots/" + gun_ + "/ButtonBuy")) return Fail("no buy button on " + gun_);
       SetState(State::Equipping);
       waitFrames_ = 1;
@@ -176,5 +178,5 @@ std::string ShopRoad::Report() const {
   return "shop: coins " + std::to_string(coinsBefore_) + " -> " + std::to_string(coinsAfterPack_) + " -> " +
          std::to_string(DataTransfer::UserData::Coins) + ", gems " + std::to_string(gemsBefore_) + " -> " +
          std::to_string(DataTransfer::UserData::Energy) + "; bought " + pack_ + " for " + packPrice_ + " and " + gun_ +
-         " for " + std::to_string(gunPrice_) + " coins, " + gunState_ + "; owned weapons " + owned + "; loadout " + loadout;
+         " (power " + gunPower_ + ") for " + std::to_string(gunPrice_) + " coins, " + gunState_ + "; owned weapons " + owned + "; loadout " + loadout;
 }

@@ -35,7 +35,7 @@ class ShopRoad {
   std::vector<Offer> offers_;
   int slotsRead_ = 0;
   int coinsBefore_ = 0, gemsBefore_ = 0, coinsAfterPack_ = 0;
-  std::string pack_, packPrice_, gun_, gunState_;
+  std::string pack_, packPrice_, gun_, gunState_, gunPower_;
   int gunPrice_ = 0;
   std::string failure_;
 };

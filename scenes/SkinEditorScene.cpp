@@ -1,5 +1,7 @@
+#include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"

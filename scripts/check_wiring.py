@@ -68,7 +68,6 @@ ALLOWED = {
     "HideObjectShop": "shop item scroller, not built yet (shop)",
     "KeyInputButton": "key rebinding buttons of the settings screen, not built yet",
     "KeyInputKeeper": "bindings are read through its static table; the settings screen that holds it is not built",
-    "KeyValueObject": "detail rows of shop and statistics screens, not built yet",
     "LabelCountAnimator": "counting labels of reward screens not built yet",
     "LabelSettingsSetter": "per-language label layouts of screens not built yet",
     "LanguageActivator": "per-language widgets of screens not built yet",

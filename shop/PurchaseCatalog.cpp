@@ -1,5 +1,6 @@
 #include "shop/PurchaseCatalog.h"
 
+#include <cstdint>
 #include <optional>
 #include <utility>
 

@@ -1,5 +1,6 @@
 #include "shop/ShopCharacter.h"
 
+#include <optional>
 #include <utility>
 
 #include "core/EventHandler.h"

@@ -1,6 +1,8 @@
 #include "ui/BankMenu.h"
 
+#include <algorithm>
 #include <any>
+
 #include <nlohmann/json.hpp>
 
 #include "ads/AdvertisingViewer.h"

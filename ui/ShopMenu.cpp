@@ -15,6 +15,9 @@
 #include "shop/ItemLoader.h"
 #include "shop/BankPanel.h"
 #include "shop/ShopPurchaseManager.h"
+#include "platform/ui/Localization.h"
+#include "shop/InfoParameterData.h"
+#include "ui/InfoParameterSlot.h"
 #include "ui/MenuPanelFactory.h"
 #include "ui/SkinEditor.h"
 #include "ui/menu/MenuParameter.h"
@@ -107,6 +110,17 @@ void ShopMenu::Refill() {
     }
     if (item->Type != PrizeType::GUN) continue;
     const std::string id = item->ItemId;
+    platform::GameObject* parameters = platform::GameObject::Create("Params");
+    parameters->GetTransform().SetParent(&slot->GetTransform(), false);
+    for (const InfoParameterData& data : InfoParameterData::GetUpgradeInfo(id, 1, PrizeType::GUN)) {
+      if (!data.IsAvailableForShop()) continue;
+      platform::GameObject* row = platform::GameObject::Create(data.LocalizationKey);
+      row->GetTransform().SetParent(&parameters->GetTransform(), false);
+      auto* parameter = row->AddComponent<InfoParameterSlot>();
+      parameter->KeyLabel = platform::Ref<platform::UILabel>(MenuPanelFactory::AddLabel(row, "Key", ""));
+      parameter->ValueLabel = platform::Ref<platform::UILabel>(MenuPanelFactory::AddLabel(row, "Value", ""));
+      parameter->SetData(platform::Localization::Get(data.LocalizationKey), data.Value, "", data.SpecialSymbol);
+    }
     if (!owned && !locked && item->GetPrice().Value > 0) {
       MenuPanelFactory::AddButton(slot, "ButtonBuy", "Buy", [self, id] {
         if (self) self->BuyItem(id);

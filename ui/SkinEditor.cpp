@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include <glm/gtc/quaternion.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "core/Events.h"
 #include "core/PropManager.h"

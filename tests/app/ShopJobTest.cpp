@@ -42,6 +42,7 @@ TEST_F(ShopJobTest, APackFromTheBankPaysForTheCheapestGunWhichIsEquipped) {
   EXPECT_NE(text.find("player: shop: read "), std::string::npos) << text;
   EXPECT_NE(text.find("bought coins_pack_1 for $0.99 and Weapon_"), std::string::npos) << text;
   EXPECT_NE(text.find("coins, Equipped; owned weapons "), std::string::npos) << text;
+  EXPECT_EQ(text.find("(power )"), std::string::npos) << "the slot shows the gun's power row: " << text;
   // The double tap on the pack reached the store once, and the coins went up by the pack.
   EXPECT_EQ(text.find("shop: failed"), std::string::npos) << text;
   EXPECT_NE(text.find("shop: coins 0 -> 1000 -> "), std::string::npos) << text;

@@ -9,7 +9,9 @@
 #include "server/userdata/catalog/GameData.h"
 #include "shop/InfoParameterData.h"
 #include "shop/ItemLoader.h"
+#include "platform/ui/UILabel.h"
 #include "tests/support/CleanRun.h"
+#include "ui/InfoParameterSlot.h"
 
 namespace {
 
@@ -159,6 +161,25 @@ TEST_F(ShopCatalogTest, ConsumableRowsAndKindsWithoutRows) {
   for (PrizeType kind : {PrizeType::BUILD_ELEMENT, PrizeType::NONE, PrizeType::SKIN, PrizeType::GOLD}) {
     EXPECT_TRUE(InfoParameterData::GetUpgradeInfo("Weapon_Cheap", 1, kind).empty());
   }
+}
+
+TEST_F(ShopCatalogTest, ARowShowsItsDifferenceOnlyWhenThereIsOne) {
+  platform::GameObject* row = platform::GameObject::Create("Row");
+  auto* slot = row->AddComponent<InfoParameterSlot>();
+  const auto label = [&](const char* name) {
+    platform::GameObject* object = platform::GameObject::Create(name);
+    object->GetTransform().SetParent(&row->GetTransform(), false);
+    return platform::Ref<platform::UILabel>(object->AddComponent<platform::UILabel>());
+  };
+  slot->KeyLabel = label("Key");
+  slot->ValueLabel = label("Value");
+  slot->additionalValueLabel = label("More");
+  slot->SetData("Damage", "25", "0", "%");
+  EXPECT_EQ(slot->ValueLabel->Text(), "25%");
+  EXPECT_FALSE(slot->additionalValueLabel->GetGameObject().ActiveSelf()) << "\"0\" hides the difference";
+  slot->SetAdditionalData("-1", "%");
+  EXPECT_TRUE(slot->additionalValueLabel->GetGameObject().ActiveSelf());
+  EXPECT_EQ(slot->additionalValueLabel->Text(), "-1%");
 }
 
 }  // namespace
