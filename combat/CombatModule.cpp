@@ -1,5 +1,6 @@
 #include "combat/CombatModule.h"
 
+#include "bots/training/TrainingHooks.h"
 #include "combat/Ammo.h"
 #include "combat/ArmorController.h"
 #include "combat/ArmorOnPlayer.h"
@@ -7,6 +8,7 @@
 #include "combat/ArmorPerkArming.h"
 #include "combat/ArmorResources.h"
 #include "combat/PerkList.h"
+#include "combat/Weapon.h"
 #include "combat/consumables/ConsumableWeaponController.h"
 #include "combat/damage/HitFeedbackResources.h"
 #include "combat/perks/PerkExplosion.h"
@@ -15,13 +17,11 @@
 #include "combat/weapons/AutofireController.h"
 #include "combat/weapons/IconChangerFireButton.h"
 #include "combat/weapons/WeaponResources.h"
-#include "bots/training/TrainingHooks.h"
 #include "core/GameModules.h"
 #include "shop/ItemLoader.h"
 #include "shop/ShopCharacter.h"
 #include "combat/weapons/WeaponModelsLoader.h"
 #include "rooms/PlayerManager_2.h"
-#include "combat/Weapon.h"
 #include "shop/UserPower.h"
 
 namespace CombatModule {

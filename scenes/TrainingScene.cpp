@@ -10,6 +10,7 @@
 #include "bots/training/TrainingScenePanel.h"
 #include "bots/training/TrainingSceneController.h"
 #include "builder/OrbEffect.h"
+#include "builder/SmoothBlinkinSprite.h"
 #include "builder/TrailSimulator.h"
 #include "builder/WizTween.h"
 #include "platform/anim/Animator.h"
@@ -117,6 +118,7 @@ void BuildPanel(Training::TrainingScenePanel& panel, GameObject* root) {
   });
   WidgetLayout::Anchor(*panel.buttonSkip, platform::UIPivot::TopRight, {-60.0f, -30.0f});
   panel.lessonLook = &CreateLabel(root, "LessonLook", "Look around")->GetGameObject();
+  panel.lessonLook->AddComponent<SmoothBlinkinSprite>()->continuously = true;
   GameObject* fader = CreateChild(root, "WhiteFader");
   WidgetLayout::Sprite(*fader, 4000, 4000, glm::vec4(1.0f));
   auto* fade = fader->AddComponent<platform::TweenAlpha>();

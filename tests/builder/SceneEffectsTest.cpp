@@ -4,12 +4,15 @@
 #include <glm/geometric.hpp>
 
 #include "builder/OrbEffect.h"
+#include "builder/SmoothBlinkinSprite.h"
 #include "builder/Timer.h"
 #include "builder/TrailSimulator.h"
 #include "builder/WizTween.h"
 #include "platform/engine/TestWorld.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/time/Time.h"
+#include "platform/ui/UISprite.h"
 #include "tests/support/CleanRun.h"
 
 namespace {
@@ -105,6 +108,24 @@ TEST(SceneMotion, AStandingTrailKeepsAboutFourteenPointsAndAFrozenFrameEndsItsBu
   EXPECT_GE(trail->pointsP.size(), 13u);
   EXPECT_LE(trail->pointsP.size(), 15u);
   EXPECT_EQ(line->PositionCount(), static_cast<int>(trail->pointsP.size()) + 1) << "and the object's own position last";
+}
+
+TEST(SceneMotion, ABlinkingWidgetFollowsTheSineOfTheGameTimeAndOnlyItsAlphaChanges) {
+  platform::TestWorld world;
+  platform::GameObject* object = platform::GameObject::Create("Blink");
+  auto* sprite = object->AddComponent<platform::UISprite>();
+  sprite->color = glm::vec4(0.2f, 0.4f, 0.6f, 1.0f);
+  auto* blink = object->AddComponent<SmoothBlinkinSprite>();
+  world.SetFrameSeconds(0.05);
+  for (const bool continuously : {true, false}) {
+    blink->continuously = continuously;
+    for (int i = 0; i < 40; ++i) {
+      world.Step();
+      const float wave = std::sin(2.0f * platform::Time::GameTime());
+      EXPECT_NEAR(sprite->Alpha(), continuously ? std::abs(wave) : std::max(0.0f, wave), 1e-4f);
+      EXPECT_FLOAT_EQ(sprite->color.r, 0.2f);
+    }
+  }
 }
 
 }  // namespace
