@@ -10,16 +10,16 @@
 #include "rooms/ModeController.h"
 #include "server/userdata/UserData.h"
 #include "tests/support/CleanRun.h"
-#include "tests/support/ReadyAnalytics.h"
 #include "ui/LoadingPanel.h"
 #include "ui/QuestionPanel.h"
 
 namespace {
 
+using Training::TrainingSceneController;
+
 class TrainingSceneControllerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testsupport::ReadyAnalytics();
     platform::Localization::RegisterBuiltIn(
         "KEY,English\nui.questionpanel.askfortraining,Play the training level?\n");
     TrainingSceneController::AskForTrainingScene();
@@ -40,6 +40,7 @@ TEST_F(TrainingSceneControllerTest, AsksTheLocalisedQuestionWithDefaultButtons) 
 
 TEST_F(TrainingSceneControllerTest, YesLoadsTheTrainingSceneInTutorialMode) {
   Asked().onYes();
+  EXPECT_EQ(platform::ProductAnalytics::Count("tutorial"), 0u) << "the acceptance is only marked";
   EXPECT_TRUE(LoadingPanel::IsShown());
   EXPECT_EQ(LoadingPanel::ShownType(), LoadingPanel::TypeLoading::NonTransparent);
   EXPECT_EQ(ModeController::ModeGame(), GameMode::Tutorial);
@@ -51,11 +52,13 @@ TEST_F(TrainingSceneControllerTest, YesLoadsTheTrainingSceneInTutorialMode) {
 TEST_F(TrainingSceneControllerTest, NoSkipsTheTrainingForGood) {
   Asked().onNo();
   EXPECT_EQ(platform::Storage::Protected().GetString("FirstJump"), "jumpTutor");
-  // Every training step is reported as skipped, the acceptance first.
+  // The acceptance and all eight steps are reported skipped.
   ASSERT_EQ(platform::ProductAnalytics::Count("tutorial"), 9u);
   EXPECT_EQ(platform::ProductAnalytics::Events().front().Parameter("step_name"), "tutor_accept");
-  EXPECT_EQ(platform::ProductAnalytics::Events().back().Parameter("step_name"), "08_tutor_statue");
-  EXPECT_EQ(platform::ProductAnalytics::Events().back().Parameter("is_skipped"), "1");
+  for (const auto& event : platform::ProductAnalytics::Events()) {
+    if (event.name != "tutorial") continue;
+    EXPECT_EQ(event.Parameter("is_skipped"), "1") << event.Parameter("step_name");
+  }
   EXPECT_EQ(TrainingSceneController::Finished(), 1);
   EXPECT_FALSE(LoadingPanel::IsShown());
   EXPECT_NE(ModeController::ModeGame(), GameMode::Tutorial);
