@@ -21,6 +21,7 @@
 #include "platform/engine/TestWorld.h"
 #include "platform/gamedata/GameData.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/Object.h"
 #include "platform/resource/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Analytics.h"
@@ -175,8 +176,10 @@ TEST_F(TrainingScene, TheFullRoadEndsInTheFirstOfflineMatch) {
   EXPECT_EQ(TrainingSceneController::CurrentStep(), Step::OnNewWorld);
   const glm::vec3 yard = script->pointScene2->GetTransform().Position();
   EXPECT_LT(glm::distance(Training::TrainingPlayer::Player->Position(), yard), 0.5f) << "the player is in the yard";
-  ASSERT_TRUE(EnterNamePanel::Submit("Trainee"));
-  MenuEvents::CloseMenuEvent(MenuType::EnterName);
+  auto* entry = platform::Object::FindObjectOfType<EnterNamePanel>();
+  ASSERT_NE(entry, nullptr);
+  entry->nameField->SetValue("Trainee");
+  entry->OnClose();  // its OK button
   world.RunFor(0.5);
   EXPECT_EQ(TrainingSceneController::CurrentStep(), Step::NameAccepted);
 

@@ -221,10 +221,7 @@ TEST_F(CraftTest, TheCraftMenuListsACategoryOwnedFirstAndSellsFromItsSlots) {
   UserCraftItems::ChangeAmount(13, 1);
   MenuEvents::OpenMenuEvent(MenuType::Craft);
   world->Step();
-  DidArere::CraftPanel* panel = nullptr;
-  for (MenuBase* each : menu->GetOpenedMenus()) {
-    if (auto* craft = dynamic_cast<DidArere::CraftPanel*>(each)) panel = craft;
-  }
+  DidArere::CraftPanel* panel = stack->Opened<DidArere::CraftPanel>();
   ASSERT_NE(panel, nullptr);
   ASSERT_GT(panel->_grid->GetTransform().ChildCount(), 0) << "shown on the in-match elements";
   EXPECT_NE(panel->_grid->GetTransform().GetChild(0)->GetGameObject().GetComponent<BuildInGamePreviewSlot>(), nullptr);
@@ -274,10 +271,7 @@ TEST_F(CraftTest, AnUnownedInMatchElementsSlotOpensItsBuyPanelWithTheSetsPrice) 
   ASSERT_FALSE(slot->IsItemLastInSet());
   slot->OnPressBuy();
   world->Step();
-  BuyBuildInGameModules* panel = nullptr;
-  for (MenuBase* each : menu->GetOpenedMenus()) {
-    if (auto* buy = dynamic_cast<BuyBuildInGameModules*>(each)) panel = buy;
-  }
+  BuyBuildInGameModules* panel = stack->Opened<BuyBuildInGameModules>();
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->_item.id, 21);
   EXPECT_EQ(panel->_labelPriceOne->Text(), "420");
