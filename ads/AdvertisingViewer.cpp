@@ -73,7 +73,8 @@ platform::Task AdvertisingViewer::InitServices() {
     try {
       service->Init([weak] {
         if (std::shared_ptr<AdsManager> ready = weak.lock()) {
-          platform::Log::Info("РЕКЛАМА: Сервис инициализирован {}", typeid(*ready).name());
+          const AdsManager& started = *ready;
+          platform::Log::Info("РЕКЛАМА: Сервис инициализирован {}", typeid(started).name());
           AdsBannerDisplayer::Init(ready);
         }
       });

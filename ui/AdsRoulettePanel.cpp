@@ -149,7 +149,8 @@ void AdsRoulettePanel::UpdatePlayerTurnsLabel() {
     try {
       text = fmt::format(fmt::runtime(text), left);
     } catch (const fmt::format_error&) {
-      text += " " + std::to_string(left);
+      text += ' ';
+      text += std::to_string(left);
     }
     _labelPlayerTurns->SetText(text);
   }

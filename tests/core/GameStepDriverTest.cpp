@@ -66,12 +66,14 @@ class GameStepDriverTest : public ::testing::Test {
     return ref;
   }
 
-  // The driver's log lines of one frame.
+  // The driver's log lines of one frame (the analytics layer's own lines left out).
   std::vector<std::string> Frame() {
     platform::LogCapture log;
     driver.Update();
     std::vector<std::string> lines;
-    for (const auto& line : log.Lines()) lines.push_back(line.text);
+    for (const auto& line : log.Lines())
+      if (line.text.find("event") == std::string::npos || line.text.find("Analytic") == std::string::npos)
+        lines.push_back(line.text);
     return lines;
   }
 

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdsBannerDisplayer.h"
+#include "ads/AdsManager.h"
 #include "bots/training/Tutorial.h"
+#include "core/ConfigLoader.h"
 #include "core/GameModules.h"
 #include "core/loading/LevelLoader.h"
 #include "core/ServiceCallLog.h"
@@ -30,8 +33,13 @@ const std::vector<std::string> chain = {"EnterNamePanel.Open",
                                         "OffersManager.AutoOpenPanel",
                                         "NewsController.OpenNewsPanel",
                                         "SocialServicePanelController.CheckPlayerIsConnectedToServices"};
-// The chain ends by hiding the ad banner, at the ads service.
-size_t BannerHides() { return platform::ServiceCalls::Count("AdsMediation.HideBanner(banner)"); }
+// The banner's ad service: counts what the banner rules tell it.
+class BannerService : public MockAdsManager {
+ public:
+  void HideBanner() override { ++hides; }
+  bool IsLoadedBanner() const override { return true; }
+  int hides = 0;
+};
 
 class GarageSceneTest : public ::testing::Test {
  protected:
@@ -43,7 +51,13 @@ class GarageSceneTest : public ::testing::Test {
     platform::SceneManager::RegisterScene("Blank", 9, [](platform::Scene&) {});
     platform::SceneManager::LoadScene("Blank");
     world->Step();
+    // A player the banner rules take: the chain's end hides the banner at its service.
+    for (const auto& [key, value] : {std::pair{"BannerAdsEnable", "1"}, {"DayStartShowingBanner", "-1000000"},
+                                     {"DaysAfterDonateToShowAds", "-1000000"}})
+      ConfigLoader::ConfigData()[key] = value;
+    AdsBannerDisplayer::Init(banner);
   }
+  size_t BannerHides() const { return static_cast<size_t>(banner->hides); }
   void TearDown() override {
     world.reset();
   }
@@ -66,6 +80,7 @@ class GarageSceneTest : public ::testing::Test {
   }
 
   std::optional<platform::TestWorld> world;
+  std::shared_ptr<BannerService> banner = std::make_shared<BannerService>();
 };
 
 TEST_F(GarageSceneTest, TheAutomaticPanelsGetTheirChanceInTurnAndTheBannerIsHidden) {
@@ -81,7 +96,7 @@ TEST_F(GarageSceneTest, TheAutomaticPanelsGetTheirChanceInTurnAndTheBannerIsHidd
   ASSERT_TRUE(platform::UI::Click(panel + "ButtonOk"));
   world->Step(12);
   EXPECT_EQ(ChainCalls(), chain);
-  EXPECT_EQ(BannerHides(), 1u);
+  EXPECT_EQ(BannerHides(), 3u) << "the name entry's opening and closing, then the chain's end";
   EXPECT_EQ(OffersManager::GarageLoads(), 1);
 }
 
