@@ -285,7 +285,8 @@ bool ClientRuntime::MatchCapReached() const {
 
 bool ClientRuntime::MatchPlayedOut() {
   if (!finish_.Done()) return false;
-  if (options_.opponent > 0) return true;
+  // A player who left the match is done; the opponents' match is no longer this run's.
+  if (options_.opponent > 0 || match_->LeftEarly()) return true;
   // The main process waits for its opponents' own ends: their rewards reach the server too.
   if (opponents_.Running() > 0 && opponents_.Poll() > 0) return false;
   return true;
