@@ -20,6 +20,7 @@
 #include "shop/PurchaseCatalog.h"
 #include "shop/PurchaseController.h"
 #include "tests/server/grants/GrantsFixture.h"
+#include "tests/support/LocalAds.h"
 #include "ui/BankMenu.h"
 #include "ui/GlobalMessage.h"
 #include "ui/MenuEvents.h"
@@ -234,24 +235,26 @@ TEST_F(PurchaseTest, PortalAdGoodsGrantAfterTheirViews) {
   platform::Application::Build().flags.poki = true;
   PurchaseCatalogPoki::InitFrom(R"([{"itemId":"ads_coins","rewardCount":50,"defaultViews":3,"currencyType":"COINS"},
                                     {"itemId":"ads_gems","rewardCount":2,"defaultViews":0,"currencyType":1}])");
+  testsupport::StartLocalAds();
+  const auto frame = [this] { world->Step(); };
   auto* coins = platform::GameObject::Create("Coins")->AddComponent<BankItemPoki>();
   coins->Setup("ads_coins", nullptr);
   UserData::Coins = 0;
   for (int ad = 1; ad <= 3; ++ad) {
     coins->OnClick();
-    ASSERT_TRUE(AdvertisingViewer::Instance().FinishVideo(true));
+    testsupport::PlayVideo(frame);
     EXPECT_EQ(UserData::Coins, ad < 3 ? 0 : 50) << "after ad " << ad;
   }
   EXPECT_EQ(coins->ViewsRemains(), 3) << "the count starts again";
   coins->OnClick();
-  ASSERT_TRUE(AdvertisingViewer::Instance().FinishVideo(false));
+  testsupport::PlayVideo(frame, false);
   EXPECT_EQ(coins->ViewsRemains(), 3) << "an ad closed early counts nothing";
 
   auto* gems = platform::GameObject::Create("Gems")->AddComponent<BankItemPoki>();
   gems->Setup("ads_gems", nullptr);
   for (int ad = 1; ad <= 2; ++ad) {
     gems->OnClick();
-    ASSERT_TRUE(AdvertisingViewer::Instance().FinishVideo(true));
+    testsupport::PlayVideo(frame);
   }
   EXPECT_EQ(UserData::Energy, 24) << "no views asked: every ad grants";
   platform::Application::Build().flags.poki = false;
