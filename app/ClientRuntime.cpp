@@ -227,6 +227,7 @@ bool ClientRuntime::LimitReached() const {
   if (ads_) return ads_->Finished() || platform::Time::GameTimeAsDouble() >= kUnlimitedRunCap;
   // The road gives up on its own after a while; the member plays on until the leader ends it.
   if (social_ && !social_->Finished()) return false;
+  if (social_ && social_->Failed()) return true;
   if (social_ && !match_) {
     return options_.opponent == 0 ? quietFrames_ >= kSettledFrames : platform::Time::GameTimeAsDouble() >= kOpponentRunCap;
   }

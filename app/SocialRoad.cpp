@@ -197,8 +197,9 @@ void SocialRoad::Frame(bool garageSettled) {
       return;
     case State::Party: {
       GroupController& group = GroupController::Instance();
-      if (!sent_ && !member_) {
-        if (!group.CanSendInvite(otherId_)) return Fail("the party invite cannot be sent");
+      // A new friend's status may read offline for a moment while the watch is set up: the
+      // invite waits for the party button to allow it.
+      if (!sent_ && !member_ && group.CanSendInvite(otherId_)) {
         group.SendInviteToGroup(otherId_);
         Say("invites user " + otherId_ + " into a party");
         sent_ = true;

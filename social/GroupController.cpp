@@ -53,15 +53,16 @@ GroupController::GroupController() {
   UserSuits::OnSuitChanged.Add(Listener<>(key, [this] { UpdateMeInGroup(true); }));
 }
 
-GroupController::~GroupController() {
-  const ListenerKey key = ListenerKey::Slot(this, 1);
-  ChatController::onFriendStatusChanged.Remove(key);
-  UserSkins::OnSkinChanged.Remove(key);
-  UserSkinsCustom::OnSkinChanged.Remove(key);
-  UserSuits::OnSuitChanged.Remove(key);
-}
-
+// The listeners go with the controller when it is reset (no destructor does it: at the program's
+// exit the events may be gone before the controller).
 void GroupController::ResetForTests() {
+  if (Exists()) {
+    const ListenerKey key = ListenerKey::Slot(&Instance(), 1);
+    ChatController::onFriendStatusChanged.Remove(key);
+    UserSkins::OnSkinChanged.Remove(key);
+    UserSkinsCustom::OnSkinChanged.Remove(key);
+    UserSuits::OnSuitChanged.Remove(key);
+  }
   onGroupUpdated.Reset();
   Singleton::ResetForTests();
 }

@@ -91,10 +91,6 @@ class GroupController : public Singleton<GroupController> {
   friend class Singleton<GroupController>;
   GroupController();
 
- public:
-  ~GroupController();
-
- private:
 
   void SendToMembers(int type, const std::string& text, bool includeMe) const;
   bool RefusedInviter(const std::string& inviterId);

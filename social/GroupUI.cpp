@@ -132,6 +132,10 @@ platform::Task GroupUI::FindLeader(GameMode gameMode) {
   if (!client.IsConnected()) SocialHooks::Call(SocialHooks::connectToRooms);
   co_await platform::WaitUntil([] { return platform::SharedRealtime().IsConnected(); });
   co_await platform::WaitUntil([] { return platform::SharedRealtime().InLobby(); });
+  // The answer comes to the chat controller: where the room service's callbacks go to a set of
+  // receivers (the matchmaking's), the chat controller joins it.
+  platform::ReceiverRegistry& receivers = platform::SharedRealtime().Receivers();
+  if (ChatController* chat = ChatController::instance; chat && receivers.HasSet()) receivers.Add(chat->GetGameObject());
   AskForLeader();
 }
 
