@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "app/ScreenPaths.h"
+
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/services/Analytics.h"
@@ -84,6 +86,12 @@ void AdsRoad::Frame(bool garageSettled) {
     }
     case State::Closing:
       if (OpenRoulette()) return;
+      // The spin's prize shows on the reveal screen: one tap a while until it is gone.
+      if (tapWait_ > 0 && --tapWait_ > 0) return;
+      if (TapPrizeReveal()) {
+        tapWait_ = kTapFrames;
+        return;
+      }
       if (!garageSettled) return;
       SetState(State::Done);
       return;

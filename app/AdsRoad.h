@@ -26,6 +26,8 @@ class AdsRoad {
   int coinsBefore_ = 0;
   int coinsAfter_ = 0;
   int turnsBefore_ = 0;
+  int tapWait_ = 0;  // frames until the next tap on the prize screen
+  static constexpr int kTapFrames = 20;
   int prize_ = 0;
   std::string colour_;
   std::string failure_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "app/ScreenPaths.h"
 #include "platform/log/Log.h"
 #include "platform/ui/UI.h"
 #include "rewards/PrizeManager.h"
@@ -16,34 +17,6 @@ constexpr const char* kRevealPanel = "/Panel_GetPrize/";
 // Frames a step may take before the road gives up on it; frames between two taps.
 constexpr int kStateFrameCap = 60 * 60;
 constexpr int kTapFrames = 20;
-
-// The visible widgets' paths, in the order a player sees them.
-std::vector<std::string> ScreenPaths() {
-  std::vector<std::string> paths;
-  std::istringstream lines(platform::UI::Dump());
-  std::string line;
-  while (std::getline(lines, line)) {
-    std::istringstream fields(line);
-    std::string kind, path;
-    fields >> kind >> path;
-    if (!path.empty()) paths.push_back(path);
-  }
-  return paths;
-}
-
-std::string FirstPath(const std::vector<std::string>& paths, std::string_view panel, std::string_view widget) {
-  for (const std::string& path : paths) {
-    if (path.find(panel) != std::string::npos && path.ends_with(widget)) return path;
-  }
-  return {};
-}
-
-bool HasPanel(const std::vector<std::string>& paths, std::string_view panel) {
-  for (const std::string& path : paths) {
-    if (path.find(panel) != std::string::npos) return true;
-  }
-  return false;
-}
 
 // "Main_5" of ".../Panel_Task/Rows/Main_5/ButtonTake".
 std::string RowOf(const std::string& path) {
@@ -67,11 +40,9 @@ void ClaimRoad::Fail(const std::string& why) {
 }
 
 bool ClaimRoad::TapReveal() {
-  const std::vector<std::string> paths = ScreenPaths();
-  if (!HasPanel(paths, kRevealPanel)) return false;
+  if (!HasPanel(ScreenPaths(), kRevealPanel)) return false;
   if (waitFrames_ > 0) return true;
-  const std::string close = FirstPath(paths, kRevealPanel, "/ButtonClose");
-  if (!close.empty() && platform::UI::Click(close)) platform::Log::Info("player: claim: taps the prize screen");
+  TapPrizeReveal();
   waitFrames_ = kTapFrames;
   return true;
 }

@@ -10,6 +10,7 @@
 #include "rooms/ModeController.h"
 #include "server/userdata/UserData.h"
 #include "tests/support/CleanRun.h"
+#include "tests/support/ReadyAnalytics.h"
 #include "ui/LoadingPanel.h"
 #include "ui/QuestionPanel.h"
 
@@ -20,6 +21,7 @@ using Training::TrainingSceneController;
 class TrainingSceneControllerTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    testsupport::ReadyAnalytics();
     platform::Localization::RegisterBuiltIn(
         "KEY,English\nui.questionpanel.askfortraining,Play the training level?\n");
     TrainingSceneController::AskForTrainingScene();

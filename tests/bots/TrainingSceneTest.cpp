@@ -31,6 +31,7 @@
 #include "scenes/GameScenes.h"
 #include "server/userdata/Maps.h"
 #include "tests/support/CleanRun.h"
+#include "tests/support/ReadyAnalytics.h"
 #include "ui/EnterNamePanel.h"
 #include "ui/MenuEvents.h"
 #include "ui/QuestionPanel.h"
@@ -67,6 +68,7 @@ PF_TrainingTrigger* Volume(int lesson) {
 class TrainingScene : public ::testing::Test {
  protected:
   void SetUp() override {
+    testsupport::ReadyAnalytics();
     platform::Resources::SetAssetsRoot(std::string(CLIENT_SOURCE_DIR) + "/assets");
     ASSERT_TRUE(platform::LoadSharedGameData(std::string_view(ReadGameData())));
     DataTransfer::Maps::GetMaps();

@@ -30,6 +30,7 @@
 #include "platform/resource/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/UIRoot.h"
 #include "rooms/GameMode.h"
 #include "rooms/ModeController.h"
 #include "rooms/PlayerManager_2.h"
@@ -300,11 +301,15 @@ TEST_F(BattleRoyaleLootSceneTest, TheToolBreaksAContainerWithItsRecordsHitPoints
 // The crafting hint on the royale scene's own overlay: three messages, each once the previous
 // one was skipped, then nothing more.
 TEST_F(BattleRoyaleLootSceneTest, TheCraftHintShowsItsThreeMessagesEachAfterThePreviousEnds) {
-  ASSERT_TRUE(BattleRoyaleScene::instance);
-  BattleRoyaleScene::instance->StartTutorial();
+  // The map is loaded bare here: the scene's flight road and interface root are added as the
+  // battle scene adds them.
+  auto* road = platform::GameObject::Create("BattleRoyaleScene")->AddComponent<BattleRoyaleScene>();
+  if (!CinematicEyes::Instance()) platform::GameObject::Create("UI Root")->AddComponent<platform::UIRoot>();
+  world_.Step();
+  road->StartTutorial();
   world_.Step(2);
   CinematicEyes* eyes = CinematicEyes::Instance();
-  ASSERT_NE(eyes, nullptr) << "the battle scene has an interface root";
+  ASSERT_NE(eyes, nullptr);
   StoryMessage* box = eyes->storyMessage.Get();
   ASSERT_NE(box, nullptr);
   for (const char* key : {"1056", "1057", "1058"}) {

@@ -118,8 +118,8 @@ TEST_F(HostileRoomClientTest, PropertyFloodsStopAtTheRoomsLimitsAndAJoinSnapshot
     }
   }
   EXPECT_EQ(refused, 200u) << "every set of a thousand keys is over the limit, whole";
-  // Within the limits a member still sets what it likes.
-  Send(hostile, WireSetRoomProperties{{{"TeamPoints_2", int32_t{1}}}, {}});
+  // Within the limits a member still sets what it likes (that is not the master's).
+  Send(hostile, WireSetRoomProperties{{{"Note", int32_t{1}}}, {}});
   EXPECT_TRUE(Refusals(hostile).empty());
 
   // Fill the state right up to the byte limit with many mid-sized values.
