@@ -117,7 +117,7 @@ TEST(ConfigDataGeneratorTest, PrintsEntriesForBothStoresAndPrizeLists) {
   ASSERT_TRUE(ConfigLoader::CreateTable("<c>" + generator.GeneratedText() + "</c>", table));
   EXPECT_EQ(table.at("SpeedIOS"), "2");
 
-  generator.prizes = {Prize{PrizeType::GEM, "", 100}, Prize{PrizeType::GUN, "Weapon_1", 1}};
+  generator.prizes = {Prize{PrizeType::GEM, "", "", 100}, Prize{PrizeType::GUN, "Weapon_1", "", 1}};
   EXPECT_EQ(
       generator.PrizesJson(),
       R"([{"type":4,"prizeId":"","forcedTexture":"","count":100},{"type":0,"prizeId":"Weapon_1","forcedTexture":"","count":1}])");
