@@ -44,7 +44,7 @@ bool GrantUser(PrizeType type, const std::string& key, int32_t count) {
   return RewardHooks::grantUserItem && RewardHooks::grantUserItem(type, key, count);
 }
 
-bool Call(const std::function<bool(int32_t)>& hook, int32_t id) { return hook && hook(id); }
+bool Call(bool (*hook)(int32_t), int32_t id) { return hook && hook(id); }
 
 }  // namespace
 

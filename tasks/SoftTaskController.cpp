@@ -334,33 +334,38 @@ void SoftTaskController::CheckMarathonTasksForReplace() {
 void SoftTaskController::GetMainTaskReward(int32_t id) {
   RefreshCount();
   const SoftTaskPtr task = FindById(data.mainTasks, id);
-  if (!task || !task->GetReward(true)) return;
+  // A reward is taken once, and only when the task is done.
+  if (!task || !task->activated || !task->IsReady() || !task->GetReward(true)) return;
   std::erase_if(data.mainTasks, [id](const SoftTaskPtr& listed) { return listed->id == id; });
   data.completedMainTasks.push_back(id);
   ++_tasksCompletedToday;
   SaveData();
   AddMainTask();
+  TaskPad::UpdatePad();
 }
 
 void SoftTaskController::GetDailyTaskReward(int32_t id) {
   RefreshCount();
   const SoftTaskPtr task = FindById(data.dailyTasks, id);
-  if (!task || !task->GetReward(true)) return;
+  if (!task || !task->activated || !task->IsReady() || !task->GetReward(true)) return;
   if (data.completedDailyBlocks < static_cast<int32_t>(data.dailyBlockTasks.size())) {
     data.dailyBlockTasks[static_cast<size_t>(data.completedDailyBlocks)]->AddProgress(1, {});
   }
   ++_tasksCompletedToday;
   SaveData();
+  TaskPad::UpdatePad();
 }
 
 void SoftTaskController::GetMarathonTaskReward() {
   RefreshCount();
   const int32_t index = data.marathonDay - 1;
   if (index < 0 || index >= static_cast<int32_t>(data.marathonTasks.size())) return;
-  if (!data.marathonTasks[static_cast<size_t>(index)]->GetReward(true)) return;
+  SoftTask& day = *data.marathonTasks[static_cast<size_t>(index)];
+  if (!day.activated || !day.GetReward(true)) return;
   data.marathonDate = GetServerDateTime::DateForSQL();
   ++_tasksCompletedToday;
   SaveData();
+  TaskPad::UpdatePad();
 }
 
 void SoftTaskController::ReplaceDailyTask(int32_t id) {

@@ -2,10 +2,10 @@
 // What the tasks ask of the folders above them, handed down by those folders' modules: the
 // player's level and inventory (ServerModule), the match state (RoomsModule), the prize
 // screen (UiModule) and the server's count of rewards taken today (ServerModule). Unset, each
-// reads as level 1, "not in a match", "owns nothing", and the calls do nothing.
+// (plain function pointers: set at install, before any static of another file could
+// overwrite them) reads as level 1, "not in a match", "owns nothing", and the calls do nothing.
 #include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,30 +13,30 @@
 #include "rewards/PrizeItem.h"
 
 struct TaskHooks {
-  static inline std::function<int32_t()> playerLevel;
+  static inline int32_t (*playerLevel)() = nullptr;
   // Online in a team mode, in a room whose "RoomWarmUp" is set.
-  static inline std::function<bool()> inTeamWarmUp;
-  static inline std::function<bool()> inBattleRoyale;
-  static inline std::function<void(const std::vector<PrizeItem>&)> showPrizes;
+  static inline bool (*inTeamWarmUp)() = nullptr;
+  static inline bool (*inBattleRoyale)() = nullptr;
+  static inline void (*showPrizes)(const std::vector<PrizeItem>&) = nullptr;
   // Reads the server's count: sets `count` and `day` and answers true when a value came.
-  static inline std::function<platform::Task(int32_t& count, int64_t& dayTicks, bool& answered)> loadCount;
-  static inline std::function<void(int32_t count, int64_t nowTicks)> saveCount;
+  static inline platform::Task (*loadCount)(int32_t& count, int64_t& dayTicks, bool& answered) = nullptr;
+  static inline void (*saveCount)(int32_t count, int64_t nowTicks) = nullptr;
   // Inventory reads for the task kinds and the main table's conditions.
-  static inline std::function<std::vector<std::string>()> ownedArmorKeys;
-  static inline std::function<int32_t(int32_t level)> armorUpgradedCount;
-  static inline std::function<int32_t()> changedWeaponSlots;  // slots not holding their default weapon
-  static inline std::function<bool()> haveAnyFullArmorSet;
-  static inline std::function<bool()> haveDefaultGun;  // some slot still holds its default weapon
-  static inline std::function<bool()> haveLegendaryItem;
-  static inline std::function<bool()> haveRoyaleTrail;
-  static inline std::function<bool()> haveRoyaleFlier;
-  static inline std::function<bool()> haveAllRoyaleWeapons;
-  static inline std::function<bool()> haveAllRoyaleArmor;
+  static inline std::vector<std::string> (*ownedArmorKeys)() = nullptr;
+  static inline int32_t (*armorUpgradedCount)(int32_t level) = nullptr;
+  static inline int32_t (*changedWeaponSlots)() = nullptr;  // slots not holding their default weapon
+  static inline bool (*haveAnyFullArmorSet)() = nullptr;
+  static inline bool (*haveDefaultGun)() = nullptr;  // some slot still holds its default weapon
+  static inline bool (*haveLegendaryItem)() = nullptr;
+  static inline bool (*haveRoyaleTrail)() = nullptr;
+  static inline bool (*haveRoyaleFlier)() = nullptr;
+  static inline bool (*haveAllRoyaleWeapons)() = nullptr;
+  static inline bool (*haveAllRoyaleArmor)() = nullptr;
   // The player's own map (slot 1): exists, is finished and carries that map name.
-  static inline std::function<bool(const std::string& roomMap)> ownFinishedMap;
-  static inline std::function<void(const std::string& url)> openUrl;
+  static inline bool (*ownFinishedMap)(const std::string& roomMap) = nullptr;
+  static inline void (*openUrl)(const std::string& url) = nullptr;
 
   // A profile not loaded yet (level 0) counts as level 1.
   static int32_t Level() { return std::max<int32_t>(1, playerLevel ? playerLevel() : 1); }
-  static bool Ask(const std::function<bool()>& hook) { return hook && hook(); }
+  static bool Ask(bool (*hook)()) { return hook && hook(); }
 };

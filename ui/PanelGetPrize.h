@@ -46,7 +46,7 @@ class PanelGetPrize : public MenuBase {
   // Every prize shown on this screen in this run, in order.
   static const std::vector<PrizeItem>& Revealed();
   // Runs at every tap: the match's level controller shows a level-up that is due.
-  static inline std::function<void()> onTap;
+  static inline void (*onTap)() = nullptr;
   static void ResetForTests();
   static void BuildResource(platform::GameObject& root);
 

@@ -77,14 +77,16 @@ TEST_F(PrizeManagerTest, KindsWithoutAGrantChangeNothingButDressTheCharacter) {
 }
 
 TEST_F(PrizeManagerTest, ARoyalePrintGrantAddsOnePrintWhateverTheCount) {
-  int prints = 0;
-  RewardHooks::addRoyalePrint = [&](const std::string& name) {
+  static int prints = 0;
+  prints = 0;
+  const auto installed = RewardHooks::addRoyalePrint;
+  RewardHooks::addRoyalePrint = [](const std::string& name) {
     prints += name == "BR_Gun" ? 1 : 0;
     return true;
   };
   EXPECT_TRUE(PrizeManager::GetReward(PrizeType::BR_PRINT, "BR_Gun", 5, CurrencyLogCategory::PRIZE_MANAGER));
   EXPECT_EQ(prints, 1);
-  RewardHooks::addRoyalePrint = nullptr;
+  RewardHooks::addRoyalePrint = installed;
 }
 
 TEST_F(PrizeManagerTest, KindsIconsAndTitlesFollowTheGameData) {
