@@ -94,7 +94,6 @@ class TeamBattle {
     if (!platform::LoadSharedGameData(std::string_view(kMaps))) return Failed("the map catalog did not load");
     DataTransfer::Maps::GetMaps();
     DataTransfer::UserData::Level = 5;
-    GroupController::Instance().ownLevel = 5;
     GameSettings::PhotonId = kAppVersion;
     ConfigLoader::ConfigData().clear();
     // A clock longer than the run.
