@@ -25,7 +25,6 @@
 #include "rooms/PlayerManager_2.h"
 #include "server/storage.h"
 #include "server/userdata/Maps.h"
-#include "ui/KeyInputKeeper.h"
 #include "ui/hud/ArenaPanel.h"
 
 namespace {
@@ -53,19 +52,6 @@ bool InSight(const glm::vec3& eye, const BotController& bot) {
 }
 
 }  // namespace
-
-OfflineMatch::~OfflineMatch() { Hold(false); }
-
-void OfflineMatch::Hold(bool forward) {
-  if (forward == holding_) return;
-  const platform::KeyCode up = KeyInputKeeper::GetKeyCode("Up");
-  if (forward) {
-    platform::Input::Feed().PressKey(up);
-  } else {
-    platform::Input::Feed().ReleaseKey(up);
-  }
-  holding_ = forward;
-}
 
 void OfflineMatch::Frame(bool garageSettled) {
   const std::string scene = platform::SceneManager::GetActiveScene().Name();
@@ -110,7 +96,7 @@ void OfflineMatch::Frame(bool garageSettled) {
         platform::Log::Info("offline match: {} s played, the road ends the match", kPlayCap);
         if (BaseMatchController* controller = BattleController::Controller()) controller->ForceCompleteMatch();
       }
-      Hold(false);
+      forward_.Hold(false);
       NoteMatch();
       state_ = State::Finishing;
       return;
@@ -169,7 +155,7 @@ void OfflineMatch::DeclineRevive() {
 void OfflineMatch::Walk() {
   PlayerManager_2* mine = PlayerManager_2::Mine();
   if (!mine || mine->dead) {
-    Hold(false);
+    forward_.Hold(false);
     return;
   }
   const glm::vec3 at = mine->GetTransform().Position();
@@ -184,7 +170,7 @@ void OfflineMatch::Walk() {
     }
   }
   if (!nearest) {
-    Hold(false);
+    forward_.Hold(false);
     return;
   }
   glm::vec3 way = nearest->GetTransform().Position() - at;
@@ -196,7 +182,7 @@ void OfflineMatch::Walk() {
     const glm::vec3 mouse = platform::Input::MousePosition();
     platform::Input::Feed().MoveMouse(glm::vec2(mouse.x + pixels, mouse.y));
   }
-  Hold(nearestDistance > kStopDistance && std::abs(off) < kFacingDegrees);
+  forward_.Hold(nearestDistance > kStopDistance && std::abs(off) < kFacingDegrees);
 }
 
 std::string OfflineMatch::Summary() const {

@@ -14,6 +14,7 @@
 #include "app/BattleEntryRoad.h"
 #include "app/MatchFinish.h"
 #include "app/MatchWalker.h"
+#include "app/RoadSteps.h"
 #include "rooms/GameMode.h"
 
 class OfflineMatch {
@@ -31,7 +32,6 @@ class OfflineMatch {
 
   explicit OfflineMatch(GameMode mode) : mode_(mode) {}
   OfflineMatch(const OfflineMatch&) = delete;
-  ~OfflineMatch();
 
   // Once a frame after the garage was first reached.
   void Frame(bool garageSettled);
@@ -47,7 +47,6 @@ class OfflineMatch {
   void Walk();
   void DeclineRevive();
   void NoteMatch();
-  void Hold(bool forward);
 
   GameMode mode_;
   State state_ = State::InGarage;
@@ -60,7 +59,7 @@ class OfflineMatch {
   int kills_ = 0;
   int deaths_ = 0;
   bool wasDead_ = false;
-  bool holding_ = false;
+  RoadSteps::ForwardKey forward_;
   std::set<std::string> botsMet_;
   size_t mostBots_ = 0;
 };

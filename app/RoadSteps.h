@@ -1,6 +1,7 @@
 #pragma once
 // What the offline roads share of a person's hands on the keys and the mouse: the bearing of
-// a direction, the signed turn between two bearings, and a widget's path as the UI finds it.
+// a direction, the signed turn between two bearings, the held forward key, and a widget's path
+// as the UI finds it.
 #include <cmath>
 #include <string>
 
@@ -25,6 +26,20 @@ inline float DeltaAngle(float from, float to) {
   if (delta < -180.0f) delta += 360.0f;
   return delta;
 }
+
+// The forward key ("Up") as a road's player holds it: pressed and released only on a change,
+// and released when the holder goes.
+class ForwardKey {
+ public:
+  ForwardKey() = default;
+  ForwardKey(const ForwardKey&) = delete;
+  ForwardKey& operator=(const ForwardKey&) = delete;
+  ~ForwardKey() { Hold(false); }
+  void Hold(bool forward);
+
+ private:
+  bool holding_ = false;
+};
 
 // The object's path from its root, as the UI finds it.
 inline std::string PathOf(const platform::Transform& node) {

@@ -23,7 +23,6 @@
 #include "platform/ui/UI.h"
 #include "rooms/PlayerManager_2.h"
 #include "server/storage.h"
-#include "ui/KeyInputKeeper.h"
 
 namespace {
 
@@ -88,24 +87,11 @@ platform::GameObject* ExitVolume() {
 
 }  // namespace
 
-TrainingRoad::~TrainingRoad() { Hold(false); }
-
-void TrainingRoad::Hold(bool forward) {
-  if (forward == holding_) return;
-  const platform::KeyCode up = KeyInputKeeper::GetKeyCode("Up");
-  if (forward) {
-    platform::Input::Feed().PressKey(up);
-  } else {
-    platform::Input::Feed().ReleaseKey(up);
-  }
-  holding_ = forward;
-}
-
 void TrainingRoad::Frame() {
   const std::string scene = platform::SceneManager::GetActiveScene().Name();
   if (state_ != State::Done && platform::Time::GameTimeAsDouble() >= kRunCap) {
     platform::Log::Warning("training: {} s played, the road ends the run", kRunCap);
-    Hold(false);
+    forward_.Hold(false);
     state_ = State::Done;
     return;
   }
@@ -128,7 +114,7 @@ void TrainingRoad::Frame() {
         Play();
         return;
       }
-      Hold(false);
+      forward_.Hold(false);
       state_ = State::FirstMatch;
       return;
     case State::FirstMatch:
@@ -166,7 +152,7 @@ void TrainingRoad::Play() {
   TrainingSceneController* script = TrainingSceneController::instance.Get();
   PlayerManager_2* mine = PlayerManager_2::Mine();
   if (!script || !mine || !mine->GetGameObject().ActiveInHierarchy()) {
-    Hold(false);
+    forward_.Hold(false);
     return;
   }
   const glm::vec3 at = mine->GetTransform().Position();
@@ -176,7 +162,7 @@ void TrainingRoad::Play() {
     std::sort(targets.begin(), targets.end(), [&](auto* a, auto* b) {
       return glm::distance(at, a->GetTransform().Position()) < glm::distance(at, b->GetTransform().Position());
     });
-    Hold(false);
+    forward_.Hold(false);
     goalLog_.Write("training: aims at a target");
     AimAt(targets.front()->GetTransform().Position() + glm::vec3(0.0f, 1.0f, 0.0f));
     return;
@@ -209,7 +195,7 @@ void TrainingRoad::Play() {
       return;
     }
   }
-  Hold(false);
+  forward_.Hold(false);
 }
 
 bool TrainingRoad::AimAt(const glm::vec3& point) {
@@ -238,7 +224,7 @@ void TrainingRoad::WalkTo(const glm::vec3& goal, float reach) {
     return std::abs(RoadSteps::DeltaAngle(RoadSteps::Bearing(forward), RoadSteps::Bearing(way))) < RoadSteps::kFacingDegrees;
   }();
   AimAt(goal);
-  Hold(glm::length(way) > reach && facing);
+  forward_.Hold(glm::length(way) > reach && facing);
 }
 
 std::string TrainingRoad::Summary() const {

@@ -13,6 +13,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "app/RoadSteps.h"
 #include "platform/log/LogOnChange.h"
 
 class TrainingRoad {
@@ -24,7 +25,6 @@ class TrainingRoad {
 
   TrainingRoad() = default;
   TrainingRoad(const TrainingRoad&) = delete;
-  ~TrainingRoad();
 
   void Frame();
   bool Over() const { return state_ == State::Done; }
@@ -39,10 +39,9 @@ class TrainingRoad {
   void WalkTo(const glm::vec3& goal, float reach);
   // Turns onto `point`; true once the view is on it.
   bool AimAt(const glm::vec3& point);
-  void Hold(bool forward);
 
   State state_ = State::Starting;
-  bool holding_ = false;
+  RoadSteps::ForwardKey forward_;
   bool ammoTaken_ = false;
   std::vector<std::string> stages_;
   int targets_ = 0;
