@@ -29,7 +29,6 @@ void UITable::Place(const std::vector<Transform*>& children) {
     widths[i % perRow] = std::max(widths[i % perRow], size.x);
     heights[i / perRow] = std::max(heights[i / perRow], size.y);
   }
-  const float sign = direction == Direction::Down ? -1.0f : 1.0f;
   float y = padding.y;
   for (size_t row = 0; row < rowCount; ++row) {
     float x = padding.x;
