@@ -149,14 +149,7 @@ class TeamBattle {
 
   // Frames and the other clients' service until `done`, for at most `limit` of real time.
   bool Pump(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(20)) {
-    const auto deadline = Clock::now() + limit;
-    while (Clock::now() < deadline) {
-      world_.Step();
-      ServiceOthers();
-      if (done()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return false;
+    return room_bench::PumpWithOthers(world_, others_, done, limit);
   }
   void ServiceOthers() {
     for (auto& client : others_) client->Service();

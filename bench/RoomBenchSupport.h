@@ -24,6 +24,20 @@ namespace room_bench {
 
 using Clock = std::chrono::steady_clock;
 
+// Frames of the program's world and the other clients' service until `done`, for at most
+// `limit` of real time.
+inline bool PumpWithOthers(platform::TestWorld& world, const std::vector<std::shared_ptr<platform::RealtimeClient>>& others,
+                           const std::function<bool()>& done, std::chrono::seconds limit) {
+  const auto deadline = Clock::now() + limit;
+  while (Clock::now() < deadline) {
+    world.Step();
+    for (const auto& client : others) client->Service();
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return false;
+}
+
 // The stand-in avatar of another player: it walks a circle and writes the avatar stream.
 class CircleWalker : public platform::NetworkBehaviour {
  public:
@@ -111,16 +125,7 @@ class SixteenPlayerRoom {
   }
 
   // Frames and the other clients' service until `done`, for at most 10 s of real time.
-  bool Pump(const std::function<bool()>& done) {
-    const auto deadline = Clock::now() + std::chrono::seconds(10);
-    while (Clock::now() < deadline) {
-      world_.Step();
-      ServiceOthers();
-      if (done()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return false;
-  }
+  bool Pump(const std::function<bool()>& done) { return PumpWithOthers(world_, others_, done, std::chrono::seconds(10)); }
 
   void ServiceOthers() {
     for (auto& client : others_) client->Service();
