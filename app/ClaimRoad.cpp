@@ -111,6 +111,17 @@ void ClaimRoad::Frame(bool garageSettled) {
     case State::Saving:
       if (TapReveal()) return;  // a block's prize shows a few seconds after its third reward
       if (!garageSettled || framesInState_ < 4 * 60) return;
+      SetState(State::Upgrading);
+      return;
+    case State::Upgrading:
+      // A timed upgrade of an owned gun; the profile is read once it has been paid.
+      framesInState_ = 0;
+      upgrade_.Frame(garageSettled);
+      if (!upgrade_.Finished()) return;
+      if (upgrade_.Failed()) {
+        Fail("the upgrade step failed");
+        return;
+      }
       after_ = MatchFinish::ReadProfile();
       SetState(State::Done);
       return;
@@ -130,4 +141,5 @@ void ClaimRoad::Print(std::ostream& out) const {
   }
   out << "client: claim: before " << MatchFinish::Format(before_) << '\n';
   if (state_ == State::Done) out << "client: claim: after " << MatchFinish::Format(after_) << '\n';
+  upgrade_.Print(out);
 }

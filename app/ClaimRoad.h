@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "app/ClaimUpgradeStep.h"
 #include "app/MatchFinish.h"
 
 class ClaimRoad {
  public:
-  enum class State { InGarage, OpeningTasks, InTasks, Revealing, Saving, Done, Failed };
+  enum class State { InGarage, OpeningTasks, InTasks, Revealing, Saving, Upgrading, Done, Failed };
 
   void Frame(bool garageSettled);
   bool Finished() const { return state_ == State::Done || state_ == State::Failed; }
@@ -34,4 +35,5 @@ class ClaimRoad {
   std::vector<std::string> taken_;
   std::vector<std::string> completed_;
   std::string failure_;
+  ClaimUpgradeStep upgrade_;
 };

@@ -171,6 +171,7 @@ void AddOptions(CLI::App& app, ClientOptions& o) {
         return v.size() >= 4 && v.size() <= 32 && printable ? "" : "needs 4 to 32 printable characters, got '" + v + "'";
       }));
   app.add_flag("--claim", o.claim, "after start-up, take every ready task reward through the task list and report it");
+  app.add_flag("--vip", o.vip, "after start-up, buy VIP in the garage's VIP panel through the local store and report when it ends");
   app.add_flag("--social", o.social,
                "after start-up, chat, befriend and form a party with opponent 1 (with --opponents 1), who "
                "follows into the match of --match");
@@ -218,6 +219,7 @@ std::string CheckCombination(const ClientOptions& o) {
   if (o.screenshotEvery && o.screenshot.empty()) return "--screenshot-every needs --screenshot FILE";
   if (o.ads && (o.match || !o.buildMap.empty())) return "--ads plays in the garage: no --match or --build-map";
   if (o.claim && (o.match || !o.buildMap.empty())) return "--claim runs without --match and --build-map";
+  if (o.vip && (o.match || !o.buildMap.empty())) return "--vip runs in the garage: no --match or --build-map";
   if (o.leaveEarly && (!o.match || OfflineMatch::Plays(*o.match))) return "--leave-early needs an online --match";
   if (o.training && (o.match || !o.buildMap.empty())) return "--training plays alone (no --match or --build-map)";
   return {};

@@ -43,6 +43,8 @@ struct ClientOptions {
   bool shop = false;
   // The claim road after start-up ("--claim"): take the rewards the task list holds.
   bool claim = false;
+  // The VIP road after start-up ("--vip"): buy VIP through the local store.
+  bool vip = false;
   // The social road after start-up ("--social"): chat, friends and a party with opponent 1.
   bool social = false;
 

@@ -87,6 +87,7 @@ ClientRuntime::ClientRuntime(ClientOptions options, std::ostream& out)
   if (options_.ads) ads_.emplace();
   if (options_.shop) shop_.emplace();
   if (options_.claim) claim_.emplace();
+  if (options_.vip) vip_.emplace();
   if (options_.social) social_.emplace(options_.opponent > 0, [this](const std::string& line) { out_ << line << std::endl; });
   if (!options_.optionsRename.empty()) optionsRoad_.emplace(options_.optionsRename);
   if (options_.training) {
@@ -236,6 +237,7 @@ bool ClientRuntime::LimitReached() const {
   if (buildMap_) return buildMap_->Finished() || platform::Time::GameTimeAsDouble() >= kUnlimitedRunCap;
   if (shop_) return shop_->Finished() || platform::Time::GameTimeAsDouble() >= kUnlimitedRunCap;
   if (claim_) return claim_->Finished() || platform::Time::GameTimeAsDouble() >= kUnlimitedRunCap;
+  if (vip_) return vip_->Finished() || platform::Time::GameTimeAsDouble() >= kUnlimitedRunCap;
   if (optionsRoad_) return optionsRoad_->Finished() || platform::Time::GameTimeAsDouble() >= kUnlimitedRunCap;
   return quietFrames_ >= kSettledFrames || platform::Time::GameTimeAsDouble() >= kUnlimitedRunCap;
 }
@@ -342,6 +344,7 @@ void ClientRuntime::AfterFrame(double cpuSeconds) {
   if (offline_ && summary_.reachedGarage) offline_->Frame(quietFrames_ >= kSettledFrames);
   if (ads_ && summary_.reachedGarage) ads_->Frame(quietFrames_ >= kSettledFrames);
   if (claim_ && summary_.reachedGarage) claim_->Frame(quietFrames_ >= kSettledFrames);
+  if (vip_ && summary_.reachedGarage) vip_->Frame(quietFrames_ >= kSettledFrames);
   if (optionsRoad_ && summary_.reachedGarage) optionsRoad_->Frame(quietFrames_ >= kSettledFrames);
   if (training_) training_->Frame();
   if (buildMap_ && !buildMap_->Finished() && summary_.reachedGarage) {
@@ -424,10 +427,11 @@ int ClientRuntime::Run() {
   const bool adsFailed = ads_ && (!ads_->Finished() || ads_->Failed());
   const bool shopFailed = shop_ && (!shop_->Finished() || shop_->Failed());
   const bool claimFailed = claim_ && (!claim_->Finished() || claim_->Failed());
+  const bool vipFailed = vip_ && (!vip_->Finished() || vip_->Failed());
   const bool socialFailed = social_ && (!social_->Finished() || social_->Failed());
   const bool optionsFailed = optionsRoad_ && (!optionsRoad_->Finished() || optionsRoad_->Failed());
   return noRoom || pictureFailed || buildFailed || analyticsFailed || adsFailed || shopFailed || claimFailed ||
-                 socialFailed || optionsFailed
+                 vipFailed || socialFailed || optionsFailed
              ? 1
              : 0;
 }
@@ -476,6 +480,7 @@ void ClientRuntime::PrintSummary() {
   AnalyticsReport::Print(out_);
   if (shop_) out_ << "client: " << shop_->Report() << '\n';
   if (claim_) claim_->Print(out_);
+  if (vip_) out_ << "client: " << vip_->Report() << '\n';
   if (social_) {
     social_->Print(out_, options_.opponent == 0 ? platform::DataFolders::PersistentDataPath() / OpponentsFolder / "1" / "client.log"
                                                 : std::filesystem::path());

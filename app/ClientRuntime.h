@@ -26,6 +26,7 @@
 #include "app/ScriptedPlayer.h"
 #include "app/SocialRoad.h"
 #include "app/TrainingRoad.h"
+#include "app/VipRoad.h"
 
 struct ClientRunSummary {
   long long frames = 0;
@@ -117,6 +118,7 @@ class ClientRuntime {
   std::optional<BuildMapRoad> buildMap_;
   std::optional<ShopRoad> shop_;
   std::optional<ClaimRoad> claim_;
+  std::optional<VipRoad> vip_;
   std::optional<OfflineMatch> offline_;
   std::optional<AdsRoad> ads_;
   std::optional<SocialRoad> social_;

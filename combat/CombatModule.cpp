@@ -1,5 +1,8 @@
 #include "combat/CombatModule.h"
 
+#include <cstdlib>
+#include <string>
+
 #include "bots/training/TrainingHooks.h"
 #include "combat/Ammo.h"
 #include "combat/ArmorController.h"
@@ -18,6 +21,9 @@
 #include "combat/weapons/IconChangerFireButton.h"
 #include "combat/weapons/WeaponResources.h"
 #include "core/GameModules.h"
+#include "rewards/OfferHooks.h"
+#include "server/userdata/ConsumableData.h"
+#include "server/userdata/WeaponData.h"
 #include "shop/ItemLoader.h"
 #include "shop/ShopCharacter.h"
 #include "combat/weapons/WeaponModelsLoader.h"
@@ -27,6 +33,21 @@
 namespace CombatModule {
 
 void Register(GameModules& modules) {
+  // An item put into an upgrade slot leaves the loadout: a gun of slot 4 or 5 is taken off, one
+  // of slots 1 to 3 gives way to that slot's default weapon; an armor piece frees its body
+  // slot; a grenade is unequipped.
+  OfferHooks::unEquipItem = [](PrizeType type, const std::string&, int16_t id, const std::string& category) {
+    if (type == PrizeType::GUN) {
+      const int slot = std::atoi(category.c_str());
+      if (slot == 4 || slot == 5) WeaponData::UnEquip(slot - 1, true);
+      static constexpr const char* kDefaults[] = {"Weapon_23", "Weapon_14", "Weapon_1"};
+      if (slot >= 1 && slot <= 3) WeaponData::Equip(kDefaults[slot - 1], true);
+    } else if (type == PrizeType::ARMOR) {
+      if (const auto armor = ArmorController::GetItem(id)) ArmorController::UnEquipArmor(armor->slot);
+    } else if (type == PrizeType::GRENADE) {
+      ConsumableData::Instance().UnEquip(id);
+    }
+  };
   // The shop's characters hold the catalog's weapon models.
   ShopCharacter::SpawnWeaponModel = [](const std::string& weapon, platform::Transform* where) {
     return WeaponModelsLoader::SpawnWeaponModel(weapon, where, false);

@@ -1,10 +1,15 @@
 #include "rewards/Bonus.h"
 
-#include <array>
-
 std::string_view Bonus::TypeName(Type type) {
-  static constexpr std::array<std::string_view, 8> names = {"CoinsWin", "ExpWin",  "CoinsLose",        "ExpLose",
-                                                            "KeysWin",  "KeysLose", "UpgradePointsWin", "UpgradePointsLose"};
-  const auto index = static_cast<size_t>(type);
-  return index < names.size() ? names[index] : std::string_view();
+  switch (type) {
+    case Type::CoinsWin: return "CoinsWin";
+    case Type::ExpWin: return "ExpWin";
+    case Type::CoinsLose: return "CoinsLose";
+    case Type::ExpLose: return "ExpLose";
+    case Type::KeysWin: return "KeysWin";
+    case Type::KeysLose: return "KeysLose";
+    case Type::UpgradePointsWin: return "UpgradePointsWin";
+    case Type::UpgradePointsLose: return "UpgradePointsLose";
+  }
+  return {};
 }

@@ -1,18 +1,37 @@
 #pragma once
-// The offers of the shop. Least form until offers are built: it counts the garage loads it
-// is told of, and records the automatic panel. Main thread only; reset by CoreReset.
-#include "core/CoreReset.h"
-#include "core/ServiceCallLog.h"
+// The registry of the live offers by kind, in the order they registered (a kind registered
+// again replaces its entry in place). The garage load, the garage's auto-open chain, the
+// level-up window and the offers panel consult it. Main thread only; reset by CoreReset.
+#include <utility>
+#include <vector>
+
+#include "rewards/Offer.h"
 
 class OffersManager {
  public:
-  static void OnGarageLoad() { ++garageLoads; }
-  static int GarageLoads() { return garageLoads; }
-  // The garage's automatic offer panel; no offer opens by itself yet.
-  static void AutoOpenPanel() { ServiceCallLog::Record("OffersManager.AutoOpenPanel"); }
+  static void TryAdd(Offer::Type type, Offer* offer);
+  static void TryRemove(Offer::Type type);
+  // The registered offer of that kind, or none.
+  static Offer* Find(Offer::Type type);
+  static Offer* GetOffer(Offer::Type type) { return Find(type); }
+  // The live offers in registration order.
+  static std::vector<Offer*> All();
 
-  static void ResetForTests() { garageLoads = 0; }
+  // Every garage load: the active offers get their records and their garage start, the in-app
+  // offer of the highest "Offer{0}Level" (the first on a tie) shows its mini banner.
+  static void OnGarageLoad();
+  static int GarageLoads() { return garageLoads; }
+  // Opens the offers panel at the first active auto-open offer not shown yet; at most one.
+  static void AutoOpenPanel();
+  static bool IsHaveActiveOffers();
+  static bool IsAnyOfferPurchased();
+
+  static void ResetForTests() {
+    garageLoads = 0;
+    _all.clear();
+  }
 
  private:
   static inline int garageLoads = 0;
+  static inline std::vector<std::pair<Offer::Type, platform::Ref<Offer>>> _all;
 };

@@ -2,7 +2,11 @@
 
 #include "core/GameModules.h"
 #include "rewards/ArmorSale.h"
+#include "rewards/ModificationController.h"
+#include "rewards/OfferDataLoader.h"
 #include "rewards/OffersManager.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/UILabel.h"
 #include "rewards/QuelBaff.h"
 #include "rewards/OfferwallPrizes.h"
 #include "rewards/ShardData.h"
@@ -13,6 +17,12 @@ void Register(GameModules& modules) {
   // The static hubs and singletons of this folder, reset before every run.
   modules.AddReset(&ArmorSale::ResetForTests);
   modules.AddReset(&OffersManager::ResetForTests);
+  modules.AddReset(&OfferDataLoader::ResetForTests);
+  modules.AddReset(&ModificationController::ResetForTests);
+  // The mini banner an active offer puts on the garage's offers button.
+  modules.AddTemplate("UI/OfferMini", [](platform::GameObject& root) {
+    root.AddComponent<platform::UILabel>()->SetText("OFFER");
+  });
   // The booster's notice.
   modules.AddReset(&QuelBaff::ResetForTests);
   modules.AddReset(&OfferwallPrizes::ResetForTests);

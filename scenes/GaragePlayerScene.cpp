@@ -28,6 +28,10 @@
 #include "ui/MenuController.h"
 #include "ui/popup/PopupWindowsController.h"
 #include "ui/WidgetLayout.h"
+#include "core/PropManager.h"
+#include "rewards/OfferBannerActivator.h"
+#include "rewards/OfferBaseInAppTimed.h"
+#include "ui/vip/VipInfoWidget.h"
 
 namespace GameScenes {
 namespace {
@@ -98,6 +102,28 @@ void CreateAdsButtons(platform::GameObject* main) {
   buttons->CheckButtonActive();
 }
 
+// The offers of the garage: the button that carries the mini banner of the offer shown, one
+// timed in-app offer for every kind the configuration gives hours for, the banner of the
+// items sale, and the VIP status widget.
+void CreateOffers(platform::GameObject* main) {
+  CreateChild(main, "OffersButton");
+  platform::GameObject* offers = CreateChild(main, "Offers");
+  for (int kind = 1; kind <= static_cast<int>(Offer::Type::Christmas); ++kind) {
+    const auto type = static_cast<Offer::Type>(kind);
+    const std::string name(Offer::TypeName(type));
+    if (!PropManager::HasConfigurationString("Offer" + name + "Hours")) continue;
+    auto* offer = CreateChild(offers, "Offer" + name)->AddComponent<OfferBaseInAppTimed>();
+    offer->inAppId = "offer_" + name;
+    offer->pathToMini = "UI/OfferMini";
+    offer->sortOrder = kind;
+    offer->SetType(type);
+  }
+  platform::GameObject* banner = CreateChild(main, "ItemsSaleBanner");
+  banner->SetActive(false);
+  main->AddComponent<OfferBannerActivator>()->offerBanner = platform::Ref<platform::GameObject>(banner);
+  UI::Vip::VipInfoWidget::Build(*main);
+}
+
 // The main screen with its two groups; the build group shows only in the build screens.
 void CreateMainScreen(platform::GameObject* root) {
   platform::GameObject* screenObject = CreateChild(root, "MainScreen");
@@ -115,6 +141,7 @@ void CreateMainScreen(platform::GameObject* root) {
   CreateButton(main, "ButtonBattle", "Battle", [] { MenuEvents::OpenMenuEvent(MenuType::ModeSelect); });
   CreateButton(main, "ButtonQuickBattle", "Quick battle", [] { MenuEvents::OpenMenuEvent(MenuType::QuickBattle); });
   CreateButton(main, "ButtonOptions", "Options", [] { MenuEvents::OpenMenuEvent(MenuType::Settings); });
+  CreateOffers(main);
   CreateCraftFace(build);
   build->SetActive(false);
   auto* screen = screenObject->AddComponent<MainScreenController>();

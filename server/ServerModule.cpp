@@ -22,6 +22,7 @@
 #include "server/userdata/Maps.h"
 #include "server/userdata/NetworkReachability.h"
 #include "server/userdata/RewardGrants.h"
+#include "server/userdata/OfferRecords.h"
 #include "server/userdata/UpgradePointsData.h"
 #include "server/userdata/UserConsumables.h"
 #include "server/userdata/UserCraftItems.h"
@@ -58,6 +59,8 @@ void Register(GameModules& modules) {
   });
   // What the rewards and tasks (below the user data) read and change of it.
   RewardGrants::Install();
+  // The offers', VIP's and upgrades' records on the game server.
+  OfferRecords::Install();
   // The static hubs and singletons of this folder, reset before every run.
   modules.AddReset(&TestParams::ResetForTests);
   modules.AddReset(&HostNameProbe::ResetForTests);

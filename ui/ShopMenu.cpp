@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <memory>
 #include <vector>
 
 #include "core/EnumNames.h"
@@ -20,6 +21,8 @@
 #include "ui/InfoParameterSlot.h"
 #include "ui/MenuPanelFactory.h"
 #include "ui/SkinEditor.h"
+#include "ui/MenuController.h"
+#include "ui/MenuEvents.h"
 #include "ui/menu/MenuParameter.h"
 
 namespace {
@@ -129,6 +132,16 @@ void ShopMenu::Refill() {
     if (owned && !equipped) {
       MenuPanelFactory::AddButton(slot, "ButtonEquip", "Equip", [self, id] {
         if (self) self->EquipItem(id);
+      });
+    }
+    if (owned) {
+      // The upgrade panel of an owned gun, unless it is open already.
+      const ShopItem upgraded = *item;
+      MenuPanelFactory::AddButton(slot, "ButtonUpgrade", "Upgrade", [upgraded] {
+        if (platform::Ref<MenuController> menu = MenuController::Instance())
+          for (MenuBase* open : menu->GetOpenedMenus())
+            if (open->Type() == MenuType::Modification) return;
+        MenuEvents::OpenMenuEvent(MenuType::Modification, std::make_shared<MenuParams>(std::vector<std::any>{upgraded}));
       });
     }
   }

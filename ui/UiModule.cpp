@@ -1,5 +1,6 @@
 #include "ui/UiModule.h"
 
+#include <algorithm>
 #include <any>
 #include <memory>
 #include <vector>
@@ -66,6 +67,14 @@
 #include "ui/story/HamsterInvasionPanel.h"
 #include "ui/story/SelectMissionPanel.h"
 #include "ui/story/StoryModeFinish.h"
+#include "ads/AdvertisingViewer.h"
+#include "ads/AdViewCategory.h"
+#include "core/PropManager.h"
+#include "rewards/OfferHooks.h"
+#include "shop/PurchaseCatalog.h"
+#include "shop/ShopPurchaseManager.h"
+#include "ui/modification/ModificationPanel.h"
+#include "ui/vip/PanelVipSubscribe.h"
 
 namespace UiModule {
 
@@ -212,6 +221,34 @@ void Register(GameModules& modules) {
   AddMenuPanel<UI::ExitGamePanel>(modules, MenuType::ExitGame, &UI::ExitGamePanel::BuildResource);
   modules.AddReset(&UI::BattleMode::ModeSelectPanel::ResetForTests);
   modules.AddReset(&Scripts::UI::PopupWindowsController::ResetForTests);
+  // The offers, VIP and the timed upgrades: their panels, and what they ask of the store, the
+  // payment path, the ads and the menus.
+  AddMenuPanel<PanelVipSubscribe>(modules, MenuType::VipSubscribe, &PanelVipSubscribe::BuildResource);
+  AddMenuPanel<ModificationPanel>(modules, MenuType::Modification, &ModificationPanel::BuildResource);
+  OfferHooks::purchase = [](const std::string& productId, std::function<void()> onSuccess) {
+    PurchaseController::Purchase(productId, [onSuccess = std::move(onSuccess)](const std::string&) {
+      if (onSuccess) onSuccess();
+    });
+  };
+  OfferHooks::isInAppPurchased = [](const std::string& productId) {
+    return std::any_of(PurchaseController::Purchases.begin(), PurchaseController::Purchases.end(),
+                       [&](const PurchaseController::PurchaseInfo& info) { return info.Name == productId; });
+  };
+  OfferHooks::vipStoreProducts = [] {
+    std::vector<OfferHooks::StoreProduct> products;
+    for (const auto& [id, item] : PurchaseCatalog::Items)
+      if (item.reward_type == PrizeType::VIP_TIME && item.reward_count > 0)
+        products.push_back({id, item.reward_count, PurchaseController::GetPriceLocalized(id)});
+    return products;
+  };
+  OfferHooks::pay = [](int32_t amount, CurrencyType currency, CurrencyLogCategory category) {
+    return ShopPurchaseManager::Buy(Price::GetPrice(amount, currency), category);
+  };
+  OfferHooks::openMenu = [](MenuType type, std::vector<std::any> parameters) {
+    MenuEvents::OpenMenuEvent(type, std::make_shared<MenuParams>(std::move(parameters)));
+  };
+  OfferHooks::globalMessage = [](const std::string& text, float seconds) { PropManager::SendGlobalMessage(text, seconds); };
+  OfferHooks::tutorialFinished = [] { return Training::Tutorial::IsFinished(); };
 }
 
 }  // namespace UiModule

@@ -228,7 +228,10 @@ void BattleRoyaleController::EndMyMatch(MatchResult result) {
   double share = 0;
   if (result == MatchResult::Lose || result == MatchResult::Win) {
     _myReward = ChooseStage(result, _playersOnStart, myPlace, _winnerStages, share);
-    // VIP bonuses join here once the VIP state is built.
+    if (VipController::Instance().HaveVip()) {
+      const Bonus::Type kind = result == MatchResult::Win ? Bonus::Type::CoinsWin : Bonus::Type::CoinsLose;
+      AddToReward(VipController::ApplyBonus(_myReward.reward, kind));
+    }
     if (playerLiveState == PlayerLiveState::Rebirth && myPlace <= 2) {
       const auto& gems = Currency::Energy();
       gems->SetUserBalance(gems->GetUserBalance() + REBIRTH_PRICE);

@@ -1,7 +1,7 @@
 #pragma once
 // The outside services of the device and the stores, as local implementations: the clipboard,
 // URL opening, the games service, ads mediation, the analytics and attribution sinks, consent,
-// the device region and the web portal's page. Each keeps the state a caller can read back and
+// the device region, the web portal's page and the local notifications. Each keeps the state a caller can read back and
 // records the calls that leave the device in ServiceCalls, as "Service.Operation(arg, ...)".
 // Game code calls them; tests and the main job read them. Main thread only; Update() delivers
 // their asynchronous answers once a frame, Reset() (from PlatformRuntime::Reset) returns all of
@@ -13,6 +13,7 @@
 #include "platform/services/DeviceRegion.h"
 #include "platform/services/GamesService.h"
 #include "platform/services/InAppStore.h"
+#include "platform/services/LocalNotifications.h"
 #include "platform/services/ServiceCalls.h"
 #include "platform/services/UrlOpener.h"
 #include "platform/services/WebPortal.h"
@@ -40,6 +41,7 @@ class Services {
     GamesService::Reset();
     WebPortal::Reset();
     InAppStore::Reset();
+    LocalNotifications::Reset();
     ServiceCalls::Reset();
   }
 };

@@ -223,7 +223,7 @@ TEST_F(FinishPanelBattleRoyaleTest, TheFirstTwoPlacesCountAsWinsAndARebornOneSho
 
 TEST_F(FinishPanelBattleRoyaleTest, BuyingVipRaisesTheRewardByItsExtraAndCreditsItOnce) {
   EndInPlace(5);
-  VipController::Instance().vipSecondsLeft = 3600;
+  VipController::Instance().UpdateVipEndTime(GetServerDateTime::dtm.AddSeconds(3600));
   panel->OnVipPurchaseSuccess();
   EXPECT_EQ(controller->Reward().reward, 15);
   EXPECT_EQ(Text("RoyaleTags"), "15");

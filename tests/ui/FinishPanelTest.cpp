@@ -6,6 +6,7 @@
 #include <any>
 #include <string>
 
+#include "core/GetServerDateTime.h"
 #include "ads/AdvertisingViewer.h"
 #include "ads/AfterMatchAdsController.h"
 #include "bots/training/Tutorial.h"
@@ -159,7 +160,7 @@ TEST_F(FinishPanelTest, LossesAndDrawsUseTheLoseBonusKinds) {
 }
 
 TEST_F(FinishPanelTest, AVipPlayersWritesCarryBasePlusTheExtra) {
-  VipController::Instance().vipSecondsLeft = 3600;
+  VipController::Instance().UpdateVipEndTime(GetServerDateTime::dtm.AddSeconds(3600));
   CreatePanel();
   // 30 + 20 % = 36 experience, 10 + 50 % = 15 coins, 2 + 50 % = 3 keys: one write each.
   EXPECT_EQ(ProfileWrites(static_cast<int>(Vantor::Enums::FieldType::Score)), std::vector<std::string>{"36"});
@@ -174,7 +175,7 @@ TEST_F(FinishPanelTest, AVipPurchaseCreditsTheExtrasOnce) {
   panel->OnVipPurchase();
   ASSERT_EQ(MenuEvents::Requests().back().type, MenuType::VipSubscribe);
   auto onSuccess = std::any_cast<std::function<void()>>(MenuEvents::Requests().back().params->Parameters->at(0));
-  VipController::Instance().vipSecondsLeft = 3600;
+  VipController::Instance().UpdateVipEndTime(GetServerDateTime::dtm.AddSeconds(3600));
   onSuccess();
   EXPECT_EQ(UserData::Score, 36);
   EXPECT_EQ(UserData::Coins, 15);

@@ -125,14 +125,12 @@ TEST_F(UserDataLoadTest, ANewAccountLoadsEveryPartInOrderAndGetsTheDefaults) {
     for (const auto& step : UserInitializer::Steps()) {
       if (call == step.name) standIns.push_back(call);
     }
-    if (call == "VipController.Init") standIns.push_back(call);
   }
   EXPECT_EQ(standIns, (std::vector<std::string>{
                           "TestItemsByCategory.DownloadData",
                           "ShardData.LoadData",
-                          "ChatCustomization.LoadUserData", "ModificationController.LoadData",
-                          "OfferDataLoader.LoadData", "OfferwallPrizes.LoadData", "UserItemSale.LoadData", "ChestsPrizesHandler.LoadData", "PromoDailyGifts.LoadData",
-                          "VipController.Init"}));
+                          "ChatCustomization.LoadUserData",
+                          "OfferwallPrizes.LoadData", "UserItemSale.LoadData", "ChestsPrizesHandler.LoadData", "PromoDailyGifts.LoadData"}));
   EXPECT_TRUE(DateManager::initialized);
 
   WeaponData& weapons = WeaponData::Instance();

@@ -1,0 +1,30 @@
+#pragma once
+// The claim road's upgrade step: the player opens the shop with the garage's shop button, goes
+// through the gun pages and opens the upgrade panel of each owned gun until one offers its
+// start button (the player's level may be below what the others need), starts that upgrade
+// with its price, closes the panel and the shop. It reports the gun, its slot and when the
+// upgrade ends, or why none could start.
+#include <ostream>
+#include <string>
+#include <vector>
+
+class ClaimUpgradeStep {
+ public:
+  enum class State { OpeningShop, ReadingPage, OpeningPanel, InPanel, Started, ClosingShop, Done, Failed };
+
+  void Frame(bool garageSettled);
+  bool Finished() const { return state_ == State::Done || state_ == State::Failed; }
+  bool Failed() const { return state_ == State::Failed; }
+  void Print(std::ostream& out) const;
+
+ private:
+  void SetState(State state);
+  void Fail(const std::string& why);
+
+  State state_ = State::OpeningShop;
+  int framesInState_ = 0;
+  size_t page_ = 0;
+  std::vector<std::string> candidates_;  // the upgrade buttons of the page shown
+  size_t next_ = 0;
+  std::string gun_, ends_, note_, failure_;
+};
