@@ -12,6 +12,7 @@ namespace {
 
 constexpr const char* kGarageShop = "GarageUI/MainScreen/Main/ButtonShop";
 constexpr const char* kShop = "GarageUI/MenuController/Container/ShopPlayer";
+constexpr const char* kShopPanel = "/ShopPlayer/";
 constexpr const char* kPanel = "/Panel_Upgrade/";
 constexpr int kStateFrameCap = 60 * 60;
 constexpr int kTapFrames = 20;
@@ -53,11 +54,13 @@ void ClaimUpgradeStep::Frame(bool garageSettled) {
   const std::vector<std::string> paths = ScreenPaths();
   switch (state_) {
     case State::OpeningShop:
-      if (platform::UI::Find(kShop)) {
+      if (HasPanel(paths, kShopPanel)) {
         SetState(State::ReadingPage);
         return;
       }
-      if (!garageSettled) return;
+      if (!garageSettled || clickedShop_) return;
+      clickedShop_ = true;
+      platform::Log::Info("player: claim: opens the shop for an upgrade");
       if (!platform::UI::Click(kGarageShop)) Fail("no shop button in the garage");
       return;
     case State::ReadingPage:
@@ -137,7 +140,7 @@ void ClaimUpgradeStep::Frame(bool garageSettled) {
         platform::UI::Click(FirstPath(paths, kPanel, "/ButtonClose"));
         return;
       }
-      if (platform::UI::Find(kShop)) {
+      if (HasPanel(paths, kShopPanel)) {
         if (!platform::UI::Click(std::string(kShop) + "/ButtonClose")) Fail("no close button in the shop");
         return;
       }

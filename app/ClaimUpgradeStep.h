@@ -26,5 +26,6 @@ class ClaimUpgradeStep {
   size_t page_ = 0;
   std::vector<std::string> candidates_;  // the upgrade buttons of the page shown
   size_t next_ = 0;
+  bool clickedShop_ = false;
   std::string gun_, ends_, note_, failure_;
 };

@@ -85,7 +85,7 @@ platform::Task VipController::Reload(bool& replied, bool& taken) {
   if (reply.error == 0 && reply.hasValue) {
     Instance()._vipEndTime = reply.end;
     taken = true;
-  } else {
+  } else if (reply.error != 0) {
     platform::Log::Warning("VipController: the VIP read answered error {}; the known end stays", reply.error);
   }
 }
