@@ -177,7 +177,7 @@ bool ModificationController::TryStartUpgrade(const ModificationItem& item, SlotN
   }
   // The upgrade starts only once its price has been paid, in the currency it is priced in;
   // a refused payment has shown its shortage message and opened the bank.
-  if (!OfferHooks::pay || !OfferHooks::pay(price.Value, price.Type(), CurrencyLogCategory::UPGRADE)) return false;
+  if (!OfferHooks::pay || !OfferHooks::pay(price, CurrencyLogCategory::UPGRADE)) return false;
   StartUpgrade(item, slot);
   return true;
 }
@@ -226,7 +226,7 @@ bool ModificationController::TryBuySpeedUp(SlotNumber slot) {
   std::optional<ModificationItem>& entry = Slot(slot);
   if (!entry) return false;
   const int32_t price = SpeedUpPrice(slot);
-  if (price > 0 && (!OfferHooks::pay || !OfferHooks::pay(price, CurrencyType::ENERGY, CurrencyLogCategory::BUY_GOODS)))
+  if (price > 0 && (!OfferHooks::pay || !OfferHooks::pay(Price::GetPrice(price, CurrencyType::ENERGY), CurrencyLogCategory::BUY_GOODS)))
     return false;
   ModificationItem item = *entry;
   item.Info.End = GetServerDateTime::dtm;

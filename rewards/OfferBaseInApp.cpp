@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "core/DebugZK.h"
 #include "platform/log/Log.h"
 #include "core/Events.h"
 #include "core/GetServerDateTime.h"
@@ -82,7 +81,7 @@ void OfferBaseInApp::OfferPurchased() {
     data->End = GetServerDateTime::dtm;
     data->State = static_cast<uint8_t>(State::Purchased);
   }
-  DebugZK::Log(DebugZK::Type::OFFERS, fmt::format("offer bought: {}", inAppId));
+  if (OfferHooks::offerBought) OfferHooks::offerBought(inAppId);
   SaveData();
   Events::OnAnyOfferByed();
 }

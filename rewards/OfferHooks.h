@@ -2,7 +2,8 @@
 // What the offers, the VIP status and the timed upgrades ask of the folders above them,
 // handed down by their modules: the game server's records (ServerModule: the VIP end, the
 // offer records, the upgrade slots, the player's level and owned items), the store and the one
-// payment path (ShopModule), the menus (UiModule) and the local notifications (SocialModule).
+// payment path, the analytics and the menus (UiModule), the loadout (CombatModule) and the
+// local notifications (SocialModule).
 // Unset, a load finds nothing, a write goes nowhere, a purchase or payment is refused and the
 // player reads as level 0 with nothing owned.
 #include <any>
@@ -16,6 +17,7 @@
 #include "rewards/CurrencyLogCategory.h"
 #include "rewards/PrizeType.h"
 #include "server/CurrencyType.h"
+#include "shop/Price.h"
 #include "ui/MenuType.h"
 
 struct OfferHooks {
@@ -68,8 +70,12 @@ struct OfferHooks {
   static inline void (*purchase)(const std::string& productId, std::function<void()> onSuccess) = nullptr;
   static inline bool (*isInAppPurchased)(const std::string& productId) = nullptr;
   static inline std::vector<StoreProduct> (*vipStoreProducts)() = nullptr;
-  // Pays amount in the currency (shortage message and bank when it cannot); true when paid.
-  static inline bool (*pay)(int32_t amount, CurrencyType currency, CurrencyLogCategory category) = nullptr;
+  // Pays the price through the one payment path (a shortage shows its message and opens the
+  // bank); true when paid.
+  static inline bool (*pay)(const Price& price, CurrencyLogCategory category) = nullptr;
+
+  // The analytics event of an offer purchase (product id).
+  static inline void (*offerBought)(const std::string& productId) = nullptr;
 
   // The menus.
   static inline void (*openMenu)(MenuType type, std::vector<std::any> parameters) = nullptr;

@@ -134,7 +134,7 @@ void VipController::Purchase(const VipProduct& product, std::function<void()> su
       platform::Log::Error("VipController: the price \"{}\" of {} is not a whole number", product.Price, product.PurchaseId);
       return;
     }
-    if (!OfferHooks::pay || !OfferHooks::pay(static_cast<int32_t>(price), CurrencyType::ENERGY, CurrencyLogCategory::VIP_SUBSCRIPTION))
+    if (!OfferHooks::pay || !OfferHooks::pay(Price::GetPrice(static_cast<int32_t>(price), CurrencyType::ENERGY), CurrencyLogCategory::VIP_SUBSCRIPTION))
       return;
     onPaid();
     return;

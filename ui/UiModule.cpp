@@ -67,8 +67,7 @@
 #include "ui/story/HamsterInvasionPanel.h"
 #include "ui/story/SelectMissionPanel.h"
 #include "ui/story/StoryModeFinish.h"
-#include "ads/AdvertisingViewer.h"
-#include "ads/AdViewCategory.h"
+#include "ads/FirebaseAnalyticsEventManager.h"
 #include "core/PropManager.h"
 #include "rewards/OfferHooks.h"
 #include "shop/PurchaseCatalog.h"
@@ -241,14 +240,13 @@ void Register(GameModules& modules) {
         products.push_back({id, item.reward_count, PurchaseController::GetPriceLocalized(id)});
     return products;
   };
-  OfferHooks::pay = [](int32_t amount, CurrencyType currency, CurrencyLogCategory category) {
-    return ShopPurchaseManager::Buy(Price::GetPrice(amount, currency), category);
-  };
+  OfferHooks::pay = [](const Price& price, CurrencyLogCategory category) { return ShopPurchaseManager::Buy(price, category); };
   OfferHooks::openMenu = [](MenuType type, std::vector<std::any> parameters) {
     MenuEvents::OpenMenuEvent(type, std::make_shared<MenuParams>(std::move(parameters)));
   };
   OfferHooks::globalMessage = [](const std::string& text, float seconds) { PropManager::SendGlobalMessage(text, seconds); };
   OfferHooks::tutorialFinished = [] { return Training::Tutorial::IsFinished(); };
+  OfferHooks::offerBought = [](const std::string& productId) { FirebaseAnalyticsEventManager::EventBuyOffer(productId); };
 }
 
 }  // namespace UiModule

@@ -10,7 +10,6 @@
 #include "core/GameModules.h"
 #include "core/GetServerDateTime.h"
 #include "core/loading/LevelLoader.h"
-#include "platform/gamedata/GameData.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/UI.h"
 #include "rewards/ModificationController.h"
@@ -18,10 +17,8 @@
 #include "rewards/PrizeManager.h"
 #include "server/PingController.h"
 #include "server/storage.h"
-#include "server/userdata/LoadedParts.h"
 #include "server/userdata/UserData.h"
-#include "server/userdata/catalog/GameData.h"
-#include "tests/server/legacy/LegacyWireFixture.h"
+#include "tests/rewards/ItemsWireFixture.h"
 #include "tests/support/CleanRun.h"
 #include "ui/MenuController.h"
 #include "ui/MenuEvents.h"
@@ -44,16 +41,12 @@ UpgradeLevels=1
 constexpr const char* kMain = "GarageUI/MainScreen/Main/";
 constexpr const char* kContainer = "GarageUI/MenuController/Container/";
 
-class GarageOffersTest : public LegacyWireFixture {
+class GarageOffersTest : public ItemsWireFixture {
  protected:
   void SetUp() override {
-    LegacyWireFixture::SetUp();
+    ItemsWireFixture::SetUp();
     PingController::checkHost = "localhost";
-    platform::ResetSharedGameData();
-    ASSERT_TRUE(platform::LoadSharedGameData(std::string_view(Items)));
-    Data::GameData::Init();
-    for (int part = 0; part <= static_cast<int>(UserDataPart::BattleStatistic); ++part)
-      LoadedParts::FinishLoad(static_cast<UserDataPart>(part), true);
+    LoadItems(Items);
     GetServerDateTime::dtm = DateTime(2026, 5, 10, 10, 0, 0);
     UserData::Level = 3;
     auto& config = ConfigLoader::ConfigData();
@@ -66,11 +59,6 @@ class GarageOffersTest : public LegacyWireFixture {
     platform::SceneManager::RegisterScene("Blank", 9, [](platform::Scene&) {});
     platform::SceneManager::LoadScene("Blank");
     world->Step();
-  }
-  void TearDown() override {
-    Data::GameData::ResetForTests();
-    platform::ResetSharedGameData();
-    LegacyWireFixture::TearDown();
   }
   void LoadGarage() {
     LevelLoader::LoadLevel(storage::Scene::GARAGE_PLAYER);

@@ -7,15 +7,12 @@
 #include "core/DateManager.h"
 #include "core/GetServerDateTime.h"
 #include "core/TimeCounterType.h"
-#include "platform/gamedata/GameData.h"
 #include "platform/log/Log.h"
 #include "rewards/ModificationController.h"
 #include "rewards/PrizeManager.h"
 #include "rewards/VipController.h"
-#include "server/userdata/LoadedParts.h"
 #include "server/userdata/UserData.h"
-#include "server/userdata/catalog/GameData.h"
-#include "tests/server/legacy/LegacyWireFixture.h"
+#include "tests/rewards/ItemsWireFixture.h"
 #include "tests/support/CleanRun.h"
 
 namespace {
@@ -36,15 +33,11 @@ UpgradePrices=0
 )";
 const DateTime kNow(2026, 5, 10, 12, 0, 0);
 
-class ModificationControllerTest : public LegacyWireFixture {
+class ModificationControllerTest : public ItemsWireFixture {
  protected:
   void SetUp() override {
-    LegacyWireFixture::SetUp();
-    platform::ResetSharedGameData();
-    ASSERT_TRUE(platform::LoadSharedGameData(std::string_view(Items)));
-    Data::GameData::Init();
-    for (int part = 0; part <= static_cast<int>(UserDataPart::BattleStatistic); ++part)
-      LoadedParts::FinishLoad(static_cast<UserDataPart>(part), true);
+    ItemsWireFixture::SetUp();
+    LoadItems(Items);
     GetServerDateTime::dtm = kNow;
     auto& config = ConfigLoader::ConfigData();
     config["SpeedUpUpgradePrice"] = "10";
@@ -52,11 +45,6 @@ class ModificationControllerTest : public LegacyWireFixture {
     config["AdsWatchedForUpgradeSpeedUpMaxCount"] = "2";
     config["HoursForUpgradeOnTier"] = R"([{"hoursByLevelUpgrade":[0,1,2]},{"hoursByLevelUpgrade":[5,6]}])";
     DateManager::Instance();
-  }
-  void TearDown() override {
-    Data::GameData::ResetForTests();
-    platform::ResetSharedGameData();
-    LegacyWireFixture::TearDown();
   }
   static ShopItem Gun(int16_t id = 5, const char* key = "Weapon_5") {
     ShopItem item;

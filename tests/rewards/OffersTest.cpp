@@ -8,7 +8,6 @@
 
 #include "core/ConfigLoader.h"
 #include "core/GetServerDateTime.h"
-#include "platform/gamedata/GameData.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/resource/Resources.h"
@@ -17,11 +16,9 @@
 #include "rewards/OfferDataLoader.h"
 #include "rewards/OffersManager.h"
 #include "rewards/PrizeManager.h"
-#include "server/userdata/LoadedParts.h"
 #include "shop/PurchaseController.h"
 #include "server/userdata/UserData.h"
-#include "server/userdata/catalog/GameData.h"
-#include "tests/server/legacy/LegacyWireFixture.h"
+#include "tests/rewards/ItemsWireFixture.h"
 #include "tests/support/CleanRun.h"
 #include "ui/MenuEvents.h"
 
@@ -36,23 +33,14 @@ Price=10
 )";
 const DateTime kTen(2026, 5, 10, 10, 0, 0);
 
-class OffersTest : public LegacyWireFixture {
+class OffersTest : public ItemsWireFixture {
  protected:
   void SetUp() override {
-    LegacyWireFixture::SetUp();
-    platform::ResetSharedGameData();
-    ASSERT_TRUE(platform::LoadSharedGameData(std::string_view(Items)));
-    Data::GameData::Init();
-    for (int part = 0; part <= static_cast<int>(UserDataPart::BattleStatistic); ++part)
-      LoadedParts::FinishLoad(static_cast<UserDataPart>(part), true);
+    ItemsWireFixture::SetUp();
+    LoadItems(Items);
     GetServerDateTime::dtm = kTen;
     UserData::Level = 5;
     for (const char* name : {"Champion", "Hamster"}) Configure(name, R"([{"type":3,"prizeId":"","forcedTexture":"","count":100}])");
-  }
-  void TearDown() override {
-    Data::GameData::ResetForTests();
-    platform::ResetSharedGameData();
-    LegacyWireFixture::TearDown();
   }
   static void Configure(const std::string& name, const std::string& prizes, int hours = 24) {
     auto& config = ConfigLoader::ConfigData();
