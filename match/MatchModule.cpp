@@ -23,6 +23,7 @@
 #include "match/battleroyale/RoyaleTagsData.h"
 #include "match/battleroyale/StormController.h"
 #include "match/battleroyale/StormEffects.h"
+#include "match/world/DayNightController.h"
 #include "match/battleroyale/SyncBattleRoyaleStep.h"
 #include "match/blueprints/BattleRoyaleCraftState.h"
 #include "match/modes/KillingInfo.h"
@@ -134,6 +135,7 @@ void Register(GameModules& modules) {
   modules.AddReset(&RoyaleTagsData::ResetForTests);
   modules.AddReset(&BattleRoyale::StormController::ResetForTests);
   modules.AddReset(&BattleRoyale::StormEffectController::ResetForTests);
+  modules.AddReset(&DayNightController::ResetForTests);
   modules.AddReset(&BattleRoyaleCraftState::ResetForTests);
   modules.AddReset(&BattleRoyaleEquipData::ResetForTests);
   modules.AddReset(&GunSetManager::ResetForTests);

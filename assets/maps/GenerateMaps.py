@@ -31,7 +31,10 @@
 # Zones are trigger objects: a damage zone carries "damage" (per second) and "source" (the
 # name the damage is dealt under, "Water"); the story level's zones carry "event" (the
 # controller's entry point) and "index" (the mission). Below the game data's "Height" a
-# player has fallen off the map.
+# player has fallen off the map. Objects with a "world" value move by themselves: "TriggersDoors"
+# (with "triggerType" 0 sliding, 1 double sliding, 2 rotating, and "openDistance"; its children
+# are the leaves), "PlatformMove" ("moveX", "moveY", "moveZ", "workOnCollide", "speed") and
+# "VentilatorForce" (a fan's volume).
 import math
 import os
 import random
@@ -253,7 +256,32 @@ def build_battle_royale(key, fields, sx, sz, players, rng):
                 m.obj("BattleRoyaleObjects/resource", pos=(px, 0.1, pz),
                       props=(("IndexOfPlace", index), ("place", "resource"), ("group", rng.choice(RESOURCE_GROUPS))))
             index += 1
+    world_motion(m, houses, sx, sz)
     return m
+
+
+def world_motion(m, houses, sx, sz):
+    # What moves by itself ("world" names the component): a door of each kind in front of the
+    # first three houses (a trigger volume whose children are the leaves), a lift by the ramp
+    # that rises while something stands on it, and a fan far out in a corner.
+    m.obj("World")
+    for i, kind in enumerate((0, 1, 2)):
+        x, z, w, d, h = houses[i]
+        path = f"World/Door_{i}"
+        m.obj(path, pos=(x, 1.5, z - d / 2 - 1.6), trigger=True,
+              props=(("world", "TriggersDoors"), ("triggerType", kind), ("openDistance", 1.2)))
+        m.box((3, 3, 3))
+        leaves = 2 if kind == 1 else 1
+        for j in range(leaves):
+            m.obj(f"{path}/Leaf_{j}", pos=((j - (leaves - 1) / 2) * 1.2, 0, 1.4))
+            m.box((2.4 / leaves, 3, 0.2))
+    m.obj("World/Lift", pos=(0, 0.3, 75), trigger=True,
+          props=(("world", "PlatformMove"), ("moveY", 6), ("workOnCollide", 1), ("speed", 0.05)))
+    m.box((4, 1.5, 4), center=(0, 1.0, 0))
+    m.obj("World/Lift/Deck")
+    m.box((4, 0.3, 4))
+    m.obj("World/Fan", pos=(sx / 2 - 25, 0, sz / 2 - 25), trigger=True, props=(("world", "VentilatorForce"),))
+    m.box((6, 20, 6), center=(0, 10, 0))
 
 
 def build_mission(key, fields, sx, sz, rng):

@@ -6,6 +6,8 @@
 #include "match/battleroyale/StormController.h"
 #include "match/battleroyale/StormEffects.h"
 #include "match/lootplaces/LootPlaces.h"
+#include "match/world/DayNightController.h"
+#include "match/world/WorldMotion.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/realtime/NetworkView.h"
@@ -27,6 +29,11 @@ void AddBattleRoyaleObjects() {
   edge->GetTransform().SetParent(&storm->GetTransform(), false);
   storm->AddComponent<StormController>()->stormEdge = &edge->GetTransform();
   AddStormEffects(*storm);
+  // The storm's look hides the time of day while the player stands in the storm.
+  DayNightController& dayNight = AddDayNightCycle();
+  if (platform::Ref<StormEffectController> look = StormEffectController::instance) {
+    look->dayNight = platform::Ref<platform::GameObject>(&dayNight.GetGameObject());
+  }
 
   // The match controller comes from the battle scene's common entry, which hands it the HUD;
   // the controller creates the HUD panel.
@@ -48,6 +55,7 @@ void AddBattleRoyaleObjects() {
   RegisterLootTemplates();
   AddSceneObjects();
   LootPlaces::Attach();
+  WorldMotion::Attach();
 }
 
 }  // namespace BattleRoyale

@@ -10,6 +10,7 @@
 #include "match/battleroyale/BattleRoyaleController.h"
 #include "match/battleroyale/BattleRoyaleScene.h"
 #include "match/battleroyale/StormController.h"
+#include "match/world/DayNightController.h"
 #include "platform/log/Log.h"
 #include "platform/realtime/Realtime.h"
 #include "platform/task/TaskScheduler.h"
@@ -151,9 +152,13 @@ platform::Task BattleRoyaleTimer::StartingNewMatch() {
 }
 
 void BattleRoyaleTimer::SetDayNightTime() {
-  // The day/night cycle joins with the world's decoration; only its start is shared so far.
-  if (PropManager::GetRoomLong(PhotonKeys::ROOM_START_DAY_KEY) == 0)
+  // The first client starts the room's day; a later one catches up with it.
+  const int64_t dayStart = PropManager::GetRoomLong(PhotonKeys::ROOM_START_DAY_KEY);
+  if (dayStart == 0) {
     PropManager::SetRoomLong(PhotonKeys::ROOM_START_DAY_KEY, GetServerTime());
+  } else if (platform::Ref<DayNightController> cycle = DayNightController::instance) {
+    cycle->SynchronizationDayTime(static_cast<float>(GetServerTime() - dayStart));
+  }
 }
 
 platform::Task BattleRoyaleTimer::WaitForStart() {

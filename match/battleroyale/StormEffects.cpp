@@ -7,6 +7,7 @@
 
 #include "core/GlobalVariables.h"
 #include "core/QuelYielders.h"
+#include "match/battleroyale/MeteorShower.h"
 #include "match/battleroyale/StormController.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
@@ -110,6 +111,7 @@ void AddStormEffects(platform::GameObject& storm) {
   auto* effects = look->AddComponent<StormEffectController>();
   effects->hole = platform::Ref<platform::GameObject>(hole);
   effects->activateGO.push_back(platform::Ref<platform::GameObject>(dust));
+  effects->activateGO.push_back(platform::Ref<platform::GameObject>(&AddMeteorShower(*look)));
   effects->ActivateEffects(false);
 }
 

@@ -45,7 +45,8 @@ void CharacterMotor::FixedUpdate() {
   // Falling: gravity up to the maximum fall speed; a jump leaves the ground.
   float vertical = grounded_ ? std::min(0.0f, velocity_.y) : velocity_.y;
   vertical += gravity.y * dt;
-  vertical = std::max(vertical, -std::abs(maxFallSpeed));
+  // A negative maximum fall speed is a least rising speed: a fan lifts the body with it.
+  vertical = std::max(vertical, -maxFallSpeed);
   if (grounded_ && inputJump && canControl && !jumping_) {
     vertical = std::sqrt(2.0f * std::max(0.0f, jumpBaseHeight) * std::abs(gravity.y));
     jumping_ = true;

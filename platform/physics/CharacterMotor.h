@@ -24,7 +24,7 @@ class CharacterMotor : public Component {
   float maxBackwardsSpeed = 10.0f;
   float maxGroundAcceleration = 30.0f;
   float maxAirAcceleration = 20.0f;
-  float maxFallSpeed = 20.0f;
+  float maxFallSpeed = 20.0f;  // below 0: the least speed the body rises at
   glm::vec3 gravity{0.0f, -20.0f, 0.0f};
   float jumpBaseHeight = 1.0f;  // height of a jump, from the speed it starts with
 

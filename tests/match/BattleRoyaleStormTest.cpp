@@ -7,7 +7,10 @@
 #include "core/GlobalVariables.h"
 #include "match/battleroyale/BattleRoyaleController.h"
 #include "match/battleroyale/StormController.h"
+#include "match/battleroyale/MeteorShower.h"
 #include "match/battleroyale/StormEffects.h"
+#include "platform/object/Object.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
@@ -175,6 +178,38 @@ TEST_F(BattleRoyaleStormTest, TheStormsLookComesWithItsDamageAndLeavesTheScenesO
   Seconds(0.2);
   EXPECT_FLOAT_EQ(platform::RenderSettings::ambientSkyColor.r, 0.5f) << "no flicker left behind";
   EXPECT_FLOAT_EQ(platform::RenderSettings::fogColor.r, 0.7f);
+}
+
+// The meteor shower is part of the look: while it is on, meteors fall around the watched
+// player from high above; each bursts where it meets the ground, and once the look is off
+// no new ones come and the last ones land.
+TEST_F(BattleRoyaleStormTest, MeteorsFallWhileTheLookIsOnAndEachBurstsOnTheGround) {
+  using BattleRoyale::Meteorite;
+  platform::GameObject* ground = platform::GameObject::Create("Ground");
+  ground->GetTransform().SetPosition({400.0f, -1.0f, 0.0f});
+  ground->AddComponent<platform::BoxCollider>(glm::vec3(600.0f, 2.0f, 600.0f));
+  StormController::stormState = State::REDUCE;
+  ZoneCycles from{0, 0, 0, 0, 300.0f};
+  const ZoneCycles to{0, 0, 0, 0, 100.0f};
+  Followed({400.0f, 0.0f, 0.0f});
+  EXPECT_TRUE(platform::Object::FindObjectsOfType<Meteorite>().empty()) << "no rain before the storm";
+  storm->SetCicle(from, to, 0.0f);
+  ASSERT_TRUE(BattleRoyale::StormEffectController::instance->EffectsOn());
+
+  Seconds(4.0);
+  const std::vector<Meteorite*> falling = platform::Object::FindObjectsOfType<Meteorite>();
+  ASSERT_FALSE(falling.empty()) << "a meteor every 0 to 1.5 s";
+  for (const Meteorite* meteor : falling) {
+    const glm::vec3 at = meteor->GetTransform().Position();
+    EXPECT_GT(at.y, 0.0f) << "still in the air";
+    EXPECT_LT(std::abs(at.x - 400.0f), 100.0f) << "around the watched player";
+  }
+
+  Followed({200.0f, 0.0f, 0.0f});  // inside the edge again: the look goes off
+  storm->SetCicle(from, to, 0.0f);
+  ASSERT_FALSE(BattleRoyale::StormEffectController::instance->EffectsOn());
+  Seconds(12.0);
+  EXPECT_TRUE(platform::Object::FindObjectsOfType<Meteorite>().empty()) << "every meteor burst on the ground";
 }
 
 }  // namespace
