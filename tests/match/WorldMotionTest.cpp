@@ -56,6 +56,9 @@ class WorldMotionTest : public ::testing::Test {
     world.Step();
     auto* avatar = object->GetComponent<PlayerManager_2>();
     avatar->motor.body->SetEnabled(false);
+    // Its first frame puts it on the map's spawn point: back where the test wants it.
+    avatar->GetTransform().SetPosition(at);
+    world.Step();
     return avatar;
   }
   static platform::Transform& Object(const char* path) {
