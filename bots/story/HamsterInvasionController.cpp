@@ -357,7 +357,7 @@ void SavePeople::CheckMission() {
       if (Hostage* live = hostage.Get()) live->SwitchState(Hostage::State::IDLE);
     Controller::allSaved += HostageCount() - kidnappedPeople;
     state = State::WIN;
-    platform::Log::Info("story: mission {} won, {} saved", Level() ? Level()->MissionIndex(this) : -1,
+    platform::Log::Info("story: mission {} won, {} saved", Level() ? Level()->MissionIndex(this) + 1 : 0,
                         HostageCount() - kidnappedPeople);
     return;
   }
@@ -370,7 +370,7 @@ void SavePeople::CheckMission() {
                    live->spaceShip ? live->spaceShip->GetTransform().Position() : live->GetTransform().Position());
   }
   Soldier::SwitchState(soldier.Get(), Soldier::State::LOOK_AT_PLAYER);
-  platform::Log::Info("story: mission {} failed", Level() ? Level()->MissionIndex(this) : -1);
+  platform::Log::Info("story: mission {} failed", Level() ? Level()->MissionIndex(this) + 1 : 0);
 }
 
 // --- the boss fight
