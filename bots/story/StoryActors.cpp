@@ -530,7 +530,8 @@ void Drone::Hitted(float amount, const glm::vec3& fromWhere) {
 
 void Drone::OnDestroy() {
   std::erase(allInScene, this);
-  if (myMission && myMission->state == SavePeople::State::PROCESS && Controller::instance) {
+  // The level's end clears the drones away: that wins no mission after the fact.
+  if (myMission && myMission->state == SavePeople::State::PROCESS && Controller::instance && !Controller::deactivated) {
     ++myMission->killedDrones;
     myMission->CheckMission();
   }

@@ -127,6 +127,17 @@ TEST_F(StoryLevel, TheSceneHoldsTheMissionsAndTheIntroStartsTheFirstOne) {
     if (drone && drone->GetGameObject().ActiveSelf() && drone->state != Drone::State::IDLE) ++arrived;
   EXPECT_EQ(arrived, 4) << "every drone of the mission arrives within 1 + 3 x 3 s";
   for (const auto& drone : level->missions[1].drones) EXPECT_FALSE(drone->GetGameObject().ActiveSelf());
+
+  // The player's death ends the level: the drones go, and that wins no mission.
+  auto* match = dynamic_cast<HamsterInvasionBattleController*>(BattleController::Controller());
+  ASSERT_NE(match, nullptr);
+  match->OnDeath();
+  world.Step(2);
+  EXPECT_EQ(HamsterInvasionController::currentResult, MatchResult::Lose);
+  EXPECT_TRUE(Drone::allInScene.empty());
+  EXPECT_EQ(first.state, SavePeople::State::PROCESS);
+  EXPECT_EQ(HamsterInvasionController::allCards, 0);
+  EXPECT_EQ(HamsterInvasionController::allSaved, 0);
 }
 
 TEST_F(StoryLevel, AMissionWithAHostageCarriedOffAndTheOtherDronesShotIsWon) {
