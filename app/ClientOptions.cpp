@@ -12,6 +12,7 @@
 
 #include "app/MatchModes.h"
 #include "app/OfflineMatch.h"
+#include "app/StoryRoad.h"
 #include "platform/app/ParseArguments.h"
 
 namespace {
@@ -222,6 +223,8 @@ std::string CheckCombination(const ClientOptions& o) {
   if (o.vip && (o.match || !o.buildMap.empty())) return "--vip runs in the garage: no --match or --build-map";
   if (o.leaveEarly && (!o.match || OfflineMatch::Plays(*o.match))) return "--leave-early needs an online --match";
   if (o.training && (o.match || !o.buildMap.empty())) return "--training plays alone (no --match or --build-map)";
+  if (o.match && StoryRoad::Plays(*o.match) && (o.opponents > 0 || o.opponent > 0 || o.social || o.leaveEarly))
+    return "--match story plays alone";
   return {};
 }
 

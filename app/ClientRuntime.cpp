@@ -77,7 +77,9 @@ std::string OwnExecutable() {
 
 ClientRuntime::ClientRuntime(ClientOptions options, std::ostream& out)
     : options_(std::move(options)), out_(out), player_(PlayerName(options_)) {
-  if (options_.match && OfflineMatch::Plays(*options_.match)) {
+  if (options_.match && StoryRoad::Plays(*options_.match)) {
+    story_.emplace();
+  } else if (options_.match && OfflineMatch::Plays(*options_.match)) {
     offline_.emplace(*options_.match);
   } else if (options_.match) {
     match_.emplace(*options_.match, options_.opponent > 0);
@@ -225,6 +227,7 @@ bool ClientRuntime::LimitReached() const {
   if (options_.seconds && platform::Time::GameTimeAsDouble() >= *options_.seconds) return true;
   if (options_.frames || options_.seconds) return false;
   if (offline_) return offline_->Over();
+  if (story_) return story_->Over();
   if (ads_) return ads_->Finished() || platform::Time::GameTimeAsDouble() >= kUnlimitedRunCap;
   // The road gives up on its own after a while; the member plays on until the leader ends it.
   if (social_ && !social_->Finished()) return false;
@@ -342,6 +345,7 @@ void ClientRuntime::AfterFrame(double cpuSeconds) {
   }
   if (shop_ && summary_.reachedGarage) shop_->Frame(quietFrames_ >= kSettledFrames);
   if (offline_ && summary_.reachedGarage) offline_->Frame(quietFrames_ >= kSettledFrames);
+  if (story_ && summary_.reachedGarage) story_->Frame(quietFrames_ >= kSettledFrames);
   if (ads_ && summary_.reachedGarage) ads_->Frame(quietFrames_ >= kSettledFrames);
   if (claim_ && summary_.reachedGarage) claim_->Frame(quietFrames_ >= kSettledFrames);
   if (vip_ && summary_.reachedGarage) vip_->Frame(quietFrames_ >= kSettledFrames);
@@ -462,6 +466,7 @@ void ClientRuntime::PrintSummary() {
   }
   if (summary_.stopSignal != 0) out_ << "client: stopped by signal " << summary_.stopSignal << '\n';
   if (offline_) offline_->Print(out_);
+  if (story_) story_->Print(out_);
   if (training_) training_->Print(out_);
   if (summary_.matchState) {
     out_ << "client: " << MatchModes::Name(*options_.match) << " match: " << MatchPlayer::StateName(*summary_.matchState);

@@ -25,6 +25,7 @@
 #include "app/OpponentProcesses.h"
 #include "app/ScriptedPlayer.h"
 #include "app/SocialRoad.h"
+#include "app/StoryRoad.h"
 #include "app/TrainingRoad.h"
 #include "app/VipRoad.h"
 
@@ -125,6 +126,7 @@ class ClientRuntime {
   bool SocialRoadLetsMatchGo();
   std::optional<OptionsRoad> optionsRoad_;
   std::optional<TrainingRoad> training_;
+  std::optional<StoryRoad> story_;
   MatchFinish finish_;
   OpponentProcesses opponents_;
   std::string opponentExecutable_;

@@ -5,13 +5,14 @@
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, GameMode>, 6> kModes{{
+constexpr std::array<std::pair<std::string_view, GameMode>, 7> kModes{{
     {"deathmatch", GameMode::Death_Match},
     {"team", GameMode::Team_Battle},
     {"capture", GameMode::Capture_Point},
     {"royale", GameMode::Battle_Royale},
     {"arena", GameMode::Arena},
     {"bots", GameMode::Bot_Death_Match},
+    {"story", GameMode::Hamster_Invasion},
 }};
 
 }  // namespace

@@ -54,6 +54,12 @@ void BuildSkinEditor(platform::Scene& scene);
 void RegisterFinishResources();
 // A map's battle scene: the objects and colliders of the map file named after the scene.
 void BuildMapScene(platform::Scene& scene);
+// The story level's controller and actors on its loaded map.
+void BuildStoryLevel(platform::Scene& scene);
+// The story level's drone template, mission HUD and finish screen.
+void RegisterStoryResources();
+// What the story level asks of rooms, shop and ui.
+void InstallStoryHooks();
 // The map builder; online it builds the room's user-built map for play.
 void BuildBuilder(platform::Scene& scene);
 

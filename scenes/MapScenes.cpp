@@ -17,6 +17,7 @@ void BuildMapScene(platform::Scene& scene) {
   // A missing or broken map file is logged by the loader; the scene then stays empty.
   const bool loaded = platform::MapLoader::Load(scene.Name());
   AddCapturePointStuff(scene);
+  if (loaded && scene.Name() == Mission) BuildStoryLevel(scene);
   if (loaded) CreateSoundPlayer();
   RegisterMinimapPicture(scene);
 }

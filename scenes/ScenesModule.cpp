@@ -14,6 +14,8 @@ namespace ScenesModule {
 void Register(GameModules& modules) {
   using namespace GameScenes;
   modules.AddRunSetup(&RegisterGameResources);
+  modules.AddRunSetup(&RegisterStoryResources);
+  modules.AddRunSetup(&InstallStoryHooks);
   modules.AddScene(std::string(Start), StartIndex, BuildStart);
   modules.AddScene(storage::Scene::LOADING, LoadingIndex, BuildLoading);
   modules.AddScene(storage::Scene::GARAGE_PLAYER, GaragePlayerIndex, BuildGaragePlayer);

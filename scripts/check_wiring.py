@@ -65,7 +65,6 @@ ALLOWED = {
     "DisableByLevel": "level locks of the garage's mode buttons, not built yet",
     "DisableObjectIfConfig": "configuration-gated widgets of screens not built yet",
     "GameUpdate": "store button of the update window, not built yet",
-    "HamsterInvasionPanel": "story mission HUD; the story level is a least form",
     "HideObjectShop": "shop item scroller, not built yet (shop)",
     "KeyInputButton": "key rebinding buttons of the settings screen, not built yet",
     "KeyInputKeeper": "bindings are read through its static table; the settings screen that holds it is not built",
@@ -80,9 +79,6 @@ ALLOWED = {
     "ObjectSwitcher": "cycling showcase objects of garage screens, not built yet",
     "OnPressRotator": "3D preview rotation of the shop and garage, not built yet",
     "PanelBattleRoyaleStart": "garage entry panel of battle royale, not built yet",
-    "SelectMissionPanel": "story mission select menu; the story mode is a least form",
-    "SpecialDamageGetter": "story boss and drones; the story mode is a least form",
-    "StoryModeFinish": "story mission finish screen; the story mode is a least form",
     "TextureAnimator": "scrolling textures of screens not built yet",
     # Scene widgets and helpers that no built scene carries yet.
     "DoAfterTime": "timed scene actions; no built scene has one",

@@ -208,6 +208,7 @@ void Register(GameModules& modules) {
   });
   // The battle entry, the room list and creation, pause and leaving.
   AddMenuPanel<QuickBattlePanel>(modules, MenuType::QuickBattle, &QuickBattlePanel::BuildResource);
+  AddMenuPanel<SelectMissionPanel>(modules, MenuType::SelectMissionAdventure, &SelectMissionPanel::BuildResource);
   AddMenuPanel<UI::BattleMode::ModeSelectPanel>(modules, MenuType::ModeSelect,
                                                 &UI::BattleMode::ModeSelectPanel::BuildResource);
   AddMenuPanel<UI::Menu::SelectRoom::SelectRoomPanel>(modules, MenuType::SelectRoom,

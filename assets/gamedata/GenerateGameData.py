@@ -512,12 +512,14 @@ for i in range(1, 17):
     ])
 
 section("StoryMode: HamsterAttack_<difficulty> for the story mission")
-for d in range(1, 4):
+# One item per difficulty 0 to 4; the first plays at half the strength of the second.
+for d in range(5):
+    s = d if d else 0.5
     rec("StoryMode", f"HamsterAttack_{d}", [
-        ("DroneHP", 60.0 * d), ("DroneSpeed", 4.0 + d), ("DroneAcc", round(0.3 + 0.1 * d, 2)),
-        ("DroneRapid", round(2.0 - 0.3 * d, 2)), ("DroneAtt", 5.0 * d), ("TurretAtt", 20.0 * d),
-        ("TurretRapid", 60.0 + 20 * d), ("BossHP", 2000.0 * d), ("BossHamRapid", round(6.0 - d, 2)),
-        ("BossParaHamRapid", round(9.0 - d, 2)), ("BossHamAtt", 10.0 * d), ("BossParaHamAtt", 15.0 * d),
+        ("DroneHP", 60.0 * s), ("DroneSpeed", 4.0 + s), ("DroneAcc", round(0.3 + 0.1 * s, 2)),
+        ("DroneRapid", round(2.0 - 0.3 * s, 2)), ("DroneAtt", 5.0 * s), ("TurretAtt", 20.0 * s),
+        ("TurretRapid", 60.0 + 20 * s), ("BossHP", 2000.0 * s), ("BossHamRapid", round(6.0 - s, 2)),
+        ("BossParaHamRapid", round(9.0 - s, 2)), ("BossHamAtt", 10.0 * s), ("BossParaHamAtt", 15.0 * s),
     ])
 
 # --- Builder -------------------------------------------------------------------------------

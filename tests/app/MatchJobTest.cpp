@@ -165,8 +165,8 @@ TEST(MatchJobOptions, MatchAndOpponentsParseAndBadValuesSayWhy) {
     std::string errorFragment;
   };
   const Case cases[] = {
-      {{"--match", "siege"}, "needs one of deathmatch, team, capture, royale, arena, bots, got 'siege'"},
-      {{"--match", ""}, "needs one of deathmatch, team, capture, royale, arena, bots"},
+      {{"--match", "siege"}, "needs one of deathmatch, team, capture, royale, arena, bots, story, got 'siege'"},
+      {{"--match", ""}, "needs one of deathmatch, team, capture, royale, arena, bots, story"},
       {{"--match", "team", "--opponents", "-1"}, "needs a whole number from 0 to 7, got '-1'"},
       {{"--match", "team", "--opponents", "8"}, "from 0 to 7"},
       {{"--match", "team", "--opponents", "two"}, "from 0 to 7"},

@@ -41,7 +41,7 @@ void HamsterInvasionPanel::Update() {
     if (txtSaved.Get()) txtSaved->SetText(std::to_string(HamsterInvasionController::allSaved));
     if (txtKidnapped.Get()) txtKidnapped->SetText(std::to_string(HamsterInvasionController::allKidnapped));
   } else if (state == State::BOSS_FIGHT && bossHpBar.Get() && bossHpDefault > 0.0f) {
-    bossHpBar->SetFillAmount(HamsterInvasionController::boss.hp / bossHpDefault);
+    bossHpBar->SetFillAmount(HamsterInvasionController::BossHp() / bossHpDefault);
   }
 }
 

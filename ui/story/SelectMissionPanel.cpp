@@ -3,11 +3,44 @@
 #include "platform/object/GameObject.h"
 #include "platform/storage/Storage.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "rooms/PhotonController.h"
 #include "ui/MenuEvents.h"
+#include "ui/MenuPanelFactory.h"
+#include "ui/WidgetLayout.h"
 #include "ui/story/StoryModeFinish.h"
+
+namespace {
+constexpr int kStars = 3;
+}  // namespace
+
+void SelectMissionPanel::BuildResource(platform::GameObject& root) {
+  auto* panel = root.GetComponent<SelectMissionPanel>();
+  const platform::Ref<SelectMissionPanel> self(panel);
+  StoryMission mission;
+  mission.descriptionKey = "StoryMissionDescription_1";
+  platform::UIButton* entry = MenuPanelFactory::AddButton(&root, "Mission_1", "", [self] {
+    if (self) self->SelectMission(1);
+  });
+  platform::GameObject& entryObject = entry->GetGameObject();
+  mission.labelHeader = platform::Ref<platform::UILabel>(MenuPanelFactory::AddLabel(&entryObject, "Header", ""));
+  mission.selector = platform::Ref<platform::GameObject>(&MenuPanelFactory::AddLabel(&entryObject, "Selector", ">")->GetGameObject());
+  for (int i = 0; i < kStars; ++i) {
+    platform::GameObject* star = platform::GameObject::Create("Star_" + std::to_string(i + 1));
+    star->GetTransform().SetParent(&entryObject.GetTransform(), false);
+    mission.stars.emplace_back(WidgetLayout::Sprite(*star, 20, 20, glm::vec4(0.5f, 0.5f, 0.5f, 1.0f)));
+  }
+  panel->storyMissions.push_back(std::move(mission));
+  panel->_labelDescription = platform::Ref<platform::UILabel>(MenuPanelFactory::AddLabel(&root, "Description", ""));
+  MenuPanelFactory::AddButton(&root, StartButton, "Start", [self] {
+    if (self) self->StartStoryMode();
+  });
+  MenuPanelFactory::AddButton(&root, "ButtonClose", "Back", [self] {
+    if (self) self->ClosePanel();
+  });
+}
 
 void SelectMissionPanel::ShowPanel() { MenuEvents::OpenMenuEvent(MenuType::SelectMissionAdventure); }
 

@@ -33,8 +33,13 @@ class SelectMissionPanel : public MenuBase {
   int _selectedMission = 1;
   int _starsCountPerMission = 3;
 
+  static constexpr const char* StartButton = "ButtonStart";
+
   MenuType Type() const override { return MenuType::SelectMissionAdventure; }
   static void ShowPanel();
+  // The menu's widgets: one entry a mission with its header, selector and stars, the
+  // description, and the start and back buttons.
+  static void BuildResource(platform::GameObject& root);
   void SetupStars(int index);
   void SelectMission(int number);
   void StartStoryMode();
