@@ -115,6 +115,7 @@ void CreateMainScreen(platform::GameObject* root) {
   CreateButton(main, "ButtonBattle", "Battle", [] { MenuEvents::OpenMenuEvent(MenuType::ModeSelect); });
   CreateButton(main, "ButtonQuickBattle", "Quick battle", [] { MenuEvents::OpenMenuEvent(MenuType::QuickBattle); });
   CreateButton(main, "ButtonOptions", "Options", [] { MenuEvents::OpenMenuEvent(MenuType::Settings); });
+  CreateButton(main, "ButtonStats", "Statistics", [] { MenuEvents::OpenMenuEvent(MenuType::Stats); });
   CreateCraftFace(build);
   build->SetActive(false);
   auto* screen = screenObject->AddComponent<MainScreenController>();

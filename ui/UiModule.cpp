@@ -58,7 +58,10 @@
 #include "ui/battle/QuickBattlePanel.h"
 #include "ui/battle/SelectRoomPanel.h"
 #include "ui/options/UI_PanelOptions.h"
+#include "ui/player/BattleContactWindow.h"
+#include "ui/player/UserInfoPanel.h"
 #include "ui/popup/PopupWindowsController.h"
+#include "ui/UIBanController.h"
 #include "ui/finish/BattleResults.h"
 #include "ui/finish/FinishPanelArenaStats.h"
 #include "ui/hud/CapturePointPanel.h"
@@ -212,6 +215,10 @@ void Register(GameModules& modules) {
   AddMenuPanel<UI::ExitGamePanel>(modules, MenuType::ExitGame, &UI::ExitGamePanel::BuildResource);
   modules.AddReset(&UI::BattleMode::ModeSelectPanel::ResetForTests);
   modules.AddReset(&Scripts::UI::PopupWindowsController::ResetForTests);
+  // The player panels: the contact window of the pause table, the statistics, the ban notice.
+  AddMenuPanel<BattleContactWindow>(modules, MenuType::BattleContact, &BattleContactWindow::BuildResource);
+  AddMenuPanel<UserInfoPanel>(modules, MenuType::Stats, &UserInfoPanel::BuildResource);
+  modules.AddReset(&UIBanController::ResetForTests);
 }
 
 }  // namespace UiModule

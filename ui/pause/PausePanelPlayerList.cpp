@@ -14,6 +14,7 @@
 #include "ui/MatchHooks.h"
 #include "ui/MenuEvents.h"
 #include "ui/MenuPanelFactory.h"
+#include "ui/player/BattleContactWindow.h"
 
 namespace {
 
@@ -78,8 +79,7 @@ void PausePanelPlayerBlock::AddToFriend() {
   if (!ParsesAsUserId(_currentUserId)) return;
   int64_t id = 0;
   std::from_chars(_currentUserId.data(), _currentUserId.data() + _currentUserId.size(), id);
-  MenuEvents::OpenMenuEvent(MenuType::BattleContact,
-                            std::make_shared<MenuParams>(std::vector<std::any>{_currentUserName, id}));
+  MenuEvents::OpenMenuEvent(MenuType::BattleContact, std::make_shared<MenuBattleContactParams>(_currentUserName, id));
 }
 
 PausePanelPlayerList* PausePanelPlayerList::Build(platform::GameObject& object) {
