@@ -26,6 +26,7 @@
 #include "ui/GlobalMessage.h"
 #include "ui/MainScreenController.h"
 #include "ui/MenuController.h"
+#include "ui/garage/SmallSceneComponents.h"
 #include "ui/popup/PopupWindowsController.h"
 #include "ui/WidgetLayout.h"
 
@@ -116,6 +117,12 @@ void CreateMainScreen(platform::GameObject* root) {
   CreateButton(main, "ButtonQuickBattle", "Quick battle", [] { MenuEvents::OpenMenuEvent(MenuType::QuickBattle); });
   CreateButton(main, "ButtonOptions", "Options", [] { MenuEvents::OpenMenuEvent(MenuType::Settings); });
   CreateButton(main, "ButtonStats", "Statistics", [] { MenuEvents::OpenMenuEvent(MenuType::Stats); });
+  // The promo-code screen, with a mark that blinks now and then to draw the eye.
+  platform::GameObject* promo = CreateButton(main, "ButtonPromoCode", "Promo code", nullptr);
+  promo->AddComponent<OpenMenuButton>()->_menuType = MenuType::PromoCode;
+  platform::GameObject* mark = CreateChild(promo, "NewMark");
+  WidgetLayout::Sprite(*mark, 12, 12, {1.0f, 0.85f, 0.2f, 1.0f});
+  mark->AddComponent<BlinkingSprite>();
   CreateCraftFace(build);
   build->SetActive(false);
   auto* screen = screenObject->AddComponent<MainScreenController>();
@@ -158,6 +165,9 @@ void BuildGaragePlayer(platform::Scene&) {
   CreateChild(CreateChild(nullptr, "Hero"), "Model")->AddComponent<GarageCharacter>();
   CreateSoundPlayer();
   platform::GameObject* root = CreateUIRoot("GarageUI");
+  root->AddComponent<SetCanvasBounds>();
+  // Objects a match left to destroy after a lost connection are forgotten in the garage.
+  root->AddComponent<ClearToListDestroy>();
   // Opens the custom skin painter over the garage (the garage has no world camera to hide).
   root->AddComponent<SkinEditorLoader>()->uiRoot = platform::Ref<platform::GameObject>(root);
   platform::UILabel* title = WidgetLayout::Style(CreateLabel(root, "Title", "Garage"), 36);

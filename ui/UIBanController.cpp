@@ -4,6 +4,8 @@
 #include "platform/object/Transform.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UILocalize.h"
+#include "ui/MenuPanelFactory.h"
+#include "ui/garage/SmallSceneComponents.h"
 
 void UIBanController::SetActive(bool active) {
   if (banPanelStatic) banPanelStatic->SetActive(active);
@@ -22,5 +24,11 @@ UIBanController* UIBanController::Create(platform::GameObject& parent) {
   notice->SetActive(false);
   notice->AddComponent<platform::UILabel>();
   notice->AddComponent<platform::UILocalize>()->key = "ui.ban.notice";
+  // The notice's own close button hides it.
+  auto* close = notice->AddComponent<CloseMessage>();
+  close->goMessage = platform::Ref<platform::GameObject>(notice);
+  MenuPanelFactory::AddButton(notice, "ButtonCloseNotice", "OK", [close = platform::Ref<CloseMessage>(close)] {
+    if (close) close->Close();
+  });
   return object->AddComponent<UIBanController>();
 }

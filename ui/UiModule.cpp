@@ -58,6 +58,7 @@
 #include "ui/battle/QuickBattlePanel.h"
 #include "ui/battle/SelectRoomPanel.h"
 #include "ui/options/UI_PanelOptions.h"
+#include "ui/garage/GaragePanels.h"
 #include "ui/player/BattleContactWindow.h"
 #include "ui/player/UserInfoPanel.h"
 #include "ui/popup/PopupWindowsController.h"
@@ -219,6 +220,10 @@ void Register(GameModules& modules) {
   AddMenuPanel<BattleContactWindow>(modules, MenuType::BattleContact, &BattleContactWindow::BuildResource);
   AddMenuPanel<UserInfoPanel>(modules, MenuType::Stats, &UserInfoPanel::BuildResource);
   modules.AddReset(&UIBanController::ResetForTests);
+  // The small garage panels.
+  AddMenuPanel<PanelInfo>(modules, MenuType::InfoPanel, &PanelInfo::BuildResource);
+  AddMenuPanel<PanelSuitOffer>(modules, MenuType::OfferSuit, &PanelSuitOffer::BuildResource);
+  AddMenuPanel<Panel_PromoCode>(modules, MenuType::PromoCode, &Panel_PromoCode::BuildResource);
 }
 
 }  // namespace UiModule
