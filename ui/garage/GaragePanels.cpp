@@ -7,6 +7,7 @@
 #include "platform/log/Log.h"
 #include "platform/ui/Localization.h"
 #include "rewards/PrizeItem.h"
+#include "ui/InterfaceBehaviours.h"
 #include "ui/MenuPanelFactory.h"
 #include "ui/PanelGetPrize.h"
 
@@ -32,6 +33,8 @@ void AddCloseButton(platform::GameObject& root, platform::Ref<MenuBase> self) {
 void PanelInfo::BuildResource(platform::GameObject& root) {
   auto* panel = root.GetComponent<PanelInfo>();
   platform::Ref<PanelInfo> self(panel);
+  // Pops in when shown over the garage.
+  root.AddComponent<InterfaceAnimationOnEnable>();
   panel->_headerText = platform::Ref<platform::UILabel>(MenuPanelFactory::AddLabel(&root, "Header", ""));
   panel->_text = platform::Ref<platform::UILabel>(MenuPanelFactory::AddLabel(&root, "Text", ""));
   platform::UIButton* button = MenuPanelFactory::AddButton(&root, Button, "", [self] {
