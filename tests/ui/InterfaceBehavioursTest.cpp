@@ -10,7 +10,9 @@
 #include "core/ConfigLoader.h"
 #include "core/GameModules.h"
 #include "core/loading/LevelLoader.h"
+#include "platform/app/Application.h"
 #include "platform/engine/TestWorld.h"
+#include "platform/input/KeyCode.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/PlatformRuntime.h"
 #include "platform/scene/SceneManager.h"
@@ -21,6 +23,7 @@
 #include "tests/support/CleanRun.h"
 #include "ui/InterfaceBehaviours.h"
 #include "ui/MenuController.h"
+#include "ui/UIHintWebGL.h"
 #include "ui/MenuEvents.h"
 #include "ui/garage/GaragePanels.h"
 
@@ -130,6 +133,19 @@ TEST_F(InterfaceBehavioursTest, SnapRetriesItsSearchesAndThePopInStaysOutsideThe
   panel->AddComponent<InterfaceAnimationOnEnable>();
   world->RunFor(1.0);
   EXPECT_EQ(panel->GetTransform().LocalScale(), glm::vec3(0.5f)) << "only garage panels pop in";
+}
+
+TEST_F(InterfaceBehavioursTest, TheKeyHintShowsOnlyInTheBrowserBuildOnAComputer) {
+  platform::GameObject* widget = platform::GameObject::Create("Jump");
+  UI::UIHintWebGL* desktop = UI::UIHintWebGL::Create(*widget, "Jump");
+  EXPECT_FALSE(desktop->GetGameObject().ActiveSelf()) << "the desktop build shows no hint";
+
+  platform::Application::Build().flags.webGL = true;
+  UI::UIHintWebGL* browser = UI::UIHintWebGL::Create(*widget, "Jump");
+  EXPECT_TRUE(browser->GetGameObject().ActiveSelf());
+  EXPECT_EQ(browser->_keyCode->Text(), platform::KeyCodeName(platform::KeyCode::Space));
+  UI::UIHintWebGL* numbered = UI::UIHintWebGL::Create(*widget, "3");
+  EXPECT_TRUE(numbered->_keyCode->Text().empty()) << "a number leaves the label alone";
 }
 
 }  // namespace
