@@ -15,6 +15,9 @@ namespace {
 
 std::string In(const char* panel, const char* widget) { return std::string(panel) + "/" + widget; }
 
+// The effects entry the player picks (the third: high).
+constexpr const char* kEffectsEntry = "ui.options.effects.high";
+
 }  // namespace
 
 bool OptionsRoad::Press(const std::string& suffix, const std::string& action) {
@@ -66,7 +69,31 @@ void OptionsRoad::Frame(bool garageSettled) {
       Press(In(QuestionPanel::PanelName, QuestionPanel::YesButton), "answers yes to the rename");
       return;
     case 5:
+      // The music toggle shows "on" until it is pressed.
       if (std::string(DataTransfer::UserData::Name) != newName_) return;
+      if (BattleEntryRoad::OnScreen(In(panel, UI_PanelOptions::MusicToggle) + "/On").empty()) return;
+      Press(In(panel, UI_PanelOptions::MusicToggle), "switches the music off");
+      return;
+    case 6: {
+      const std::string path = BattleEntryRoad::OnScreen(In(panel, UI_PanelOptions::EffectsPicker));
+      const std::string high = platform::Localization::Get(kEffectsEntry);
+      if (!path.empty() && platform::UI::Choose(path, high)) {
+        platform::Log::Info("player: picks the effects quality \"{}\"", high);
+        ++step_;
+      }
+      return;
+    }
+    case 7:
+      if (Press(In(panel, UI_PanelOptions::LanguageTab) + "/Language_Russian", "switches the language to Russian"))
+        languageSwitches_ = 1;
+      return;
+    case 8:
+      // Back to English once the Russian item shows its frame.
+      if (BattleEntryRoad::OnScreen(In(panel, UI_PanelOptions::LanguageTab) + "/Language_Russian/SelectedFrame").empty()) return;
+      if (Press(In(panel, UI_PanelOptions::LanguageTab) + "/Language_English", "switches the language back to English"))
+        languageSwitches_ = 2;
+      return;
+    case 9:
       Press(In(panel, UI_PanelOptions::CloseButton), "closes the options");
       return;
     default:
@@ -78,7 +105,11 @@ void OptionsRoad::Frame(bool garageSettled) {
 
 std::string OptionsRoad::Report() const {
   const platform::KeyValueStore& settings = platform::Storage::Protected();
-  return fmt::format("options: {}; stored sound volume {:.2f}, sensitivity {:.2f}; name \"{}\" after {} rename(s)",
-                     failed_ ? "stopped" : "done", settings.GetFloat("SoundsF", 1.0f), settings.GetFloat("Sensitivity", 0.5f),
-                     std::string(DataTransfer::UserData::Name), static_cast<int>(DataTransfer::UserData::NameChanged));
+  return fmt::format(
+      "options: {}; stored sound volume {:.2f}, sensitivity {:.2f}; name \"{}\" after {} rename(s); music {}, effects "
+      "quality {}, language {} after {} switch(es)",
+      failed_ ? "stopped" : "done", settings.GetFloat("SoundsF", 1.0f), settings.GetFloat("Sensitivity", 0.5f),
+      std::string(DataTransfer::UserData::Name), static_cast<int>(DataTransfer::UserData::NameChanged),
+      settings.GetBool("SettingsMusic", true) ? "on" : "off", settings.GetInt("EffectsQuality", 0),
+      settings.GetString("Language", "?"), languageSwitches_);
 }

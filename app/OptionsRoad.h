@@ -1,8 +1,9 @@
 #pragma once
 // The main job's road through the settings screen ("--options NAME"), as a person would:
 // from the garage it opens the options, drags the sound slider to the middle, types the new
-// name, presses the rename button and answers yes; then it closes the screen and, once the
-// garage has sent everything, reports what the settings store and the profile hold.
+// name, presses the rename button and answers yes; it switches the music off, picks the high
+// effects quality and switches the language to Russian and back; then it closes the screen and,
+// once the garage has sent everything, reports what the settings store and the profile hold.
 #include <string>
 
 class OptionsRoad {
@@ -23,6 +24,7 @@ class OptionsRoad {
 
   std::string newName_;
   int step_ = 0;
+  int languageSwitches_ = 0;
   double startedAt_ = -1;
   bool done_ = false;
   bool failed_ = false;

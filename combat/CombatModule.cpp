@@ -29,6 +29,7 @@
 #include "combat/weapons/WeaponModelsLoader.h"
 #include "rooms/PlayerManager_2.h"
 #include "shop/UserPower.h"
+#include "ui/options/Wiz_ButtonTrigger.h"
 
 namespace CombatModule {
 
@@ -48,6 +49,12 @@ void Register(GameModules& modules) {
       ConsumableData::Instance().UnEquip(id);
     }
   };
+  // The settings screen's auto-fire toggle.
+  Wiz_ButtonTrigger::loadAutofire = [] {
+    AutofireController::LoadStateFromPrefs();
+    return AutofireController::activated;
+  };
+  Wiz_ButtonTrigger::saveAutofire = &AutofireController::SaveStateToPrefs;
   // The shop's characters hold the catalog's weapon models.
   ShopCharacter::SpawnWeaponModel = [](const std::string& weapon, platform::Transform* where) {
     return WeaponModelsLoader::SpawnWeaponModel(weapon, where, false);

@@ -56,7 +56,7 @@ class CameraController : public platform::Component {
   void SetScopeCoef(float coef) { aimCoef = coef; }
   float GetScopeCoef() const { return aimCoef; }
   void SetRotation(const glm::vec3& angles) { transformToRotateLocalEulerAngles = angles; }
-  void LoadStateFromPrefs();
+  static void LoadStateFromPrefs();
   static void SetAutoAimState(bool on);
   void SetUpCameraRotate();
   static platform::Transform* GetInfantryAimSource();

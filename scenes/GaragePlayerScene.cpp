@@ -23,9 +23,12 @@
 #include "social/GroupUI.h"
 #include "platform/ui/TweenPosition.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UILocalize.h"
 #include "ui/GlobalMessage.h"
 #include "ui/MainScreenController.h"
+#include "ui/InterfaceBehaviours.h"
 #include "ui/MenuController.h"
+#include "ui/garage/SmallSceneComponents.h"
 #include "ui/popup/PopupWindowsController.h"
 #include "ui/WidgetLayout.h"
 #include "core/PropManager.h"
@@ -142,6 +145,23 @@ void CreateMainScreen(platform::GameObject* root) {
   CreateButton(main, "ButtonQuickBattle", "Quick battle", [] { MenuEvents::OpenMenuEvent(MenuType::QuickBattle); });
   CreateButton(main, "ButtonOptions", "Options", [] { MenuEvents::OpenMenuEvent(MenuType::Settings); });
   CreateOffers(main);
+  CreateButton(main, "ButtonStats", "Statistics", [] { MenuEvents::OpenMenuEvent(MenuType::Stats); });
+  // The promo-code screen, with a mark that blinks now and then to draw the eye.
+  platform::GameObject* promo = CreateButton(main, "ButtonPromoCode", "Promo code", nullptr);
+  promo->AddComponent<OpenMenuButton>()->_menuType = MenuType::PromoCode;
+  platform::GameObject* mark = CreateChild(promo, "NewMark");
+  WidgetLayout::Sprite(*mark, 12, 12, {1.0f, 0.85f, 0.2f, 1.0f});
+  mark->AddComponent<BlinkingSprite>();
+  // The community page named by the configuration.
+  platform::GameObject* follow = CreateButton(main, "ButtonFollowUs", "", nullptr);
+  auto* caption = follow->GetComponentInChildren<platform::UILabel>(true)->GetGameObject().AddComponent<platform::UILocalize>();
+  caption->key = "0967";
+  caption->Localize();
+  auto* link = follow->AddComponent<OpenUrl>();
+  link->urlConfigKey = "CommunityUrl";
+  follow->GetComponent<platform::UIButton>()->onClick = {[link = platform::Ref<OpenUrl>(link)] {
+    if (link) link->DoOpenConfigUrl();
+  }};
   CreateCraftFace(build);
   build->SetActive(false);
   auto* screen = screenObject->AddComponent<MainScreenController>();
@@ -184,10 +204,15 @@ void BuildGaragePlayer(platform::Scene&) {
   CreateChild(CreateChild(nullptr, "Hero"), "Model")->AddComponent<GarageCharacter>();
   CreateSoundPlayer();
   platform::GameObject* root = CreateUIRoot("GarageUI");
+  root->AddComponent<SetCanvasBounds>();
+  // Objects a match left to destroy after a lost connection are forgotten in the garage.
+  root->AddComponent<ClearToListDestroy>();
   // Opens the custom skin painter over the garage (the garage has no world camera to hide).
   root->AddComponent<SkinEditorLoader>()->uiRoot = platform::Ref<platform::GameObject>(root);
   platform::UILabel* title = WidgetLayout::Style(CreateLabel(root, "Title", "Garage"), 36);
   WidgetLayout::Anchor(title->GetGameObject(), platform::UIPivot::Top, {0.0f, -24.0f});
+  // The title steps aside while a menu is open.
+  root->AddComponent<DeactivateWhenMenuOpen>()->forDeactivate = platform::Ref<platform::GameObject>(&title->GetGameObject());
   CreateExpBar(root);
   CreateChild(root, PingController::PANEL_NAME)->AddComponent<PingController>();
   CreateMainScreen(root);

@@ -8,6 +8,7 @@
 #include "ui/hud/ArenaPanel.h"
 #include "ui/hud/DeathmatchPanel.h"
 #include "ui/WidgetLayout.h"
+#include "ui/hud/ScorePanels.h"
 #include "ui/hud/TeamBattlePanel.h"
 
 namespace GameScenes {
@@ -31,6 +32,7 @@ void BuildDeathmatch(platform::GameObject& root) {
   auto* panel = root.AddComponent<DeathmatchPanel>();
   panel->_kills = CreateScore(root, "Kills", 130.0f, glm::vec4(1.0f));
   panel->_timer = CreateMatchTimer(root);
+  Anchor(ScoreDeathMatch::Create(root, "ScorePanel")->GetGameObject(), UIPivot::TopRight, {-16.0f, -64.0f});
 }
 
 void BuildTeamBattle(platform::GameObject& root) {
@@ -38,6 +40,7 @@ void BuildTeamBattle(platform::GameObject& root) {
   panel->_bluePoints = CreateScore(root, "BluePoints", -130.0f, kBlue);
   panel->_redPoints = CreateScore(root, "RedPoints", 130.0f, kRed);
   panel->_timer = CreateMatchTimer(root);
+  Anchor(ScoreTeamFight::Create(root, "ScorePanel")->GetGameObject(), UIPivot::TopRight, {-16.0f, -64.0f});
 }
 
 void BuildArena(platform::GameObject& root) {

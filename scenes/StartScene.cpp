@@ -9,6 +9,7 @@
 #include "server/PostponeController.h"
 #include "ui/CursorController.h"
 #include "ui/MenuController.h"
+#include "ui/UIBanController.h"
 #include "ui/WidgetLayout.h"
 
 namespace GameScenes {
@@ -78,6 +79,7 @@ void BuildStart(platform::Scene&) {
   WidgetLayout::Anchor(notice->GetGameObject(), platform::UIPivot::Top, {0.0f, -30.0f});
   platform::UILabel* playerId = WidgetLayout::Style(CreateLabel(root, "PlayerId", ""), 16, {0.7f, 0.7f, 0.7f, 1.0f});
   WidgetLayout::Anchor(playerId->GetGameObject(), platform::UIPivot::BottomLeft, {12.0f, 10.0f});
+  UIBanController::Create(*root);
   platform::GameObject* menu = CreateChild(root, "MenuController");
   platform::GameObject* container = CreateChild(menu, MenuController::ContainerName);
   menu->AddComponent<MenuController>()->Container = platform::Ref<platform::GameObject>(container);

@@ -111,6 +111,17 @@ ALLOWED = {
     "GunSetModel": "gun-set models of battle-royale weapons; the weapon models carry none yet",
     "isHit": "hit flash materials; the headless models have no materials to flash",
     "SuitOnPlayer": "full-body suits; the suits in the game data are body models without it",
+    # Small interface behaviours that only screens not built yet carry.
+    "SmoothBlinkinTexture": "pulsing textures of reward screens, not built yet",
+    "ObjectActivateSwitcher": "two-state widgets of screens not built yet",
+    "HideFinishPanel": "the fold switch of the finish list's side panel, not built yet",
+    "SnapToObject": "widgets that follow a named scene object; no built screen has one",
+    "UIObjectsResizer": "the small-screen shrink of screens not built yet",
+    "GetLineFromString": "line pickers of the news texts, not built yet",
+    "Index": "plain index values of list entries of screens not built yet",
+    "Message": "plain message values of screens not built yet",
+    "myId": "plain id and link values of the news entries, not built yet",
+    "MissionRegistration": "mission hooks that do nothing; no scene carries it",
 }
 
 CLASS = re.compile(r"\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?:\s*([^{;]+)\{")

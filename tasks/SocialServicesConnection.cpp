@@ -15,6 +15,12 @@ void SocialServicesConnection::Connect() {
   });
 }
 
+void SocialServicesConnection::Disconnect() {
+  platform::GamesService::SignOut();
+  connected = false;
+  id.clear();
+}
+
 void SocialServicesConnection::ConnectSucceeded(std::string playerId) {
   connected = true;
   id = std::move(playerId);

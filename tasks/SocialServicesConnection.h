@@ -16,6 +16,8 @@ class SocialServicesConnection : public Singleton<SocialServicesConnection> {
   static bool isInstanceConnected() { return Exists() && Instance().connected; }
 
   void Connect();
+  // Signs out of the games service; the connection no longer counts as connected.
+  void Disconnect();
   bool IsConnected() const { return connected; }
   std::string GetId() const { return id; }
   // The player's display name on the games service; empty until a sign-in gave one.

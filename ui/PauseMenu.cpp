@@ -4,11 +4,14 @@
 #include "ui/MenuEvents.h"
 #include "ui/MenuPanelFactory.h"
 #include "ui/PauseController.h"
+#include "ui/hud/ScorePanels.h"
 #include "ui/pause/PausePanelPlayerList.h"
 
 void PauseMenu::BuildResource(platform::GameObject& root) {
   auto* menu = root.GetComponent<PauseMenu>();
   PausePanelPlayerList::Build(root);
+  // The table follows arrivals, departures and score changes while the menu is open.
+  root.AddComponent<ScorePanelPlayer>()->panelPlayer = platform::Ref<platform::GameObject>(&root);
   platform::Ref<PauseMenu> self(menu);
   MenuPanelFactory::AddButton(&root, ResumeButton, "Resume", [self] {
     if (self) self->Close();

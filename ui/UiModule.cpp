@@ -59,7 +59,11 @@
 #include "ui/battle/QuickBattlePanel.h"
 #include "ui/battle/SelectRoomPanel.h"
 #include "ui/options/UI_PanelOptions.h"
+#include "ui/garage/GaragePanels.h"
+#include "ui/player/BattleContactWindow.h"
+#include "ui/player/UserInfoPanel.h"
 #include "ui/popup/PopupWindowsController.h"
+#include "ui/UIBanController.h"
 #include "ui/finish/BattleResults.h"
 #include "ui/finish/FinishPanelArenaStats.h"
 #include "ui/hud/CapturePointPanel.h"
@@ -248,6 +252,14 @@ void Register(GameModules& modules) {
   OfferHooks::globalMessage = [](const std::string& text, float seconds) { PropManager::SendGlobalMessage(text, seconds); };
   OfferHooks::tutorialFinished = [] { return Training::Tutorial::IsFinished(); };
   OfferHooks::offerBought = [](const std::string& productId) { FirebaseAnalyticsEventManager::EventBuyOffer(productId); };
+  // The player panels: the contact window of the pause table, the statistics, the ban notice.
+  AddMenuPanel<BattleContactWindow>(modules, MenuType::BattleContact, &BattleContactWindow::BuildResource);
+  AddMenuPanel<UserInfoPanel>(modules, MenuType::Stats, &UserInfoPanel::BuildResource);
+  modules.AddReset(&UIBanController::ResetForTests);
+  // The small garage panels.
+  AddMenuPanel<PanelInfo>(modules, MenuType::InfoPanel, &PanelInfo::BuildResource);
+  AddMenuPanel<PanelSuitOffer>(modules, MenuType::OfferSuit, &PanelSuitOffer::BuildResource);
+  AddMenuPanel<Panel_PromoCode>(modules, MenuType::PromoCode, &Panel_PromoCode::BuildResource);
 }
 
 }  // namespace UiModule

@@ -121,6 +121,16 @@ bool UI::SetToggle(std::string_view path, bool value) {
   return true;
 }
 
+bool UI::Choose(std::string_view path, std::string_view item) {
+  UIPopupList* list = ActiveComponent<UIPopupList>(path, "Choose", "drop-down list");
+  if (!list) return false;
+  if (!list->Choose(item)) {
+    Log::Warning("UI Choose: \"{}\" has no entry \"{}\"", path, item);
+    return false;
+  }
+  return true;
+}
+
 std::string UI::Dump() {
   std::string out;
   for (UIRoot* root : Listed<UIRoot>::Find()) {

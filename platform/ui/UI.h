@@ -29,6 +29,7 @@
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UILocalize.h"
 #include "platform/ui/UIPanel.h"
+#include "platform/ui/UIPopupList.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UIScrollView.h"
 #include "platform/ui/UISlider.h"
@@ -58,6 +59,8 @@ class UI {
   // Types the text into the input at path (replacing its value), then submits it if asked.
   static bool Type(std::string_view path, std::string_view text, bool submit = false);
   static bool SetToggle(std::string_view path, bool value);
+  // Picks the entry of the drop-down list at path; false when the list has no such entry.
+  static bool Choose(std::string_view path, std::string_view item);
 
   // The visible tree of every UI root, one after another.
   static std::string Dump();

@@ -8,7 +8,7 @@ UIButton* current = nullptr;
 // Registered here rather than in Awake: a subclass's Awake need not call ours.
 UIButton::UIButton() { RegisterMessage("OnClick", [this] { OnClick(); }); }
 
-UIButton::UIButton(const UIButton& other) : UIBehaviour(other), onClick(other.onClick), defaultColor(other.defaultColor), isEnabled_(other.isEnabled_) {
+UIButton::UIButton(const UIButton& other) : UIBehaviour(other), onClick(other.onClick), defaultColor(other.defaultColor), tweenTarget(other.tweenTarget), isEnabled_(other.isEnabled_) {
   RegisterMessage("OnClick", [this] { OnClick(); });
 }
 

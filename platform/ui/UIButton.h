@@ -4,6 +4,7 @@
 // unless it is disabled or inactive.
 #include <glm/vec4.hpp>
 
+#include "platform/object/Ref.h"
 #include "platform/ui/UIBehaviour.h"
 
 namespace platform {
@@ -16,6 +17,8 @@ class UIButton : public UIBehaviour {
   UICallbacks onClick;
   // The tint of the button's widget while it is neither hovered nor pressed.
   glm::vec4 defaultColor{1.0f};
+  // The object whose widget takes the hover and press tint (the button's own when empty).
+  Ref<GameObject> tweenTarget;
 
   // Clickable: the component is enabled and the button not switched off.
   bool IsEnabled() const { return Enabled() && isEnabled_; }

@@ -142,7 +142,8 @@ TEST_F(StartupAcceptanceTest, TheOptionsRoadStoresTheSoundAndTheRenameOnTheServe
   ClientRun first = RunClient([](ClientOptions& options) { options.optionsRename = "Nova"; });
   ASSERT_EQ(first.exitCode, 0) << first.log;
   EXPECT_TRUE(first.Has("player: answers yes to the rename")) << first.log;
-  EXPECT_TRUE(first.Has("client: options: done; stored sound volume 0.50, sensitivity 0.50; name \"Nova\" after 1 rename(s)"))
+  EXPECT_TRUE(first.Has("client: options: done; stored sound volume 0.50, sensitivity 0.50; name \"Nova\" after 1 rename(s); "
+                        "music off, effects quality 2, language English after 2 switch(es)"))
       << first.log;
 
   ClientRun second = RunClient();

@@ -28,6 +28,7 @@
 #include "ui/PauseController.h"
 #include "ui/battle/CreateGamePanel.h"
 #include "ui/battle/ModeSelectPanel.h"
+#include "ui/battle/SelectMapItemHandler.h"
 #include "ui/battle/SelectRoomPanel.h"
 
 namespace {
@@ -142,6 +143,10 @@ TEST_F(BattleEntryTest, TheModeChoiceSelectsItsDefaultsAndItsRoomButtonSetsTheMo
   EXPECT_EQ(panel->_modeDescriptionLabel->Text(), platform::Localization::Get("0330"));
   ASSERT_NE(panel->_map->GetSelectedButton(), nullptr);
   EXPECT_TRUE(panel->_builderSlot->Locked()) << "no built map: the own map entry is locked";
+  auto* face = panel->_builderSlot->GetGameObject().GetComponent<UI::BattleMode::SelectMapItemHandler>();
+  ASSERT_NE(face, nullptr) << "every map entry shows its name and preview";
+  EXPECT_EQ(face->_mapNameLabel->Text(), "My map");
+  EXPECT_EQ(face->_mapPreviewTexture->textureName, "PreviewMaps/" + panel->_builderSlot->MapName + "_Preview");
   panel->_mode->SelectButton(2);
   EXPECT_EQ(ModeSelectPanel::selectedMode, GameMode::Capture_Point);
   panel->OnRooms();

@@ -19,6 +19,7 @@
 #include "ui/InterfaceWidgets.h"
 #include "ui/MenuPanelFactory.h"
 #include "ui/UIPlaySoundButton.h"
+#include "ui/battle/SelectMapItemHandler.h"
 
 namespace UI::BattleMode {
 
@@ -81,6 +82,12 @@ void ModeSelectPanel::BuildResource(platform::GameObject& root) {
   for (const auto& [mapName, caption] : kMaps) {
     auto* entry = AddRadio<RadioButtonMap>(*maps, mapName, caption);
     entry->MapName = mapName;
+    // The entry's face: its caption and the map's preview.
+    auto* face = entry->GetGameObject().AddComponent<SelectMapItemHandler>();
+    face->_mapNameLabel = platform::Ref<platform::UILabel>(entry->GetGameObject().GetComponentInChildren<platform::UILabel>(true));
+    face->_mapPreviewTexture = platform::Ref<platform::UITexture>(Child(entry->GetGameObject(), "Preview")->AddComponent<platform::UITexture>());
+    face->SetMapName(caption);
+    face->SetTextureName(mapName);
     entry->MyMap = std::string_view(mapName) == MY_CUSTOM_MAP;
     if (entry->MyMap) panel->_builderSlot = platform::Ref<RadioButtonMap>(entry);
     mapGroup->_buttons.emplace_back(entry);

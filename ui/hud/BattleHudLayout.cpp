@@ -12,6 +12,7 @@
 #include "ui/InterfaceController.h"
 #include "ui/MinimapController.h"
 #include "ui/Sight.h"
+#include "ui/UIHintWebGL.h"
 #include "ui/WidgetLayout.h"
 #include "ui/hud/HudTween.h"
 
@@ -227,6 +228,8 @@ GameObject* ControlPanel(GameObject& hud, InterfaceController& controller) {
   GameObject* jump = Button(panel, "Jump", 96, kButton, "jump");
   AtCorner(*jump, UIPivot::BottomRight, {-110.0f, 270.0f});
   controller.JumpButton = jump;
+  // The browser build on a computer names the jump key beside the button.
+  if (!jump->GetTransform().Find("Hint")) UI::UIHintWebGL::Create(*jump, "Jump");
   GameObject* scope = Button(panel, "Button_Scope", 72, kButton, "scope");
   AtCorner(*scope, UIPivot::BottomRight, {-250.0f, 280.0f});
   scope->SetActive(controller.scopeButtonShown);

@@ -1,6 +1,8 @@
 #include "ui/options/UI_PanelOptions.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 #include <memory>
 
 #include <nlohmann/json.hpp>
@@ -31,6 +33,9 @@
 #include "social/GroupController.h"
 #include "ui/MenuPanelFactory.h"
 #include "ui/QuestionPanel.h"
+#include "ui/options/OptionPickers.h"
+#include "ui/options/OptionsLanguageTab.h"
+#include "ui/options/Wiz_ButtonTrigger.h"
 
 namespace {
 
@@ -76,6 +81,31 @@ void UI_PanelOptions::BuildResource(platform::GameObject& root) {
   panel->_iconCurrencyChangeName =
       platform::Ref<platform::GameObject>(&MenuPanelFactory::AddLabel(&rename->GetGameObject(), "IconGems", "gems")->GetGameObject());
   panel->version = platform::Ref<platform::UILabel>(MenuPanelFactory::AddLabel(&root, "Version", ""));
+  // The toggles, pickers and language tab each own their setting.
+  using Toggle = Wiz_ButtonTrigger::ButtonType;
+  for (const auto& [name, type] : std::initializer_list<std::pair<const char*, Toggle>>{
+           {MusicToggle, Toggle::music},
+           {"ToggleEconomy", Toggle::economy},
+           {"ToggleHideJoystick", Toggle::hideJoy},
+           {"ToggleAudioChat", Toggle::chat},
+           {"ToggleVibration", Toggle::vibro},
+           {"ToggleAutoShoot", Toggle::autoshoot},
+           {"ToggleAutoAim", Toggle::AutoAim},
+           {"ToggleGamesService", Toggle::SocialServices},
+           {"ToggleEveryplay", Toggle::everyplay}}) {
+    Wiz_ButtonTrigger::Create(root, name, type);
+  }
+  OptionPickers::Create<PopUpControl>(root, "PopUpControl", "ui.options.control",
+                                      {"ui.options.control.joystick", "ui.options.control.buttons"});
+  OptionPickers::Create<PopUpResolution>(root, ResolutionPicker, "ui.options.resolution",
+                                         {"ui.options.resolution.full", "ui.options.resolution.medium",
+                                          "ui.options.resolution.low"});
+  OptionPickers::Create<PopUpEffects>(root, EffectsPicker, "ui.options.effects",
+                                      {"ui.options.effects.low", "ui.options.effects.medium", "ui.options.effects.high",
+                                       "ui.options.effects.veryhigh"});
+  UI::Options::OptionsLanguageTab::Create(root, LanguageTab,
+                                          {Vantor::Enums::Language::English, Vantor::Enums::Language::Russian,
+                                           Vantor::Enums::Language::German});
   MenuPanelFactory::AddButton(&root, CloseButton, "Back", [self] {
     if (self) self->Close();
   });

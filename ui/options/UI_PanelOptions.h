@@ -25,6 +25,10 @@ class UI_PanelOptions : public MenuBase {
   static constexpr const char* SensitivitySlider = "SliderSensitivity";
   static constexpr const char* SoundSlider = "SliderSound";
   static constexpr const char* CloseButton = "ButtonClose";
+  static constexpr const char* MusicToggle = "ToggleMusic";
+  static constexpr const char* ResolutionPicker = "PopUpResolution";
+  static constexpr const char* EffectsPicker = "PopUpEffects";
+  static constexpr const char* LanguageTab = "LanguageTab";
 
   platform::Ref<platform::UILabel> _changeNameText;
   platform::Ref<platform::GameObject> _iconCurrencyChangeName;

@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include "bots/story/HamsterInvasionController.h"
+#include "core/GlobalVariables.h"
+#include "platform/object/Transform.h"
 #include "platform/realtime/Realtime.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/UIGrid.h"
@@ -12,6 +14,7 @@
 #include "ui/MatchHooks.h"
 #include "ui/MenuEvents.h"
 #include "ui/MenuPanelFactory.h"
+#include "ui/player/BattleContactWindow.h"
 
 namespace {
 
@@ -76,8 +79,7 @@ void PausePanelPlayerBlock::AddToFriend() {
   if (!ParsesAsUserId(_currentUserId)) return;
   int64_t id = 0;
   std::from_chars(_currentUserId.data(), _currentUserId.data() + _currentUserId.size(), id);
-  MenuEvents::OpenMenuEvent(MenuType::BattleContact,
-                            std::make_shared<MenuParams>(std::vector<std::any>{_currentUserName, id}));
+  MenuEvents::OpenMenuEvent(MenuType::BattleContact, std::make_shared<MenuBattleContactParams>(_currentUserName, id));
 }
 
 PausePanelPlayerList* PausePanelPlayerList::Build(platform::GameObject& object) {
@@ -111,4 +113,41 @@ std::vector<VirtualPlayer> PausePanelPlayerList::GetPlayers() { return MatchHook
 void PausePanelPlayerList::AddPlayerBlock(VirtualPlayer player, int position, int, platform::GameObject& parent) {
   platform::GameObject* row = Child(parent, fmt::format("Row_{}", position));
   PausePanelPlayerBlock::Build(*row)->SetField(position, player);
+}
+
+void PausePanelPlayerList::UpdatePlayers() {
+  std::vector<VirtualPlayer> players = GetPlayers();
+  std::erase_if(players, [](const VirtualPlayer& player) { return player.Nickname.empty(); });
+  std::vector<VirtualPlayer> blue, red;
+  if (ModeController::isTeamMode) {
+    for (VirtualPlayer& player : players) (player.Team == GlobalVariables::myTeam ? blue : red).push_back(std::move(player));
+  } else if (ModeController::IsArena()) {
+    const platform::PlayerPtr& me = platform::SharedRealtime().LocalPlayer();
+    for (VirtualPlayer& player : players)
+      if (me && player.Id == std::to_string(me->ActorNumber())) blue.push_back(std::move(player));
+  } else {
+    blue = std::move(players);
+  }
+  if (_transPlayersParentBlue) UpdatePlayerList(std::move(blue), *_transPlayersParentBlue);
+  if (_transPlayersParentRed) UpdatePlayerList(std::move(red), *_transPlayersParentRed);
+}
+
+void PausePanelPlayerList::UpdatePlayerList(std::vector<VirtualPlayer> players, platform::GameObject& parent) {
+  Sort(players);
+  std::vector<PausePanelPlayerBlock*> blocks;
+  platform::Transform& column = parent.GetTransform();
+  for (int i = 0; i < column.ChildCount(); ++i)
+    if (auto* block = column.GetChild(i)->GetGameObject().GetComponent<PausePanelPlayerBlock>()) blocks.push_back(block);
+  for (size_t i = 0; i < players.size(); ++i) {
+    if (i < blocks.size()) {
+      blocks[i]->SetField(static_cast<int>(i) + 1, players[i]);
+    } else {
+      AddPlayerBlock(players[i], static_cast<int>(i) + 1, 0, parent);
+    }
+  }
+  for (size_t i = players.size(); i < blocks.size(); ++i) {
+    blocks[i]->GetTransform().SetParent(nullptr, false);
+    platform::Object::Destroy(&blocks[i]->GetGameObject());
+  }
+  if (auto* grid = parent.GetComponent<platform::UIGrid>()) grid->Reposition();
 }

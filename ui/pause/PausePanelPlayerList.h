@@ -34,4 +34,8 @@ class PausePanelPlayerList : public FinishPanelPlayerList {
   void SetInfo() override;
   std::vector<VirtualPlayer> GetPlayers() override;
   void AddPlayerBlock(VirtualPlayer player, int position, int mateBonus, platform::GameObject& parent) override;
+  // Refreshes the table in place: the rows already there are reused in order, missing rows
+  // added and surplus rows destroyed; players without a nickname are left out.
+  void UpdatePlayers();
+  void UpdatePlayerList(std::vector<VirtualPlayer> players, platform::GameObject& parent);
 };

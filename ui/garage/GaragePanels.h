@@ -1,0 +1,51 @@
+#pragma once
+// Small panels of the garage: a message with a header and one button, the suit offer, and the
+// promo-code screen with its prize display. Each is closable by the back key. Main thread only.
+#include <string>
+
+#include "platform/object/Ref.h"
+#include "platform/ui/UIInput.h"
+#include "platform/ui/UILabel.h"
+#include "rewards/PrizeType.h"
+#include "ui/menu/MenuBase.h"
+
+class PanelInfo : public MenuBase {
+ public:
+  static constexpr const char* Button = "Button";
+
+  platform::Ref<platform::UILabel> _text;
+  platform::Ref<platform::UILabel> _headerText;
+  platform::Ref<platform::UILabel> _buttonText;
+
+  MenuType Type() const override { return MenuType::InfoPanel; }
+  static void BuildResource(platform::GameObject& root);
+  void OnButtonClick() { Close(); }
+
+ protected:
+  // Parameters: text, header, button text; a missing or empty one shows its default text.
+  void OnShow() override;
+};
+
+class PanelSuitOffer : public MenuBase {
+ public:
+  // The configuration switch of the suit offer.
+  static constexpr const char* ActiveKey = "SuitsOfferActive";
+
+  MenuType Type() const override { return MenuType::OfferSuit; }
+  static void BuildResource(platform::GameObject& root);
+  void Close() override;
+
+ protected:
+  // Closes at once while the offer is switched off.
+  void OnShow() override;
+};
+
+class Panel_PromoCode : public MenuBase {
+ public:
+  platform::Ref<platform::UIInput> input;
+
+  MenuType Type() const override { return MenuType::PromoCode; }
+  static void BuildResource(platform::GameObject& root);
+  // The prize display for one prize of the given kind, count and item.
+  static void ShowPrize(PrizeType type, int count, const std::string& itemKey);
+};

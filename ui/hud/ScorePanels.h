@@ -1,0 +1,81 @@
+#pragma once
+// The score panels of a running match: one row per player with kills and deaths, rebuilt on
+// every arrival, departure and property change of a player while the panel is enabled. The
+// free-for-all kind lists everybody in one grid, the team kind each side in its own grid, and
+// the pause kind refreshes the pause table on its object in place. A row is named by its kills
+// ("0007/Name") so that a grid ordering children by name orders the rows. Main thread only.
+#include <any>
+#include <string>
+#include <vector>
+
+#include "match/VirtualPlayer.h"
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
+#include "platform/ui/UILabel.h"
+
+namespace platform {
+class RealtimePlayer;
+}
+
+class ScoreItem : public platform::Component {
+ public:
+  platform::Ref<platform::UILabel> _playerName;
+  platform::Ref<platform::UILabel> _playerKills;
+  platform::Ref<platform::UILabel> _playerDeaths;
+  platform::Ref<platform::GameObject> _myBack;
+  int _playerKillsValue = 0;
+  VirtualPlayer _myPlayer;
+
+  void Init(const VirtualPlayer& player);
+  void SetPlayerKills(const std::string& text);
+  void SetPlayerDeaths(const std::string& text);
+  void UpdateName();
+
+  // The row template's widgets under `row`.
+  static ScoreItem* Build(platform::GameObject& row);
+
+ private:
+  void FindWidgets();
+};
+
+class ScoreBase : public platform::Component {
+ public:
+  std::vector<platform::Ref<platform::GameObject>> ScoreObjects;
+
+  virtual void CreatePanel() = 0;
+  void RefreshView(platform::RealtimePlayer* player);
+  void OnPlayerUpdate(const std::vector<std::any>& playerAndChanges);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  // A copy of the row template under grid for each record, in the given order.
+  void AddRows(const std::vector<VirtualPlayer>& players, platform::GameObject* grid, const platform::GameObject* rowTemplate);
+};
+
+class ScoreDeathMatch : public ScoreBase {
+ public:
+  platform::Ref<platform::GameObject> _grid;
+  platform::Ref<platform::GameObject> _template;
+
+  void CreatePanel() override;
+  // A panel named name under parent, with its grid and row template.
+  static ScoreDeathMatch* Create(platform::GameObject& parent, const char* name);
+};
+
+class ScoreTeamFight : public ScoreBase {
+ public:
+  platform::Ref<platform::GameObject> _leftGrid;
+  platform::Ref<platform::GameObject> _rightGrid;
+  platform::Ref<platform::GameObject> _template;
+
+  void CreatePanel() override;
+  static ScoreTeamFight* Create(platform::GameObject& parent, const char* name);
+};
+
+class ScorePanelPlayer : public ScoreBase {
+ public:
+  platform::Ref<platform::GameObject> panelPlayer;
+
+  void CreatePanel() override;
+};
