@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ClaimGifts.h"
 #include "app/MatchFinish.h"
 
 class ClaimRoad {
@@ -34,4 +35,5 @@ class ClaimRoad {
   std::vector<std::string> taken_;
   std::vector<std::string> completed_;
   std::string failure_;
+  ClaimGifts gifts_;  // the daily gift and the achievements of the run
 };

@@ -10,6 +10,8 @@ class OffersManager {
   static int GarageLoads() { return garageLoads; }
   // The garage's automatic offer panel; no offer opens by itself yet.
   static void AutoOpenPanel() { ServiceCallLog::Record("OffersManager.AutoOpenPanel"); }
+  // Whether some offer is on now; none until offers are built.
+  static bool IsHaveActiveOffers() { return false; }
 
   static void ResetForTests() { garageLoads = 0; }
 

@@ -5,6 +5,7 @@
 #include "rewards/OffersManager.h"
 #include "rewards/QuelBaff.h"
 #include "rewards/OfferwallPrizes.h"
+#include "rewards/PromoDailyGifts.h"
 #include "rewards/ShardData.h"
 
 namespace RewardsModule {
@@ -17,6 +18,7 @@ void Register(GameModules& modules) {
   modules.AddReset(&QuelBaff::ResetForTests);
   modules.AddReset(&OfferwallPrizes::ResetForTests);
   modules.AddReset(&ShardData::ResetForTests);
+  modules.AddReset(&PromoDailyGifts::ResetForTests);
 }
 
 }  // namespace RewardsModule

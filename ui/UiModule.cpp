@@ -20,7 +20,7 @@
 #include "ui/menu/MenuData.h"
 #include "social/SocialHooks.h"
 #include "tasks/TaskHooks.h"
-#include "ui/TaskPanelMenu.h"
+#include "ui/TaskPanel.h"
 #include "ui/MainScreenController.h"
 #include "ui/ChangeCameraNames.h"
 #include "ui/ConsumableButtonController.h"
@@ -59,6 +59,7 @@
 #include "ui/battle/SelectRoomPanel.h"
 #include "ui/options/UI_PanelOptions.h"
 #include "ui/popup/PopupWindowsController.h"
+#include "ui/GamesServicePanels.h"
 #include "ui/finish/BattleResults.h"
 #include "ui/finish/FinishPanelArenaStats.h"
 #include "ui/hud/CapturePointPanel.h"
@@ -133,10 +134,12 @@ void Register(GameModules& modules) {
   });
   modules.AddPanel(MenuData::GetDefaultPath(MenuType::TaskPanel), [](platform::GameObject& root) {
     root.AddComponent<platform::UIPanel>();
-    root.AddComponent<TaskPanelMenu>();
-    TaskPanelMenu::BuildResource(root);
+    root.AddComponent<TaskPanel>();
+    TaskPanel::BuildResource(root);
   });
   TaskHooks::showPrizes = [](const std::vector<PrizeItem>& prizes) { PanelGetPrize::Show(prizes); };
+  GamesServicePanels::Register(modules);
+  modules.AddReset(&TaskPanel::ResetForTests);
   modules.AddReset(&PanelGetPrize::ResetForTests);
   SocialHooks::askQuestion = [](const std::string& text, std::function<void()> onYes, std::function<void()> onNo,
                                 float seconds) { QuestionPanel::Show(text, {}, {}, std::move(onYes), std::move(onNo), seconds); };
