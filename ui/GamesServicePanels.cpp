@@ -221,8 +221,15 @@ void ConnectionCheckForPanelsActivity::Connect() {
 
 // The statistics menu.
 
-void StatsPanel::BuildResource(platform::GameObject& root) {
-  platform::Ref<StatsPanel> self(root.GetComponent<StatsPanel>());
+void StatsMenu::BuildResource(platform::GameObject& root) {
+  platform::Ref<StatsMenu> self(root.GetComponent<StatsMenu>());
+  GamesServicePanels::AddTo(root);
+  MenuPanelFactory::AddButton(&root, "ButtonClose", "Close", [self] {
+    if (self) self->Close();
+  });
+}
+
+void GamesServicePanels::AddTo(platform::GameObject& root) {
   auto* check = root.AddComponent<ConnectionCheckForPanelsActivity>();
   platform::Ref<ConnectionCheckForPanelsActivity> checkRef(check);
 
@@ -259,9 +266,6 @@ void StatsPanel::BuildResource(platform::GameObject& root) {
   MenuPanelFactory::AddButton(notConnected, "ButtonConnect", "Connect", [checkRef] {
     if (checkRef) checkRef->Connect();
   });
-  MenuPanelFactory::AddButton(&root, "ButtonClose", "Close", [self] {
-    if (self) self->Close();
-  });
 }
 
 namespace GamesServicePanels {
@@ -269,8 +273,8 @@ namespace GamesServicePanels {
 void Register(GameModules& modules) {
   modules.AddPanel(MenuData::GetDefaultPath(MenuType::Stats), [](platform::GameObject& root) {
     root.AddComponent<platform::UIPanel>();
-    root.AddComponent<StatsPanel>();
-    StatsPanel::BuildResource(root);
+    root.AddComponent<StatsMenu>();
+    StatsMenu::BuildResource(root);
   });
   TaskHooks::closeStatsPanel = [] { MenuEvents::CloseMenuEvent(MenuType::Stats); };
   // The daily gift's day on the pack details menu.

@@ -71,8 +71,8 @@ class ConnectionCheckForPanelsActivity : public platform::Component {
   void FindPieces();
 };
 
-// The statistics menu that holds the games-service panels.
-class StatsPanel : public MenuBase {
+// The statistics menu, least form: the games-service pieces and a close button.
+class StatsMenu : public MenuBase {
  public:
   MenuType Type() const override { return MenuType::Stats; }
   static void BuildResource(platform::GameObject& root);
@@ -80,4 +80,7 @@ class StatsPanel : public MenuBase {
 
 namespace GamesServicePanels {
 void Register(GameModules& modules);
+// Puts the leaderboard buttons, the achievements list and the "not connected" notice with its
+// connect button under a panel's root, shown by the sign-in state.
+void AddTo(platform::GameObject& root);
 }

@@ -13,6 +13,7 @@
 #include "match/LevelController.h"
 #include "platform/object/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/services/UrlOpener.h"
 #include "platform/storage/Storage.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/UI.h"
@@ -29,6 +30,7 @@
 #include "tests/support/CleanRun.h"
 #include "tests/support/LocalAds.h"
 #include "ui/GlobalMessage.h"
+#include "ui/MenuController.h"
 #include "ui/MenuEvents.h"
 #include "ui/MenuParams.h"
 #include "ui/OfferPackPanel.h"
@@ -88,6 +90,11 @@ class GarageRewardsTest : public GrantsFixture {
     ASSERT_TRUE(platform::SceneManager::LoadScene("GaragePlayer"));
     world->Step(3);
   }
+  // What the garage opened by itself (the task panel on a new marathon day, the daily gift) goes.
+  void CloseMenus() {
+    if (platform::Ref<MenuController> menus = MenuController::Instance()) menus->CloseAll();
+    world->Step(2);
+  }
   // Three marathon days (the first current), four main tasks (the first ready) and the day's tasks.
   static void ThreeDaysAndFourTasks() {
     SoftTasks::Data& data = SoftTaskController::Instance().data;
@@ -96,6 +103,7 @@ class GarageRewardsTest : public GrantsFixture {
     data.marathonDay = 1;
     data.mainTasks = {Task(11, SoftTask::Type::SpendCoins, 100, 100), Task(12, SoftTask::Type::SpendGems, 10),
                       Task(13, SoftTask::Type::OpenChest, 1), Task(14, SoftTask::Type::KillEnemies, 5)};
+    TaskPad::UpdatePad();
   }
   TaskPanel* OpenTasks() {
     EXPECT_TRUE(platform::UI::Click(kTasksButton));
@@ -122,6 +130,7 @@ TEST_F(GarageRewardsTest, TheTaskPanelLaysItsTabsOutByTheListSizes) {
   }
 
   LoadGarage();
+  CloseMenus();
   ThreeDaysAndFourTasks();
   TaskPanel* panel = OpenTasks();
   ASSERT_NE(panel, nullptr);
@@ -132,7 +141,8 @@ TEST_F(GarageRewardsTest, TheTaskPanelLaysItsTabsOutByTheListSizes) {
   // A ready reward on the marathon opens that tab; the pads hold one item per task.
   EXPECT_EQ(panel->State(), TaskPanel::TaskState::Marathon);
   EXPECT_NE(panel->GetTransform().Find("Rows/Tasks/Pad/Main_11/ButtonTake"), nullptr);
-  EXPECT_EQ(panel->GetTransform().Find("Rows/Tasks/Pad/Main_12/ButtonTake"), nullptr);
+  EXPECT_FALSE(panel->GetTransform().Find("Rows/Tasks/Pad/Main_12/ButtonTake")->GetGameObject().ActiveSelf());
+  EXPECT_TRUE(panel->GetTransform().Find("Rows/Tasks/Pad/Main_12/ButtonMode")->GetGameObject().ActiveSelf());
   EXPECT_NE(panel->GetTransform().Find("Rows/Marathon/Marathon_1/ButtonTake"), nullptr);
 
   // The tab follows the scroll, a border keeping the current one.
@@ -148,11 +158,12 @@ TEST_F(GarageRewardsTest, TheTaskPanelLaysItsTabsOutByTheListSizes) {
   // Taking the main reward rebuilds the pad.
   ASSERT_TRUE(platform::UI::Click(PathOf(*panel->GetTransform().Find("Rows/Tasks/Pad/Main_11/ButtonTake"))));
   Frames(3);
-  EXPECT_EQ(panel->GetTransform().Find("Rows/Tasks/Pad/Main_11/ButtonTake"), nullptr);
+  EXPECT_EQ(panel->GetTransform().Find("Rows/Tasks/Pad/Main_11"), nullptr) << "paid out and off the list";
 }
 
 TEST_F(GarageRewardsTest, OpenedOnTheDailyTabItShowsItWhateverIsReadyElsewhere) {
   LoadGarage();
+  CloseMenus();
   ThreeDaysAndFourTasks();
   MenuEvents::OpenMenuEvent(MenuType::TaskPanel,
                             std::make_shared<MenuParams>(std::vector<std::any>{std::any(TaskPanel::TaskState::Daily)}));
@@ -165,6 +176,7 @@ TEST_F(GarageRewardsTest, OpenedOnTheDailyTabItShowsItWhateverIsReadyElsewhere) 
 
 TEST_F(GarageRewardsTest, AWatchedAdReplacesTheDailyTaskInItsPlaceAndNoAdSaysSo) {
   LoadGarage();
+  CloseMenus();
   SoftTasks::Data& data = SoftTaskController::Instance().data;
   // A daily task whose kind has another of the same reward and tier to replace it.
   const int tier = PropManager::GetTier(1);
@@ -174,6 +186,7 @@ TEST_F(GarageRewardsTest, AWatchedAdReplacesTheDailyTaskInItsPlaceAndNoAdSaysSo)
   }
   ASSERT_GE(pool.size(), 2u);
   data.dailyTasks = {pool[0]};
+  TaskPad::UpdatePad();
   const int32_t oldId = pool[0]->id;
   TaskPanel* panel = OpenTasks();
   ASSERT_NE(panel, nullptr);
@@ -201,6 +214,36 @@ TEST_F(GarageRewardsTest, AWatchedAdReplacesTheDailyTaskInItsPlaceAndNoAdSaysSo)
   EXPECT_EQ(pad->GetChild(0)->GetGameObject().Name(), "Daily_" + std::to_string(newId));
 }
 
+TEST_F(GarageRewardsTest, AWebTaskOpensItsLinkOnlyWhenItIsAWebAddress) {
+  LoadGarage();
+  CloseMenus();
+  SoftTasks::Data& data = SoftTaskController::Instance().data;
+  data.mainTasks.clear();
+  const std::pair<int32_t, const char*> links[] = {
+      {31, "https://community.example/page"}, {32, "javascript:alert(1)"}, {33, "file:///etc/passwd"}, {34, "HTTP://shop.example/x"}};
+  for (const auto& [id, url] : links) {
+    auto web = std::make_shared<GoToWeb>();
+    web->id = id;
+    web->type = SoftTask::Type::GoToWeb;
+    web->progressWin = 1;
+    web->url = url;
+    web->localization = "task_title";
+    data.mainTasks.push_back(web);
+  }
+  TaskPad::UpdatePad();
+  TaskPanel* panel = OpenTasks();
+  ASSERT_NE(panel, nullptr);
+  for (const auto& [id, url] : links) {
+    platform::Transform* go = panel->GetTransform().Find("Rows/Tasks/Pad/Main_" + std::to_string(id) + "/ButtonGo");
+    ASSERT_NE(go, nullptr) << url;
+    ASSERT_TRUE(go->GetGameObject().ActiveSelf()) << url;
+    ASSERT_TRUE(platform::UI::Click(PathOf(*go))) << url;
+    Frames(2);
+  }
+  EXPECT_EQ(platform::UrlOpener::Opened(),
+            (std::vector<std::string>{"https://community.example/page", "HTTP://shop.example/x"}));
+}
+
 TEST_F(GarageRewardsTest, TheBalloonBouncesWhileTheMarathonDayIsUntaken) {
   LoadGarage();
   ThreeDaysAndFourTasks();
@@ -218,15 +261,16 @@ TEST_F(GarageRewardsTest, TheBalloonBouncesWhileTheMarathonDayIsUntaken) {
 
 TEST_F(GarageRewardsTest, TheLevelUpWindowCreditsItsLevelOnceAndOnlyWhatItShows) {
   LevelController::levelDataProtected = {{5, 1000, 500, 0, 0}, {6, 2000, 300, 4, 0}};
+  UserData::Level = 5;  // reached already: the garage's own level-up check has nothing to show
   LoadGarage();
+  CloseMenus();
   UserData::Coins = 100;
   UserData::Energy = 20;
-  UserData::Level = 5;
   PopupWindowsController* queue = PopupWindowsController::Instance();
   ASSERT_NE(queue, nullptr);
   queue->ShowWindow(PopupWindow::NewLevel);
   Frames(2);
-  auto* window = platform::Object::FindObjectOfType<LevelUpWindowController>();
+  auto* window = platform::Object::FindObjectOfType<LevelUpWindowController>(true);
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(window->GetGameObject().ActiveSelf());
   EXPECT_EQ(window->_levelText->Text(), "5");
