@@ -24,7 +24,7 @@ void Register(GameModules& modules) {
   // The task kinds' names in the stored task record.
   SoftTaskKinds::RegisterJsonKinds();
   // A web task's link comes from the task table: only web addresses open.
-  TaskHooks::openUrl = [](const std::string& url) { Utils::OpenExternalLink(url); };
+  TaskHooks::openUrl = [](const std::string& url) { Tools::Utils::OpenExternalLink(url); };
 }
 
 }  // namespace TasksModule

@@ -103,6 +103,11 @@ void TasksItem::UpdateItem() {
   if (ready) {
     Show(_buttonMode, false);
     Show(_buttonWeb, false);
+    // During the tutorial the take button is what the hints point at.
+    if (!Training::Tutorial::IsFinished() && _buttonTake) {
+      Training::TrainingElement::AddTrainingElement(_buttonTake->GetGameObject(), Training::UIElement::TaskGetReward,
+                                                    std::to_string(task->id));
+    }
     return;
   }
   SetUpGoButton();
@@ -116,6 +121,10 @@ void TasksItem::SetUpGoButton() {
   Show(_buttonMode, !web);
   Show(_buttonWeb, web);
   SetButtonText(web ? _buttonWeb : _buttonMode, text);
+  const platform::Ref<platform::UIButton>& go = web ? _buttonWeb : _buttonMode;
+  if (!Training::Tutorial::IsFinished() && go) {
+    Training::TrainingElement::AddTrainingElement(go->GetGameObject(), Training::UIElement::TaskMode, std::to_string(task->id));
+  }
 }
 
 void TasksItem::SetDescription() { SetText(header, task->GetLocalizedTitle()); }
@@ -279,6 +288,10 @@ void MarathonItem::UpdateItem() {
   Show(_overlay, numQuest > day);
   // The take button is there on the current day until its prize is taken.
   Show(_buttonTake, today && task->activated);
+  if (today && task->activated && !Training::Tutorial::IsFinished() && _buttonTake) {
+    Training::TrainingElement::AddTrainingElement(_buttonTake->GetGameObject(), Training::UIElement::MarathonTask,
+                                                  std::to_string(task->id));
+  }
 }
 
 void MarathonItem::SetHeader() {

@@ -131,7 +131,7 @@ TEST_F(UserDataLoadTest, ANewAccountLoadsEveryPartInOrderAndGetsTheDefaults) {
                           "TestItemsByCategory.DownloadData",
                           "ShardData.LoadData",
                           "ChatCustomization.LoadUserData", "ModificationController.LoadData",
-                          "OfferDataLoader.LoadData", "OfferwallPrizes.LoadData", "UserItemSale.LoadData", "ChestsPrizesHandler.LoadData", "PromoDailyGifts.LoadData",
+                          "OfferDataLoader.LoadData", "OfferwallPrizes.LoadData", "UserItemSale.LoadData", "ChestsPrizesHandler.LoadData",
                           "VipController.Init"}));
   EXPECT_TRUE(DateManager::initialized);
 
