@@ -1,6 +1,11 @@
 #include "ui/GamesServicePanels.h"
 
 #include <algorithm>
+#include <any>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/GameModules.h"
 #include "platform/log/Log.h"

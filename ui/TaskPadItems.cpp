@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
