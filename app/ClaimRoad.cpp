@@ -49,6 +49,7 @@ bool ClaimRoad::TapReveal() {
 
 void ClaimRoad::Frame(bool garageSettled) {
   if (Finished()) return;
+  gifts_.Watch(ScreenPaths());
   if (!noted_) {
     before_ = MatchFinish::ReadProfile();
     noted_ = true;
@@ -142,4 +143,5 @@ void ClaimRoad::Print(std::ostream& out) const {
   out << "client: claim: before " << MatchFinish::Format(before_) << '\n';
   if (state_ == State::Done) out << "client: claim: after " << MatchFinish::Format(after_) << '\n';
   upgrade_.Print(out);
+  gifts_.Print(out);
 }

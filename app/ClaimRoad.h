@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/ClaimUpgradeStep.h"
+#include "app/ClaimGifts.h"
 #include "app/MatchFinish.h"
 
 class ClaimRoad {
@@ -36,4 +37,5 @@ class ClaimRoad {
   std::vector<std::string> completed_;
   std::string failure_;
   ClaimUpgradeStep upgrade_;
+  ClaimGifts gifts_;  // the daily gift and the achievements of the run
 };

@@ -10,6 +10,7 @@
 #include "ui/EnterNamePanel.h"
 #include "ui/PrivacyPolicyPanel.h"
 #include "ui/QuestionPanel.h"
+#include "ui/TaskPanel.h"
 #include "ui/RespawnPanel.h"
 
 namespace {
@@ -17,6 +18,11 @@ namespace {
 // The panel of a new level (after a match that reached one) and its button.
 constexpr std::string_view kLevelUpPanel = "Panel_NewLevel";
 constexpr std::string_view kLevelUpClose = "ButtonClose";
+
+// The daily gift's pack details and the task panel that opens by itself on a new marathon day.
+constexpr std::string_view kPackPanel = "Panel_OfferPack";
+constexpr std::string_view kTaskPanel = "Panel_Task";
+constexpr std::string_view kPanelClose = "ButtonClose";
 
 bool EndsWith(std::string_view path, std::string_view panel, std::string_view widget) {
   const std::string suffix = "/" + std::string(panel) + "/" + std::string(widget);
@@ -86,6 +92,15 @@ bool ScriptedPlayer::Act(const std::vector<Widget>& screen) {
     // Shot down: respawn as soon as the countdown lets the button work.
     if (EndsWith(path, RespawnPanel::PanelName, RespawnPanel::RespawnButton) && widget.value == "enabled") {
       if (platform::UI::Click(path)) Record("presses respawn");
+      return true;
+    }
+    if (EndsWith(path, kPackPanel, kPanelClose)) {
+      if (platform::UI::Click(path)) Record("takes the daily gift");
+      return true;
+    }
+    if (!closedTaskPanel_ && TaskPanel::_isShownMarathonNewDay && EndsWith(path, kTaskPanel, kPanelClose)) {
+      closedTaskPanel_ = true;
+      if (platform::UI::Click(path)) Record("closes the task panel that opened by itself");
       return true;
     }
     if (EndsWith(path, kLevelUpPanel, kLevelUpClose)) {

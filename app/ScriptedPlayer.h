@@ -37,6 +37,8 @@ class ScriptedPlayer {
 
   std::string name_;
   bool acceptTraining_ = false;
+  // The task panel is closed once, when it opened by itself; later it is the roads' to use.
+  bool closedTaskPanel_ = false;
   std::vector<std::string> actions_;
   std::vector<std::string> lastSeen_;
   long long idleFrames_ = 0;

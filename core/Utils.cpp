@@ -6,6 +6,7 @@
 
 #include "core/Defines.h"
 #include "platform/app/Application.h"
+#include "platform/log/Log.h"
 #include "platform/services/Services.h"
 #include "platform/task/Task.h"
 #include "server/poki/WebGLUtils.h"
@@ -47,6 +48,16 @@ void Utils::OpenURL(std::string_view url) {
   } else {
     platform::UrlOpener::Open(url);
   }
+}
+
+bool Utils::OpenExternalLink(std::string_view url) {
+  // The browser build hands links to the page, so the check is made here for both roads.
+  if (!platform::UrlOpener::IsWebAddress(url)) {
+    platform::Log::Warning("links: not an http or https address, not opened: \"{}\"", url);
+    return false;
+  }
+  OpenURL(url);
+  return true;
 }
 
 void Utils::Quit() { platform::Application::Quit(); }

@@ -27,6 +27,9 @@ class Utils {
   // Opens the address in the system browser; a browser build (outside the editor) hands it
   // to the page instead.
   static void OpenURL(std::string_view url);
+  // A link from outside data (configuration, tasks, offers): opened as OpenURL does only when
+  // it is an http or https address; anything else is refused and logged. False when refused.
+  static bool OpenExternalLink(std::string_view url);
   static void Quit();
 
   // damage x (1 / rapid) and damage / rapid / 3, cut toward zero to 32 bits. Figures from

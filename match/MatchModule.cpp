@@ -104,6 +104,8 @@ void Register(GameModules& modules) {
   modules.AddReset(&BuildInGameController::ResetForTests);
   // The menus (pause key, room list) read the match and the rating through these.
   MatchHooks::isBattleActive = &BattleController::IsBattleActive;
+  MatchHooks::levelRewardCoins = &LevelController::GetRewardCoinsByLevel;
+  MatchHooks::levelRewardGems = &LevelController::GetRewardGemsByLevel;
   MatchHooks::ownRating = [] { return RatingController::Instance().PlayerRating(); };
   MatchHooks::playerList = [] {
     std::vector<VirtualPlayer> players;

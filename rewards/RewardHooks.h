@@ -10,6 +10,7 @@
 #include "platform/task/Task.h"
 #include "rewards/ShardData.h"
 
+#include "rewards/Prize.h"
 #include "rewards/PrizeType.h"
 #include "server/CurrencyType.h"
 
@@ -41,6 +42,12 @@ struct RewardHooks {
   static inline bool (*addRoyalePrint)(const std::string& name) = nullptr;
   // The rank of the player's battle-royale item of that name; -1 when there is none.
   static inline int32_t (*royaleItemRank)(const std::string& name) = nullptr;
+
+  // The daily gifts' stored state (ServerModule): read (sets `loaded` on a reply) and written;
+  // and their showing on the pack details menu (UiModule).
+  static inline platform::Task (*loadDailyGifts)(int32_t& index, int64_t& dateTicks, bool& loaded) = nullptr;
+  static inline void (*saveDailyGifts)(int32_t index, int64_t dateTicks) = nullptr;
+  static inline void (*showDailyGifts)(const std::string& title, int32_t dayIndex, const std::vector<Prize>& prizes) = nullptr;
 
   static bool Reachable() { return !isReachable || isReachable(); }
 };

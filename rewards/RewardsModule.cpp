@@ -9,6 +9,7 @@
 #include "platform/ui/UILabel.h"
 #include "rewards/QuelBaff.h"
 #include "rewards/OfferwallPrizes.h"
+#include "rewards/PromoDailyGifts.h"
 #include "rewards/ShardData.h"
 
 namespace RewardsModule {
@@ -27,6 +28,7 @@ void Register(GameModules& modules) {
   modules.AddReset(&QuelBaff::ResetForTests);
   modules.AddReset(&OfferwallPrizes::ResetForTests);
   modules.AddReset(&ShardData::ResetForTests);
+  modules.AddReset(&PromoDailyGifts::ResetForTests);
 }
 
 }  // namespace RewardsModule

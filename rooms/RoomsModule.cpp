@@ -18,6 +18,7 @@
 #include "rooms/PlayerEmotionController.h"
 #include "rooms/PlayerManager_2.h"
 #include "rooms/PlayerManager_2Calls.h"
+#include "rooms/PlayerNameGenerator.h"
 #include "rooms/PlayerTemplate.h"
 #include "rooms/SceneObjectInstantiater.h"
 #include "rooms/SectorController.h"
@@ -46,6 +47,7 @@ void Register(GameModules& modules) {
     return ModeController::isOnline && ModeController::isTeamMode && PropManager::GetRoomBool(PhotonKeys::ROOM_WARM_UP);
   };
   TaskHooks::inBattleRoyale = [] { return ModeController::IsBattleRoyale(); };
+  TaskHooks::generateName = [] { return PlayerNameGenerator::GetName(); };
   SocialHooks::connectToRooms = [] { PhotonController::LiveOrNew().ConnectToPhoton(); };
   SocialHooks::joinRoom = [](const std::string& room, GameMode mode) {
     PhotonController::LiveOrNew().JoinRoom(room, mode, false);

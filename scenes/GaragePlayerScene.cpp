@@ -29,6 +29,10 @@
 #include "ui/InterfaceBehaviours.h"
 #include "ui/MenuController.h"
 #include "ui/garage/SmallSceneComponents.h"
+#include "platform/ui/TweenScale.h"
+#include "rewards/PromoDailyGifts.h"
+#include "ui/SoftTaskChecker.h"
+#include "ui/popup/LevelUpWindow.h"
 #include "ui/popup/PopupWindowsController.h"
 #include "ui/WidgetLayout.h"
 #include "core/PropManager.h"
@@ -139,7 +143,14 @@ void CreateMainScreen(platform::GameObject* root) {
                                                   ShopController::Category::Guns, std::string("1")}));
   });
   CreateButton(main, "ButtonBank", "Bank", [] { BankPanel::Open(BankPanel::Goods::Coins); });
-  CreateButton(main, "ButtonTasks", "Tasks", [] { MenuEvents::OpenMenuEvent(MenuType::TaskPanel); });
+  platform::GameObject* tasks = CreateButton(main, "ButtonTasks", "Tasks", [] { MenuEvents::OpenMenuEvent(MenuType::TaskPanel); });
+  // The balloon over it bounces while a task reward is ready.
+  platform::GameObject* balloon = CreateChild(tasks, "GetBonusBalloon");
+  auto* checker = tasks->AddComponent<SoftTaskChecker>();
+  checker->_getBonusBalloon = platform::Ref<platform::GameObject>(balloon);
+  auto* bounce = balloon->AddComponent<platform::TweenScale>();
+  bounce->to = glm::vec3(1.2f);
+  checker->_getBonusBounce = platform::Ref<platform::UITweener>(bounce);
   // Into a match: the mode choice, and the quick starts.
   CreateButton(main, "ButtonBattle", "Battle", [] { MenuEvents::OpenMenuEvent(MenuType::ModeSelect); });
   CreateButton(main, "ButtonQuickBattle", "Quick battle", [] { MenuEvents::OpenMenuEvent(MenuType::QuickBattle); });
@@ -227,6 +238,9 @@ void BuildGaragePlayer(platform::Scene&) {
   auto* queue = popups->AddComponent<Scripts::UI::PopupWindowsController>();
   queue->_menuController = platform::Ref<MenuController>(stack);
   queue->_windows = {platform::Ref<Scripts::UI::PopupWindowHandler>(popups->AddComponent<Scripts::UI::PopupMethodHandler>())};
+  Scripts::UI::LevelUpWindowController::AddTo(*popups, *queue);
+  // The daily gift: its check runs once per garage visit.
+  CreateChild(root, "PromoDailyGifts")->AddComponent<PromoDailyGifts>();
   // The chat connection; it moves itself to the scene root and outlives the garage while a
   // party needs it.
   CreateChild(nullptr, "ChatController")->AddComponent<ChatController>();

@@ -35,8 +35,22 @@ struct TaskHooks {
   // The player's own map (slot 1): exists, is finished and carries that map name.
   static inline bool (*ownFinishedMap)(const std::string& roomMap) = nullptr;
   static inline void (*openUrl)(const std::string& url) = nullptr;
+  // The games service's neighbours: the profile nickname (ServerModule), a new player name
+  // (RoomsModule), the battle statistics the achievements and leaderboards read (ServerModule),
+  // the profile's achievement progress text (ServerModule) and the statistics panel's closing
+  // (UiModule).
+  static inline std::string (*profileName)() = nullptr;
+  static inline std::string (*loginOuterId)() = nullptr;
+  static inline void (*setProfileName)(const std::string& name) = nullptr;
+  static inline std::string (*generateName)() = nullptr;
+  static inline int32_t (*teamBattleWins)() = nullptr;  // team-battle and capture-point wins
+  static inline int32_t (*deathmatchWins)() = nullptr;
+  static inline int32_t (*maxScoreArena)() = nullptr;
+  static inline std::string* achievementsProgress = nullptr;
+  static inline void (*closeStatsPanel)() = nullptr;
 
   // A profile not loaded yet (level 0) counts as level 1.
   static int32_t Level() { return std::max<int32_t>(1, playerLevel ? playerLevel() : 1); }
   static bool Ask(bool (*hook)()) { return hook && hook(); }
+  static int32_t Read(int32_t (*hook)()) { return hook ? hook() : 0; }
 };

@@ -1,6 +1,8 @@
 #include "tasks/TasksModule.h"
 
 #include "core/GameModules.h"
+#include "core/Utils.h"
+#include "tasks/TaskHooks.h"
 #include "tasks/AchievementController.h"
 #include "tasks/GPGManager.h"
 #include "tasks/LeaderboardController.h"
@@ -21,6 +23,8 @@ void Register(GameModules& modules) {
   modules.AddReset(&TaskPad::ResetForTests);
   // The task kinds' names in the stored task record.
   SoftTaskKinds::RegisterJsonKinds();
+  // A web task's link comes from the task table: only web addresses open.
+  TaskHooks::openUrl = [](const std::string& url) { Tools::Utils::OpenExternalLink(url); };
 }
 
 }  // namespace TasksModule

@@ -4,6 +4,7 @@
 // keep their lobby order and the match has no players. Plain function pointers: they are
 // constant-initialised, so a module installed during static initialisation (the test
 // binaries) cannot have its hooks reset by a later initialiser.
+#include <cstdint>
 #include <vector>
 
 #include "match/VirtualPlayer.h"
@@ -16,11 +17,16 @@ struct MatchHooks {
   static inline std::vector<platform::RoomInfo> (*sortRoomsByRating)(const std::vector<platform::RoomInfo>&) = nullptr;
   // The live player records of the running match.
   static inline std::vector<VirtualPlayer> (*playerList)() = nullptr;
+  // The coin and gem rewards of a level in the level table (0 for a level not in it).
+  static inline int32_t (*levelRewardCoins)(int32_t level) = nullptr;
+  static inline int32_t (*levelRewardGems)(int32_t level) = nullptr;
 
   static bool IsBattleActive() { return isBattleActive && isBattleActive(); }
   static int OwnRating() { return ownRating ? ownRating() : 0; }
   static std::vector<platform::RoomInfo> SortRoomsByRating(const std::vector<platform::RoomInfo>& rooms) {
     return sortRoomsByRating ? sortRoomsByRating(rooms) : rooms;
   }
+  static int32_t LevelRewardCoins(int32_t level) { return levelRewardCoins ? levelRewardCoins(level) : 0; }
+  static int32_t LevelRewardGems(int32_t level) { return levelRewardGems ? levelRewardGems(level) : 0; }
   static std::vector<VirtualPlayer> PlayerList() { return playerList ? playerList() : std::vector<VirtualPlayer>{}; }
 };

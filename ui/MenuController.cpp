@@ -18,7 +18,7 @@
 #include "rooms/ModeController.h"
 #include "server/storage.h"
 #include "social/NewsController.h"
-#include "tasks/TaskPanel.h"
+#include "ui/TaskPanel.h"
 #include "ui/EnterNamePanel.h"
 #include "ui/MenuEvents.h"
 #include "ui/MenuPanelFactory.h"

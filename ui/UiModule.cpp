@@ -21,7 +21,7 @@
 #include "ui/menu/MenuData.h"
 #include "social/SocialHooks.h"
 #include "tasks/TaskHooks.h"
-#include "ui/TaskPanelMenu.h"
+#include "ui/TaskPanel.h"
 #include "ui/MainScreenController.h"
 #include "ui/ChangeCameraNames.h"
 #include "ui/ConsumableButtonController.h"
@@ -64,6 +64,7 @@
 #include "ui/player/UserInfoPanel.h"
 #include "ui/popup/PopupWindowsController.h"
 #include "ui/UIBanController.h"
+#include "ui/GamesServicePanels.h"
 #include "ui/finish/BattleResults.h"
 #include "ui/finish/FinishPanelArenaStats.h"
 #include "ui/hud/CapturePointPanel.h"
@@ -145,10 +146,12 @@ void Register(GameModules& modules) {
   });
   modules.AddPanel(MenuData::GetDefaultPath(MenuType::TaskPanel), [](platform::GameObject& root) {
     root.AddComponent<platform::UIPanel>();
-    root.AddComponent<TaskPanelMenu>();
-    TaskPanelMenu::BuildResource(root);
+    root.AddComponent<TaskPanel>();
+    TaskPanel::BuildResource(root);
   });
   TaskHooks::showPrizes = [](const std::vector<PrizeItem>& prizes) { PanelGetPrize::Show(prizes); };
+  GamesServicePanels::Register(modules);
+  modules.AddReset(&TaskPanel::ResetForTests);
   modules.AddReset(&PanelGetPrize::ResetForTests);
   SocialHooks::askQuestion = [](const std::string& text, std::function<void()> onYes, std::function<void()> onNo,
                                 float seconds) { QuestionPanel::Show(text, {}, {}, std::move(onYes), std::move(onNo), seconds); };

@@ -6,8 +6,10 @@
 #include "core/PropManager.h"
 #include "rewards/RewardHooks.h"
 #include "rewards/UserItemSale.h"
+#include "server/AccountHelper.h"
 #include "server/library/catalogs/DbCatalog.h"
 #include "server/library/legacy/api/OfferWallsAPI.h"
+#include "server/library/legacy/api/PromoDailyGiftsAPI.h"
 #include "server/library/legacy/api/ShardsAPI.h"
 #include "server/library/legacy/api/SoftTaskAPI.h"
 #include "server/userdata/AddToPlayer.h"
@@ -18,6 +20,7 @@
 #include "server/userdata/UserMaps.h"
 #include "server/userdata/UserSkins.h"
 #include "server/userdata/UserSkinsCustom.h"
+#include "server/userdata/UserStatistic.h"
 #include "server/userdata/UserSuits.h"
 #include "server/userdata/UserWeapons.h"
 #include "server/userdata/WeaponData.h"
@@ -169,6 +172,17 @@ int32_t ChangedWeaponSlots() {
 
 }  // namespace
 
+platform::Task LoadDailyGifts(int32_t& index, int64_t& dateTicks, bool& loaded) {
+  auto handler = DAL::Legacy::PromoDailyGiftsAPI::Get();
+  auto wait = handler->WaitUntilComplete();
+  co_await wait;
+  auto reply = handler->Result();
+  if (!reply || reply->IsError()) co_return;
+  index = reply->Value.Index;
+  dateTicks = reply->Value.Date.Ticks();
+  loaded = true;
+}
+
 void Install() {
   RewardHooks::isReachable = [] { return NetworkReachability::IsReachable(); };
   RewardHooks::grantUserItem = &Grant;
@@ -177,6 +191,11 @@ void Install() {
   RewardHooks::loadShards = &LoadShards;
   RewardHooks::saveShards = &SaveShards;
   RewardHooks::loadOfferWall = &LoadOfferWall;
+  RewardHooks::loadDailyGifts = &LoadDailyGifts;
+  RewardHooks::saveDailyGifts = [](int32_t index, int64_t dateTicks) {
+    // The server keeps the index as one byte: a negative index arrives as its low byte.
+    DAL::Legacy::PromoDailyGiftsAPI::Set({static_cast<uint8_t>(index), platform::DateTime::FromTicks(dateTicks).value_or(platform::DateTime())});
+  };
 
   TaskHooks::playerLevel = [] { return static_cast<int32_t>(DataTransfer::UserData::Level); };
   TaskHooks::loadCount = &LoadCount;
@@ -202,6 +221,14 @@ void Install() {
     DataTransfer::UserMaps::MapPtr map = DataTransfer::UserMaps::GetMapData(1);
     return map && map->IsFinished() && (roomMap.empty() || map->mapName == roomMap);
   };
+  // The games service's reads of the profile and the battle statistics.
+  TaskHooks::profileName = [] { return DataTransfer::UserData::Name; };
+  TaskHooks::setProfileName = [](const std::string& name) { DataTransfer::UserData::Name = name; };
+  TaskHooks::loginOuterId = [] { return AccountHelper::GetLogin().OuterID; };
+  TaskHooks::teamBattleWins = [] { return DataTransfer::UserStatistic::GetWinsByGameMode(GameMode::Team_Battle); };
+  TaskHooks::deathmatchWins = [] { return DataTransfer::UserStatistic::DeathmatchWins; };
+  TaskHooks::maxScoreArena = [] { return DataTransfer::UserStatistic::MaxScoreArena; };
+  TaskHooks::achievementsProgress = &DataTransfer::UserData::AchievementsProgress;
 }
 
 }  // namespace RewardGrants

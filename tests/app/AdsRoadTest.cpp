@@ -59,7 +59,7 @@ TEST_F(AdsRoadTest, TheRouletteSpinsAfterAWatchedVideoAndTheRunReportsItsAnalyti
   const size_t report = log.find("client: ads: roulette spun after a rewarded video");
   ASSERT_NE(report, std::string::npos) << log;
   const std::string line = log.substr(report, log.find('\n', report) - report);
-  EXPECT_NE(line.find("coins 0 -> "), std::string::npos) << line;
+  EXPECT_NE(line.find("coins 300 -> "), std::string::npos) << "the daily gift's first day came before: " << line;
   EXPECT_EQ(line.find("(+0)"), std::string::npos) << "coins were credited: " << line;
   EXPECT_NE(log.find("client: analytics: "), std::string::npos);
   EXPECT_NE(log.find("video_ads_watch 1"), std::string::npos) << log;

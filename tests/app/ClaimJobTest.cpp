@@ -71,6 +71,12 @@ TEST_F(ClaimJobTest, ThePlayerTakesTheReadyRewardsThroughTheTaskListAndTheNextSt
   EXPECT_TRUE(first.Has("client: claim: done")) << first.log;
   EXPECT_TRUE(first.Has("client: claim: prize")) << first.log;
   EXPECT_TRUE(first.Has("client: claim: after")) << first.log;
+  // The first garage visit's daily gift (day 1 of the shipped days: 300 coins), taken on its
+  // pack details menu; no achievement on a desktop build.
+  EXPECT_TRUE(first.Has("player: takes the daily gift")) << first.log;
+  EXPECT_TRUE(first.Has("client: claim: daily gift \"Daily gift: day 1\": ")) << first.log;
+  EXPECT_TRUE(first.Has("x300")) << first.log;
+  EXPECT_TRUE(first.Has("client: claim: achievements unlocked in the run: none")) << first.log;
   // The marathon's first day pays 500 coins and the web task 50 gems; both reach the server.
   EXPECT_GE(first.FormsTo("api/Legacy/UserData/Num/Set"), 2u);
 

@@ -45,7 +45,8 @@ TEST_F(ShopJobTest, APackFromTheBankPaysForTheCheapestGunWhichIsEquipped) {
   EXPECT_EQ(text.find("(power )"), std::string::npos) << "the slot shows the gun's power row: " << text;
   // The double tap on the pack reached the store once, and the coins went up by the pack.
   EXPECT_EQ(text.find("shop: failed"), std::string::npos) << text;
-  EXPECT_NE(text.find("shop: coins 0 -> 1000 -> "), std::string::npos) << text;
+  // The first garage visit's daily gift (300 coins) came before.
+  EXPECT_NE(text.find("shop: coins 300 -> 1300 -> "), std::string::npos) << text;
 }
 
 }  // namespace

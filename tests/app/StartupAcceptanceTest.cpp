@@ -122,9 +122,17 @@ TEST_F(StartupAcceptanceTest, NewPlayerAnswersThroughTheUIAndReachesTheGarageThe
   // The last step opens the first scene instead of succeeding.
   EXPECT_TRUE(first.Started(19));
   EXPECT_FALSE(first.Succeeded(19));
+  // Besides the questions, the garage's first visit gives the daily gift and opens the task
+  // panel on the marathon's new day; the player closes both.
   const std::vector<std::string> answers = {"accepts the privacy policy", "answers no to the question",
                                             "types the name Rookie", "confirms the name"};
-  EXPECT_EQ(first.actions, answers);
+  std::vector<std::string> questions = first.actions;
+  for (const char* garage : {"takes the daily gift", "closes the task panel that opened by itself"}) {
+    const auto found = std::find(questions.begin(), questions.end(), garage);
+    EXPECT_NE(found, questions.end()) << garage;
+    if (found != questions.end()) questions.erase(found);
+  }
+  EXPECT_EQ(questions, answers);
   EXPECT_TRUE(first.Has("reached GaragePlayer"));
   EXPECT_EQ(DataTransfer::UserData::Name, "Rookie");
   EXPECT_GT(coinsAfterGrant, 0);
@@ -234,9 +242,10 @@ TEST_F(StartupAcceptanceTest, WritesParkedWhileThePeerWasDownReachItInOrderOnThe
   }
   // The new player's training state is parked first when it was still queued as the peer
   // went down; on a loaded machine it may have reached the peer before that.
-  const std::vector<std::string> withTraining = {"2", "7", "1234"};
-  const std::vector<std::string> withoutTraining = {"7", "1234"};
-  EXPECT_TRUE(values == withTraining || values == withoutTraining) << testing::PrintToString(values);
+  // So may the coin balance of the daily gift of the first garage visit (300).
+  std::vector<std::string> parked = values;
+  while (!parked.empty() && (parked.front() == "2" || parked.front() == "300")) parked.erase(parked.begin());
+  EXPECT_EQ(parked, (std::vector<std::string>{"7", "1234"})) << testing::PrintToString(values);
   EXPECT_LT(authorization, firstWrite);
   EXPECT_LT(firstWrite, profile) << "the parked writes go before the user data loads\n" << second.log;
   EXPECT_TRUE(DataTransfer::Postpone::PostponeController::GetTasksToSync().empty());

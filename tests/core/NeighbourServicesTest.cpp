@@ -15,6 +15,8 @@
 #include "rewards/Bonus.h"
 #include "rewards/Offer.h"
 #include "shop/Price.h"
+#include "platform/app/Application.h"
+#include "platform/services/GamesService.h"
 #include "tasks/GPGManager.h"
 #include "social/GroupController.h"
 #include "tasks/SocialServicesConnection.h"
@@ -96,7 +98,10 @@ TEST_F(NeighbourServicesTest, CoreResetBringsEveryStandInBackToItsStart) {
   QualityEffectsController::currentQualityLevel = QualityEffectsController::QualityLevel::VeryHight;
   RatingController::Instance().playerRating = 1500;
   GroupController::Instance().levelFloor = 9;
-  SocialServicesConnection::instance().ConnectSucceeded("gc-1");
+  platform::Application::Build().flags.ios = true;
+  platform::GamesService::SetAccount("gc-1", "Player");
+  SocialServicesConnection::instance().Connect();
+  platform::GamesService::Update();
   ASSERT_TRUE(SocialServicesConnection::isInstanceConnected());
 
   CoreReset::ResetAll();

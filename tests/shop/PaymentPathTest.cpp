@@ -14,6 +14,7 @@
 #include "shop/BankPanel.h"
 #include "shop/Price.h"
 #include "shop/ShopPurchaseManager.h"
+#include "platform/app/Application.h"
 #include "tasks/AchievementController.h"
 #include "tasks/SoftTaskController.h"
 #include "tests/server/grants/GrantsFixture.h"
@@ -47,6 +48,7 @@ class PaymentPathTest : public GrantsFixture {
     GrantsFixture::SetUp();
     platform::ResetSharedGameData();
     ASSERT_TRUE(platform::LoadSharedGameData(std::string_view(PricedItems)));
+    platform::Application::Build().flags.android = true;  // the achievements count on a phone
     AchievementController::Initialize();
     Events::onCurrencyChange +=
         Listener<const Price&>(ListenerKey::Slot(this, 0), [this](const Price& price) { changes.push_back(price); });

@@ -139,7 +139,7 @@ TEST_F(OptionsAndNameTest, TheReducedResolutionIsAShareOfTheFullOneAndTellsTheHu
 }
 
 TEST_F(OptionsAndNameTest, TheNameEntryProposesAUsableNameAndItsBackKeyStillSendsTheSetUp) {
-  SocialServicesConnection::instance().SetDisplayName("[ff0000][-] ");
+  DataTransfer::UserData::Name = "[ff0000][-] ";  // the desktop connection proposes the profile name
   EnterNamePanel* entry = Make<EnterNamePanel>();
   // No menu stack here: the panel is shown by hand.
   entry->DoShow(std::make_shared<MenuParams>());

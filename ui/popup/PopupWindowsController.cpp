@@ -8,6 +8,7 @@
 #include "platform/log/Log.h"
 #include "platform/task/Waits.h"
 #include "ui/MenuController.h"
+#include "ui/popup/LevelUpWindow.h"
 
 namespace Scripts::UI {
 
@@ -32,8 +33,7 @@ std::string PopupWindowName(PopupWindow window) {
 
 void PopupWindowsController::Awake() {
   instance = platform::Ref<PopupWindowsController>(this);
-  // The level-up window's own record is the offers' (not built yet): a plain record stands in.
-  _defaultDataContructors[PopupWindow::NewLevel] = [] { return std::make_shared<PopupData>(PopupWindow::NewLevel); };
+  _defaultDataContructors[PopupWindow::NewLevel] = [] { return std::make_shared<LevelUpPopupData>(); };
   if (!_menuController) _menuController = MenuController::Instance();
 }
 

@@ -2,6 +2,7 @@
 // panels in turn, each once no panel is open, and hides the banner at the end.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <string>
 #include <vector>
 
@@ -22,14 +23,16 @@
 #include "server/storage.h"
 #include "tests/support/CleanRun.h"
 #include "platform/services/ServiceCalls.h"
+#include "tasks/SoftTaskController.h"
 #include "ui/MenuController.h"
 #include "ui/MenuEvents.h"
 #include "ui/QuestionPanel.h"
+#include "ui/TaskPanel.h"
 
 namespace {
 
+// The task panel's turn opens nothing here: no marathon day is new (see the last test).
 const std::vector<std::string> chain = {"EnterNamePanel.Open",
-                                        "TaskPanel.AutoOpen",
                                         "OffersManager.AutoOpenPanel",
                                         "NewsController.OpenNewsPanel",
                                         "SocialServicePanelController.CheckPlayerIsConnectedToServices"};
@@ -56,6 +59,7 @@ class GarageSceneTest : public ::testing::Test {
                                      {"DaysAfterDonateToShowAds", "-1000000"}})
       ConfigLoader::ConfigData()[key] = value;
     AdsBannerDisplayer::Init(banner);
+    SoftTaskController::Instance().newMarathonDay = false;
   }
   size_t BannerHides() const { return static_cast<size_t>(banner->hides); }
   void TearDown() override {
@@ -124,6 +128,25 @@ TEST_F(GarageSceneTest, EveryGarageLoadRunsTheChainAgainButTheNameIsAskedOnlyWhi
   EXPECT_EQ(BannerHides(), 2u);
   EXPECT_EQ(ServiceCallLog::Count("EnterNamePanel.Open"), 0u);
   EXPECT_TRUE(MenuEvents::Requests().empty());
+}
+
+TEST_F(GarageSceneTest, ANewMarathonDayOpensTheTaskPanelOnItsTabOncePerRun) {
+  SoftTaskController::Instance().newMarathonDay = true;
+  LoadGarage();
+  world->Step(12);
+  ASSERT_EQ(MenuEvents::Requests().size(), 1u);
+  EXPECT_EQ(MenuEvents::Requests()[0].type, MenuType::TaskPanel);
+  ASSERT_TRUE(MenuEvents::Requests()[0].params && MenuEvents::Requests()[0].params->Parameters);
+  EXPECT_EQ(std::any_cast<TaskPanel::TaskState>(MenuEvents::Requests()[0].params->Parameters->at(0)),
+            TaskPanel::TaskState::Marathon);
+  auto* panel = platform::Object::FindObjectOfType<TaskPanel>();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->State(), TaskPanel::TaskState::Marathon);
+  panel->Close();
+  world->Step(12);
+  LoadGarage();
+  world->Step(12);
+  EXPECT_EQ(MenuEvents::Requests().size(), 1u) << "the next garage visit of the run opens nothing";
 }
 
 }  // namespace

@@ -189,3 +189,21 @@ TEST_F(ServicesTest, WebPortalBreaksCallBackOnTheNextFrame) {
 }
 
 }  // namespace
+
+TEST(UrlOpenerTest, OnlyWebAddressesOpen) {
+  platform::UrlOpener::Reset();
+  const struct {
+    const char* url;
+    bool opens;
+  } cases[] = {{"https://store.example/game", true}, {"HTTP://news.example/a?b=c", true},
+               {"javascript:alert(1)", false},      {"file:///etc/passwd", false},
+               {"https://", false},                 {"https://host/with space", false},
+               {"ftp://files.example/x", false},    {"", false}};
+  std::vector<std::string> opened;
+  for (const auto& c : cases) {
+    EXPECT_EQ(platform::UrlOpener::Open(c.url), c.opens) << c.url;
+    if (c.opens) opened.emplace_back(c.url);
+  }
+  EXPECT_EQ(platform::UrlOpener::Opened(), opened);
+  platform::UrlOpener::Reset();
+}

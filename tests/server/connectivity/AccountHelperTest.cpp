@@ -11,6 +11,7 @@
 #include "server/poki/PokiLoginData.h"
 #include "server/TestParams.h"
 #include "server/library/Settings.h"
+#include "platform/services/GamesService.h"
 #include "tasks/GPGManager.h"
 #include "tasks/SocialServicesConnection.h"
 #include "tests/support/CleanRun.h"
@@ -56,7 +57,12 @@ TEST_F(AccountHelperTest, IdentityFollowsTheStoreAndTheGamesService) {
     InitStore(c.store);
     GPGManager::userSigned = c.gpgSigned;
     GPGManager::userId = "gpg-7";
-    if (c.gameCenter) SocialServicesConnection::instance().ConnectSucceeded("gc-9");
+    if (c.gameCenter) {
+      platform::Application::Build().flags.ios = true;
+      platform::GamesService::SetAccount("gc-9", "Player");
+      SocialServicesConnection::instance().Connect();
+      platform::GamesService::Update();
+    }
     AccountHelper::Login login = AccountHelper::GetLogin();
     EXPECT_EQ(login.OuterID, c.outer) << static_cast<int>(c.store);
     EXPECT_EQ(login.Platform, c.platform) << static_cast<int>(c.store);

@@ -131,6 +131,9 @@ TEST_F(UserDataLoadTest, ANewAccountLoadsEveryPartInOrderAndGetsTheDefaults) {
                           "ShardData.LoadData",
                           "ChatCustomization.LoadUserData",
                           "OfferwallPrizes.LoadData", "UserItemSale.LoadData", "ChestsPrizesHandler.LoadData", "PromoDailyGifts.LoadData"}));
+                          "ChatCustomization.LoadUserData", "ModificationController.LoadData",
+                          "OfferDataLoader.LoadData", "OfferwallPrizes.LoadData", "UserItemSale.LoadData", "ChestsPrizesHandler.LoadData",
+                          "VipController.Init"}));
   EXPECT_TRUE(DateManager::initialized);
 
   WeaponData& weapons = WeaponData::Instance();

@@ -1,0 +1,64 @@
+#include "app/ClaimGifts.h"
+
+#include <algorithm>
+
+#include "app/ScreenPaths.h"
+#include "platform/object/GameObject.h"
+#include "platform/services/GamesService.h"
+#include "platform/ui/UI.h"
+#include "platform/ui/UILabel.h"
+
+namespace {
+
+constexpr const char* kPackPanel = "/Panel_OfferPack/";
+
+std::string LabelText(const std::string& path) {
+  platform::GameObject* object = platform::UI::Find(path);
+  auto* label = object ? object->GetComponent<platform::UILabel>() : nullptr;
+  return label ? label->Text() : std::string();
+}
+
+std::vector<std::string> CompletedAchievements() {
+  std::vector<std::string> ids;
+  for (const auto& achievement : platform::GamesService::Achievements()) {
+    if (achievement.completed) ids.push_back(achievement.id);
+  }
+  return ids;
+}
+
+}  // namespace
+
+void ClaimGifts::Watch(const std::vector<std::string>& paths) {
+  if (!started_) {
+    started_ = true;
+    completedAtStart_ = CompletedAchievements();
+  }
+  if (!giftTitle_.empty() || !HasPanel(paths, kPackPanel)) return;
+  const std::string title = FirstPath(paths, kPackPanel, "/Title");
+  if (title.empty()) return;
+  giftTitle_ = LabelText(title);
+  for (const std::string& path : paths) {
+    if (path.find(kPackPanel) == std::string::npos || path.find("/Prizes/") == std::string::npos || !path.ends_with("/Title"))
+      continue;
+    const std::string row = path.substr(0, path.size() - std::string("/Title").size());
+    giftPrizes_.push_back(LabelText(path) + " " + LabelText(row + "/Count"));
+  }
+}
+
+void ClaimGifts::Print(std::ostream& out) const {
+  if (giftTitle_.empty()) {
+    out << "client: claim: daily gift: none today\n";
+  } else {
+    out << "client: claim: daily gift \"" << giftTitle_ << "\":";
+    for (const std::string& prize : giftPrizes_) out << ' ' << prize;
+    out << '\n';
+  }
+  std::vector<std::string> unlocked;
+  for (const std::string& id : CompletedAchievements()) {
+    if (std::find(completedAtStart_.begin(), completedAtStart_.end(), id) == completedAtStart_.end()) unlocked.push_back(id);
+  }
+  out << "client: claim: achievements unlocked in the run:";
+  if (unlocked.empty()) out << " none";
+  for (const std::string& id : unlocked) out << ' ' << id;
+  out << '\n';
+}
