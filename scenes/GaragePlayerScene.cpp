@@ -26,6 +26,7 @@
 #include "ui/GlobalMessage.h"
 #include "ui/MainScreenController.h"
 #include "ui/MenuController.h"
+#include "ui/NewInviteIndicator.h"
 #include "ui/popup/PopupWindowsController.h"
 #include "ui/WidgetLayout.h"
 
@@ -111,6 +112,12 @@ void CreateMainScreen(platform::GameObject* root) {
   });
   CreateButton(main, "ButtonBank", "Bank", [] { BankPanel::Open(BankPanel::Goods::Coins); });
   CreateButton(main, "ButtonTasks", "Tasks", [] { MenuEvents::OpenMenuEvent(MenuType::TaskPanel); });
+  // The friends panel (with the news tab), and its badges: received invites, unread private lines.
+  platform::GameObject* friends = CreateButton(main, "ButtonFriends", "Friends", [] { MenuEvents::OpenMenuEvent(MenuType::Friends); });
+  auto* badges = friends->AddComponent<NewInviteIndicator>();
+  badges->newInvitesWidget = platform::Ref<platform::GameObject>(CreateChild(friends, "NewInvites"));
+  badges->newInvitesCount = platform::Ref<platform::UILabel>(CreateLabel(badges->newInvitesWidget.Get(), "Count", "0"));
+  badges->newMessagesWidget = platform::Ref<platform::GameObject>(CreateChild(friends, "NewMessages"));
   // Into a match: the mode choice, and the quick starts.
   CreateButton(main, "ButtonBattle", "Battle", [] { MenuEvents::OpenMenuEvent(MenuType::ModeSelect); });
   CreateButton(main, "ButtonQuickBattle", "Quick battle", [] { MenuEvents::OpenMenuEvent(MenuType::QuickBattle); });

@@ -12,6 +12,7 @@
 #include "core/EnumNames.h"
 #include "social/GroupUI.h"
 #include "social/LoadNewsStep.h"
+#include "social/NewsController.h"
 #include "server/poki/PokiAuthPanel.h"
 #include "server/userdata/UserInitializer.h"
 
@@ -31,6 +32,7 @@ void Register(GameModules& modules) {
   modules.AddReset(&FriendsController::ResetForTests);
   modules.AddReset(&GroupController::ResetForTests);
   modules.AddReset(&GroupUI::ResetForTests);
+  modules.AddReset(&NewsController::ResetForTests);
 }
 
 }  // namespace SocialModule

@@ -31,6 +31,9 @@
 #include "ui/EnterNamePanel.h"
 #include "ui/ExitBattlePanel.h"
 #include "ui/ExitGamePanel.h"
+#include "ui/FriendsPanel.h"
+#include "ui/NewInviteIndicator.h"
+#include "ui/PanelNews.h"
 #include "ui/HPBar.h"
 #include "ui/HideObjectShop.h"
 #include "ui/InfoHP.h"
@@ -212,6 +215,14 @@ void Register(GameModules& modules) {
   AddMenuPanel<UI::ExitGamePanel>(modules, MenuType::ExitGame, &UI::ExitGamePanel::BuildResource);
   modules.AddReset(&UI::BattleMode::ModeSelectPanel::ResetForTests);
   modules.AddReset(&Scripts::UI::PopupWindowsController::ResetForTests);
+  // The friends panel with its news tab, the news popup and the garage's friend badges.
+  AddMenuPanel<FriendsPanel>(modules, MenuType::Friends, &FriendsPanel::BuildResource);
+  AddMenuPanel<PanelNews>(modules, MenuType::NewsPanel, &PanelNews::BuildResource);
+  SocialHooks::tutorialFinished = &Training::Tutorial::IsFinished;
+  SocialHooks::tryShowNews = &PanelNews::TryShow;
+  modules.AddReset(&FriendsPanel::ResetForTests);
+  modules.AddReset(&PanelNews::ResetForTests);
+  modules.AddReset(&NewInviteIndicator::ResetForTests);
 }
 
 }  // namespace UiModule

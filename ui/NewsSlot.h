@@ -1,0 +1,42 @@
+#pragma once
+// One row of the news tab: the item's text, its picture (fetched from the item's picture
+// address) and a button that opens the item's link in the browser. Also the picture fetch the
+// news popup shares.
+#include <memory>
+#include <string>
+
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
+#include "platform/task/Task.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UITexture.h"
+#include "social/NewsController.h"
+
+namespace platform {
+class HttpRequest;
+class Texture;
+}  // namespace platform
+
+class NewsSlot : public platform::Component {
+ public:
+  // The link news editors leave when an item has no button.
+  static constexpr const char* PlaceholderLink = "Edit button link";
+
+  void SetData(const NewsController::Item& item);
+  void OnClick();
+
+  // Opens a news link in the browser; the links come from the server, so only web addresses
+  // (http, https) open, anything else is logged and dropped.
+  static void OpenLink(const std::string& url);
+  // The picture of a finished download; an empty picture when the body is no PNG image.
+  static std::shared_ptr<platform::Texture> PictureOf(const platform::HttpRequest& request);
+
+  platform::Ref<platform::UILabel> _title;
+  platform::Ref<platform::UILabel> _description;
+  platform::Ref<platform::UILabel> _buttonLabel;
+  platform::Ref<platform::UITexture> _icon;
+  NewsController::Item _news;
+
+ private:
+  platform::Task LoadIcon(std::string url);
+};
