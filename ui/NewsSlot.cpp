@@ -7,6 +7,7 @@
 #include "platform/data/Png.h"
 #include "platform/http/Http.h"
 #include "platform/log/Log.h"
+#include "platform/object/GameObject.h"
 #include "platform/ui/Texture.h"
 
 std::shared_ptr<platform::Texture> NewsSlot::PictureOf(const platform::HttpRequest& request) {
@@ -30,11 +31,9 @@ void NewsSlot::SetData(const NewsController::Item& item) {
   _news = item;
   if (_title) _title->SetText("");
   if (_description) _description->SetText(item.Note);
-  if (_buttonLabel) {
-    const bool placeholder = item.ButtonLink == PlaceholderLink;
-    _buttonLabel->GetGameObject().SetActive(!placeholder);
-    if (!placeholder) _buttonLabel->SetText(item.ButtonName);
-  }
+  const bool placeholder = item.ButtonLink == PlaceholderLink;
+  if (_button) _button->SetActive(!placeholder);
+  if (_buttonLabel && !placeholder) _buttonLabel->SetText(item.ButtonName);
   if (item.ActivePicture) StartTask(LoadIcon(item.PictureLink));
 }
 

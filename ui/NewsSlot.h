@@ -33,7 +33,8 @@ class NewsSlot : public platform::Component {
 
   platform::Ref<platform::UILabel> _title;
   platform::Ref<platform::UILabel> _description;
-  platform::Ref<platform::UILabel> _buttonLabel;
+  platform::Ref<platform::UILabel> _buttonLabel;  // the caption
+  platform::Ref<platform::GameObject> _button;    // shown or hidden as the slot's button
   platform::Ref<platform::UITexture> _icon;
   NewsController::Item _news;
 

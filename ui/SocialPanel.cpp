@@ -28,6 +28,7 @@ NewsSlot* BuildSlot(platform::GameObject& grid, const std::string& name) {
   platform::UIButton* button = MenuPanelFactory::AddButton(object, "ButtonLink", "", [self] {
     if (self) self->OnClick();
   });
+  slot->_button = platform::Ref<platform::GameObject>(&button->GetGameObject());
   slot->_buttonLabel = platform::Ref<platform::UILabel>(button->GetGameObject().GetComponentInChildren<platform::UILabel>(true));
   return slot;
 }
