@@ -10,6 +10,7 @@
 #include "platform/ui/Localization.h"
 #include "platform/ui/UISprite.h"
 #include "social/ChatController.h"
+#include "social/FriendsController.h"
 #include "social/GroupController.h"
 #include "ui/MenuEvents.h"
 #include "ui/MenuPanelFactory.h"

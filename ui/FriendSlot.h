@@ -10,7 +10,7 @@
 #include "platform/object/Ref.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIWidget.h"
-#include "social/FriendsController.h"
+#include "server/library/account/FriendFat.h"
 
 namespace platform {
 class GameObject;
@@ -25,7 +25,7 @@ class FriendSlot : public platform::Component {
   // A row with its widgets under `table`.
   static FriendSlot* Build(platform::GameObject& table, const std::string& name);
 
-  void FillData(const FriendsController::Row& player);
+  void FillData(const Vantor::Common::Friends::FriendFat& player);
 
   void DeleteInvite();
   void AddToFriend();
@@ -33,7 +33,7 @@ class FriendSlot : public platform::Component {
   void RemoveFriend();
   void OnAddToGroupClick();
 
-  const FriendsController::Row& Player() const { return _player; }
+  const Vantor::Common::Friends::FriendFat& Player() const { return _player; }
   std::string UserId() const { return std::to_string(_player.Id); }
 
   platform::Ref<platform::UILabel> _nameLabel;
@@ -57,5 +57,5 @@ class FriendSlot : public platform::Component {
   // The yes/no question with the friend's name in the highlight colour.
   void Ask(const char* key, std::function<void()> onYes) const;
 
-  FriendsController::Row _player;
+  Vantor::Common::Friends::FriendFat _player;
 };

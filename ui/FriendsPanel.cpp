@@ -8,6 +8,7 @@
 #include "platform/ui/Localization.h"
 #include "platform/ui/UIGrid.h"
 #include "social/ChatController.h"
+#include "social/FriendsController.h"
 #include "ui/MenuPanelFactory.h"
 #include "ui/SocialPanel.h"
 

@@ -27,7 +27,7 @@ std::shared_ptr<platform::Texture> NewsSlot::PictureOf(const platform::HttpReque
   return texture;
 }
 
-void NewsSlot::SetData(const NewsController::Item& item) {
+void NewsSlot::SetData(const Vantor::Common::News::News& item) {
   _news = item;
   if (_title) _title->SetText("");
   if (_description) _description->SetText(item.Note);

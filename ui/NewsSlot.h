@@ -10,7 +10,7 @@
 #include "platform/task/Task.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UITexture.h"
-#include "social/NewsController.h"
+#include "server/library/account/News.h"
 
 namespace platform {
 class HttpRequest;
@@ -22,7 +22,7 @@ class NewsSlot : public platform::Component {
   // The link news editors leave when an item has no button.
   static constexpr const char* PlaceholderLink = "Edit button link";
 
-  void SetData(const NewsController::Item& item);
+  void SetData(const Vantor::Common::News::News& item);
   void OnClick();
 
   // Opens a news link in the browser; the links come from the server, so only web addresses
@@ -36,7 +36,7 @@ class NewsSlot : public platform::Component {
   platform::Ref<platform::UILabel> _buttonLabel;  // the caption
   platform::Ref<platform::GameObject> _button;    // shown or hidden as the slot's button
   platform::Ref<platform::UITexture> _icon;
-  NewsController::Item _news;
+  Vantor::Common::News::News _news;
 
  private:
   platform::Task LoadIcon(std::string url);

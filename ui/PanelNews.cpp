@@ -12,7 +12,7 @@
 #include "ui/NewsSlot.h"
 #include "ui/menu/MenuParameter.h"
 
-void PanelNews::TryShow(const NewsController::Item& item) {
+void PanelNews::TryShow(const Vantor::Common::News::News& item) {
   if (_wasShownInSession) return;
   _wasShownInSession = true;
   MenuEvents::OpenMenuEvent(MenuType::NewsPanel, std::make_shared<MenuParams>(std::vector<std::any>{item}));
@@ -38,7 +38,7 @@ void PanelNews::BuildResource(platform::GameObject& root) {
 void PanelNews::OnShow() {
   static const std::vector<std::any> none;
   const std::vector<std::any>& parameters = Params() && Params()->Parameters ? *Params()->Parameters : none;
-  const NewsController::Item item = MenuParameter::Get<NewsController::Item>(parameters, 0, {});
+  const Vantor::Common::News::News item = MenuParameter::Get<Vantor::Common::News::News>(parameters, 0, {});
   if (_picture) _picture->GetGameObject().SetActive(item.ActivePicture);
   if (_textUI) _textUI->SetText(item.Note);
   _link = item.ButtonLink;

@@ -7,7 +7,7 @@
 #include "platform/task/Task.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UITexture.h"
-#include "social/NewsController.h"
+#include "server/library/account/News.h"
 #include "ui/menu/MenuBase.h"
 
 namespace platform {
@@ -20,7 +20,7 @@ class PanelNews : public MenuBase {
   static constexpr const char* CloseButton = "ButtonClose";
 
   static inline bool _wasShownInSession = false;
-  static void TryShow(const NewsController::Item& item);
+  static void TryShow(const Vantor::Common::News::News& item);
   static void ResetForTests() { _wasShownInSession = false; }
 
   static void BuildResource(platform::GameObject& root);
