@@ -128,9 +128,9 @@ platform::Task FriendsPanel::Fill() {
   SortByName(online);
   SortByName(offline);
   SortByName(invites);
-  auto spawn = [&](const std::vector<Row>& rows, const char* prefix) {
+  auto spawn = [&](const std::vector<Row>& rows, int prefix) {
     for (const Row& row : rows) {
-      FriendSlot* slot = FriendSlot::Build(*_table, std::string(prefix) + "_" + row.Name);
+      FriendSlot* slot = FriendSlot::Build(*_table, std::to_string(prefix) + "_" + row.Name);
       slot->FillData(row);
       _spawnedSlots.emplace_back(slot);
     }

@@ -21,9 +21,9 @@ class FriendsPanel : public MenuBase {
  public:
   static constexpr const char* TableName = "Table";
   // Row name prefixes: they keep the table's order by name the same as by creation.
-  static constexpr const char* InvitePrefix = "1001";
-  static constexpr const char* OnlinePrefix = "2001";
-  static constexpr const char* OfflinePrefix = "3001";
+  static constexpr int InvitePrefix = 1001;
+  static constexpr int OnlinePrefix = 2001;
+  static constexpr int OfflinePrefix = 3001;
 
   static inline Event<FriendsPanel> OnClosed{EventStart::Empty};
   static void ResetForTests();

@@ -161,8 +161,8 @@ TEST_F(NewsAndFriendsPanelsTest, TheFriendsPanelListsInvitesThenFriendsByNameAnd
   StepFrames(4);
   EXPECT_EQ(Rows(), (std::vector<std::string>{"1001_Zed", "3001_Bob", "3001_[ff0000]Amy[-]"}))
       << "invites first; offline friends by name (markup sorts before letters)";
-  EXPECT_EQ(Text(kFriends + "FriendsHeader"), "0201 (2)");
-  EXPECT_EQ(Text(kFriends + "InvitesHeader"), "0202 (1)");
+  EXPECT_EQ(Text(kFriends + "FriendsHeader"), platform::Localization::Get("0201") + " (2)");
+  EXPECT_EQ(Text(kFriends + "InvitesHeader"), platform::Localization::Get("0202") + " (1)");
   EXPECT_EQ(Text(kFriends + FriendsPanel::TableName + "/3001_[ff0000]Amy[-]/Name"), "Amy");
   const std::string bob = kFriends + FriendsPanel::TableName + "/3001_Bob/";
   EXPECT_FLOAT_EQ(platform::UI::Find(bob)->GetComponent<platform::UIWidget>()->Alpha(), FriendSlot::OfflineAlpha);
@@ -174,7 +174,7 @@ TEST_F(NewsAndFriendsPanelsTest, TheFriendsPanelListsInvitesThenFriendsByNameAnd
   ASSERT_TRUE(platform::UI::Click(kFriends + "ButtonInvites"));
   StepFrames(4);
   EXPECT_EQ(Rows(), (std::vector<std::string>{"3001_Bob", "3001_[ff0000]Amy[-]"}));
-  EXPECT_EQ(Text(kFriends + "InvitesHeader"), "0202 (1)") << "a folded section still counts its rows";
+  EXPECT_EQ(Text(kFriends + "InvitesHeader"), platform::Localization::Get("0202") + " (1)") << "a folded section still counts its rows";
 
   // Accepting asks first, with the name in the highlight colour.
   ASSERT_TRUE(platform::UI::Click(kFriends + "ButtonInvites"));
