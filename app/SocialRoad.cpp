@@ -13,7 +13,10 @@
 #include "social/ChatController.h"
 #include "social/FriendsController.h"
 #include "social/GroupController.h"
+#include "ui/FriendSlot.h"
+#include "ui/FriendsPanel.h"
 #include "ui/QuestionPanel.h"
+#include "ui/SocialPanel.h"
 
 namespace {
 
@@ -86,7 +89,8 @@ bool SocialRoad::SawLineFrom(const std::string& sender, size_t from) const {
   return false;
 }
 
-// The party invite's question: yes, as a player who wants to play together would answer.
+// The open question (a friend's or a party invite): yes, as a player who wants to play
+// together would answer.
 bool SocialRoad::AnswerPartyQuestion() {
   const std::string yes = std::string("/") + QuestionPanel::PanelName + "/" + QuestionPanel::YesButton;
   std::istringstream lines(platform::UI::Dump());
@@ -101,6 +105,44 @@ bool SocialRoad::AnswerPartyQuestion() {
     }
   }
   return false;
+}
+
+namespace {
+const std::string kFriendsButton = "GarageUI/MainScreen/Main/ButtonFriends";
+const std::string kFriendsPanel = "GarageUI/MenuController/Container/Panel_Friends";
+}  // namespace
+
+bool SocialRoad::FriendsPanelOpen() {
+  platform::GameObject* panel = platform::UI::Find(kFriendsPanel);
+  if (!panel || !panel->ActiveInHierarchy()) {
+    platform::UI::Click(kFriendsButton);
+    return false;
+  }
+  if (!newsRead_) {
+    // The news tab: its badge, then the list, which marks every item seen.
+    const std::string tab = kFriendsPanel + "/NewsTab/";
+    platform::GameObject* badge = platform::UI::Find(tab + "NewNewsIndicator");
+    platform::UI::Click(tab + "ButtonNews");
+    platform::GameObject* grid = platform::UI::Find(tab + "NewsScroll/" + SocialPanel::GridName);
+    Say("opens the news: " + std::to_string(grid ? grid->GetTransform().ChildCount() : 0) + " items, " +
+        (badge && badge->ActiveInHierarchy() ? "a badge" : "no badge") + " before");
+    newsRead_ = true;
+  }
+  return true;
+}
+
+std::string SocialRoad::RowButton(int64_t userId, const std::string& button) const {
+  platform::GameObject* table = platform::UI::Find(kFriendsPanel + "/" + FriendsPanel::TableName);
+  if (!table) return {};
+  for (int i = 0; i < table->GetTransform().ChildCount(); ++i) {
+    platform::GameObject& row = table->GetTransform().GetChild(i)->GetGameObject();
+    auto* slot = row.GetComponent<FriendSlot>();
+    if (!slot || slot->Player().Id != userId || !row.ActiveInHierarchy()) continue;
+    const std::string path = kFriendsPanel + "/" + FriendsPanel::TableName + "/" + row.Name() + "/" + button;
+    platform::GameObject* target = platform::UI::Find(path);
+    if (target && target->ActiveInHierarchy()) return path;
+  }
+  return {};
 }
 
 void SocialRoad::Frame(bool garageSettled) {
@@ -161,14 +203,16 @@ void SocialRoad::Frame(bool garageSettled) {
         Say("invites user " + otherId_ + " as a friend");
         sent_ = true;
       }
-      if (!sent_ && member_) {
-        const bool invited = std::any_of(FriendsController::Friends.begin(), FriendsController::Friends.end(),
-                                         [&](const FriendsController::Row& row) {
-                                           return row.Id == *id && row.State == FriendsController::Status::InviteReceived;
-                                         });
-        if (invited) {
-          FriendsController::AcceptInvite(*id);
-          Say("accepts the friend invite of user " + otherId_);
+      if (!sent_ && member_ && FriendsPanelOpen()) {
+        // The invite's row in the friends panel: accept, then yes to its question.
+        if (!pressed_) {
+          const std::string accept = RowButton(*id, "ButtonAccept");
+          if (!accept.empty() && platform::UI::Click(accept)) {
+            Say("presses accept on the friend invite of user " + otherId_);
+            pressed_ = true;
+          }
+        } else if (AnswerPartyQuestion()) {
+          pressed_ = false;
           sent_ = true;
         }
       }
@@ -198,15 +242,25 @@ void SocialRoad::Frame(bool garageSettled) {
     case State::Party: {
       GroupController& group = GroupController::Instance();
       // A new friend's status may read offline for a moment while the watch is set up: the
-      // invite waits for the party button to allow it.
-      if (!sent_ && !member_ && group.CanSendInvite(otherId_)) {
-        group.SendInviteToGroup(otherId_);
-        Say("invites user " + otherId_ + " into a party");
-        sent_ = true;
+      // invite waits for the party button to show.
+      if (!sent_ && !member_ && FriendsPanelOpen()) {
+        // The friend's party button in the friends panel, then yes to its question.
+        if (!pressed_) {
+          const auto id = ParseId(otherId_);
+          const std::string party = id ? RowButton(*id, "ButtonAddToGroup") : std::string();
+          if (!party.empty() && platform::UI::Click(party)) pressed_ = true;
+        } else if (AnswerPartyQuestion()) {
+          Say("invites user " + otherId_ + " into a party");
+          pressed_ = false;
+          sent_ = true;
+        }
       }
       const bool together = group.Members().size() == 2 && group.Find(otherId_) && group.Find(chat->MyChatId);
       if ((member_ ? answered_ : sent_) && together) {
         Say(std::string("in the party as ") + GroupMember::StateName(group.GetMyState()));
+        // The garage's main view again, for the match to come.
+        if (platform::GameObject* panel = platform::UI::Find(kFriendsPanel); panel && panel->ActiveInHierarchy())
+          platform::UI::Click(kFriendsPanel + "/ButtonClose");
         SetState(State::Done);
         return;
       }

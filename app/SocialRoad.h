@@ -49,6 +49,11 @@ class SocialRoad {
   // Lines of the window from a sender (public or private), in the order shown.
   bool SawLineFrom(const std::string& sender, size_t from) const;
   bool AnswerPartyQuestion();
+  // The friends panel through the garage's button: true once it shows (its news tab is read
+  // the first time).
+  bool FriendsPanelOpen();
+  // The path of a button of the friends panel's row of that user, while it shows.
+  std::string RowButton(int64_t userId, const std::string& button) const;
 
   void Say(const std::string& line);
 
@@ -64,5 +69,7 @@ class SocialRoad {
   size_t privateFrom_ = 0;  // the first line of the private chat in the window's list
   std::string otherId_;
   bool sent_ = false;
+  bool pressed_ = false;  // a row's button was pressed, its question waits for the answer
+  bool newsRead_ = false;
   std::string failure_;
 };

@@ -33,6 +33,7 @@
 #include "rewards/PromoDailyGifts.h"
 #include "ui/SoftTaskChecker.h"
 #include "ui/popup/LevelUpWindow.h"
+#include "ui/NewInviteIndicator.h"
 #include "ui/popup/PopupWindowsController.h"
 #include "ui/WidgetLayout.h"
 #include "core/PropManager.h"
@@ -151,6 +152,13 @@ void CreateMainScreen(platform::GameObject* root) {
   auto* bounce = balloon->AddComponent<platform::TweenScale>();
   bounce->to = glm::vec3(1.2f);
   checker->_getBonusBounce = platform::Ref<platform::UITweener>(bounce);
+  CreateButton(main, "ButtonTasks", "Tasks", [] { MenuEvents::OpenMenuEvent(MenuType::TaskPanel); });
+  // The friends panel (with the news tab), and its badges: received invites, unread private lines.
+  platform::GameObject* friends = CreateButton(main, "ButtonFriends", "Friends", [] { MenuEvents::OpenMenuEvent(MenuType::Friends); });
+  auto* badges = friends->AddComponent<NewInviteIndicator>();
+  badges->newInvitesWidget = platform::Ref<platform::GameObject>(CreateChild(friends, "NewInvites"));
+  badges->newInvitesCount = platform::Ref<platform::UILabel>(CreateLabel(badges->newInvitesWidget.Get(), "Count", "0"));
+  badges->newMessagesWidget = platform::Ref<platform::GameObject>(CreateChild(friends, "NewMessages"));
   // Into a match: the mode choice, and the quick starts.
   CreateButton(main, "ButtonBattle", "Battle", [] { MenuEvents::OpenMenuEvent(MenuType::ModeSelect); });
   CreateButton(main, "ButtonQuickBattle", "Quick battle", [] { MenuEvents::OpenMenuEvent(MenuType::QuickBattle); });

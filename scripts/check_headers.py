@@ -63,6 +63,7 @@ VOCABULARY = {
     "server/ServerNumberAsp.h",
     "server/library/BuildedMapData.h",
     "server/library/account/FriendFat.h",
+    "server/library/account/News.h",
     "server/library/Language.h",
     "server/library/Store.h",
     "server/storage.h",

@@ -67,6 +67,7 @@ void ChatController::ResetForTests() {
   serverAddress = {};
   onCashedMessagesUpdated.Reset();
   onFriendStatusChanged.Reset();
+  onChatDisconnected.Reset();
 }
 
 platform::ChatServerAddress ChatController::ConfiguredAddress() {
@@ -220,6 +221,7 @@ void ChatController::OnDisconnected() {
 
 void ChatController::DisconnectChat(bool finalDisconnect) {
   platform::Log::Info("CHAT CONTROLLER: Disconecting...");
+  onChatDisconnected.Invoke();
   if (client) {
     client->Disconnect();
     client->StopBackgroundSender();

@@ -35,6 +35,8 @@ class ChatController : public platform::Component, public platform::RealtimeCall
   static inline ChatController* instance = nullptr;
   static inline Event<ChatController> onCashedMessagesUpdated{EventStart::EmptyHandler};
   static inline Event<ChatController, const std::string&, int> onFriendStatusChanged{EventStart::Empty};
+  // Raised by every explicit disconnection (DisconnectChat): the garage badges stop reconnecting.
+  static inline Event<ChatController> onChatDisconnected{EventStart::Empty};
 
   // Where the chat service is: this address when set (tests), else the configuration's.
   static inline platform::ChatServerAddress serverAddress;

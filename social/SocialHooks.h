@@ -7,6 +7,7 @@
 #include <string>
 
 #include "rooms/GameMode.h"
+#include "server/library/account/News.h"
 
 struct SocialHooks {
   static inline std::function<bool()> isInBattle;
@@ -21,6 +22,10 @@ struct SocialHooks {
   // The room service: connect (lobby included), and join a named room for a mode.
   static inline std::function<void()> connectToRooms;
   static inline std::function<void(const std::string&, GameMode)> joinRoom;
+  // The first-run tutorial is over (bots), and the news popup for one item (ui: it shows the
+  // first item offered in a run and ignores the rest).
+  static inline std::function<bool()> tutorialFinished;
+  static inline std::function<void(const Vantor::Common::News::News&)> tryShowNews;
 
   static bool InBattle() { return isInBattle && isInBattle(); }
   static bool OnlineMatch() { return isOnlineMatch && isOnlineMatch(); }

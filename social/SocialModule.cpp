@@ -16,6 +16,7 @@
 #include "platform/scene/SceneManager.h"
 #include "rewards/OfferHooks.h"
 #include "server/storage.h"
+#include "social/NewsController.h"
 #include "server/poki/PokiAuthPanel.h"
 #include "server/userdata/UserInitializer.h"
 
@@ -48,6 +49,7 @@ void Register(GameModules& modules) {
   modules.AddReset(&FriendsController::ResetForTests);
   modules.AddReset(&GroupController::ResetForTests);
   modules.AddReset(&GroupUI::ResetForTests);
+  modules.AddReset(&NewsController::ResetForTests);
 }
 
 }  // namespace SocialModule

@@ -32,6 +32,9 @@
 #include "ui/EnterNamePanel.h"
 #include "ui/ExitBattlePanel.h"
 #include "ui/ExitGamePanel.h"
+#include "ui/FriendsPanel.h"
+#include "ui/NewInviteIndicator.h"
+#include "ui/PanelNews.h"
 #include "ui/HPBar.h"
 #include "ui/HideObjectShop.h"
 #include "ui/InfoHP.h"
@@ -263,6 +266,14 @@ void Register(GameModules& modules) {
   AddMenuPanel<PanelInfo>(modules, MenuType::InfoPanel, &PanelInfo::BuildResource);
   AddMenuPanel<PanelSuitOffer>(modules, MenuType::OfferSuit, &PanelSuitOffer::BuildResource);
   AddMenuPanel<Panel_PromoCode>(modules, MenuType::PromoCode, &Panel_PromoCode::BuildResource);
+  // The friends panel with its news tab, the news popup and the garage's friend badges.
+  AddMenuPanel<FriendsPanel>(modules, MenuType::Friends, &FriendsPanel::BuildResource);
+  AddMenuPanel<PanelNews>(modules, MenuType::NewsPanel, &PanelNews::BuildResource);
+  SocialHooks::tutorialFinished = &Training::Tutorial::IsFinished;
+  SocialHooks::tryShowNews = &PanelNews::TryShow;
+  modules.AddReset(&FriendsPanel::ResetForTests);
+  modules.AddReset(&PanelNews::ResetForTests);
+  modules.AddReset(&NewInviteIndicator::ResetForTests);
 }
 
 }  // namespace UiModule

@@ -101,6 +101,11 @@ TEST_F(SocialJobTest, LeaderAndMemberChatBefriendFormAPartyAndPlayInOneRoom) {
   ASSERT_EQ(summary.matchState, MatchPlayer::State::InRoom) << report;
   EXPECT_EQ(summary.players.size(), 2u) << report;
   const std::string opponent = OpponentLog();
+  // Both went through the friends panel: the member accepted the invite on its row, the leader
+  // invited from its friend's party button, and each looked at the news tab.
+  EXPECT_NE(opponent.find("presses accept on the friend invite of user"), std::string::npos) << opponent;
+  EXPECT_NE(report.find(std::string(SocialRoad::kLinePrefix) + "opens the news: "), std::string::npos) << report;
+  EXPECT_NE(opponent.find(std::string(SocialRoad::kLinePrefix) + "opens the news: "), std::string::npos) << opponent;
   EXPECT_NE(opponent.find("GROUP CONNECT: Start finding leader..."), std::string::npos) << opponent;
   EXPECT_NE(opponent.find("GROUP CONNECT: Leader now in room: " + summary.room), std::string::npos) << opponent;
   EXPECT_NE(opponent.find("player: in room \"" + summary.room + "\""), std::string::npos) << opponent;
