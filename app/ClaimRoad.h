@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ClaimChestStep.h"
 #include "app/MatchFinish.h"
 
 class ClaimRoad {
@@ -16,7 +17,7 @@ class ClaimRoad {
 
   void Frame(bool garageSettled);
   bool Finished() const { return state_ == State::Done || state_ == State::Failed; }
-  bool Failed() const { return state_ == State::Failed; }
+  bool Failed() const { return state_ == State::Failed || chestStep_.Failed(); }
   void Print(std::ostream& out) const;
 
  private:
@@ -34,4 +35,5 @@ class ClaimRoad {
   std::vector<std::string> taken_;
   std::vector<std::string> completed_;
   std::string failure_;
+  ClaimChestStep chestStep_;
 };

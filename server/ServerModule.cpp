@@ -18,6 +18,7 @@
 #include "server/poki/PokiLoginData.h"
 #include "server/poki/WebGLSocialHandler.h"
 #include "server/userdata/ConsumableData.h"
+#include "server/userdata/DealGrants.h"
 #include "server/userdata/LoadedParts.h"
 #include "server/userdata/Maps.h"
 #include "server/userdata/NetworkReachability.h"
@@ -58,6 +59,7 @@ void Register(GameModules& modules) {
   });
   // What the rewards and tasks (below the user data) read and change of it.
   RewardGrants::Install();
+  DealGrants::Install();
   // The static hubs and singletons of this folder, reset before every run.
   modules.AddReset(&TestParams::ResetForTests);
   modules.AddReset(&HostNameProbe::ResetForTests);
