@@ -80,6 +80,8 @@ TEST_F(RentsAndTriesTest, APlayerShortOfTheGunGetsACashbackOfferAfterTheRent) {
   EXPECT_NE(UserItemSale::GetSale("Weapon_23"), nullptr);
   EXPECT_EQ(GunSale::GetAllOffers().size(), 1u);
   EXPECT_TRUE(GunSale::GetAllEquippedRents().empty());
+  ASSERT_FALSE(SentTo(SetSales).empty());
+  EXPECT_NE(SentTo(SetSales).back().Field("data").find(R"("Discount":30)"), std::string::npos);
   sent.clear();
   UserData::Coins = 1200;
   sale->OnBuy();
@@ -88,7 +90,7 @@ TEST_F(RentsAndTriesTest, APlayerShortOfTheGunGetsACashbackOfferAfterTheRent) {
   EXPECT_EQ(UserItemSale::GetSale("Weapon_23"), nullptr);
   const auto writes = SentTo(SetSales);
   ASSERT_FALSE(writes.empty());
-  EXPECT_EQ(writes.back().Field("data"), "[]") << "the server's list loses the bought gun";
+  EXPECT_EQ(writes.back().Field("data"), R"({"Items":[]})") << "the server's list loses the bought gun";
 }
 
 TEST_F(RentsAndTriesTest, CashbackFollowsTheBalanceThePriceAndTheTiersList) {
