@@ -61,6 +61,7 @@ void ClaimRoad::Frame(bool garageSettled) {
   }
   switch (state_) {
     case State::InGarage:
+      if (!chestStep_.Frame(garageSettled)) return;  // a chest first
       // The garage may reveal the offer-wall rewards by itself first.
       if (TapReveal()) return;
       if (!garageSettled) return;
@@ -140,6 +141,7 @@ void ClaimRoad::Print(std::ostream& out) const {
     out << "client: claim: prize " << PrizeManager::GetLocalizedTitle(prize.type, prize.itemKey) << " ("
         << static_cast<int>(prize.type) << (prize.itemKey.empty() ? "" : " " + prize.itemKey) << ") x" << prize.count << '\n';
   }
+  chestStep_.Print(out);
   out << "client: claim: before " << MatchFinish::Format(before_) << '\n';
   if (state_ == State::Done) out << "client: claim: after " << MatchFinish::Format(after_) << '\n';
   upgrade_.Print(out);

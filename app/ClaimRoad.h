@@ -10,6 +10,7 @@
 
 #include "app/ClaimUpgradeStep.h"
 #include "app/ClaimGifts.h"
+#include "app/ClaimChestStep.h"
 #include "app/MatchFinish.h"
 
 class ClaimRoad {
@@ -18,7 +19,7 @@ class ClaimRoad {
 
   void Frame(bool garageSettled);
   bool Finished() const { return state_ == State::Done || state_ == State::Failed; }
-  bool Failed() const { return state_ == State::Failed; }
+  bool Failed() const { return state_ == State::Failed || chestStep_.Failed(); }
   void Print(std::ostream& out) const;
 
  private:
@@ -38,4 +39,5 @@ class ClaimRoad {
   std::string failure_;
   ClaimUpgradeStep upgrade_;
   ClaimGifts gifts_;  // the daily gift and the achievements of the run
+  ClaimChestStep chestStep_;
 };

@@ -23,6 +23,9 @@
 #include "core/GameModules.h"
 #include "rewards/OfferHooks.h"
 #include "server/userdata/ConsumableData.h"
+#include "combat/ArmorData.h"
+#include "rewards/DealHooks.h"
+#include "server/userdata/UserArmors.h"
 #include "server/userdata/WeaponData.h"
 #include "shop/ItemLoader.h"
 #include "shop/ShopCharacter.h"
@@ -55,6 +58,21 @@ void Register(GameModules& modules) {
     return AutofireController::activated;
   };
   Wiz_ButtonTrigger::saveAutofire = &AutofireController::SaveStateToPrefs;
+  // What the chests and rents ask of the armor: the pieces an armor prize may become, buying
+  // a rented item for good, and a rebuild of the worn set when a rent comes off.
+  DealHooks::catalogs[PrizeType::ARMOR] = [] {
+    std::vector<DealHooks::ShopEntry> entries;
+    for (const ArmorSystem::ArmorItem& piece : ArmorController::AllArmor()) {
+      entries.push_back({piece.ItemId, piece.OpenLevel, piece.price.Type(),
+                         UserArmors::Instance().HaveItem(std::string_view(piece.ItemId)), piece.rank});
+    }
+    return entries;
+  };
+  DealHooks::buy = [](PrizeType type, const std::string& key) {
+    if (type == PrizeType::GUN) WeaponData::Buy(key);
+    if (type == PrizeType::ARMOR) ArmorData::Buy(key);
+  };
+  DealHooks::armorChanged = [] { ArmorController::ArmorChanged = true; };
   // The shop's characters hold the catalog's weapon models.
   ShopCharacter::SpawnWeaponModel = [](const std::string& weapon, platform::Transform* where) {
     return WeaponModelsLoader::SpawnWeaponModel(weapon, where, false);

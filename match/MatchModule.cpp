@@ -32,6 +32,7 @@
 #include "tasks/TaskHooks.h"
 #include "match/build/BuildInGameController.h"
 #include "rooms/SceneObjectInstantiater.h"
+#include "rewards/DealHooks.h"
 #include "rooms/SectorController.h"
 #include "ui/Inventory.h"
 #include "ui/InventorySlotForBuild.h"
@@ -79,6 +80,31 @@ void InstallRewardHooks() {
   };
 }
 
+// What the chests ask of the battle-royale stores: the fliers and trails an item prize may
+// become, and the items a print prize goes to.
+std::vector<DealHooks::ShopEntry> RoyaleEquip(const char* category) {
+  std::vector<DealHooks::ShopEntry> entries;
+  const BattleRoyaleEquipData& equip = BattleRoyaleEquipData::Instance();
+  for (const ShopItem& item : equip.AllEquip) {
+    if (item.ShopCategory != category) continue;
+    entries.push_back({item.ItemId, item.OpenLevel, item.GetPrice().Type(), equip.IsUserHaveItem(item.id), item.rank});
+  }
+  return entries;
+}
+
+void InstallDealHooks() {
+  DealHooks::catalogs[PrizeType::FLY_PARASHUTE] = [] { return RoyaleEquip(BattleRoyaleEquipData::FLIERS); };
+  DealHooks::catalogs[PrizeType::FLY_TRAIL] = [] { return RoyaleEquip(BattleRoyaleEquipData::LINES); };
+  DealHooks::royalePrintItem = [](PrizeType kind, int32_t rank) -> std::optional<std::string> {
+    const BattleRoyale::Item* item = BlueprintController::Instance().GetRewardBlueprint(rank, kind);
+    if (!item) return std::nullopt;
+    return item->name;
+  };
+  DealHooks::addPrints = [](const std::string& name, int32_t count) {
+    BlueprintController::Instance().AddPrints(name, count);
+  };
+}
+
 }  // namespace
 
 void Register(GameModules& modules) {
@@ -120,6 +146,7 @@ void Register(GameModules& modules) {
     return std::make_unique<SyncBattleRoyaleStep>(order);
   });
   InstallRewardHooks();
+  InstallDealHooks();
   // The static hubs and singletons of this folder, reset before every run.
   modules.AddReset(&BattleController::ResetForTests);
   modules.AddReset(&BattleRoyaleObject::ResetForTests);

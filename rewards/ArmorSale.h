@@ -1,21 +1,30 @@
 #pragma once
-// Rents of armor pieces. Least form until rents are built: the rents are a list the rent
-// code (and tests) fill; an active rent that is equipped puts its piece over the piece of
-// its slot in the set in play.
+// A rent of an armor part: worn over the part of its slot in the set in play.
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "combat/ArmorSlotType.h"
 #include "rewards/Sale.h"
 
 class ArmorSet;
 
-class ArmorSale {
+class ArmorSale : public Sale {
  public:
-  static inline std::vector<Sale> rents;
+  using Sale::Sale;
 
-  static std::vector<Sale> GetAllActiveAndEquipped();
-  // A copy of `set` with each equipped rent's piece (a main-catalog key) in its slot; a key
-  // the catalog lacks changes nothing.
+  PrizeType itemType() const override { return PrizeType::ARMOR; }
+  void OnEquip() override;
+  void OnUnequip() override;
+  int32_t GetItemId() const override;
+  void OnBuy() override;
+
+  // The slot of the armor catalog's item with this key; None when there is none.
+  ArmorSlotType GetArmorSlot() const;
+
+  static std::vector<std::shared_ptr<ArmorSale>> GetAllActive();
+  static std::vector<std::shared_ptr<ArmorSale>> GetAllActiveAndEquipped();
+  static void UnequipBySlot(ArmorSlotType slot);
+  // A copy of `set` with each worn rent's set name in its slot, set up again.
   static ArmorSet GetCurrentSet(const ArmorSet& set);
-
-  static void ResetForTests() { rents.clear(); }
 };

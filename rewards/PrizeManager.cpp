@@ -6,6 +6,7 @@
 #include "core/PropManager.h"
 #include "core/ServiceCallLog.h"
 #include "platform/gamedata/GameDataRecord.h"
+#include "platform/log/Log.h"
 #include "platform/ui/Localization.h"
 #include "rewards/RewardHooks.h"
 #include "rewards/ShardData.h"
@@ -287,4 +288,23 @@ bool PrizeManager::GetReward(PrizeType type, std::string_view itemKey, int32_t c
   ServiceCallLog::Record("PrizeManager.GetReward", static_cast<int>(type), key, count, granted);
   if (dressAgain) Events::OnResetShopCharacter();
   return granted;
+}
+
+std::string PrizeManager::GetTextureForChestInfo(ItemGroup prizeGroup) {
+  const auto picture = [](const char* name) { return std::string("ChestPossiblePrizes/") + name; };
+  switch (prizeGroup) {
+    case ItemGroup::Gold: return GetTexture(PrizeType::GOLD, "");
+    case ItemGroup::Gem: return GetTexture(PrizeType::GEM, "");
+    case ItemGroup::PrintWeapon: return picture("iconWeapon");
+    case ItemGroup::PrintArmor: return picture("iconArmor");
+    case ItemGroup::PrintSuit: return picture("iconCostume");
+    case ItemGroup::Medkit: return picture("iconMedkit");
+    case ItemGroup::Grenade: return picture("iconGrenade");
+    case ItemGroup::GeneralItem: return picture("iconItem");
+    case ItemGroup::FlyMechanism: return picture("iconAirplane");
+    case ItemGroup::FlyTrail: return picture("iconTrails");
+    default: break;
+  }
+  platform::Log::Error("PrizeManager.GetTextureForChestInfo: prizeGroup {} is out of range", static_cast<int>(prizeGroup));
+  return {};
 }

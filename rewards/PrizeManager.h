@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "rewards/CurrencyLogCategory.h"
+#include "rewards/ItemGroup.h"
 #include "rewards/PrizeType.h"
 
 class PrizeManager {
@@ -30,6 +31,9 @@ class PrizeManager {
   // dressed again (Events::OnResetShopCharacter). True when the grant went through.
   static bool GetReward(PrizeType type, std::string_view itemKey, int32_t count, CurrencyLogCategory log,
                         PrizeType extraType = PrizeType::NONE);
+
+  // The picture of a group of the chest information pad; "" (logged) for a value without one.
+  static std::string GetTextureForChestInfo(ItemGroup prizeGroup);
 
   // The key with every "BR_" removed: battle-royale armor shows the plain piece's icon and title.
   static std::string StripRoyalePrefix(std::string_view itemKey);

@@ -11,12 +11,12 @@
 #include "rewards/OfferwallPrizes.h"
 #include "rewards/PromoDailyGifts.h"
 #include "rewards/ShardData.h"
+#include "rewards/TestItemsByCategory.h"
 
 namespace RewardsModule {
 
 void Register(GameModules& modules) {
   // The static hubs and singletons of this folder, reset before every run.
-  modules.AddReset(&ArmorSale::ResetForTests);
   modules.AddReset(&OffersManager::ResetForTests);
   modules.AddReset(&OfferDataLoader::ResetForTests);
   modules.AddReset(&ModificationController::ResetForTests);
@@ -29,6 +29,8 @@ void Register(GameModules& modules) {
   modules.AddReset(&OfferwallPrizes::ResetForTests);
   modules.AddReset(&ShardData::ResetForTests);
   modules.AddReset(&PromoDailyGifts::ResetForTests);
+  // The try blocks; the rents and the chests are singletons that reset themselves.
+  modules.AddReset(&TestItemsByCategory::ResetForTests);
 }
 
 }  // namespace RewardsModule

@@ -139,6 +139,7 @@ void CreateMainScreen(platform::GameObject* root) {
   platform::GameObject* build = CreateChild(screenObject, "Build");
   CreateButton(main, "ButtonCraft", "Craft", [] { OpenCraftPanel::Open(); })->AddComponent<OpenCraftPanel>();
   CreateAdsButtons(main);
+  CreateButton(main, "ButtonChests", "Chests", [] { MenuEvents::OpenMenuEvent(MenuType::Chests); });
   CreateButton(main, "ButtonShop", "Shop", [] {
     MenuEvents::OpenMenuEvent(MenuType::Shop, std::make_shared<MenuParams>(std::vector<std::any>{
                                                   ShopController::Category::Guns, std::string("1")}));

@@ -18,6 +18,7 @@
 #include "server/poki/PokiLoginData.h"
 #include "server/poki/WebGLSocialHandler.h"
 #include "server/userdata/ConsumableData.h"
+#include "server/userdata/DealGrants.h"
 #include "server/userdata/LoadedParts.h"
 #include "server/userdata/Maps.h"
 #include "server/userdata/NetworkReachability.h"
@@ -61,6 +62,7 @@ void Register(GameModules& modules) {
   RewardGrants::Install();
   // The offers', VIP's and upgrades' records on the game server.
   OfferRecords::Install();
+  DealGrants::Install();
   // The static hubs and singletons of this folder, reset before every run.
   modules.AddReset(&TestParams::ResetForTests);
   modules.AddReset(&HostNameProbe::ResetForTests);

@@ -27,7 +27,7 @@ int32_t UserPower::GetCurrentPower() {
     if (key.empty() || key == WeaponData::NONE) continue;
     best = std::max(best, GunPower(key, Tools::Utils::GetWeaponLevel(key)));
   }
-  for (const Sale& rent : GunSale::GetAllEquippedRents()) best = std::max(best, GunPower(rent.itemId, 1));
+  for (const auto& rent : GunSale::GetAllEquippedRents()) best = std::max(best, GunPower(rent->itemId, 1));
   int32_t result = best + PropManager::GetUserStartHp();
   if (!EquippedArmor) return result;
   for (const std::string& key : EquippedArmor()) {

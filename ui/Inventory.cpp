@@ -105,8 +105,8 @@ void Inventory::ApplyEquippedWeapons() {
   const std::vector<std::string> queued = std::move(_equippedInBattleGuns);
   _equippedInBattleGuns.clear();
   for (const std::string& weapon : queued) {
-    if (const std::optional<Sale> rent = UserItemSale::GetRent(weapon)) {
-      UserItemSale::EquipSale(*rent);
+    if (UserItemSale::GetRent(weapon)) {
+      UserItemSale::EquipSale(weapon);
       continue;
     }
     WeaponData::Equip(weapon, true);

@@ -13,11 +13,11 @@
 
 namespace {
 // The rent equipped in that slot (its weapon's "Slot" - 1), if any.
-std::optional<Sale> RentInSlot(int slot) {
-  for (const Sale& rent : GunSale::GetAllEquippedRents()) {
-    if (PropManager::GetItemInt(rent.itemId, "Slot") - 1 == slot) return rent;
+std::shared_ptr<GunSale> RentInSlot(int slot) {
+  for (const auto& rent : GunSale::GetAllEquippedRents()) {
+    if (rent->GetGunSlot() == slot) return rent;
   }
-  return std::nullopt;
+  return nullptr;
 }
 
 const std::string& CurrentWeapon(int slot) {
@@ -41,7 +41,7 @@ void InventorySlot::OnDisable() {
 
 std::string InventorySlot::ItemName() const {
   if (!WeaponData::UseEmptyWeapons()) {
-    if (const std::optional<Sale> rent = RentInSlot(_index)) return rent->itemId;
+    if (const auto rent = RentInSlot(_index)) return rent->itemId;
   }
   return CurrentWeapon(_index);
 }

@@ -10,6 +10,9 @@
 #include "core/PropManager.h"
 #include "platform/log/Log.h"
 #include "rewards/CurrencyLogCategory.h"
+#include "rewards/TestItemButton.h"
+#include "rewards/TestItemsByCategory.h"
+#include "rewards/UserItemSale.h"
 #include "server/userdata/UserData.h"
 #include "server/userdata/UserWeapons.h"
 #include "server/userdata/WeaponData.h"
@@ -17,6 +20,7 @@
 #include "shop/BankPanel.h"
 #include "shop/ShopPurchaseManager.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/UIButton.h"
 #include "shop/InfoParameterData.h"
 #include "ui/InfoParameterSlot.h"
 #include "ui/MenuPanelFactory.h"
@@ -128,6 +132,20 @@ void ShopMenu::Refill() {
       MenuPanelFactory::AddButton(slot, "ButtonBuy", "Buy", [self, id] {
         if (self) self->BuyItem(id);
       });
+    }
+    if (!owned && !locked) {
+      // Try before buy: a watched ad rents the gun for a few minutes.
+      platform::UIButton* tryButton = MenuPanelFactory::AddButton(slot, "ButtonTry", "", [self, id] {
+        if (!TestItemsByCategory::IsGunTestAvailable() || UserItemSale::GetRent(id)) return;
+        TestItemsByCategory::TestGun(id, [self] {
+          if (self) self->Refill();
+        });
+      });
+      auto* timer = tryButton->GetGameObject().AddComponent<TestItemButton>();
+      timer->Type = PrizeType::GUN;
+      timer->Slot = PropManager::GetItemInt(id, "Slot") - 1;
+      if (platform::Transform* label = tryButton->GetTransform().Find("Label"))
+        timer->_label = platform::Ref<platform::UILabel>(label->GetGameObject().GetComponent<platform::UILabel>());
     }
     if (owned && !equipped) {
       MenuPanelFactory::AddButton(slot, "ButtonEquip", "Equip", [self, id] {

@@ -15,6 +15,8 @@
 #include "platform/ui/UIPanel.h"
 #include "shop/BankPanel.h"
 #include "shop/PurchaseController.h"
+#include "rewards/DealHooks.h"
+#include "ui/PanelChests.h"
 #include "ui/PanelGetPrize.h"
 #include "ui/BankMenu.h"
 #include "ui/ShopMenu.h"
@@ -155,6 +157,13 @@ void Register(GameModules& modules) {
   TaskHooks::showPrizes = [](const std::vector<PrizeItem>& prizes) { PanelGetPrize::Show(prizes); };
   GamesServicePanels::Register(modules);
   modules.AddReset(&TaskPanel::ResetForTests);
+  // The chest screen, and the chests' and rents' way to the reveal screen.
+  modules.AddPanel(MenuData::GetDefaultPath(MenuType::Chests), [](platform::GameObject& root) {
+    root.AddComponent<platform::UIPanel>();
+    root.AddComponent<PanelChests>();
+    PanelChests::BuildResource(root);
+  });
+  DealHooks::showPrizes = [](const std::vector<PrizeItem>& prizes) { PanelGetPrize::Show(prizes); };
   modules.AddReset(&PanelGetPrize::ResetForTests);
   SocialHooks::askQuestion = [](const std::string& text, std::function<void()> onYes, std::function<void()> onNo,
                                 float seconds) { QuestionPanel::Show(text, {}, {}, std::move(onYes), std::move(onNo), seconds); };

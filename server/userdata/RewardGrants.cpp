@@ -87,7 +87,7 @@ bool Owns(PrizeType type, const std::string& key) {
       return UserArmors::Instance().HaveItem(std::string_view(key));
     case PrizeType::OFFER_GUN:
     case PrizeType::OFFER_ARMOR:
-      return UserItemSale::GetSale(key).has_value();
+      return UserItemSale::GetSale(key) != nullptr;
     case PrizeType::SKIN:
       return UserSkins::Instance().HaveItem(std::string_view(key));
     case PrizeType::EMOTION:

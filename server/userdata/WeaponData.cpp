@@ -206,7 +206,7 @@ void WeaponData::CheckAutoChangeWeapon(const std::string& weaponName) {
 std::vector<std::string> WeaponData::GetAllActiveWeapons() const {
   std::vector<std::string> names(currentWeapons.begin(), currentWeapons.end());
   if (!ModeController::IsBattleRoyale()) {
-    for (const Sale& rent : GunSale::GetAllEquippedRents()) names.push_back(rent.itemId);
+    for (const auto& rent : GunSale::GetAllEquippedRents()) names.push_back(rent->itemId);
   }
   // A weapon picked up in the match is in hand without being in the loadout.
   if (PlayerManager_2* manager = GlobalVariables::myPlayerManager(); manager && manager->currWeapon) {

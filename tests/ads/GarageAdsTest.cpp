@@ -84,7 +84,7 @@ TEST_F(GarageAdsTest, TheAdButtonsShowOnceTheTutorialIsFinished) {
   EXPECT_FALSE(shown(kChestButton));
   Training::Tutorial::SetStage(Training::TrainingMainStage::TrainingFinish);
   EXPECT_TRUE(shown(kRouletteButton)) << "checked again when the stage changes";
-  EXPECT_FALSE(shown(kChestButton)) << "no ad chest without the chest handler";
+  EXPECT_TRUE(shown(kChestButton)) << "the first check of a server day allows an ad chest";
 }
 
 TEST_F(GarageAdsTest, AWatchedVideoSpinsTheWheelOntoTheColourDrawnAndCreditsItsCoins) {

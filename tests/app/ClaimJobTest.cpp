@@ -68,6 +68,10 @@ TEST_F(ClaimJobTest, ThePlayerTakesTheReadyRewardsThroughTheTaskListAndTheNextSt
   EXPECT_TRUE(first.Has("player: claim: follows the link of Main_5")) << first.log;
   EXPECT_TRUE(first.Has("player: claim: takes the reward of Marathon_1")) << first.log;
   EXPECT_TRUE(first.Has("player: claim: takes the reward of Main_5")) << first.log;
+  EXPECT_TRUE(first.Has("player: claim: opens the chests")) << first.log;
+  EXPECT_TRUE(first.Has("client: claim: chest: rare chest opened with a rewarded ad, 3 prize(s)")) << first.log
+      << "no keys yet: the day's first ad opening";
+  EXPECT_TRUE(first.Has("client: claim: chest prize")) << first.log;
   EXPECT_TRUE(first.Has("client: claim: done")) << first.log;
   EXPECT_TRUE(first.Has("client: claim: prize")) << first.log;
   EXPECT_TRUE(first.Has("client: claim: after")) << first.log;

@@ -15,6 +15,7 @@
 #include "core/GlobalVariables.h"
 #include "platform/data/JsonValue.h"
 #include "rewards/ArmorSale.h"
+#include "rewards/UserItemSale.h"
 #include "rooms/ModeController.h"
 #include "rooms/NetworkController.h"
 #include "server/userdata/UserArmors.h"
@@ -223,12 +224,13 @@ TEST_F(ArmorControllerTest, APickUpIsWornAtOnceAndSavesNothing) {
 
 TEST_F(ArmorControllerTest, AnEquippedRentCoversItsSlotWithoutChangingTheChosenSet) {
   Wear(ArmorSet("Military", "Military", "None", "None"));
-  ArmorSale::rents.push_back({"Head_Guardian", {}, {}, true});
-  ArmorSale::rents.push_back({"Legs_Guardian", {}, {}, false});
+  UserItemSale::AddNewSale(PrizeType::ARMOR, "Head_Guardian", UserItemSale::MINUTES_DEFAULT, -1);
+  UserItemSale::AddNewSale(PrizeType::ARMOR, "Legs_Guardian", UserItemSale::MINUTES_DEFAULT, -1);
+  UserItemSale::UnequipSale("Legs_Guardian");
   EXPECT_EQ(ArmorController::CurrentSet().AllSetNames(),
             (std::vector<std::string>{"Guardian", "Military", "None", "None"}));
   EXPECT_EQ(ArmorData::Instance().GetSetName(ArmorSlotType::Head), "Military");
-  ArmorSale::rents.clear();
+  UserItemSale::RemoveSale("Head_Guardian");
   EXPECT_EQ(ArmorController::CurrentSet().setHead, "Military");
 }
 

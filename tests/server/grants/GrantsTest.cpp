@@ -19,6 +19,7 @@
 #include "server/userdata/UserEmotions.h"
 #include "server/userdata/UserWeapons.h"
 #include "server/userdata/WeaponData.h"
+#include "rewards/UserItemSale.h"
 #include "shop/Price.h"
 #include "tasks/SoftTaskController.h"
 #include "tests/server/grants/GrantsFixture.h"
@@ -112,6 +113,9 @@ TEST_F(GrantsTest, AWeaponIsOwnedAtLevelOneAndEquippedWithASave) {
   sent.clear();
   ServiceCallLog::ResetForTests();
   SoftTaskController::ResetForTests();
+  UserItemSale::AddNewSale(PrizeType::GUN, "Weapon_23", UserItemSale::MINUTES_DEFAULT, 0);
+  ASSERT_NE(UserItemSale::GetRent("Weapon_23"), nullptr);
+  sent.clear();
 
   AddToPlayer::AddWeapon("Weapon_23");
   EXPECT_EQ(UserWeapons::Instance().GetLevelByName("Weapon_23"), 1);
@@ -121,7 +125,7 @@ TEST_F(GrantsTest, AWeaponIsOwnedAtLevelOneAndEquippedWithASave) {
   EXPECT_EQ(SoftTaskController::ProgressOf(TaskType::GetSpecificItem).reports, 1);
   EXPECT_EQ(SoftTaskController::ProgressOf(TaskType::GetSpecificItem).lastExtra.size(), 3u);
   EXPECT_EQ(LastReportedKey(TaskType::GetSpecificItem), "Weapon_23");
-  EXPECT_TRUE(ServiceCallLog::Contains("UserItemSale.GetSale(Weapon_23)"));
+  EXPECT_EQ(UserItemSale::GetSale("Weapon_23"), nullptr) << "the rent of an item granted for good ends";
 }
 
 TEST_F(GrantsTest, ItemGrantsDoNothingOfflineOrForUnknownKeys) {
