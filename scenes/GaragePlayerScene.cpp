@@ -26,6 +26,7 @@
 #include "ui/GlobalMessage.h"
 #include "ui/MainScreenController.h"
 #include "ui/MenuController.h"
+#include "ui/shop/ShopNotification.h"
 #include "ui/popup/PopupWindowsController.h"
 #include "ui/WidgetLayout.h"
 
@@ -105,10 +106,12 @@ void CreateMainScreen(platform::GameObject* root) {
   platform::GameObject* build = CreateChild(screenObject, "Build");
   CreateButton(main, "ButtonCraft", "Craft", [] { OpenCraftPanel::Open(); })->AddComponent<OpenCraftPanel>();
   CreateAdsButtons(main);
-  CreateButton(main, "ButtonShop", "Shop", [] {
+  platform::GameObject* shop = CreateButton(main, "ButtonShop", "Shop", [] {
     MenuEvents::OpenMenuEvent(MenuType::Shop, std::make_shared<MenuParams>(std::vector<std::any>{
                                                   ShopController::Category::Guns, std::string("1")}));
   });
+  // The shop's news: a new item anywhere in the shop, or a finished upgrade.
+  CreateChild(shop, "Badge")->AddComponent<ShopNotification>()->Place = ShopNotification::Placement::MainButton;
   CreateButton(main, "ButtonBank", "Bank", [] { BankPanel::Open(BankPanel::Goods::Coins); });
   CreateButton(main, "ButtonTasks", "Tasks", [] { MenuEvents::OpenMenuEvent(MenuType::TaskPanel); });
   // Into a match: the mode choice, and the quick starts.

@@ -229,10 +229,12 @@ void ShopMenu::SetSlotsGrid() {
     item->SlotSortingName = fmt::format("{:02}", n);
     platform::GameObject* slot = platform::Resources::Instantiate(path, &_slotsGrid->GetTransform());
     if (!slot) continue;
+    slot->SetName(item->SlotSortingName);
     slot->GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
     slot->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
     if (auto* kind = slot->GetComponent<SlotReset>()) {
       kind->Details = Details;
+      if (kind->_shopNotification) kind->_shopNotification->CurCategory = {_category};
       kind->SetItem(item);
     }
     slot->SetActive(true);

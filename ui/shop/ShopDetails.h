@@ -13,9 +13,9 @@
 #include "platform/object/Ref.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
-#include "shop/ISlotEqupable.h"
 #include "shop/ShopController.h"
 
+class ISlotEqupable;
 class PriceLabel;
 class SlotReset;
 

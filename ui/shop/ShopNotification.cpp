@@ -52,6 +52,8 @@ platform::Task ShopNotification::DelayedCheck() {
   CheckGoodIcon();
 }
 
+bool ShopNotification::Listening() const { return std::find(enabled.begin(), enabled.end(), this) != enabled.end(); }
+
 bool ShopNotification::IconShown() const {
   for (int i = 0; i < GetTransform().ChildCount(); ++i)
     if (GetTransform().GetChild(i)->GetGameObject().ActiveSelf()) return true;

@@ -27,6 +27,8 @@ class ShopNotification : public platform::Component {
   int userLevel = 0;
 
   State CurrentState() const { return state; }
+  // Its enabling has run (it checks on every refresh and currency change).
+  bool Listening() const;
   bool IconShown() const;
 
   // Every enabled badge checks now / after 1.5 s of game time.

@@ -103,7 +103,11 @@ void SlotReset::Init() {
   GetGameObject().SetName(item_->SlotSortingName);
   if (platform::UILabel* name = LabelOf("Name")) name->SetText(item_->ItemId);
   SetPrice();
-  if (_shopNotification) _shopNotification->Info = item_->ItemId;
+  if (_shopNotification) {
+    _shopNotification->Info = item_->ItemId;
+    // A badge that woke before it knew its item checks again; one not awake yet checks then.
+    if (_shopNotification->Listening()) _shopNotification->CheckGoodIcon();
+  }
 }
 
 void SlotReset::SetPrice() {
