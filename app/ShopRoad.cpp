@@ -18,6 +18,7 @@ namespace {
 constexpr const char* kGarageShop = "GarageUI/MainScreen/Main/ButtonShop";
 constexpr const char* kShop = "GarageUI/MenuController/Container/ShopPlayer";
 constexpr const char* kBank = "GarageUI/MenuController/Container/Panel_Bank";
+constexpr const char* kPrizeOk = "GarageUI/MenuController/Container/Panel_GetPrize/ButtonClose";
 constexpr const char* kPack = "coins_pack_1";
 constexpr int kStateFrameCap = 60 * 60;
 // The shop opens on a gun page and returns to the gun page list a moment later.
@@ -146,6 +147,14 @@ void ShopRoad::Frame(bool garageSettled) {
     }
     case State::WaitingForPack:
       if (PurchaseController::Purchasing() || LoadingPanel::IsShown()) return;
+      // The prize screen shows the coins granted; OK takes it away.
+      if (Shown(kPrizeOk)) {
+        platform::Log::Info("player: shop: the prize screen shows {} {}", LabelAt("GarageUI/MenuController/Container/Panel_GetPrize/Item/Count/Label"),
+                            LabelAt("GarageUI/MenuController/Container/Panel_GetPrize/Item/Name"));
+        platform::UI::Click(kPrizeOk);
+        waitFrames_ = 2;
+        return;
+      }
       coinsAfterPack_ = DataTransfer::UserData::Coins;
       if (coinsAfterPack_ <= coinsBefore_) return Fail("the coin pack granted nothing");
       if (!platform::UI::Click(std::string(kBank) + "/ButtonClose")) return Fail("no close button in the bank");
@@ -153,6 +162,11 @@ void ShopRoad::Frame(bool garageSettled) {
       return;
     case State::ClosingBank: {
       if (platform::UI::Find(kBank)) return;
+      if (Shown(kPrizeOk)) {
+        platform::UI::Click(kPrizeOk);
+        waitFrames_ = 2;
+        return;
+      }
       // The cheapest gun the coins now pay for; its page is opened again to pick its slot.
       std::stable_sort(offers_.begin(), offers_.end(), [](const Offer& a, const Offer& b) { return a.price < b.price; });
       const auto affordable = std::find_if(offers_.begin(), offers_.end(),
@@ -167,6 +181,7 @@ void ShopRoad::Frame(bool garageSettled) {
     }
     case State::SelectingGun: {
       const std::string slot = SlotOf(gun_);
+      if (slot.empty() && framesInState_ < kSettleFrames) return;  // the page is still filling
       if (slot.empty()) return Fail("no slot shows " + gun_);
       if (!platform::UI::Click(slot)) return Fail("the slot of " + gun_ + " takes no tap");
       SetState(State::ReadingDetails);
