@@ -399,7 +399,7 @@ int ClientRuntime::Run() {
   if (match_) {
     summary_.matchState = match_->CurrentState();
     summary_.room = match_->RoomName();
-    summary_.players = MatchReport::Players(match_->FirstSeen());
+    summary_.players = MatchReport::Players(match_->Walked());
   }
   PrintSummary();
   bool pictureFailed = false;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 #include <memory>
+#include <utility>
+
+#include <glm/geometric.hpp>
 
 #include "app/CaptureMatch.h"
 #include "app/MatchModes.h"
@@ -30,6 +32,10 @@
 
 namespace {
 
+// Metres an avatar moves in one frame at most when it walks (a sprint at 60 frames a second
+// is a tenth of a metre; a copy catching up a few times that).
+constexpr float kLongestStep = 2.0f;
+
 // The matchmaking the battle entry reaches (made on first use).
 PhotonController& Matchmaking() { return PhotonController::LiveOrNew(); }
 
@@ -45,14 +51,24 @@ glm::vec4 MarkerColour(const platform::PlayerPtr& owner) {
 
 }  // namespace
 
+std::map<int, float> MatchPlayer::Walked() const {
+  std::map<int, float> walked;
+  for (const auto& [actor, track] : tracks_) walked[actor] = track.walked;
+  return walked;
+}
+
 void MatchPlayer::WatchAvatars() {
   for (PlayerManager_2* avatar : PlayerManager_2::All()) {
     const platform::NetworkView* view = avatar->View();
     if (!view || !view->Owner()) continue;
     const glm::vec3 at = avatar->GetTransform().Position();
-    // A copy waits far below the map until its owner has placed it.
-    if (!firstSeen_.contains(view->OwnerActorNumber()) && at.y > PlayerManager_2::ParkedPosition.y + 1.0f) {
-      firstSeen_[view->OwnerActorNumber()] = at;
+    // A copy waits far below the map until its owner has placed it. A step longer than
+    // anyone walks in a frame is a respawn or a placement, not walking.
+    if (at.y > PlayerManager_2::ParkedPosition.y + 1.0f) {
+      auto [track, first] = tracks_.try_emplace(view->OwnerActorNumber(), Track{at});
+      const float step = glm::distance(track->second.last, at);
+      if (!first && step < kLongestStep) track->second.walked += step;
+      track->second.last = at;
     }
     if (avatar->GetComponent<platform::PictureMarker>()) continue;
     auto* marker = avatar->GetGameObject().AddComponent<platform::PictureMarker>(MarkerColour(view->Owner()),

@@ -51,13 +51,14 @@ class MatchPlayer {
   // Players in the room now (0 outside one).
   static int PlayersInRoom();
   const MatchWalker& Walker() const { return walker_; }
-  const std::map<int, glm::vec3>& FirstSeen() const { return firstSeen_; }
+  // Metres each actor's avatar walked as seen here: the path, without the jumps of a respawn.
+  std::map<int, float> Walked() const;
 
  private:
   // Into the battle-entry panels (through the room list when byRoomList).
   void EnterBattle(bool byRoomList);
   void SetState(State state);
-  // Marks the avatars for the picture and notes where each was first seen standing.
+  // Marks the avatars for the picture and follows the path each walks.
   void WatchAvatars();
   // Pause button, the pause menu's exit, the exit panel's leave button: one press a frame.
   void LeaveThroughPause();
@@ -77,5 +78,9 @@ class MatchPlayer {
   MatchWalker walker_;
   MatchTrigger trigger_;
   MatchKit kit_;
-  std::map<int, glm::vec3> firstSeen_;
+  struct Track {
+    glm::vec3 last{};
+    float walked = 0.0f;
+  };
+  std::map<int, Track> tracks_;
 };

@@ -92,7 +92,7 @@ PlayerManager_2* MatchReport::AvatarOf(int actor) {
   return nullptr;
 }
 
-std::vector<MatchReportLine> MatchReport::Players(const std::map<int, glm::vec3>& firstSeen) {
+std::vector<MatchReportLine> MatchReport::Players(const std::map<int, float>& walked) {
   std::vector<MatchReportLine> lines;
   platform::RealtimeClient& client = platform::SharedRealtime();
   if (!client.InRoom()) return lines;
@@ -108,9 +108,7 @@ std::vector<MatchReportLine> MatchReport::Players(const std::map<int, glm::vec3>
     bool dead = PropManager::GetPlayerBool(player, PhotonKeys::PLAYER_IS_DEAD);
     if (const PlayerManager_2* avatar = AvatarOf(line.actor)) {
       line.position = avatar->GetTransform().Position();
-      if (auto first = firstSeen.find(line.actor); first != firstSeen.end()) {
-        line.walked = glm::distance(first->second, *line.position);
-      }
+      if (auto path = walked.find(line.actor); path != walked.end()) line.walked = path->second;
       dead = dead || avatar->dead;
       // The own health is kept here; the others' as they last published it.
       if (line.local) line.health = static_cast<int>(static_cast<float>(GlobalVariables::playerHealth));

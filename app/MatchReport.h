@@ -17,7 +17,7 @@ struct MatchReportLine {
   bool local = false;
   int team = 0;
   std::optional<glm::vec3> position;  // none while the player has no avatar here
-  float walked = 0.0f;                 // metres from where its avatar was first seen here
+  float walked = 0.0f;                 // metres its avatar walked here (the path; respawn jumps left out)
   int health = 0;
   int kills = 0;
   int deaths = 0;
@@ -36,8 +36,8 @@ class MatchReport {
   // ("kill banners shown here: KillOne 2, DoubleKill 1", or none); empty before any match.
   static std::vector<std::string> LifeLines();
 
-  // Empty outside a room. `firstSeen`: where each actor's avatar was first seen.
-  static std::vector<MatchReportLine> Players(const std::map<int, glm::vec3>& firstSeen = {});
+  // Empty outside a room. `walked`: the metres each actor's avatar walked here.
+  static std::vector<MatchReportLine> Players(const std::map<int, float>& walked = {});
   static std::string Format(const MatchReportLine& line);
   // The avatar of the room's player `actor` in this program (its own or its copy), or null.
   static PlayerManager_2* AvatarOf(int actor);

@@ -311,6 +311,7 @@ struct ReportedPlayer {
   int actor = 0;
   glm::vec3 position{0.0f};
   float walked = 0.0f;
+  int deaths = 0;
   bool dead = false;
 };
 
@@ -326,6 +327,9 @@ std::vector<ReportedPlayer> ReportedPlayers(const std::string& log) {
     p.actor = std::atoi(line.c_str() + 15);
     if (std::sscanf(line.c_str() + at, "position (%f, %f, %f)", &p.position.x, &p.position.y, &p.position.z) != 3) continue;
     p.walked = std::strtof(line.c_str() + walked + 7, nullptr);
+    if (const size_t deaths = line.rfind(" deaths"); deaths != std::string::npos) {
+      p.deaths = std::atoi(line.c_str() + line.rfind(", ", deaths) + 2);
+    }
     p.dead = line.ends_with(", dead");
     players.push_back(p);
   }
@@ -370,7 +374,9 @@ TEST_F(MatchJobTest, MainJobAndItsOpponentMeetInOneRoom) {
       EXPECT_GT(player.walked, 2.0f) << MatchReport::Format(player);
     }
   }
-  // The opponent's view agrees with it, within the distance the copies smooth over.
+  // The opponent's view agrees with it, within the distance the copies smooth over, for a
+  // player both views saw in the same life (the two processes end a moment apart: a player
+  // shot down and respawned in between stands elsewhere by the later report).
   const std::vector<ReportedPlayer> seen = ReportedPlayers(opponentText);
   ASSERT_EQ(seen.size(), 2u) << opponentText;
   for (const ReportedPlayer& other : seen) {
@@ -380,8 +386,10 @@ TEST_F(MatchJobTest, MainJobAndItsOpponentMeetInOneRoom) {
     if (!other.dead) {
       EXPECT_GT(other.walked, 2.0f) << other.actor;
     }
-    EXPECT_LT(glm::distance(other.position, *mainView->position), PlayerManager_2::SnapDistance)
-        << MatchReport::Format(*mainView);
+    if (other.deaths == mainView->deaths && !other.dead && mainView->state == "alive") {
+      EXPECT_LT(glm::distance(other.position, *mainView->position), PlayerManager_2::SnapDistance)
+          << MatchReport::Format(*mainView);
+    }
   }
   // Where they end is no measure of walking toward each other any more: a shot-down player
   // respawns at its side's point (MatchWalkerTest checks the turn toward the enemy).
@@ -590,12 +598,15 @@ TEST_F(MatchJobTest, ARoyalePlaysToItsEndAndItsRewardIsThereAtTheNextStart) {
   ASSERT_TRUE(finish.Done()) << out.str();
   EXPECT_LT(gameSeconds, RoyaleMatch::kRunCap) << "ended by the match, not the cap";
   // Something was picked up from the ground, or the two met on their way to it and the fight
-  // ended the match first: which comes first depends on where the flight lets them land.
+  // ended the match first (at close range or by shots hitting from afar while closing in):
+  // which comes first depends on where the flight lets them land.
   const std::string opponentText = OpponentLog(1);
   const auto either = [&](const char* line) {
     return out.str().find(line) != std::string::npos || opponentText.find(line) != std::string::npos;
   };
-  EXPECT_TRUE(either("player: picks up ") || either("player: fights ")) << out.str() << opponentText;
+  const std::regex hitAPlayer(R"(fires, hits (Body|Head))");
+  const bool shotHit = std::regex_search(out.str(), hitAPlayer) || std::regex_search(opponentText, hitAPlayer);
+  EXPECT_TRUE(either("player: picks up ") || either("player: fights ") || shotHit) << out.str() << opponentText;
   EXPECT_NE(out.str().find("closes the finish screen"), std::string::npos);
   EXPECT_NE(out.str().find("client: royale: "), std::string::npos);
   EXPECT_NE(out.str().find(" blocks placed, "), std::string::npos) << "the report says what was built";
