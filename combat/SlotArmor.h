@@ -22,9 +22,6 @@ class SlotArmor : public SlotUpgradable, public ISlotEqupable {
   void UnEquip() override;
   bool IsEquiped() const override;
   void SelectSlot() override;
-  void UnSelectSlot() override { SlotReset::UnSelectSlot(); }
-  bool Buy() override { return SlotReset::Buy(); }
-  const ShopItem* Item() const override { return SlotReset::Item(); }
   void SetShopDetails() override;
   void UpdateSlotAppearance() override;
   PrizeType GetItemType() const override { return PrizeType::ARMOR; }

@@ -181,6 +181,19 @@ void ShopDetails::ShowBuy(const std::string& key, bool specials) {
     Training::TrainingElement::AddTrainingElement(_buyButton->GetGameObject(), Training::UIElement::ShopBuy, key);
 }
 
+void ShopDetails::ShowLevelledButtons(const std::string& key, bool owned, bool levelAllows) {
+  if (owned) {
+    CheckEquip();
+    CheckUpgradeButtonOff();
+    return;
+  }
+  if (!levelAllows) return;
+  ShowBuy(key);
+  // A try is offered outside battle for an item without a sale offer that is not paid in shards.
+  if (!ModeController::IsInBattle && !UserItemSale::GetSale(key) && !PricedInShards(key) && Training::Tutorial::IsFinished())
+    SetShown(_testButton, true);
+}
+
 void ShopDetails::SetTitle(const std::string& text) {
   if (_title) _title->SetText(text);
 }
@@ -276,14 +289,7 @@ void ShopDetails::SelectWeapon(const std::string& key, bool owned, SlotReset* sl
   ShowSwitchSuit();
   const ShopItem* item = slot ? slot->Item() : nullptr;
   const bool levelAllows = item && DataTransfer::UserData::Level >= item->OpenLevel;
-  if (owned) {
-    CheckEquip();
-    CheckUpgradeButtonOff();
-  } else if (levelAllows) {
-    ShowBuy(key);
-    if (!ModeController::IsInBattle && !UserItemSale::GetSale(key) && !PricedInShards(key) && Training::Tutorial::IsFinished())
-      SetShown(_testButton, true);
-  }
+  ShowLevelledButtons(key, owned, levelAllows);
   SetTitle(Text(key + "Title"));
   auto* levelled = dynamic_cast<SlotUpgradable*>(slot);
   CreateInfoParameters(key, levelled ? levelled->UpgradeLevel() : 1, static_cast<int>(PrizeType::GUN));
@@ -300,14 +306,7 @@ void ShopDetails::SelectArmor(const std::string& key, bool owned, SlotReset* slo
   ShowSwitchSuit();
   SetShown(_buttonPreviewSet, !ModeController::IsInBattle && !PricedInShards(key));
   const ShopItem* item = slot ? slot->Item() : nullptr;
-  if (owned) {
-    CheckEquip();
-    CheckUpgradeButtonOff();
-  } else if (item && DataTransfer::UserData::Level >= item->OpenLevel) {
-    ShowBuy(key);
-    if (!ModeController::IsInBattle && !UserItemSale::GetSale(key) && !PricedInShards(key) && Training::Tutorial::IsFinished())
-      SetShown(_testButton, true);
-  }
+  ShowLevelledButtons(key, owned, item && DataTransfer::UserData::Level >= item->OpenLevel);
   SetTitle(Text(key + "Title"));
   std::string description;
   if (const auto set = SetOfItem(key)) {

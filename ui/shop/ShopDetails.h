@@ -96,6 +96,8 @@ class ShopDetails : public platform::Component {
   void ResetUi();
   void MakeCurrent(const std::string& key, bool owned, SlotReset* slot);
   void ShowBuy(const std::string& key, bool specials = true);
+  // Guns and armor: equip and upgrade when owned, else buy and try when the level allows.
+  void ShowLevelledButtons(const std::string& key, bool owned, bool levelAllows);
   // The button states; each returns whether its button is switched off.
   bool CheckEquip();
   bool CheckEquipSmallOff();

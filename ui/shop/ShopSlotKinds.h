@@ -17,9 +17,6 @@ class SlotWeapon : public SlotUpgradable, public ISlotEqupable {
   void UnEquip() override;
   bool IsEquiped() const override;
   void SelectSlot() override;
-  void UnSelectSlot() override { SlotReset::UnSelectSlot(); }
-  bool Buy() override { return SlotReset::Buy(); }
-  const ShopItem* Item() const override { return SlotReset::Item(); }
   void SetShopDetails() override;
   void UpdateSlotAppearance() override;
   PrizeType GetItemType() const override { return PrizeType::GUN; }
@@ -40,9 +37,6 @@ class SlotConsumeGrenade : public SlotUpgradable, public ISlotEqupable {
   void UnEquip() override;
   bool IsEquiped() const override;
   void SelectSlot() override;
-  void UnSelectSlot() override { SlotReset::UnSelectSlot(); }
-  bool Buy() override { return SlotReset::Buy(); }
-  const ShopItem* Item() const override { return SlotReset::Item(); }
   void SetShopDetails() override;
   void UpdateSlotAppearance() override;
   PrizeType GetItemType() const override { return _isHealth ? PrizeType::HEALTH : PrizeType::GRENADE; }
@@ -66,9 +60,6 @@ class SlotSkin : public SlotReset, public ISlotEqupable {
   void UnEquip() override;
   bool IsEquiped() const override;
   void SelectSlot() override;
-  void UnSelectSlot() override { SlotReset::UnSelectSlot(); }
-  bool Buy() override { return SlotReset::Buy(); }
-  const ShopItem* Item() const override { return SlotReset::Item(); }
   void UpdateSlotAppearance() override;
   PrizeType GetItemType() const override;
   void EditCustomSkin();
