@@ -15,6 +15,7 @@
 #include "shop/ShopPurchaseManager.h"
 #include "ui/MenuEvents.h"
 #include "ui/MenuPanelFactory.h"
+#include "ui/shop/ModelRotation.h"
 #include "ui/shop/PriceLabel.h"
 
 void TempArmorOnPlayer::UpdateArmor(bool updateCurrentArmorAndHealth) {
@@ -105,6 +106,10 @@ void PreviewCharacterPanel::BuildResource(platform::GameObject& root) {
   model->GetTransform().SetParent(&root.GetTransform(), false);
   model->AddComponent<ShopCharacter>();
   panel->character = platform::Ref<platform::GameObject>(model);
+  // Dragging across the panel turns the character.
+  platform::GameObject* touch = platform::GameObject::Create("TouchArea");
+  touch->GetTransform().SetParent(&root.GetTransform(), false);
+  touch->AddComponent<RotateOnSwipe>()->rotateObject = panel->character;
   platform::Ref<PreviewCharacterPanel> self(panel);
   platform::UIButton* buy = MenuPanelFactory::AddButton(&root, "ButtonBuy", "Buy", [self] {
     if (self) self->OnButtonPay();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "core/ConfigLoader.h"
 #include "core/GameModules.h"
 #include "core/ServerWeaponData.h"
+#include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/object/Object.h"
 #include "platform/render/RenderSettings.h"
@@ -44,6 +46,7 @@
 #include "ui/MenuEvents.h"
 #include "ui/PreviewObjectWindow.h"
 #include "ui/ShopMenu.h"
+#include "ui/shop/ModelRotation.h"
 #include "ui/shop/PriceLabel.h"
 #include "ui/shop/ShopDetails.h"
 #include "ui/shop/ShopNotification.h"
@@ -272,13 +275,13 @@ TEST_F(ShopPanelsTest, BuyingAndEquippingAGunFromTheDetailsPane) {
   details.OnBuy();
   EXPECT_FALSE(Shown(details._buyButton));
   ASSERT_TRUE(Shown(details._equipButton));
-  EXPECT_EQ(LabelOf(details._equipButton), "0064");
+  EXPECT_EQ(LabelOf(details._equipButton), platform::Localization::Get("0064"));
   EXPECT_TRUE(details._equipButton->IsEnabled());
 
   details.OnEquip();
   EXPECT_EQ(WeaponData::Instance().userWeapons[2], "Weapon_31") << "its loadout slot takes it";
   EXPECT_TRUE(gun->_equipFrame->ActiveSelf());
-  EXPECT_EQ(LabelOf(details._equipButton), "0065");
+  EXPECT_EQ(LabelOf(details._equipButton), platform::Localization::Get("0065"));
   EXPECT_FALSE(details._equipButton->IsEnabled()) << "an equipped gun is not taken off here";
 
   // In battle an equip only queues the gun for the next life.
@@ -345,7 +348,7 @@ TEST_F(ShopPanelsTest, SkinsPricedZeroAreOwnedAndTakingOffReturnsToSkinOneOrSuit
   ASSERT_NE(suit, nullptr);
   suit->SelectSlot();
   ASSERT_TRUE(suit->IsEquiped());
-  EXPECT_EQ(LabelOf(shop.Details->_equipButton), "0586");
+  EXPECT_EQ(LabelOf(shop.Details->_equipButton), platform::Localization::Get("0586"));
   EXPECT_TRUE(shop.Details->_equipButton->IsEnabled()) << "a suit is taken off here";
   shop.Details->OnEquip();
   EXPECT_EQ(UserCustomization::Instance().State().SkinId(), UserSuits::DEFAULT_SUIT);
@@ -361,10 +364,10 @@ TEST_F(ShopPanelsTest, ArmorIsTakenOffFromThePaneAndSelectingItDressesOnlyThePre
   ASSERT_NE(legs, nullptr);
   legs->SelectSlot();
   EXPECT_EQ(ArmorController::TempSet.setLegs, "Speedy");
-  EXPECT_EQ(LabelOf(shop.Details->_equipButton), "0586");
+  EXPECT_EQ(LabelOf(shop.Details->_equipButton), platform::Localization::Get("0586"));
   shop.Details->OnEquip();
   EXPECT_EQ(ArmorController::CurrentSet().setLegs, ArmorSet::NONE);
-  EXPECT_EQ(LabelOf(shop.Details->_equipButton), "0064");
+  EXPECT_EQ(LabelOf(shop.Details->_equipButton), platform::Localization::Get("0064"));
   (void)saved;
 }
 
@@ -532,6 +535,48 @@ TEST_F(PreviewWindowTest, TheSetBuyShowsOnlyForMissingPartsInOneCurrencyWithinTh
   ASSERT_NE(Panel(), nullptr);
   EXPECT_FALSE(Panel()->buyButton->GetGameObject().ActiveSelf());
   EXPECT_EQ(ArmorController::TempSet.setHead, "None");
+}
+
+TEST_F(PreviewWindowTest, DraggingAcrossTheSetPreviewTurnsTheCharacterFromItsAngleAtThePress) {
+  ASSERT_NE(OpenPreview({TypeViewObject::Character, std::string("Speedy")}), nullptr);
+  auto* swipe = platform::Object::FindObjectOfType<RotateOnSwipe>();
+  ASSERT_NE(swipe, nullptr);
+  platform::Transform& character = Panel()->character->GetTransform();
+  const float start = character.LocalEulerAngles().y;
+  platform::Input::Feed().MoveMouse({100.0f, 50.0f});
+  world->Step();
+  swipe->OnPress(true);
+  platform::Input::Feed().MoveMouse({101.0f, 50.0f});
+  world->Step();
+  platform::Input::Feed().MoveMouse({102.0f, 50.0f});
+  world->Step();
+  swipe->OnPress(false);
+  EXPECT_NEAR(std::fmod(character.LocalEulerAngles().y - start + 720.0f, 360.0f), 260.0f, 0.01f) << "start - 100";
+}
+
+TEST_F(ShopPanelsTest, DragRotationIsHeldWithinItsLimitsOnEachAxis) {
+  using Axis = CharRotator::AxisRotate;
+  const struct {
+    Axis axis;
+    float start, expected;
+  } cases[] = {{Axis::X, 5, 10}, {Axis::X, 89, 80}, {Axis::Y, 5, 10}, {Axis::Y, 95, 80}, {Axis::Z, 5, 10}, {Axis::Z, 95, 80}};
+  for (const auto& c : cases) {
+    platform::GameObject* model = platform::GameObject::Create("Model");
+    glm::vec3 angles{0.0f};
+    angles[static_cast<int>(c.axis)] = c.start;
+    model->GetTransform().SetLocalEulerAngles(angles);
+    auto* rotator = platform::GameObject::Create("Touch")->AddComponent<CharRotator>();
+    rotator->_object = platform::Ref<platform::GameObject>(model);
+    rotator->axisRotateObject = c.axis;
+    rotator->_sensitivity = 0.0f;
+    rotator->lowLimit = 10.0f;
+    rotator->hightLimit = 80.0f;
+    world->Step();
+    rotator->OnPress(true);
+    world->Step();
+    EXPECT_NEAR(model->GetTransform().LocalEulerAngles()[static_cast<int>(c.axis)], c.expected, 0.01f)
+        << static_cast<int>(c.axis) << " from " << c.start;
+  }
 }
 
 TEST_F(PreviewWindowTest, AMissingPanelResourceIsLoggedAndTheWindowCloses) {
