@@ -18,9 +18,13 @@ namespace {
 constexpr const char* kGarageShop = "GarageUI/MainScreen/Main/ButtonShop";
 constexpr const char* kShop = "GarageUI/MenuController/Container/ShopPlayer";
 constexpr const char* kBank = "GarageUI/MenuController/Container/Panel_Bank";
+constexpr const char* kPrizeOk = "GarageUI/MenuController/Container/Panel_GetPrize/ButtonClose";
 constexpr const char* kPack = "coins_pack_1";
 constexpr int kStateFrameCap = 60 * 60;
-const char* const kPages[] = {"1", "2", "3", "4", "5"};
+// The shop opens on a gun page and returns to the gun page list a moment later.
+constexpr int kSettleFrames = 20;
+
+std::string Shop(const std::string& path) { return std::string(kShop) + "/" + path; }
 
 std::string LabelAt(const std::string& path) {
   platform::GameObject* object = platform::UI::Find(path);
@@ -28,12 +32,16 @@ std::string LabelAt(const std::string& path) {
   return label ? label->Text() : "";
 }
 
-// "240 COINS" -> 240; 0 for any other currency or text.
-int CoinPrice(const std::string& text) {
-  const size_t space = text.find(' ');
-  if (space == std::string::npos || text.substr(space + 1) != "COINS") return 0;
+bool Shown(const std::string& path) {
+  platform::GameObject* object = platform::UI::Find(path);
+  return object && object->ActiveInHierarchy();
+}
+
+// The coins a slot's price widget shows; 0 when it shows no coin price.
+int CoinPrice(const std::string& slot) {
+  if (!Shown(slot + "/Price/Coins")) return 0;
   try {
-    return std::stoi(text.substr(0, space));
+    return std::stoi(LabelAt(slot + "/Price/Coins"));
   } catch (...) {
     return 0;
   }
@@ -52,16 +60,24 @@ void ShopRoad::Fail(const std::string& why) {
   SetState(State::Failed);
 }
 
+std::string ShopRoad::SlotOf(const std::string& item) {
+  platform::GameObject* grid = platform::UI::Find(Shop("Slots/Grid"));
+  if (!grid) return {};
+  for (int i = 0; i < grid->GetTransform().ChildCount(); ++i) {
+    const std::string slot = Shop("Slots/Grid/" + grid->GetTransform().GetChild(i)->GetGameObject().Name());
+    if (LabelAt(slot + "/Name") == item) return slot;
+  }
+  return {};
+}
+
 void ShopRoad::ReadPage(const std::string& page) {
-  platform::GameObject* slots = platform::UI::Find(std::string(kShop) + "/Slots");
-  if (!slots) return;
-  const int count = slots->GetTransform().ChildCount();
+  platform::GameObject* grid = platform::UI::Find(Shop("Slots/Grid"));
+  if (!grid) return;
+  const int count = grid->GetTransform().ChildCount();
   slotsRead_ += count;
   for (int i = 0; i < count; ++i) {
-    const std::string id = slots->GetTransform().GetChild(i)->GetGameObject().Name();
-    const std::string slot = std::string(kShop) + "/Slots/" + id;
-    if (!platform::UI::Find(slot + "/ButtonBuy")) continue;
-    if (const int price = CoinPrice(LabelAt(slot + "/Price")); price > 0) offers_.push_back({id, price, page});
+    const std::string slot = Shop("Slots/Grid/" + grid->GetTransform().GetChild(i)->GetGameObject().Name());
+    if (const int price = CoinPrice(slot); price > 0) offers_.push_back({LabelAt(slot + "/Name"), price, page});
   }
   platform::Log::Info("player: shop: gun page {} lists {} slots", page, count);
 }
@@ -82,23 +98,37 @@ void ShopRoad::Frame(bool garageSettled) {
       if (!platform::UI::Click(kGarageShop)) return Fail("no shop button in the garage");
       SetState(State::OpeningShop);
       return;
-    case State::OpeningShop:
-      if (!platform::UI::Find(kShop)) return;
+    case State::OpeningShop: {
+      if (framesInState_ < kSettleFrames || !Shown(Shop("Pages/Guns"))) return;
+      platform::GameObject* buttons = platform::UI::Find(Shop("Pages/Guns"));
+      for (int i = 0; buttons && i < buttons->GetTransform().ChildCount(); ++i)
+        pages_.push_back(buttons->GetTransform().GetChild(i)->GetGameObject().Name());
+      if (pages_.empty()) return Fail("the shop shows no gun pages");
+      platform::Log::Info("player: shop: reads \"{}\": {}", LabelAt(Shop("Details/Title")), LabelAt(Shop("Details/Description")));
       page_ = 0;
       SetState(State::ReadingPages);
       return;
+    }
     case State::ReadingPages:
-      if (page_ > 0) ReadPage(kPages[page_ - 1]);
-      if (page_ == std::size(kPages)) {
+      if (pageOpen_) {
+        ReadPage(pages_[page_]);
+        ++page_;
+        pageOpen_ = false;
+        // Back to the page list.
+        if (!platform::UI::Click(Shop("ButtonClose"))) return Fail("no back button in the shop");
+        waitFrames_ = 1;
+        return;
+      }
+      if (page_ == pages_.size()) {
         platform::Log::Info("player: shop: read {} gun slots, {} for sale in coins", slotsRead_, offers_.size());
         if (offers_.empty()) return Fail("no gun for sale in coins");
-        if (!platform::UI::Click(std::string(kShop) + "/ButtonBank")) return Fail("no bank button in the shop");
+        if (!platform::UI::Click(Shop("ButtonBank"))) return Fail("no bank button in the shop");
         SetState(State::OpeningBank);
         return;
       }
-      if (!platform::UI::Click(std::string(kShop) + "/Pages/Page" + kPages[page_])) return Fail("no gun page");
-      ++page_;
-      waitFrames_ = 1;
+      if (!platform::UI::Click(Shop("Pages/Guns/" + pages_[page_]))) return Fail("no gun page " + pages_[page_]);
+      pageOpen_ = true;
+      waitFrames_ = 2;
       return;
     case State::OpeningBank:
       if (!platform::UI::Find(std::string(kBank) + "/Goods/Coins/" + kPack)) return;
@@ -117,6 +147,14 @@ void ShopRoad::Frame(bool garageSettled) {
     }
     case State::WaitingForPack:
       if (PurchaseController::Purchasing() || LoadingPanel::IsShown()) return;
+      // The prize screen shows the coins granted; OK takes it away.
+      if (Shown(kPrizeOk)) {
+        platform::Log::Info("player: shop: the prize screen shows {} {}", LabelAt("GarageUI/MenuController/Container/Panel_GetPrize/Item/Count/Label"),
+                            LabelAt("GarageUI/MenuController/Container/Panel_GetPrize/Item/Name"));
+        platform::UI::Click(kPrizeOk);
+        waitFrames_ = 2;
+        return;
+      }
       coinsAfterPack_ = DataTransfer::UserData::Coins;
       if (coinsAfterPack_ <= coinsBefore_) return Fail("the coin pack granted nothing");
       if (!platform::UI::Click(std::string(kBank) + "/ButtonClose")) return Fail("no close button in the bank");
@@ -124,42 +162,58 @@ void ShopRoad::Frame(bool garageSettled) {
       return;
     case State::ClosingBank: {
       if (platform::UI::Find(kBank)) return;
-      // The cheapest gun the coins now pay for; its page is shown again to press its button.
+      if (Shown(kPrizeOk)) {
+        platform::UI::Click(kPrizeOk);
+        waitFrames_ = 2;
+        return;
+      }
+      // The cheapest gun the coins now pay for; its page is opened again to pick its slot.
       std::stable_sort(offers_.begin(), offers_.end(), [](const Offer& a, const Offer& b) { return a.price < b.price; });
       const auto affordable = std::find_if(offers_.begin(), offers_.end(),
                                            [](const Offer& offer) { return offer.price <= DataTransfer::UserData::Coins; });
       if (affordable == offers_.end()) return Fail("no gun within " + std::to_string(DataTransfer::UserData::Coins) + " coins");
       gun_ = affordable->id;
       gunPrice_ = affordable->price;
-      if (!platform::UI::Click(std::string(kShop) + "/Pages/Page" + affordable->page)) return Fail("no gun page");
-      SetState(State::BuyingGun);
+      if (!platform::UI::Click(Shop("Pages/Guns/" + affordable->page))) return Fail("no gun page");
+      SetState(State::SelectingGun);
+      waitFrames_ = 2;
+      return;
+    }
+    case State::SelectingGun: {
+      const std::string slot = SlotOf(gun_);
+      if (slot.empty() && framesInState_ < kSettleFrames) return;  // the page is still filling
+      if (slot.empty()) return Fail("no slot shows " + gun_);
+      if (!platform::UI::Click(slot)) return Fail("the slot of " + gun_ + " takes no tap");
+      SetState(State::ReadingDetails);
       waitFrames_ = 1;
       return;
     }
+    case State::ReadingDetails:
+      gunTitle_ = LabelAt(Shop("Details/Title"));
+      gunPower_ = LabelAt(Shop("Details/Item/Params/Power/Value"));
+      platform::Log::Info("player: shop: details of {}: \"{}\", power {}, price {}", gun_, gunTitle_, gunPower_,
+                          LabelAt(Shop("Details/Item/ButtonBuy/Price/Coins")));
+      if (!platform::UI::Click(Shop("Details/Item/ButtonBuy"))) return Fail("no buy button in the details of " + gun_);
+      SetState(State::BuyingGun);
+      waitFrames_ = 1;
+      return;
     case State::BuyingGun:
-      gunPower_ = LabelAt(std::string(kShop) + "/Slots/" + gun_ + "/Params/Power/Value");
-      platform::Log::Info("player: shop: buys {} (power {}) for {} coins", gun_, gunPower_, gunPrice_);
-      if (!platform::UI::Click(std::string(kShop) + "/Slots/" + gun_ + "/ButtonBuy")) return Fail("no buy button on " + gun_);
+      if (Shown(Shop("Details/Item/ButtonBuy"))) return Fail("the buy button stays after buying " + gun_);
+      equipLabel_ = LabelAt(Shop("Details/Item/ButtonEquip/Label"));
+      platform::Log::Info("player: shop: bought {}; the equip button reads \"{}\"", gun_, equipLabel_);
+      if (!platform::UI::Click(Shop("Details/Item/ButtonEquip"))) return Fail("no equip button in the details of " + gun_);
       SetState(State::Equipping);
       waitFrames_ = 1;
       return;
     case State::Equipping: {
-      const std::string slot = std::string(kShop) + "/Slots/" + gun_;
-      // A bought gun goes into its loadout slot; the equip button shows only for one that is not.
-      if (platform::UI::Find(slot + "/ButtonEquip")) platform::UI::Click(slot + "/ButtonEquip");
-      waitFrames_ = 1;
-      gunState_ = LabelAt(slot + "/State");
-      if (gunState_.empty()) return;
-      platform::Log::Info("player: shop: {} reads \"{}\"", gun_, gunState_);
-      if (!platform::UI::Click(std::string(kShop) + "/ButtonClose")) return Fail("no close button in the shop");
-      SetState(State::Closing);
-      return;
-    }
-    case State::Closing:
-      if (platform::UI::Find(kShop)) return;
-      if (gunState_ != "Equipped") return Fail(gun_ + " is not equipped (\"" + gunState_ + "\")");
+      const std::string slot = SlotOf(gun_);
+      gunState_ = Shown(slot + "/Equipped") ? "Equipped" : "not equipped";
+      platform::Log::Info("player: shop: {} reads \"{}\", the equip button \"{}\"", gun_, gunState_,
+                          LabelAt(Shop("Details/Item/ButtonEquip/Label")));
+      if (gunState_ != "Equipped") return Fail(gun_ + " is not equipped");
       SetState(State::Done);
       return;
+    }
     case State::Done:
     case State::Failed:
       return;

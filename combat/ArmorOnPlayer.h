@@ -41,12 +41,12 @@ class ArmorOnPlayer : public ArmorWearer {
  protected:
   void Start() override;
   void OnDestroy() override;
-
- private:
-  struct Reaction;
   bool IsOwnAvatar() const;
   bool IsRemoteAvatar() const;
   bool IsOffline() const;
+
+ private:
+  struct Reaction;
   void Subscribe(bool on);
 
   bool subscribed_ = false;

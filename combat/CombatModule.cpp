@@ -7,6 +7,8 @@
 #include "combat/Ammo.h"
 #include "combat/ArmorController.h"
 #include "combat/ArmorOnPlayer.h"
+#include "combat/PreviewCharacterPanel.h"
+#include "combat/SlotArmor.h"
 #include "combat/ArmorPerk.h"
 #include "combat/ArmorPerkArming.h"
 #include "combat/ArmorResources.h"
@@ -107,6 +109,10 @@ void Register(GameModules& modules) {
     ArmorController::GetArmors();
     ArmorResources::RegisterAll();
   });
+  // The shop's armor slots and the set preview the object preview window shows.
+  modules.AddRunSetup(&SlotArmor::Register);
+  modules.AddTemplate(PreviewCharacter::PanelPath, &PreviewCharacterPanel::BuildResource);
+  modules.AddReset(&SlotArmor::ResetForTests);
   // The static hubs and singletons of this folder, reset before every run.
   modules.AddReset(&Ammo::ResetForTests);
   modules.AddReset(&ArmorController::ResetForTests);

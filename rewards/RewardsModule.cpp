@@ -17,6 +17,8 @@ namespace RewardsModule {
 
 void Register(GameModules& modules) {
   // The static hubs and singletons of this folder, reset before every run.
+  modules.AddReset(&ArmorSale::ResetForTests);
+  modules.AddReset(&ModificationController::ResetForTests);
   modules.AddReset(&OffersManager::ResetForTests);
   modules.AddReset(&OfferDataLoader::ResetForTests);
   modules.AddReset(&ModificationController::ResetForTests);

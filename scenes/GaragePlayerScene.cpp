@@ -34,6 +34,7 @@
 #include "ui/SoftTaskChecker.h"
 #include "ui/popup/LevelUpWindow.h"
 #include "ui/NewInviteIndicator.h"
+#include "ui/shop/ShopNotification.h"
 #include "ui/popup/PopupWindowsController.h"
 #include "ui/WidgetLayout.h"
 #include "core/PropManager.h"
@@ -141,9 +142,12 @@ void CreateMainScreen(platform::GameObject* root) {
   CreateAdsButtons(main);
   CreateButton(main, "ButtonChests", "Chests", [] { MenuEvents::OpenMenuEvent(MenuType::Chests); });
   CreateButton(main, "ButtonShop", "Shop", [] {
+  platform::GameObject* shop = CreateButton(main, "ButtonShop", "Shop", [] {
     MenuEvents::OpenMenuEvent(MenuType::Shop, std::make_shared<MenuParams>(std::vector<std::any>{
                                                   ShopController::Category::Guns, std::string("1")}));
   });
+  // The shop's news: a new item anywhere in the shop, or a finished upgrade.
+  CreateChild(shop, "Badge")->AddComponent<ShopNotification>()->Place = ShopNotification::Placement::MainButton;
   CreateButton(main, "ButtonBank", "Bank", [] { BankPanel::Open(BankPanel::Goods::Coins); });
   platform::GameObject* tasks = CreateButton(main, "ButtonTasks", "Tasks", [] { MenuEvents::OpenMenuEvent(MenuType::TaskPanel); });
   // The balloon over it bounces while a task reward is ready.

@@ -57,6 +57,7 @@ VOCABULARY = {
     "rewards/Prize.h",
     "rewards/PrizeItem.h",
     "rewards/PrizeType.h",
+    "rewards/Sale.h",
     "rooms/GameMode.h",
     "rooms/PhotonKeys.h",
     "server/CurrencyType.h",
@@ -121,6 +122,11 @@ WHOLE = {
     ("rewards/ShardCurrency.h", "server/userdata/NetworkReachability.h"): "called from an inline override",
     ("server/userdata/UserUpgradableItems.h", "tasks/SoftTaskController.h"): "called from a template",
     ("shop/Price.h", "server/userdata/currency/Currency.h"): "the amount's currency, read inline by every price",
+    ("ui/shop/ShopSlot.h", "shop/ISlotEqupable.h"): "base class",
+    ("ui/shop/ShopSlotKinds.h", "shop/ISlotEqupable.h"): "base class",
+    ("combat/SlotArmor.h", "shop/ISlotEqupable.h"): "base class",
+    ("combat/SlotArmor.h", "ui/shop/ShopSlot.h"): "base class",
+    ("combat/PreviewCharacterPanel.h", "ui/PreviewObjectWindow.h"): "base class",
     ("ui/ActionButton.h", "core/GlobalVariables.h"): "the fire flag, cleared from an inline override",
 }
 

@@ -1,5 +1,6 @@
 #include "shop/ShopItem.h"
 
+#include "core/PropManager.h"
 #include "server/userdata/UserArmors.h"
 #include "server/userdata/UserWeapons.h"
 
@@ -12,3 +13,5 @@ Price ShopItem::GetUpgradePrice() const {
   }
   return Price::GetUpgradePrice(ItemId, level);
 }
+
+int ShopItem::GameDataRank() const { return PropManager::GetItemInt(ItemId, "Rank"); }

@@ -21,6 +21,9 @@ class ShopItem {
   int rank = 0;
 
   Price GetPrice() const { return Price::GetPrice(ItemId); }
+  // The game-data "Rank": the rarity (1 to 3) and a visibility rule of the shop (-1 hidden,
+  // 2 and 3 only while their seasonal switches are on).
+  int GameDataRank() const;
   // The price of the next upgrade from the level of the player's owned record (1 when none).
   Price GetUpgradePrice() const;
   std::string ToString() const { return "<" + ItemId + ">"; }

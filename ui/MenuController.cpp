@@ -1,6 +1,7 @@
 #include "ui/MenuController.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "ads/AdsBannerDisplayer.h"
 #include "core/Events.h"
@@ -92,11 +93,15 @@ void MenuController::UnHideAll() {
   for (MenuBase* menu : GetOpenedMenus()) menu->GetGameObject().SetActive(true);
 }
 
-void MenuController::SetHideListActive(bool active) {
+void MenuController::SetHideListActive(bool active, const MenuBase* top) {
   const std::vector<MenuBase*> stack = Stack();
-  if (stack.size() < 2) return;
-  for (const platform::Ref<platform::GameObject>& part : stack[stack.size() - 2]->HideList()) {
-    if (platform::GameObject* object = part.Get()) object->SetActive(active);
+  const auto at = std::find(stack.begin(), stack.end(), top);
+  for (auto below = std::make_reverse_iterator(at); below != stack.rend(); ++below) {
+    if (!(*below)->IsOpened()) continue;
+    for (const platform::Ref<platform::GameObject>& part : (*below)->HideList()) {
+      if (platform::GameObject* object = part.Get()) object->SetActive(active);
+    }
+    return;
   }
 }
 
@@ -121,7 +126,7 @@ void MenuController::OpenMenu(MenuType type, std::shared_ptr<MenuParams> params,
     depth = below == menu ? menu->BaseLayer() : below->HigestLayer() + 1;
   }
   menu->SetBaseLayer(depth);
-  SetHideListActive(false);
+  SetHideListActive(false, menu);
   platform::Ref<MenuBase> alive(menu);
   menu->DoShow(std::move(params));
   if (alive) OnMenuOpened.Invoke();
@@ -184,7 +189,7 @@ platform::Task MenuController::Closing(MenuType type, int showCount) {
   }
   // Shown again (or first opened) after the close was asked for: the later opening wins.
   if (menu->ShowCount() != showCount) co_return;
-  SetHideListActive(true);
+  SetHideListActive(true, menu.Get());
   menu->DoHide();
   if (MenuData::IsAlwaysOnScene(type)) co_return;
   co_await platform::WaitForEndOfFrame{};

@@ -61,7 +61,9 @@ class MenuController : public platform::Component {
   MenuBase* Find(MenuType type) const;
   MenuBase* CreateMenu(MenuType type, const std::string& path);
   static void BlockInputUnder(platform::GameObject& panel);
-  void SetHideListActive(bool active);
+  // The hide list of the open panel directly below `top` (a closed panel that stays on the
+  // scene, such as the loading overlay, is passed over).
+  void SetHideListActive(bool active, const MenuBase* top);
   platform::Task Closing(MenuType type, int showCount);
   platform::Task GarageAutoOpen();
 

@@ -19,6 +19,7 @@
 #include "ui/PanelChests.h"
 #include "ui/PanelGetPrize.h"
 #include "ui/BankMenu.h"
+#include "ui/PreviewObjectWindow.h"
 #include "ui/ShopMenu.h"
 #include "ui/menu/MenuData.h"
 #include "social/SocialHooks.h"
@@ -215,6 +216,13 @@ void Register(GameModules& modules) {
     BankMenu::BuildResource(root);
   });
   modules.AddRunSetup(&BankMenu::RegisterBlocks);
+  // The shop's slot templates and the object preview window of its set preview.
+  modules.AddRunSetup(&ShopMenu::RegisterSlotTemplates);
+  modules.AddPanel(MenuData::GetDefaultPath(MenuType::PreviewObjectWindow), [](platform::GameObject& root) {
+    root.AddComponent<platform::UIPanel>();
+    root.AddComponent<PreviewObjectWindow>();
+    PreviewObjectWindow::BuildResource(root);
+  });
   // The craft menu of the garage's craft face.
   modules.AddPanel(MenuData::GetDefaultPath(MenuType::Craft), [](platform::GameObject& root) {
     root.AddComponent<platform::UIPanel>();

@@ -112,7 +112,7 @@ void AddToPlayer::AddScore(int32_t amount) {
   experience->SetUserBalance(static_cast<int32_t>(static_cast<int64_t>(experience->GetUserBalance()) + amount));
 }
 
-void AddToPlayer::AddWeapon(const std::string& weaponKey) {
+void AddToPlayer::AddWeapon(const std::string& weaponKey, bool equip) {
   if (!Online()) return;
   const WeaponItem* entry = ServerWeaponData::Instance().GetItem(weaponKey);
   if (!entry) {
@@ -122,7 +122,7 @@ void AddToPlayer::AddWeapon(const std::string& weaponKey) {
   ProgressSpecificItem(weaponKey, ItemType::GUN);
   RemoveActiveSale(weaponKey);
   UserWeapons::Instance().AddItem(entry->id);
-  WeaponData::Equip(weaponKey, true);
+  if (equip) WeaponData::Equip(weaponKey, true);
 }
 
 void AddToPlayer::AddArmor(const std::string& armorKey) {

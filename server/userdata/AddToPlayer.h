@@ -28,7 +28,8 @@ class AddToPlayer {
   static void AddScore(int32_t amount);
 
   // Online only. A key that names no weapon or armor item does nothing.
-  static void AddWeapon(const std::string& weaponKey);
+  // equip false: granted only (a shop purchase, which the player equips from the shop).
+  static void AddWeapon(const std::string& weaponKey, bool equip = true);
   static void AddArmor(const std::string& armorKey);
   static void AddSkin(const std::string& skinKey);
   static void AddEmotion(const std::string& emotionKey);

@@ -222,7 +222,7 @@ std::vector<std::string> WeaponData::GetAllActiveWeapons() const {
 
 void WeaponData::Buy(const std::string& weaponName) {
   if (UserWeapons::Instance().HaveItem(std::string_view(weaponName))) return;
-  AddToPlayer::AddWeapon(weaponName);
+  AddToPlayer::AddWeapon(weaponName, false);
   SoftTaskController::ProgressTask(SoftTask::Type::BuyWeapon,
                                    PropManager::GetItemInt(weaponName, storage::GDE::LEVEL_TO_OPEN));
 }

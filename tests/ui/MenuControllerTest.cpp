@@ -129,6 +129,24 @@ TEST_F(MenuControllerTest, ASecondPanelIsDrawnAboveTheFirstAndClosingItTakesTwoF
   EXPECT_TRUE(menu->IsMenuOnTop(MenuType::Bank));
 }
 
+TEST_F(MenuControllerTest, APanelClosingBelowAClosedOverlayShowsThePartsOfThePanelUnderIt) {
+  TestMenu* shop = Open(MenuType::Shop);
+  TestMenu* bank = Open(MenuType::Bank);
+  ASSERT_TRUE(shop && bank);
+  EXPECT_FALSE(Part(shop)->ActiveSelf());
+  // The loading overlay over the bank, closed again: it stays on the scene, hidden.
+  RegisterTestMenu(MenuType::PanelLoading);
+  TestMenu* loading = Open(MenuType::PanelLoading);
+  ASSERT_NE(loading, nullptr);
+  EXPECT_FALSE(Part(bank)->ActiveSelf());
+  loading->Close();
+  world->Step(2);
+  EXPECT_TRUE(Part(bank)->ActiveSelf());
+  bank->Close();
+  world->Step(2);
+  EXPECT_TRUE(Part(shop)->ActiveSelf()) << "the shop's parts come back with the bank gone";
+}
+
 TEST_F(MenuControllerTest, EveryPanelButTheSettingsBlocksTouchesOverTheWholeWindow) {
   platform::Screen::SetResolution(1920, 1080);
   menu->GetGameObject().AddComponent<platform::UIRoot>()->manualHeight = 720;

@@ -1,0 +1,591 @@
+// The shop's panels in the garage: the page order and rank visibility of the shop menu, the
+// slots' buy paths (free, shards), equip and take-off per kind, the details pane's button
+// states, the news badges, the price widget, and the object preview window with its set
+// preview.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bots/training/Tutorial.h"
+#include "builder/SoundPlayer.h"
+#include "combat/ArmorController.h"
+#include "combat/PreviewCharacterPanel.h"
+#include "combat/SlotArmor.h"
+#include "core/ConfigLoader.h"
+#include "core/GameModules.h"
+#include "core/ServerWeaponData.h"
+#include "platform/input/Input.h"
+#include "platform/log/Log.h"
+#include "platform/object/Object.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/resource/Resources.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/storage/Storage.h"
+#include "platform/ui/Localization.h"
+#include "platform/ui/UI.h"
+#include "rewards/ModificationController.h"
+#include "rooms/ModeController.h"
+#include "server/library/SkinType.h"
+#include "server/storage.h"
+#include "server/userdata/ConsumableData.h"
+#include "server/userdata/UserArmors.h"
+#include "server/userdata/UserConsumables.h"
+#include "server/userdata/UserCustomization.h"
+#include "server/userdata/UserSkins.h"
+#include "server/userdata/UserSuits.h"
+#include "server/userdata/UserWeapons.h"
+#include "server/userdata/WeaponData.h"
+#include "shop/ItemLoader.h"
+#include "tests/server/grants/GrantsFixture.h"
+#include "ui/Inventory.h"
+#include "ui/MenuController.h"
+#include "ui/MenuEvents.h"
+#include "ui/PreviewObjectWindow.h"
+#include "ui/ShopMenu.h"
+#include "ui/shop/ModelRotation.h"
+#include "ui/shop/PriceLabel.h"
+#include "ui/shop/ShopDetails.h"
+#include "ui/shop/ShopNotification.h"
+#include "ui/shop/ShopSlotKinds.h"
+
+namespace {
+
+using Category = ShopController::Category;
+
+// Page 3: owned L1 and L5, not owned L3 and L8, a seasonal and a hidden gun. Page 4: a free
+// gun and one paid in its own shards. Page 5: a gun with one upgrade price and one with two.
+constexpr const char* Shop = R"(@PlayerGuns Weapon_31
+ItemID=31
+Slot=3
+LevelToOpen=1
+Price=100
+@PlayerGuns Weapon_32
+ItemID=32
+Slot=3
+LevelToOpen=5
+Price=100
+@PlayerGuns Weapon_33
+ItemID=33
+Slot=3
+LevelToOpen=3
+Price=100
+@PlayerGuns Weapon_34
+ItemID=34
+Slot=3
+LevelToOpen=8
+Price=100
+@PlayerGuns Weapon_35
+ItemID=35
+Slot=3
+Rank=2
+Price=100
+@PlayerGuns Weapon_36
+ItemID=36
+Slot=3
+Rank=-1
+Price=100
+@PlayerGuns Weapon_41
+ItemID=41
+Slot=4
+Currency=FREE
+@PlayerGuns Weapon_42
+ItemID=42
+Slot=4
+Price=10
+Currency=SHARDS
+@PlayerGuns Weapon_51
+ItemID=51
+Slot=5
+Price=5
+UpgradePrices=100
+@PlayerGuns Weapon_52
+ItemID=52
+Slot=5
+Price=5
+UpgradePrices=100
+|200
+@Grenades Grenade_9
+ItemID=9
+Slot=1
+ShopCount=3
+Price=5
+@Consumables Consumable_9
+ItemID=9
+type=Grenades
+id=Grenade_9
+@Consumables Consumable_2
+ItemID=2
+type=Health
+id=Health_1
+@Skins Skin_1
+id=1
+@Skins Skin_Zero
+id=11
+@Armor Head_Speedy
+ItemID=0
+Type=Head
+SetName=Speedy
+Price=50
+Currency=ENERGY
+LevelToOpen=9
+@ArmorSets Speedy
+LocKey=speedy_set
+BonusHalf=2
+)";
+
+constexpr const char* Container = "GarageUI/MenuController/Container/";
+
+class ShopPanelsTest : public GrantsFixture {
+ protected:
+  void SetUp() override {
+    GrantsFixture::SetUp();
+    platform::ResetSharedGameData();
+    ASSERT_TRUE(platform::LoadSharedGameData(std::string(Document) + Shop));
+    Data::GameData::Init();
+    ArmorController::GetArmors();
+    ServerWeaponData::ResetForTests();
+    ItemLoader::ResetForTests();
+    Training::Tutorial::SetStage(Training::TrainingMainStage::TrainingFinish);
+    DataTransfer::UserData::Level = 10;
+    GameModules::Installed().RegisterRun();
+    ASSERT_TRUE(platform::SceneManager::LoadScene(storage::Scene::GARAGE_PLAYER));
+    world->Step(2);
+  }
+
+  ShopMenu& Open(Category category, const std::string& page) {
+    MenuEvents::OpenMenuEvent(MenuType::Shop, std::make_shared<MenuParams>(std::vector<std::any>{category, page}));
+    world->Step(3);
+    ShopMenu* shop = platform::Object::FindObjectOfType<ShopMenu>();
+    EXPECT_NE(shop, nullptr) << platform::UI::Dump();
+    return *shop;
+  }
+  static std::vector<std::string> Grid(ShopMenu& shop) {
+    std::vector<std::string> items;
+    platform::Transform& grid = shop._slotsGrid->GetTransform();
+    for (int i = 0; i < grid.ChildCount(); ++i)
+      if (auto* slot = grid.GetChild(i)->GetGameObject().GetComponent<SlotReset>()) items.push_back(slot->PrefabName);
+    return items;
+  }
+  template <typename Kind = SlotReset>
+  static Kind* SlotOf(ShopMenu& shop, const std::string& item) {
+    platform::Transform& grid = shop._slotsGrid->GetTransform();
+    for (int i = 0; i < grid.ChildCount(); ++i) {
+      auto* slot = grid.GetChild(i)->GetGameObject().GetComponent<SlotReset>();
+      if (slot && slot->PrefabName == item) return dynamic_cast<Kind*>(slot);
+    }
+    ADD_FAILURE() << "no slot of " << item;
+    return nullptr;
+  }
+  static bool Shown(const platform::Ref<platform::UIButton>& button) {
+    return button && button->GetGameObject().ActiveInHierarchy();
+  }
+  static std::string LabelOf(const platform::Ref<platform::UIButton>& button) {
+    platform::Transform* label = button ? button->GetTransform().Find("Label") : nullptr;
+    auto* text = label ? label->GetGameObject().GetComponent<platform::UILabel>() : nullptr;
+    return text ? text->Text() : "";
+  }
+  static size_t Requests(MenuType type) {
+    size_t count = 0;
+    for (const auto& request : MenuEvents::Requests()) count += request.type == type;
+    return count;
+  }
+};
+
+TEST_F(ShopPanelsTest, PagesListOwnedItemsFirstFromTheLowestLevelAndHideRanksByConfiguration) {
+  UserWeapons::Instance().AddItem(31);
+  UserWeapons::Instance().AddItem(32);
+  ShopMenu& shop = Open(Category::Guns, "3");
+  EXPECT_EQ(shop.CurrentState(), ShopMenu::ShopState::Slots);
+  EXPECT_EQ(Grid(shop), (std::vector<std::string>{"Weapon_31", "Weapon_32", "Weapon_33", "Weapon_34"}));
+
+  // The gun shop returns to its page list a moment after it opens.
+  world->RunFor(0.2);
+  EXPECT_EQ(shop.CurrentState(), ShopMenu::ShopState::Pages);
+
+  ConfigLoader::ConfigData()["EnableHelloweenItems"] = "1";
+  shop.OnPageChange("3");
+  const std::vector<std::string> seasonal = Grid(shop);
+  EXPECT_NE(std::find(seasonal.begin(), seasonal.end(), "Weapon_35"), seasonal.end());
+  EXPECT_EQ(std::find(seasonal.begin(), seasonal.end(), "Weapon_36"), seasonal.end()) << "rank -1 never shows";
+  EXPECT_EQ(seasonal.size(), 5u);
+}
+
+TEST_F(ShopPanelsTest, TheBackStepFromGunSetsLandsOnTheBattleRoyalePagesAndAnUnknownCategoryOpensGuns) {
+  ShopMenu& shop = Open(Category::GunSets, "");
+  ASSERT_EQ(shop.CurrentCategory(), Category::GunSets);
+  shop.Close();
+  world->Step();
+  EXPECT_EQ(shop.CurrentCategory(), Category::BattleRoyal);
+  EXPECT_TRUE(shop.IsOpened());
+  shop.OnCategoryChose("Nonsense");
+  EXPECT_EQ(shop.CurrentCategory(), Category::Guns);
+}
+
+TEST_F(ShopPanelsTest, AFreeGunIsGrantedWithTheCoinsSoundAndAShortShardGunOpensTheChestsOutsideBattle) {
+  ShopMenu& shop = Open(Category::Guns, "4");
+  const int coins = DataTransfer::UserData::Coins;
+  SlotWeapon* free = SlotOf<SlotWeapon>(shop, "Weapon_41");
+  ASSERT_NE(free, nullptr);
+  ASSERT_TRUE(free->Buy());
+  EXPECT_TRUE(UserWeapons::Instance().HaveItem(std::string_view("Weapon_41")));
+  EXPECT_EQ(DataTransfer::UserData::Coins, coins);
+  EXPECT_EQ(SoundPlayer::Played().back(), Sound::Track::Coins);
+
+  SlotWeapon* shard = SlotOf<SlotWeapon>(shop, "Weapon_42");
+  ASSERT_NE(shard, nullptr);
+  EXPECT_FALSE(shard->Buy());
+  EXPECT_EQ(Requests(MenuType::Chests), 1u);
+  EXPECT_FALSE(UserWeapons::Instance().HaveItem(std::string_view("Weapon_42")));
+
+  // In battle the payment refuses instead, with its shortage message and no bank.
+  ModeController::IsInBattle = true;
+  EXPECT_FALSE(shard->Buy());
+  ModeController::IsInBattle = false;
+  EXPECT_EQ(Requests(MenuType::Chests), 1u);
+  EXPECT_EQ(Requests(MenuType::Bank), 0u);
+}
+
+TEST_F(ShopPanelsTest, UpgradeLaddersAndTheSlotOfThatVeryItem) {
+  ShopMenu& shop = Open(Category::Guns, "5");
+  SlotWeapon* one = SlotOf<SlotWeapon>(shop, "Weapon_51");
+  SlotWeapon* two = SlotOf<SlotWeapon>(shop, "Weapon_52");
+  ASSERT_TRUE(one && two);
+  EXPECT_TRUE(one->IsFullUpgrade()) << "a single upgrade price";
+  EXPECT_FALSE(two->IsFullUpgrade());
+  two->upgradeLevel = 2;
+  EXPECT_TRUE(two->IsFullUpgrade());
+
+  EXPECT_EQ(one->FindCorrectSlotWithShopItem(two->Item()), static_cast<ISlotEqupable*>(two));
+  const ShopItem copy = *two->Item();
+  EXPECT_EQ(one->FindCorrectSlotWithShopItem(&copy), nullptr) << "an equal copy is another item";
+}
+
+TEST_F(ShopPanelsTest, BuyingAndEquippingAGunFromTheDetailsPane) {
+  DataTransfer::UserData::Coins = 1000;
+  ShopMenu& shop = Open(Category::Guns, "3");
+  ShopDetails& details = *shop.Details;
+  SlotWeapon* gun = SlotOf<SlotWeapon>(shop, "Weapon_31");
+  ASSERT_NE(gun, nullptr);
+  gun->SelectSlot();
+  ASSERT_TRUE(Shown(details._buyButton));
+  details.OnBuy();
+  EXPECT_FALSE(Shown(details._buyButton));
+  ASSERT_TRUE(Shown(details._equipButton));
+  EXPECT_EQ(LabelOf(details._equipButton), platform::Localization::Get("0064"));
+  EXPECT_TRUE(details._equipButton->IsEnabled());
+
+  details.OnEquip();
+  EXPECT_EQ(WeaponData::Instance().userWeapons[2], "Weapon_31") << "its loadout slot takes it";
+  EXPECT_TRUE(gun->_equipFrame->ActiveSelf());
+  EXPECT_EQ(LabelOf(details._equipButton), platform::Localization::Get("0065"));
+  EXPECT_FALSE(details._equipButton->IsEnabled()) << "an equipped gun is not taken off here";
+
+  // In battle an equip only queues the gun for the next life.
+  SlotWeapon* other = SlotOf<SlotWeapon>(shop, "Weapon_32");
+  UserWeapons::Instance().AddItem(32);
+  platform::GameObject::Create("Inventory")->AddComponent<Inventory>();
+  world->Step();
+  ModeController::IsInBattle = true;
+  other->SelectSlot();
+  details.OnEquip();
+  ModeController::IsInBattle = false;
+  EXPECT_EQ(WeaponData::Instance().userWeapons[2], "Weapon_31");
+  EXPECT_TRUE(Inventory::IsEquippedForNextRound(std::string("Weapon_32")));
+  EXPECT_TRUE(other->IsEquiped());
+  EXPECT_FALSE(gun->IsEquiped()) << "another gun is queued for its slot";
+}
+
+TEST_F(ShopPanelsTest, GrenadePacksAddTheirCountAndHealthPacksShowNoSmallUpgrade) {
+  DataTransfer::UserData::Coins = 100;
+  ShopMenu& shop = Open(Category::Consumable, "1");
+  SlotConsumeGrenade* grenade = SlotOf<SlotConsumeGrenade>(shop, "Grenade_9");
+  ASSERT_NE(grenade, nullptr);
+  platform::Transform* count = grenade->GetTransform().Find("Count");
+  ASSERT_NE(count, nullptr);
+  EXPECT_EQ(count->GetGameObject().GetComponent<platform::UILabel>()->Text(), "*3");
+  grenade->SelectSlot();
+  shop.Details->OnBuy();
+  EXPECT_EQ(UserConsumables::Instance().GetItemAmount(9), 3);
+  shop.Details->OnEquip();
+  EXPECT_TRUE(ConsumableData::Instance().IsEquipped(9));
+  shop.Details->OnEquip();
+  EXPECT_TRUE(ConsumableData::Instance().IsEquipped(9)) << "an equipped consumable stays on";
+
+  UserConsumables::Instance().AddItem(2, 1, 1);
+  const std::string healthPage = ItemLoader::GetItemList(Category::Consumable)->back()->ShopCategory;
+  shop.OnCategoryChose("Consumable");
+  shop.OnPageChange(healthPage);
+  world->Step(2);
+  SlotConsumeGrenade* health = SlotOf<SlotConsumeGrenade>(shop, "Health_1");
+  ASSERT_NE(health, nullptr);
+  health->SelectSlot();
+  EXPECT_FALSE(Shown(shop.Details->_upgradeButtonSmall));
+  EXPECT_TRUE(Shown(shop.Details->_buyButtonSmall));
+}
+
+TEST_F(ShopPanelsTest, SkinsPricedZeroAreOwnedAndTakingOffReturnsToSkinOneOrSuitZero) {
+  ShopMenu& shop = Open(Category::Hero, "1");
+  SlotSkin* zero = SlotOf<SlotSkin>(shop, "Skin_Zero");
+  ASSERT_NE(zero, nullptr);
+  EXPECT_TRUE(zero->Has);
+  zero->SelectSlot();
+  EXPECT_FALSE(Shown(shop.Details->_buyButton));
+  shop.Details->OnEquip();
+  EXPECT_EQ(UserCustomization::Instance().State().SkinId(), 11);
+  zero->UnEquip();
+  EXPECT_EQ(UserCustomization::Instance().State().SkinId(), UserSkins::DEFAULT_SKIN_ID);
+
+  UserSuits::Instance().AddSuit(7);
+  ConfigLoader::ConfigData()["EnableHelloweenItems"] = "1";  // the suit's rank 2
+  shop.OnCategoryChose("Hero");
+  shop.OnPageChange("4");
+  world->Step(2);
+  SlotSkin* suit = SlotOf<SlotSkin>(shop, "Suit_7");
+  ASSERT_NE(suit, nullptr);
+  suit->SelectSlot();
+  ASSERT_TRUE(suit->IsEquiped());
+  EXPECT_EQ(LabelOf(shop.Details->_equipButton), platform::Localization::Get("0586"));
+  EXPECT_TRUE(shop.Details->_equipButton->IsEnabled()) << "a suit is taken off here";
+  shop.Details->OnEquip();
+  EXPECT_EQ(UserCustomization::Instance().State().SkinId(), UserSuits::DEFAULT_SUIT);
+  EXPECT_EQ(UserCustomization::Instance().State().Type(), SkinType::Suite);
+}
+
+TEST_F(ShopPanelsTest, ArmorIsTakenOffFromThePaneAndSelectingItDressesOnlyThePreview) {
+  UserArmors::Instance().AddItem(3);
+  ArmorController::EquipArmor(*ArmorController::GetItem(std::string("Legs_Speedy")));
+  const ArmorSet saved = ArmorController::CurrentSet();
+  ShopMenu& shop = Open(Category::Armor, ArmorController::GetItem(std::string("Legs_Speedy"))->ShopCategory);
+  SlotArmor* legs = SlotOf<SlotArmor>(shop, "Legs_Speedy");
+  ASSERT_NE(legs, nullptr);
+  legs->SelectSlot();
+  EXPECT_EQ(ArmorController::TempSet.setLegs, "Speedy");
+  EXPECT_EQ(LabelOf(shop.Details->_equipButton), platform::Localization::Get("0586"));
+  shop.Details->OnEquip();
+  EXPECT_EQ(ArmorController::CurrentSet().setLegs, ArmorSet::NONE);
+  EXPECT_EQ(LabelOf(shop.Details->_equipButton), platform::Localization::Get("0064"));
+  (void)saved;
+}
+
+TEST_F(ShopPanelsTest, AFinishedUpgradeOpensTheUpgradeMenuOnceAfterTheSlotShows) {
+  UserWeapons::Instance().AddItem(52);
+  ModificationController::Slots[0] = {"Weapon_52", true};
+  ShopMenu& shop = Open(Category::Guns, "5");
+  world->RunFor(0.5);  // the gun shop returns to its page list a moment after opening
+  const size_t before = Requests(MenuType::Modification);
+  shop.OnPageChange("5");
+  world->RunFor(0.15);
+  EXPECT_EQ(Requests(MenuType::Modification), before) << "0.1 s: the details first";
+  world->RunFor(0.3);
+  EXPECT_EQ(Requests(MenuType::Modification), before + 1);
+  SlotWeapon* slot = SlotOf<SlotWeapon>(shop, "Weapon_52");
+  ASSERT_NE(slot, nullptr);
+  slot->Init();
+  world->RunFor(0.5);
+  EXPECT_EQ(Requests(MenuType::Modification), before + 1) << "once in the slot's life";
+}
+
+TEST_F(ShopPanelsTest, TheGunRankArrowsStopAtTheEnds) {
+  ShopMenu& shop = Open(Category::Guns, "5");
+  ShopDetails& details = *shop.Details;
+  for (int i = 0; i < 7; ++i) details.ChangeBattleRoyaleGunRank(1);
+  EXPECT_EQ(details.BattleRoyaleGunRank(), 4);
+  for (int i = 0; i < 7; ++i) details.ChangeBattleRoyaleGunRank(-1);
+  EXPECT_EQ(details.BattleRoyaleGunRank(), 0);
+}
+
+TEST_F(ShopPanelsTest, BadgesShowAnUnaffordableNewItemOnceAndNeverBeforeTheTutorialEnds) {
+  DataTransfer::UserData::Coins = 10;
+  ShopMenu& shop = Open(Category::Guns, "3");
+  ShopNotification* badge = SlotOf(shop, "Weapon_34")->_shopNotification.Get();
+  ASSERT_NE(badge, nullptr);
+  EXPECT_EQ(badge->CurrentState(), ShopNotification::State::ShowNew);
+  EXPECT_EQ(platform::Storage::Protected().GetInt(ShopNotification::PrefsKey("Weapon_34"), 0), 1);
+  badge->CheckGoodIcon();
+  EXPECT_EQ(badge->CurrentState(), ShopNotification::State::NonShowed) << "new only once";
+
+  DataTransfer::UserData::Coins = 1000;
+  ShopNotification* affordable = SlotOf(shop, "Weapon_33")->_shopNotification.Get();
+  platform::Storage::Protected().SetInt(ShopNotification::PrefsKey("Weapon_33"), 0);
+  affordable->CheckGoodIcon();
+  EXPECT_EQ(affordable->CurrentState(), ShopNotification::State::NonShowed);
+
+  // Suits are new at the level that unlocks them and the next one only.
+  auto* suits = platform::GameObject::Create("Badge")->AddComponent<ShopNotification>();
+  suits->Place = ShopNotification::Placement::Page;
+  suits->CurCategory = {Category::Hero};
+  suits->Info = "4";
+  DataTransfer::UserData::Coins = 0;
+  DataTransfer::UserData::Level = 7;  // Suit_7 opens at 4
+  suits->CheckGoodIcon();
+  EXPECT_EQ(suits->CurrentState(), ShopNotification::State::NonShowed);
+  DataTransfer::UserData::Level = 5;
+  suits->CheckGoodIcon();
+  EXPECT_EQ(suits->CurrentState(), ShopNotification::State::ShowNew);
+
+  Training::Tutorial::SetStage(Training::TrainingMainStage::TrainingScene);
+  suits->CheckGoodIcon();
+  EXPECT_EQ(suits->CurrentState(), ShopNotification::State::NonShowed);
+  EXPECT_FALSE(suits->IconShown());
+}
+
+TEST_F(ShopPanelsTest, PriceLabelsLiftSalesAndRefuseAnUnknownCurrency) {
+  platform::GameObject* holder = platform::GameObject::Create("Holder");
+  PriceLabel* price = PriceLabel::Create(*holder, "Price");
+  const float start = price->StartYPos();
+  Price sale(300, Currency::Coins());
+  sale.ValueWithoutSale = 400;
+  price->SetPrice(sale, false);
+  EXPECT_EQ(price->_coins->Text(), "300");
+  EXPECT_FLOAT_EQ(price->_coins->GetTransform().LocalPosition().y, start + 5.0f);
+  EXPECT_TRUE(price->_priceOldCoins->GetGameObject().ActiveSelf());
+  EXPECT_EQ(price->_priceOldCoins->Text(), "400");
+  price->SetPrice(Price(300, Currency::Coins()), false);
+  EXPECT_FLOAT_EQ(price->_coins->GetTransform().LocalPosition().y, start);
+  EXPECT_FALSE(price->_priceOldCoins->GetGameObject().ActiveSelf());
+
+  platform::LogCapture log;
+  price->SetPrice(Price(3, Currency::Key()), false);
+  EXPECT_TRUE(log.Contains("Wrong Currency type"));
+  EXPECT_FALSE(price->_coins->GetGameObject().ActiveSelf());
+
+  price->BlockByLevel(7);
+  EXPECT_TRUE(price->_blockedByLevel->GetGameObject().ActiveSelf());
+  EXPECT_EQ(price->_blockedByLevel->Text(), platform::Localization::Get("0103") + " 7");
+}
+
+class PreviewWindowTest : public ShopPanelsTest {
+ protected:
+  PreviewObjectWindow* OpenPreview(std::vector<std::any> parameters) {
+    MenuEvents::OpenMenuEvent(MenuType::PreviewObjectWindow, std::make_shared<MenuParams>(std::move(parameters)));
+    world->Step(2);
+    return platform::Object::FindObjectOfType<PreviewObjectWindow>();
+  }
+  static PreviewCharacterPanel* Panel() { return platform::Object::FindObjectOfType<PreviewCharacterPanel>(); }
+};
+
+TEST_F(PreviewWindowTest, TheOrbitKeepsItsPitchAndDistanceAndClosingRestoresTheLight) {
+  platform::RenderSettings::ambientSkyColor = {0.1f, 0.2f, 0.3f, 1.0f};
+  platform::RenderSettings::fog = true;
+  platform::RenderSettings::fogColor = {0.5f, 0.5f, 0.5f, 1.0f};
+  PreviewObjectWindow* window = OpenPreview({TypeViewObject::Character, std::string("Speedy")});
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(platform::RenderSettings::fog);
+  EXPECT_EQ(platform::RenderSettings::ambientSkyColor, PreviewObjectWindow::StageAmbient);
+  PreviewObjectRotation& orbit = *window->_cameraRotator;
+  EXPECT_FLOAT_EQ(orbit._camRotX, 21.0f) << "the start view";
+  orbit._camRotX = -10.0f;
+  orbit.CameraRotation();
+  EXPECT_FLOAT_EQ(orbit._camRotX, -4.0f);
+  EXPECT_FLOAT_EQ(orbit.distNow.z, -13.0f);
+  orbit._camRotX = 60.0f;
+  orbit.CameraRotation();
+  EXPECT_FLOAT_EQ(orbit.distNow.z, -18.0f);
+  orbit.StartReturning();
+  world->RunFor(1.2);
+  EXPECT_NEAR(orbit._camRotX, 21.0f, 0.01f);
+
+  ASSERT_NE(Panel(), nullptr);
+  Panel()->ClosePanel();
+  world->Step(3);
+  EXPECT_TRUE(platform::RenderSettings::fog);
+  EXPECT_EQ(platform::RenderSettings::ambientSkyColor, glm::vec4(0.1f, 0.2f, 0.3f, 1.0f));
+  EXPECT_EQ(platform::RenderSettings::fogColor, glm::vec4(0.5f, 0.5f, 0.5f, 1.0f));
+  EXPECT_EQ(platform::Object::FindObjectOfType<PreviewObjectWindow>(), nullptr);
+}
+
+TEST_F(PreviewWindowTest, TheSetBuyShowsOnlyForMissingPartsInOneCurrencyWithinTheLevel) {
+  // Missing: the head (50 gems, level 9) and the legs (coins): two currencies, no set buy.
+  ASSERT_NE(OpenPreview({TypeViewObject::Character, std::string("Speedy")}), nullptr);
+  ASSERT_NE(Panel(), nullptr);
+  EXPECT_FALSE(Panel()->SetPrice().has_value());
+  EXPECT_FALSE(Panel()->buyButton->GetGameObject().ActiveSelf());
+  EXPECT_EQ(ArmorController::TempSet.setHead, "Speedy");
+  Panel()->ClosePanel();
+  world->Step(3);
+
+  // The legs owned: the head alone, above the player's level.
+  UserArmors::Instance().AddItem(3);
+  DataTransfer::UserData::Level = 5;
+  OpenPreview({TypeViewObject::Character, std::string("Speedy")});
+  ASSERT_NE(Panel(), nullptr);
+  ASSERT_TRUE(Panel()->SetPrice().has_value());
+  EXPECT_EQ(Panel()->SetPrice()->Value, 50);
+  EXPECT_FALSE(Panel()->buyButton->GetGameObject().ActiveSelf());
+  Panel()->ClosePanel();
+  world->Step(3);
+
+  DataTransfer::UserData::Level = 10;
+  DataTransfer::UserData::Energy = 100;
+  OpenPreview({TypeViewObject::Character, std::string("Speedy")});
+  ASSERT_TRUE(Panel()->buyButton->GetGameObject().ActiveSelf());
+  Panel()->OnButtonPay();
+  EXPECT_TRUE(UserArmors::Instance().HaveItem(std::string_view("Head_Speedy")));
+  EXPECT_EQ(DataTransfer::UserData::Energy, 50);
+  EXPECT_EQ(Requests(MenuType::Congratulation), 1u);
+  world->Step(3);
+
+  // Every part owned: no buy, and the preview set stays as it was.
+  ArmorController::TempSet = ArmorSet("None", "None", "None", "Speedy");
+  OpenPreview({TypeViewObject::Character, std::string("Speedy")});
+  ASSERT_NE(Panel(), nullptr);
+  EXPECT_FALSE(Panel()->buyButton->GetGameObject().ActiveSelf());
+  EXPECT_EQ(ArmorController::TempSet.setHead, "None");
+}
+
+TEST_F(PreviewWindowTest, DraggingAcrossTheSetPreviewTurnsTheCharacterFromItsAngleAtThePress) {
+  ASSERT_NE(OpenPreview({TypeViewObject::Character, std::string("Speedy")}), nullptr);
+  auto* swipe = platform::Object::FindObjectOfType<RotateOnSwipe>();
+  ASSERT_NE(swipe, nullptr);
+  platform::Transform& character = Panel()->character->GetTransform();
+  const float start = character.LocalEulerAngles().y;
+  platform::Input::Feed().MoveMouse({100.0f, 50.0f});
+  world->Step();
+  swipe->OnPress(true);
+  platform::Input::Feed().MoveMouse({101.0f, 50.0f});
+  world->Step();
+  platform::Input::Feed().MoveMouse({102.0f, 50.0f});
+  world->Step();
+  swipe->OnPress(false);
+  EXPECT_NEAR(std::fmod(character.LocalEulerAngles().y - start + 720.0f, 360.0f), 260.0f, 0.01f) << "start - 100";
+}
+
+TEST_F(ShopPanelsTest, DragRotationIsHeldWithinItsLimitsOnEachAxis) {
+  using Axis = CharRotator::AxisRotate;
+  const struct {
+    Axis axis;
+    float start, expected;
+  } cases[] = {{Axis::X, 5, 10}, {Axis::X, 89, 80}, {Axis::Y, 5, 10}, {Axis::Y, 95, 80}, {Axis::Z, 5, 10}, {Axis::Z, 95, 80}};
+  for (const auto& c : cases) {
+    platform::GameObject* model = platform::GameObject::Create("Model");
+    glm::vec3 angles{0.0f};
+    angles[static_cast<int>(c.axis)] = c.start;
+    model->GetTransform().SetLocalEulerAngles(angles);
+    auto* rotator = platform::GameObject::Create("Touch")->AddComponent<CharRotator>();
+    rotator->_object = platform::Ref<platform::GameObject>(model);
+    rotator->axisRotateObject = c.axis;
+    rotator->_sensitivity = 0.0f;
+    rotator->lowLimit = 10.0f;
+    rotator->hightLimit = 80.0f;
+    world->Step();
+    rotator->OnPress(true);
+    world->Step();
+    EXPECT_NEAR(model->GetTransform().LocalEulerAngles()[static_cast<int>(c.axis)], c.expected, 0.01f)
+        << static_cast<int>(c.axis) << " from " << c.start;
+  }
+}
+
+TEST_F(PreviewWindowTest, AMissingPanelResourceIsLoggedAndTheWindowCloses) {
+  platform::Resources::RegisterTemplate(PreviewCharacter::PanelPath, [](platform::GameObject&) {});
+  platform::LogCapture log;
+  OpenPreview({TypeViewObject::Character, std::string("Speedy")});
+  world->Step(3);
+  EXPECT_TRUE(log.Contains("no preview panel"));
+  EXPECT_EQ(platform::Object::FindObjectOfType<PreviewObjectWindow>(), nullptr);
+}
+
+}  // namespace
