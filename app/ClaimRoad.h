@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/ClaimUpgradeStep.h"
-#include "app/ClaimGifts.h"
 #include "app/ClaimChestStep.h"
+#include "app/ClaimGifts.h"
+#include "app/ClaimUpgradeStep.h"
 #include "app/MatchFinish.h"
 
 class ClaimRoad {

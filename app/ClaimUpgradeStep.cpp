@@ -5,6 +5,7 @@
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/UI.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "rewards/ModificationController.h"
 
@@ -16,19 +17,27 @@ constexpr const char* kShopPanel = "/ShopPlayer/";
 constexpr const char* kPanel = "/Panel_Upgrade/";
 constexpr int kStateFrameCap = 60 * 60;
 constexpr int kTapFrames = 20;
-const char* const kPages[] = {"1", "2", "3", "4", "5"};
 
-// "Weapon_1" of ".../Slots/Weapon_1/ButtonUpgrade".
-std::string SlotOf(const std::string& path) {
-  const size_t end = path.rfind('/');
-  const size_t start = end == std::string::npos ? std::string::npos : path.rfind('/', end - 1);
-  return start == std::string::npos ? path : path.substr(start + 1, end - start - 1);
-}
+std::string Shop(const std::string& path) { return std::string(kShop) + "/" + path; }
 
 std::string LabelAt(const std::string& path) {
   platform::GameObject* object = platform::UI::Find(path);
   auto* label = object ? object->GetComponent<platform::UILabel>() : nullptr;
   return label ? label->Text() : "";
+}
+
+bool Shown(const std::string& path) {
+  platform::GameObject* object = platform::UI::Find(path);
+  return object && object->ActiveInHierarchy();
+}
+
+// The names of the children of a shown object, in order.
+std::vector<std::string> ChildNames(const std::string& path) {
+  std::vector<std::string> names;
+  platform::GameObject* object = platform::UI::Find(path);
+  for (int i = 0; object && i < object->GetTransform().ChildCount(); ++i)
+    names.push_back(object->GetTransform().GetChild(i)->GetGameObject().Name());
+  return names;
 }
 
 }  // namespace
@@ -55,6 +64,9 @@ void ClaimUpgradeStep::Frame(bool garageSettled) {
   switch (state_) {
     case State::OpeningShop:
       if (HasPanel(paths, kShopPanel)) {
+        // The gun shop shows its page list a moment after it opens.
+        if (!Shown(Shop("Pages/Guns"))) return;
+        pages_ = ChildNames(Shop("Pages/Guns"));
         SetState(State::ReadingPage);
         return;
       }
@@ -64,13 +76,13 @@ void ClaimUpgradeStep::Frame(bool garageSettled) {
       if (!platform::UI::Click(kGarageShop)) Fail("no shop button in the garage");
       return;
     case State::ReadingPage:
-      if (page_ >= std::size(kPages)) {
+      if (page_ >= pages_.size()) {
         note_ = note_.empty() ? "no owned gun to upgrade" : note_;
         SetState(State::ClosingShop);
         return;
       }
-      if (!platform::UI::Click(std::string(kShop) + "/Pages/Page" + kPages[page_])) {
-        Fail("no gun page in the shop");
+      if (!platform::UI::Click(Shop("Pages/Guns/" + pages_[page_]))) {
+        Fail("no gun page " + pages_[page_] + " in the shop");
         return;
       }
       candidates_.clear();
@@ -79,19 +91,37 @@ void ClaimUpgradeStep::Frame(bool garageSettled) {
       return;
     case State::OpeningPanel:
       if (candidates_.empty() && next_ == 0) {
-        for (const std::string& path : paths)
-          if (path.find("/ShopPlayer/Slots/") != std::string::npos && path.ends_with("/ButtonUpgrade")) candidates_.push_back(path);
+        for (const std::string& slot : ChildNames(Shop("Slots/Grid"))) candidates_.push_back(Shop("Slots/Grid/" + slot));
       }
       if (next_ >= candidates_.size()) {
+        // Back to the page list for the next page.
         ++page_;
-        SetState(State::ReadingPage);
+        if (!platform::UI::Click(Shop("ButtonClose"))) Fail("no back button in the shop");
+        else SetState(State::ReadingPage);
         return;
       }
-      gun_ = SlotOf(candidates_[next_++]);
+      // The slot's details show an upgrade button for an owned gun that can go further.
+      if (!platform::UI::Click(candidates_[next_])) {
+        ++next_;
+        return;
+      }
+      SetState(State::CheckingSlot);
+      return;
+    case State::CheckingSlot: {
+      const std::string slot = candidates_[next_++];
+      const std::string upgrade = Shop("Details/Item/ButtonUpgrade");
+      platform::GameObject* button = platform::UI::Find(upgrade);
+      auto* pressable = button ? button->GetComponent<platform::UIButton>() : nullptr;
+      if (!Shown(upgrade) || !pressable || !pressable->IsEnabled()) {
+        SetState(State::OpeningPanel);
+        return;
+      }
+      gun_ = LabelAt(slot + "/Name");
       platform::Log::Info("player: claim: opens the upgrade of {}", gun_);
-      platform::UI::Click(candidates_[next_ - 1]);
+      platform::UI::Click(upgrade);
       SetState(State::InPanel);
       return;
+    }
     case State::InPanel: {
       if (!HasPanel(paths, kPanel)) return;
       const std::string start = FirstPath(paths, kPanel, "/ButtonStartUpgrade");
@@ -140,8 +170,9 @@ void ClaimUpgradeStep::Frame(bool garageSettled) {
         platform::UI::Click(FirstPath(paths, kPanel, "/ButtonClose"));
         return;
       }
+      // From a page back to the page list, then out of the shop.
       if (HasPanel(paths, kShopPanel)) {
-        if (!platform::UI::Click(std::string(kShop) + "/ButtonClose")) Fail("no close button in the shop");
+        if (!platform::UI::Click(Shop("ButtonClose"))) Fail("no close button in the shop");
         return;
       }
       SetState(State::Done);

@@ -86,11 +86,10 @@ void SlotArmor::OnBuy() {
 
 void SlotArmor::Equip() {
   if (const auto sale = MySale()) {
-    UserItemSale::EquipSale(*sale);
+    UserItemSale::EquipSale(sale->itemId);
   } else if (_armorItem) {
     // A rent worn in the same part gives way to the piece put on.
-    for (Sale& rent : ArmorSale::rents)
-      if (rent.equipped && PartOf(rent.itemId) == _armorItem->slot) rent.equipped = false;
+    ArmorSale::UnequipBySlot(_armorItem->slot);
     ArmorController::EquipArmor(*_armorItem);
   }
   onArmorChanged.Invoke();
@@ -104,10 +103,10 @@ void SlotArmor::UnEquip() {
 }
 
 bool SlotArmor::IsEquiped() const {
-  if (const auto sale = MySale()) return sale->equipped;
+  if (const auto sale = MySale()) return sale->equipped();
   if (!_armorItem) return false;
-  for (const Sale& rent : ArmorSale::GetAllActiveAndEquipped())
-    if (PartOf(rent.itemId) == _armorItem->slot) return false;
+  for (const std::shared_ptr<ArmorSale>& rent : ArmorSale::GetAllActiveAndEquipped())
+    if (PartOf(rent->itemId) == _armorItem->slot) return false;
   const auto worn = ArmorController::CurrentSet().GetItemInSlot(_armorItem->slot);
   return worn && worn->ItemId == _armorItem->ItemId;
 }

@@ -315,6 +315,20 @@ bool ModificationController::IsItemInAnySlot(const ShopItem& item, SlotNumber& s
   return false;
 }
 
+bool ModificationController::IsItemInAnySlot(std::string_view itemKey) {
+  if (itemKey.empty()) return false;
+  for (const std::optional<ModificationItem>& entry : _upgradableItems)
+    if (entry && entry->Shop && entry->Shop->ItemId == itemKey) return true;
+  return false;
+}
+
+bool ModificationController::IsUpgradeFinished(std::string_view itemKey) {
+  if (itemKey.empty()) return false;
+  for (const std::optional<ModificationItem>& entry : _upgradableItems)
+    if (entry && entry->Shop && entry->Shop->ItemId == itemKey && entry->Info.End < GetServerDateTime::dtm) return true;
+  return false;
+}
+
 bool ModificationController::GetCurrentModificationItem(const ShopItem& item) {
   SlotNumber slot = SlotNumber::None;
   if (!IsItemInAnySlot(item, slot)) return false;

@@ -11,18 +11,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/EventHandler.h"
-// Timed item upgrades in progress.
-// Stand-in until it is built: the load is recorded and ends at once, leaving the defaults.
-// The two upgrade slots are plain records here; the upgrade service fills them and marks an
-// upgrade finished when its timer ends.
-#include <array>
-#include <string>
-#include <string_view>
-
-#include "core/ServiceCallLog.h"
 #include "platform/task/Task.h"
 #include "rewards/ModificationItem.h"
 
@@ -80,6 +72,9 @@ class ModificationController {
   static bool IsHaveEmptySlot();
   static SlotNumber GetEmptySlot();
   static bool IsItemInAnySlot(const ShopItem& item, SlotNumber& slot);
+  // By the item's game-data key: it sits in a slot (running or finished); its time is up.
+  static bool IsItemInAnySlot(std::string_view itemKey);
+  static bool IsUpgradeFinished(std::string_view itemKey);
   // The item sits in a slot and its time is up (strictly before now).
   static bool GetCurrentModificationItem(const ShopItem& item);
   static TimeCounterType GetModificationSlot(SlotNumber slot);
@@ -105,30 +100,6 @@ class ModificationController {
   static inline bool _configRead = false;
   static inline int32_t _speedUpPrice = 0, _speedUpMinutes = 0, _maxAds = 0;
   static inline std::vector<Tier> _tiers;
-  static platform::Task LoadData() {
-    ServiceCallLog::Record("ModificationController.LoadData");
-    co_return;
-  }
-
-  struct UpgradeSlot {
-    std::string itemKey;  // empty: the slot is free
-    bool finished;  // value-initialised (false) in Slots
-  };
-  static inline std::array<UpgradeSlot, 2> Slots{};
-
-  // The item sits in one of the upgrade slots (running or finished).
-  static bool IsItemInAnySlot(std::string_view itemKey) {
-    for (const UpgradeSlot& slot : Slots)
-      if (!itemKey.empty() && slot.itemKey == itemKey) return true;
-    return false;
-  }
-  // The item sits in an upgrade slot and its upgrade has finished.
-  static bool IsUpgradeFinished(std::string_view itemKey) {
-    for (const UpgradeSlot& slot : Slots)
-      if (!itemKey.empty() && slot.itemKey == itemKey && slot.finished) return true;
-    return false;
-  }
-  static void ResetForTests() { Slots = {}; }
 };
 
 }  // namespace Modification

@@ -16,12 +16,6 @@ class OffersManager {
   static Offer* GetOffer(Offer::Type type) { return Find(type); }
   // The live offers in registration order.
   static std::vector<Offer*> All();
-  static void OnGarageLoad() { ++garageLoads; }
-  static int GarageLoads() { return garageLoads; }
-  // The garage's automatic offer panel; no offer opens by itself yet.
-  static void AutoOpenPanel() { ServiceCallLog::Record("OffersManager.AutoOpenPanel"); }
-  // Whether some offer is on now; none until offers are built.
-  static bool IsHaveActiveOffers() { return false; }
 
   // Every garage load: the active offers get their records and their garage start, the in-app
   // offer of the highest "Offer{0}Level" (the first on a tie) shows its mini banner.

@@ -1,7 +1,6 @@
 #include "rewards/RewardsModule.h"
 
 #include "core/GameModules.h"
-#include "rewards/ArmorSale.h"
 #include "rewards/ModificationController.h"
 #include "rewards/OfferDataLoader.h"
 #include "rewards/OffersManager.h"
@@ -17,8 +16,6 @@ namespace RewardsModule {
 
 void Register(GameModules& modules) {
   // The static hubs and singletons of this folder, reset before every run.
-  modules.AddReset(&ArmorSale::ResetForTests);
-  modules.AddReset(&ModificationController::ResetForTests);
   modules.AddReset(&OffersManager::ResetForTests);
   modules.AddReset(&OfferDataLoader::ResetForTests);
   modules.AddReset(&ModificationController::ResetForTests);

@@ -141,7 +141,6 @@ void CreateMainScreen(platform::GameObject* root) {
   CreateButton(main, "ButtonCraft", "Craft", [] { OpenCraftPanel::Open(); })->AddComponent<OpenCraftPanel>();
   CreateAdsButtons(main);
   CreateButton(main, "ButtonChests", "Chests", [] { MenuEvents::OpenMenuEvent(MenuType::Chests); });
-  CreateButton(main, "ButtonShop", "Shop", [] {
   platform::GameObject* shop = CreateButton(main, "ButtonShop", "Shop", [] {
     MenuEvents::OpenMenuEvent(MenuType::Shop, std::make_shared<MenuParams>(std::vector<std::any>{
                                                   ShopController::Category::Guns, std::string("1")}));
@@ -157,7 +156,6 @@ void CreateMainScreen(platform::GameObject* root) {
   auto* bounce = balloon->AddComponent<platform::TweenScale>();
   bounce->to = glm::vec3(1.2f);
   checker->_getBonusBounce = platform::Ref<platform::UITweener>(bounce);
-  CreateButton(main, "ButtonTasks", "Tasks", [] { MenuEvents::OpenMenuEvent(MenuType::TaskPanel); });
   // The friends panel (with the news tab), and its badges: received invites, unread private lines.
   platform::GameObject* friends = CreateButton(main, "ButtonFriends", "Friends", [] { MenuEvents::OpenMenuEvent(MenuType::Friends); });
   auto* badges = friends->AddComponent<NewInviteIndicator>();

@@ -36,16 +36,6 @@ SocialServicesConnection& SocialServicesConnection::instance() {
   return *created;
 }
 
-void SocialServicesConnection::Disconnect() {
-  platform::GamesService::SignOut();
-  connected = false;
-  id.clear();
-}
-
-void SocialServicesConnection::ConnectSucceeded(std::string playerId) {
-  connected = true;
-  id = std::move(playerId);
-  onConnectSuccess.Invoke();
 bool SocialServicesConnection::isInstanceConnected() { return created && created->isConnected(); }
 
 void SocialServicesConnection::AutoConnect() {

@@ -19,14 +19,6 @@ class SocialServicesConnection {
 
   virtual ~SocialServicesConnection() = default;
 
-  void Connect();
-  // Signs out of the games service; the connection no longer counts as connected.
-  void Disconnect();
-  bool IsConnected() const { return connected; }
-  std::string GetId() const { return id; }
-  // The player's display name on the games service; empty until a sign-in gave one.
-  std::string GetName() const { return displayName; }
-  void SetDisplayName(std::string name) { displayName = std::move(name); }
   // Created on the first read, for the platform, and kept for the run.
   static SocialServicesConnection& instance();
   // False while no instance exists (and creates none).

@@ -226,14 +226,6 @@ void ConnectionCheckForPanelsActivity::Connect() {
 
 // The statistics menu.
 
-void StatsMenu::BuildResource(platform::GameObject& root) {
-  platform::Ref<StatsMenu> self(root.GetComponent<StatsMenu>());
-  GamesServicePanels::AddTo(root);
-  MenuPanelFactory::AddButton(&root, "ButtonClose", "Close", [self] {
-    if (self) self->Close();
-  });
-}
-
 void GamesServicePanels::AddTo(platform::GameObject& root) {
   auto* check = root.AddComponent<ConnectionCheckForPanelsActivity>();
   platform::Ref<ConnectionCheckForPanelsActivity> checkRef(check);
@@ -276,11 +268,6 @@ void GamesServicePanels::AddTo(platform::GameObject& root) {
 namespace GamesServicePanels {
 
 void Register(GameModules& modules) {
-  modules.AddPanel(MenuData::GetDefaultPath(MenuType::Stats), [](platform::GameObject& root) {
-    root.AddComponent<platform::UIPanel>();
-    root.AddComponent<StatsMenu>();
-    StatsMenu::BuildResource(root);
-  });
   TaskHooks::closeStatsPanel = [] { MenuEvents::CloseMenuEvent(MenuType::Stats); };
   // The daily gift's day on the pack details menu.
   modules.AddPanel(MenuData::GetDefaultPath(MenuType::OfferPackDetails), [](platform::GameObject& root) {

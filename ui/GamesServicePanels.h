@@ -71,13 +71,6 @@ class ConnectionCheckForPanelsActivity : public platform::Component {
   void FindPieces();
 };
 
-// The statistics menu, least form: the games-service pieces and a close button.
-class StatsMenu : public MenuBase {
- public:
-  MenuType Type() const override { return MenuType::Stats; }
-  static void BuildResource(platform::GameObject& root);
-};
-
 namespace GamesServicePanels {
 void Register(GameModules& modules);
 // Puts the leaderboard buttons, the achievements list and the "not connected" notice with its

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <any>
-#include <memory>
-#include <vector>
 #include <functional>
 #include <set>
 
@@ -15,24 +13,6 @@
 #include "core/Utils.h"
 #include "platform/data/NumberText.h"
 #include "platform/log/Log.h"
-#include "rewards/CurrencyLogCategory.h"
-#include "rewards/TestItemButton.h"
-#include "rewards/TestItemsByCategory.h"
-#include "rewards/UserItemSale.h"
-#include "server/userdata/UserData.h"
-#include "server/userdata/UserWeapons.h"
-#include "server/userdata/WeaponData.h"
-#include "shop/ItemLoader.h"
-#include "shop/BankPanel.h"
-#include "shop/ShopPurchaseManager.h"
-#include "platform/ui/Localization.h"
-#include "platform/ui/UIButton.h"
-#include "shop/InfoParameterData.h"
-#include "ui/InfoParameterSlot.h"
-#include "ui/MenuPanelFactory.h"
-#include "ui/SkinEditor.h"
-#include "ui/MenuController.h"
-#include "ui/MenuEvents.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/resource/Resources.h"
 #include "platform/task/Task.h"
@@ -166,68 +146,6 @@ void ShopMenu::OpenShop(const std::string& category, const std::string& page) {
   if (!page.empty()) OnPageChange(page);
   if (_category != Category::Guns) return;
   platform::Ref<ShopMenu> self(this);
-  for (const auto& item : shown) {
-    platform::GameObject* slot = platform::GameObject::Create(item->ItemId);
-    slot->GetTransform().SetParent(&_slots->GetTransform(), false);
-    MenuPanelFactory::AddLabel(slot, "Price", PriceText(item->GetPrice()));
-    const bool owned = IsOwned(*item);
-    const bool equipped = IsEquipped(*item);
-    const bool locked = item->OpenLevel > DataTransfer::UserData::Level;
-    MenuPanelFactory::AddLabel(slot, "State", equipped ? "Equipped" : owned ? "Owned" : locked ? "Level " + std::to_string(item->OpenLevel) : "");
-    if (item->Type == PrizeType::CUSTOM_SKIN) {
-      const int16_t skin = item->id;
-      MenuPanelFactory::AddButton(slot, "ButtonEdit", "Paint", [skin] {
-        SkinEditorController::SkinId = skin;
-        SkinEditorLoader::Open();
-      });
-    }
-    if (item->Type != PrizeType::GUN) continue;
-    const std::string id = item->ItemId;
-    platform::GameObject* parameters = platform::GameObject::Create("Params");
-    parameters->GetTransform().SetParent(&slot->GetTransform(), false);
-    for (const InfoParameterData& data : InfoParameterData::GetUpgradeInfo(id, 1, PrizeType::GUN)) {
-      if (!data.IsAvailableForShop()) continue;
-      platform::GameObject* row = platform::GameObject::Create(data.LocalizationKey);
-      row->GetTransform().SetParent(&parameters->GetTransform(), false);
-      auto* parameter = row->AddComponent<InfoParameterSlot>();
-      parameter->KeyLabel = platform::Ref<platform::UILabel>(MenuPanelFactory::AddLabel(row, "Key", ""));
-      parameter->ValueLabel = platform::Ref<platform::UILabel>(MenuPanelFactory::AddLabel(row, "Value", ""));
-      parameter->SetData(platform::Localization::Get(data.LocalizationKey), data.Value, "", data.SpecialSymbol);
-    }
-    if (!owned && !locked && item->GetPrice().Value > 0) {
-      MenuPanelFactory::AddButton(slot, "ButtonBuy", "Buy", [self, id] {
-        if (self) self->BuyItem(id);
-      });
-    }
-    if (!owned && !locked) {
-      // Try before buy: a watched ad rents the gun for a few minutes.
-      platform::UIButton* tryButton = MenuPanelFactory::AddButton(slot, "ButtonTry", "", [self, id] {
-        if (!TestItemsByCategory::IsGunTestAvailable() || UserItemSale::GetRent(id)) return;
-        TestItemsByCategory::TestGun(id, [self] {
-          if (self) self->Refill();
-        });
-      });
-      auto* timer = tryButton->GetGameObject().AddComponent<TestItemButton>();
-      timer->Type = PrizeType::GUN;
-      timer->Slot = PropManager::GetItemInt(id, "Slot") - 1;
-      if (platform::Transform* label = tryButton->GetTransform().Find("Label"))
-        timer->_label = platform::Ref<platform::UILabel>(label->GetGameObject().GetComponent<platform::UILabel>());
-    }
-    if (owned && !equipped) {
-      MenuPanelFactory::AddButton(slot, "ButtonEquip", "Equip", [self, id] {
-        if (self) self->EquipItem(id);
-      });
-    }
-    if (owned) {
-      // The upgrade panel of an owned gun, unless it is open already.
-      const ShopItem upgraded = *item;
-      MenuPanelFactory::AddButton(slot, "ButtonUpgrade", "Upgrade", [upgraded] {
-        if (platform::Ref<MenuController> menu = MenuController::Instance())
-          for (MenuBase* open : menu->GetOpenedMenus())
-            if (open->Type() == MenuType::Modification) return;
-        MenuEvents::OpenMenuEvent(MenuType::Modification, std::make_shared<MenuParams>(std::vector<std::any>{upgraded}));
-      });
-    }
   Tools::Utils::DelayedCall(0.1f, [self, category] {
     if (self && self->IsOpened()) self->OnCategoryChose(category);
   });

@@ -47,7 +47,10 @@
 #include "ui/KeyInputKeeper.h"
 #include "ui/LevelUpPanel.h"
 #include "ui/LoadingPanel.h"
+#include "rewards/TestItemsByCategory.h"
+#include "rewards/UserItemSale.h"
 #include "ui/MenuController.h"
+#include "ui/shop/ShopDetails.h"
 #include "ui/MenuEvents.h"
 #include "ui/MinimapController.h"
 #include "ui/NameController.h"
@@ -291,6 +294,15 @@ void Register(GameModules& modules) {
   modules.AddReset(&FriendsPanel::ResetForTests);
   modules.AddReset(&PanelNews::ResetForTests);
   modules.AddReset(&NewInviteIndicator::ResetForTests);
+  // The shop details' try button: a watched ad rents the gun or armor for a while.
+  ShopDetails::IsTestAvailable = [](const std::string& key, bool armor) {
+    const bool open = armor ? TestItemsByCategory::IsArmorTestAvailable() : TestItemsByCategory::IsGunTestAvailable();
+    return open && !UserItemSale::GetRent(key);
+  };
+  ShopDetails::StartTest = [](const std::string& key, bool armor, std::function<void()> done) {
+    if (armor) TestItemsByCategory::TestArmor(key, std::move(done));
+    else TestItemsByCategory::TestGun(key, std::move(done));
+  };
 }
 
 }  // namespace UiModule

@@ -12,6 +12,7 @@
 #include "core/loading/LevelLoader.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/UI.h"
+#include "platform/ui/UILabel.h"
 #include "rewards/ModificationController.h"
 #include "rewards/OffersManager.h"
 #include "rewards/PrizeManager.h"
@@ -65,6 +66,10 @@ class GarageOffersTest : public ItemsWireFixture {
     for (int i = 0; i < 30 && LevelLoader::IsLoading(); ++i) world->Step();
     ASSERT_EQ(platform::SceneManager::GetActiveScene().Name(), storage::Scene::GARAGE_PLAYER);
     world->Step(12);
+    // The task panel opens by itself on a new marathon day; the player closes it, and the
+    // garage's next self-opening step follows.
+    MenuEvents::CloseMenuEvent(MenuType::TaskPanel);
+    world->Step(6);
   }
 };
 
@@ -97,9 +102,32 @@ TEST_F(GarageOffersTest, AnOwnedGunsUpgradeButtonStartsATimedUpgradeInTheFirstSl
   ASSERT_TRUE(platform::UI::Click(std::string(kMain) + "ButtonShop"));
   world->Step(3);
   const std::string shop = std::string(kContainer) + "ShopPlayer/";
-  ASSERT_TRUE(platform::UI::Click(shop + "Pages/Page1"));
+  world->RunFor(0.5);  // the gun shop shows its page list a moment after opening
+  // The gun's page, its slot, and the upgrade button of its details.
+  bool found = false;
+  platform::GameObject* pages = platform::UI::Find(shop + "Pages/Guns");
+  ASSERT_NE(pages, nullptr);
+  for (int i = 0; !found && i < pages->GetTransform().ChildCount(); ++i) {
+    ASSERT_TRUE(platform::UI::Click(shop + "Pages/Guns/" + pages->GetTransform().GetChild(i)->GetGameObject().Name()));
+    world->Step(3);
+    platform::GameObject* grid = platform::UI::Find(shop + "Slots/Grid");
+    for (int j = 0; grid && j < grid->GetTransform().ChildCount(); ++j) {
+      const std::string slot = shop + "Slots/Grid/" + grid->GetTransform().GetChild(j)->GetGameObject().Name();
+      platform::GameObject* name = platform::UI::Find(slot + "/Name");
+      auto* label = name ? name->GetComponent<platform::UILabel>() : nullptr;
+      if (!label || label->Text() != "Weapon_5") continue;
+      ASSERT_TRUE(platform::UI::Click(slot));
+      found = true;
+      break;
+    }
+    if (!found) {
+      ASSERT_TRUE(platform::UI::Click(shop + "ButtonClose"));
+      world->Step(2);
+    }
+  }
+  ASSERT_TRUE(found) << "Weapon_5 on a gun page";
   world->Step(2);
-  ASSERT_TRUE(platform::UI::Click(shop + "Slots/Weapon_5/ButtonUpgrade"));
+  ASSERT_TRUE(platform::UI::Click(shop + "Details/Item/ButtonUpgrade"));
   world->Step(3);
   const std::string panel = std::string(kContainer) + "Panel_Upgrade/";
   ASSERT_NE(platform::UI::Find(panel), nullptr);

@@ -47,6 +47,9 @@ class InterfaceBehavioursTest : public ::testing::Test {
     for (int i = 0; i < 30 && LevelLoader::IsLoading(); ++i) world->Step();
     ASSERT_EQ(platform::SceneManager::GetActiveScene().Name(), storage::Scene::GARAGE_PLAYER);
     world->Step(12);
+    // The task panel opens by itself on a new marathon day; the player closes it.
+    MenuEvents::CloseMenuEvent(MenuType::TaskPanel);
+    world->Step(3);
   }
 
   std::optional<platform::TestWorld> world;

@@ -27,6 +27,7 @@
 #include "ui/PanelNews.h"
 #include "ui/QuestionPanel.h"
 #include "ui/SocialPanel.h"
+#include "ui/MenuEvents.h"
 
 namespace {
 
@@ -65,6 +66,9 @@ class NewsAndFriendsPanelsTest : public AccountFixture {
     ASSERT_TRUE(StepUntil([] { return !LevelLoader::IsLoading(); }));
     ASSERT_EQ(platform::SceneManager::GetActiveScene().Name(), storage::Scene::GARAGE_PLAYER);
     StepFrames(12);
+    // The task panel opens by itself on a new marathon day; the player closes it.
+    MenuEvents::CloseMenuEvent(MenuType::TaskPanel);
+    StepFrames(3);
   }
   void StepFrames(int frames) { testsupport::StepFrames([this] { Frame(); }, frames); }
   static bool Shown(const std::string& path) {

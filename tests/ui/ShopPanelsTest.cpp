@@ -27,7 +27,9 @@
 #include "platform/storage/Storage.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/UI.h"
+#include "core/GetServerDateTime.h"
 #include "rewards/ModificationController.h"
+#include "shop/ShopItem.h"
 #include "rooms/ModeController.h"
 #include "server/library/SkinType.h"
 #include "server/storage.h"
@@ -373,7 +375,17 @@ TEST_F(ShopPanelsTest, ArmorIsTakenOffFromThePaneAndSelectingItDressesOnlyThePre
 
 TEST_F(ShopPanelsTest, AFinishedUpgradeOpensTheUpgradeMenuOnceAfterTheSlotShows) {
   UserWeapons::Instance().AddItem(52);
-  ModificationController::Slots[0] = {"Weapon_52", true};
+  // An upgrade of the gun whose time is up (its end long past).
+  Modification::ModificationItem upgrade;
+  ShopItem gun;
+  gun.id = 52;
+  gun.ItemId = "Weapon_52";
+  gun.Type = PrizeType::GUN;
+  upgrade.Shop = gun;
+  GetServerDateTime::dtm = DateTime(2026, 6, 1, 12);
+  upgrade.Info.End = GetServerDateTime::dtm.AddSeconds(-3600.0);
+  ModificationController::StartUpgrade(upgrade, Modification::SlotNumber::First);
+  ASSERT_TRUE(ModificationController::IsUpgradeFinished("Weapon_52"));
   ShopMenu& shop = Open(Category::Guns, "5");
   world->RunFor(0.5);  // the gun shop returns to its page list a moment after opening
   const size_t before = Requests(MenuType::Modification);

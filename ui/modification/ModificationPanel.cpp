@@ -1,5 +1,7 @@
 #include "ui/modification/ModificationPanel.h"
 
+#include <memory>
+
 #include <algorithm>
 #include <charconv>
 
@@ -102,7 +104,12 @@ void ModificationPanel::OnShow() {
   static const std::vector<std::any> none;
   const std::vector<std::any>& parameters = Params() && Params()->Parameters ? *Params()->Parameters : none;
   _itemWasOpened.reset();
+  // The item as a shop item, or as the shop slot's shared one.
   if (const auto* item = parameters.empty() ? nullptr : std::any_cast<ShopItem>(&parameters[0])) _itemWasOpened = *item;
+  if (const auto* shared = parameters.empty() ? nullptr : std::any_cast<std::shared_ptr<ShopItem>>(&parameters[0]);
+      shared && *shared) {
+    _itemWasOpened = **shared;
+  }
   if (!_itemWasOpened) {
     platform::Log::Error("ModificationPanel: opened without an item to upgrade");
     return;

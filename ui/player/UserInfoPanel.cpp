@@ -8,6 +8,7 @@
 #include "server/userdata/UserStatistic.h"
 #include "ui/KeyValueObject.h"
 #include "ui/MenuPanelFactory.h"
+#include "ui/GamesServicePanels.h"
 
 namespace {
 
@@ -38,6 +39,8 @@ void UserInfoPanel::BuildResource(platform::GameObject& root) {
   pair->ValueLabel = platform::Ref<platform::UILabel>(MenuPanelFactory::AddLabel(row, "Value", ""));
   stats->slotTemplate = platform::Ref<platform::GameObject>(row);
   list->SetActive(true);
+  // The games service's leaderboards and achievements, shown by the sign-in state.
+  GamesServicePanels::AddTo(root);
   MenuPanelFactory::AddButton(&root, "ButtonClose", "Back", [self] {
     if (self) self->Close();
   });

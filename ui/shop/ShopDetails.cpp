@@ -10,6 +10,7 @@
 #include "core/EnumNames.h"
 #include "core/Events.h"
 #include "core/PropManager.h"
+#include "rewards/TestItemButton.h"
 #include "platform/log/Log.h"
 #include "platform/object/Object.h"
 #include "platform/ui/Localization.h"
@@ -190,8 +191,14 @@ void ShopDetails::ShowLevelledButtons(const std::string& key, bool owned, bool l
   if (!levelAllows) return;
   ShowBuy(key);
   // A try is offered outside battle for an item without a sale offer that is not paid in shards.
-  if (!ModeController::IsInBattle && !UserItemSale::GetSale(key) && !PricedInShards(key) && Training::Tutorial::IsFinished())
+  if (!ModeController::IsInBattle && !UserItemSale::GetSale(key) && !PricedInShards(key) && Training::Tutorial::IsFinished()) {
     SetShown(_testButton, true);
+    if (auto* timer = _testButton ? _testButton->GetGameObject().GetComponent<TestItemButton>() : nullptr) {
+      const SlotReset* slot = _currentSlot.Get();
+      timer->Type = slot && slot->GetItemType() == PrizeType::ARMOR ? PrizeType::ARMOR : PrizeType::GUN;
+      timer->Slot = PropManager::GetItemInt(key, "Slot") - 1;
+    }
+  }
 }
 
 void ShopDetails::SetTitle(const std::string& text) {
@@ -533,6 +540,10 @@ ShopDetails* ShopDetails::Build(platform::GameObject& root) {
   details->_equipButton = button("ButtonEquip", "0064", [](ShopDetails& pane) { pane.OnEquip(); });
   details->_upgradeButton = button("ButtonUpgrade", "0061", [](ShopDetails& pane) { pane.OnUpgrade(); });
   details->_testButton = button("ButtonTest", "Try", [](ShopDetails& pane) { pane.OnTestItem(); });
+  // Its caption counts down to the next try while tries are blocked.
+  auto* tryTimer = details->_testButton->GetGameObject().AddComponent<TestItemButton>();
+  if (platform::Transform* caption = details->_testButton->GetTransform().Find("Label"))
+    tryTimer->_label = platform::Ref<platform::UILabel>(caption->GetGameObject().GetComponent<platform::UILabel>());
   details->_buttonPreviewSet = button("ButtonPreviewSet", "Set", [](ShopDetails& pane) { pane.OpenSetPreview(); });
   details->_buttonSwitchSuit = button("ButtonSwitchSuit", "Suit", [](ShopDetails& pane) { pane.SwitchSuit(); });
   details->_buyButtonSmall = button("ButtonBuySmall", "Buy", [](ShopDetails& pane) { pane.OnBuy(); });

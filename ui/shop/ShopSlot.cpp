@@ -86,8 +86,8 @@ void SlotReset::Awake() {
 
 void SlotReset::OnEnable() { Init(); }
 
-std::optional<Sale> SlotReset::MySale() const {
-  if (Has || !item_) return std::nullopt;
+std::shared_ptr<Sale> SlotReset::MySale() const {
+  if (Has || !item_) return nullptr;
   return UserItemSale::GetRent(item_->ItemId);
 }
 
@@ -175,7 +175,7 @@ bool SlotReset::Buy() {
 }
 
 void SlotReset::CheckItemSale() {
-  const std::optional<Sale> sale = MySale();
+  const std::shared_ptr<Sale> sale = MySale();
   if (!sale || _saleVisual) return;
   platform::UILabel* badge = MenuPanelFactory::AddLabel(&GetGameObject(), "ShopSlotSale", "Rent");
   _saleVisual = platform::Ref<platform::GameObject>(&badge->GetGameObject());

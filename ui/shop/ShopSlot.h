@@ -3,6 +3,7 @@
 // worn, its rent badge and its news badge. Selecting it fills the details pane, whose buttons
 // call back into the slot to buy, equip, take off or upgrade. SlotReset is the common part of
 // every kind; SlotUpgradable adds what levelled items need (level, rarity, running upgrade).
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -34,7 +35,7 @@ class SlotReset : public platform::Component, public virtual ISlot {
   const ShopItem* Item() const override { return item_.get(); }
   const std::shared_ptr<ShopItem>& SharedItem() const { return item_; }
   // The rent of the item while it is not owned.
-  std::optional<Sale> MySale() const;
+  std::shared_ptr<Sale> MySale() const;
 
   void Init() override;
   virtual void SetItem(std::shared_ptr<ShopItem> item);

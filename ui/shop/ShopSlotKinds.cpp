@@ -72,12 +72,12 @@ void SlotWeapon::Equip() {
     return;
   }
   if (const auto sale = MySale()) {
-    UserItemSale::EquipSale(*sale);
+    UserItemSale::EquipSale(sale->itemId);
   } else {
     WeaponData::Equip(PrefabName, true);
     // A gun rent held in the same loadout slot gives way to the bought gun.
-    for (const Sale& rent : GunSale::GetAllEquippedRents())
-      if (GunSlotOf(rent.itemId) == _numberSlot) GunSale::UnequipByName(rent.itemId);
+    for (const std::shared_ptr<GunSale>& rent : GunSale::GetAllEquippedRents())
+      if (GunSlotOf(rent->itemId) == _numberSlot) GunSale::UnequipByName(rent->itemId);
   }
   SlotReset::Equip();
   UserWeapons::Instance().SaveData();
@@ -94,9 +94,9 @@ bool SlotWeapon::IsEquiped() const {
   if (PrefabName.empty()) return false;
   if (Inventory::IsEquippedForNextRound(PrefabName)) return true;
   if (Inventory::IsEquippedForNextRound(GunSlotOf(PrefabName))) return false;
-  if (const auto sale = MySale()) return sale->equipped;
-  for (const Sale& rent : GunSale::GetAllEquippedRents())
-    if (GunSlotOf(rent.itemId) == _numberSlot) return false;
+  if (const auto sale = MySale()) return sale->equipped();
+  for (const std::shared_ptr<GunSale>& rent : GunSale::GetAllEquippedRents())
+    if (GunSlotOf(rent->itemId) == _numberSlot) return false;
   const WeaponData::Slots& slots = WeaponData::Instance().userWeapons;
   return _numberSlot >= 0 && _numberSlot < WeaponData::SLOTS_COUNT && slots[static_cast<size_t>(_numberSlot)] == PrefabName;
 }

@@ -130,10 +130,7 @@ TEST_F(UserDataLoadTest, ANewAccountLoadsEveryPartInOrderAndGetsTheDefaults) {
                           "TestItemsByCategory.DownloadData",
                           "ShardData.LoadData",
                           "ChatCustomization.LoadUserData",
-                          "OfferwallPrizes.LoadData", "UserItemSale.LoadData", "ChestsPrizesHandler.LoadData", "PromoDailyGifts.LoadData"}));
-                          "ChatCustomization.LoadUserData", "ModificationController.LoadData",
-                          "OfferDataLoader.LoadData", "OfferwallPrizes.LoadData", "UserItemSale.LoadData", "ChestsPrizesHandler.LoadData",
-                          "VipController.Init"}));
+                          "OfferwallPrizes.LoadData", "UserItemSale.LoadData", "ChestsPrizesHandler.LoadData"}));
   EXPECT_TRUE(DateManager::initialized);
 
   WeaponData& weapons = WeaponData::Instance();
