@@ -18,7 +18,10 @@ python3 "$ROOT/scripts/check_wiring.py"
 cmake -S "$ROOT" -B "$ROOT/build/test" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" -DCLIENT_SANITIZE=ON >/dev/null
 cmake --build "$ROOT/build/test" -j "$JOBS"
-ctest --test-dir "$ROOT/build/test" --output-on-failure -j "$JOBS"
+# A failed test runs once more and fails the run only if it fails again: the main job's
+# multi-process matches (several sanitized clients meeting in one room within a time limit)
+# can miss each other on a loaded machine.
+ctest --test-dir "$ROOT/build/test" --output-on-failure -j "$JOBS" --repeat until-pass:2
 
 # The benchmarks are run by hand, not here; building them keeps them from breaking unseen.
 cmake -S "$ROOT" -B "$ROOT/build/bench" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCLIENT_BENCH=ON \

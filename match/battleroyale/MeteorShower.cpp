@@ -56,7 +56,6 @@ void MeteoriteRainController::OnDisable() { rain_ = {}; }
 platform::Task MeteoriteRainController::Rain() {
   platform::Random& random = platform::Random::Global();
   for (;;) {
-    // A pause first: the rain has followed the player to its place by the end of the frame.
     co_await QuelYielders::WaitForSeconds(random.Range(0.0f, MaxPauseSeconds));
     const platform::GameObject* from = throwPoint.Get();
     const platform::GameObject* source = sourceMeteorite.Get();

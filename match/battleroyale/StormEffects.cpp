@@ -94,7 +94,7 @@ platform::Task StormEffectController::Flicker() {
   }
 }
 
-void StormFollowEffects::LateUpdate() {
+void StormFollowEffects::Follow() {
   if (platform::GameObject* followed = GlobalVariables::currentPlayer.Get())
     GetTransform().SetPosition(followed->GetTransform().Position() + offset);
 }

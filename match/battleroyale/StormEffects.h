@@ -63,7 +63,12 @@ class StormFollowEffects : public platform::Component {
   glm::vec3 offset{0.0f};
 
  protected:
-  void LateUpdate() override;
+  // Shown, it stands at the player at once (not only after the frame's updates).
+  void OnEnable() override { Follow(); }
+  void LateUpdate() override { Follow(); }
+
+ private:
+  void Follow();
 };
 
 // Adds the storm's look to a battle-royale scene under the storm object.

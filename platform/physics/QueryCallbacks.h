@@ -1,6 +1,7 @@
 #pragma once
 // Internal to the physics layer: Bullet result callbacks that see only what a QueryFilter
 // accepts (Bullet's own test would also take triggers and ignore our layer masks).
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
@@ -10,11 +11,16 @@
 
 namespace platform {
 
+// Bullet's default ray against a convex shape (the subsimplex cast) is approximate: a short
+// ray across the top of a large box misses it now and then. The GJK cast finds those hits.
+inline constexpr unsigned int kExactConvexRays = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+
 class ClosestRay : public btCollisionWorld::ClosestRayResultCallback {
  public:
   ClosestRay(const btVector3& from, const btVector3& to, const QueryFilter& filter)
       : ClosestRayResultCallback(from, to), filter_(filter) {
     filter.Apply(*this);
+    m_flags |= kExactConvexRays;
   }
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     return filter_.Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject));
@@ -29,6 +35,7 @@ class AllRays : public btCollisionWorld::AllHitsRayResultCallback {
   AllRays(const btVector3& from, const btVector3& to, const QueryFilter& filter)
       : AllHitsRayResultCallback(from, to), filter_(filter) {
     filter.Apply(*this);
+    m_flags |= kExactConvexRays;
   }
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     return filter_.Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject));

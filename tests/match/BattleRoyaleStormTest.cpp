@@ -181,7 +181,8 @@ TEST_F(BattleRoyaleStormTest, TheStormsLookComesWithItsDamageAndLeavesTheScenesO
 }
 
 // The meteor shower is part of the look: while it is on, meteors fall around the watched
-// player from high above; once the look is off no new ones come and the last ones burst.
+// player from high above; once the look is off no new ones come and the last ones burst
+// where they meet the ground.
 TEST_F(BattleRoyaleStormTest, MeteorsFallWhileTheLookIsOnAndEachBurstsOnTheGround) {
   using BattleRoyale::Meteorite;
   platform::GameObject* ground = platform::GameObject::Create("Ground");
@@ -209,10 +210,9 @@ TEST_F(BattleRoyaleStormTest, MeteorsFallWhileTheLookIsOnAndEachBurstsOnTheGroun
   ASSERT_FALSE(BattleRoyale::StormEffectController::instance->EffectsOn());
   Seconds(4.0);
   EXPECT_LT(platform::Object::FindObjectsOfType<Meteorite>().size(), falling.size() + 3) << "no new ones";
-  // A meteor bursts where it meets the ground, and one that meets nothing goes after its
-  // bounded flight: none is left.
-  Seconds(Meteorite::MaxFlightFrames / 60.0);
-  EXPECT_TRUE(platform::Object::FindObjectsOfType<Meteorite>().empty()) << "every meteor burst";
+  // Each bursts where it meets the ground (long before its bounded flight would end).
+  Seconds(8.0);
+  EXPECT_TRUE(platform::Object::FindObjectsOfType<Meteorite>().empty()) << "every meteor burst on the ground";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Rays, sphere casts and overlaps against colliders placed by code.
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
 #include "PhysicsFixture.h"
 
 namespace platform {
@@ -34,6 +36,23 @@ TEST_F(QueryTest, RayFromAboveHitsTheFloorWithPointNormalDistanceAndObject) {
   EXPECT_FALSE(Physics::Raycast(glm::vec3(3, 10, -4), glm::vec3(0, -1, 0), &hit, 9.0f));
   EXPECT_FALSE(Physics::Raycast(glm::vec3(3, 10, -4), glm::vec3(0, 0, 0), &hit));
   EXPECT_FALSE(Physics::Raycast(glm::vec3(3, 10, -4), glm::vec3(0, -1, 0), &hit, -1.0f));
+}
+
+// A short slanted ray that crosses the top of a large box hits it, wherever on the box:
+// a thing moving a fifth of a metre a frame (a falling meteor) must not pass through.
+TEST_F(QueryTest, AShortRayAcrossTheTopOfALargeBoxHitsIt) {
+  GameObject* ground = GameObject::Create("Ground");
+  ground->GetTransform().SetPosition({400.0f, -1.0f, 0.0f});
+  ground->AddComponent<BoxCollider>(glm::vec3(600.0f, 2.0f, 600.0f));
+  const glm::vec3 down = glm::normalize(glm::vec3(0.0f, -0.94f, 0.34f));
+  for (const float x : {150.0f, 395.0f, 650.0f}) {
+    for (float y = 0.18f; y > 0.0f; y -= 0.01f) {
+      RaycastHit hit;
+      ASSERT_TRUE(Physics::Raycast({x, y, 60.0f}, down, &hit, 0.2f)) << x << ", " << y;
+      EXPECT_NEAR(hit.point.y, 0.0f, 1e-3f);
+    }
+    EXPECT_FALSE(Physics::Raycast({x, 0.19f, 60.0f}, down, nullptr, 0.2f)) << "it ends above the top";
+  }
 }
 
 TEST_F(QueryTest, RaysSeeTriggersUnlessToldNot) {
