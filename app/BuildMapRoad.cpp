@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/ScreenPaths.h"
 #include "builder/BuildElement.h"
 #include "builder/BuilderController.h"
 #include "builder/FinishBuildController.h"
@@ -28,12 +29,6 @@ constexpr const char* kToast = "BuilderUI/GlobalMessage/Message/Text";
 // Frames a step may take before the road gives up on it.
 constexpr int kStateFrameCap = 60 * 60;
 constexpr int kHeldFrames = 6;
-
-std::string LabelAt(const std::string& path) {
-  platform::GameObject* object = platform::UI::Find(path);
-  auto* label = object ? object->GetComponent<platform::UILabel>() : nullptr;
-  return label ? label->Text() : "";
-}
 
 // "left/owned" of a palette slot; 0 left when the label is missing or unreadable.
 int LeftOf(const std::string& slot) {

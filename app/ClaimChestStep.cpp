@@ -21,12 +21,6 @@ constexpr const char* kRevealPanel = "/Panel_GetPrize/";
 constexpr int kStateFrameCap = 60 * 60;
 constexpr int kTapFrames = 20;
 
-std::string LabelText(const std::string& path) {
-  platform::GameObject* object = path.empty() ? nullptr : platform::UI::Find(path);
-  auto* label = object ? object->GetComponent<platform::UILabel>() : nullptr;
-  return label ? label->Text() : std::string();
-}
-
 bool Enabled(const std::string& path) {
   platform::GameObject* object = path.empty() ? nullptr : platform::UI::Find(path);
   auto* button = object ? object->GetComponent<platform::UIButton>() : nullptr;
@@ -79,7 +73,7 @@ bool ClaimChestStep::Frame(bool garageSettled) {
     case State::Choosing: {
       if (waitFrames_ > 0) return false;
       revealedBefore_ = PanelGetPrize::Revealed().size();
-      const std::optional<int32_t> price = platform::NumberText::ParseInt(LabelText(FirstPath(paths, kChestPanel, "Rare/Price")));
+      const std::optional<int32_t> price = platform::NumberText::ParseInt(LabelAt(FirstPath(paths, kChestPanel, "Rare/Price")));
       const std::string ads = FirstPath(paths, kChestPanel, "/ButtonAds");
       if (price && MatchFinish::ReadProfile().keys >= *price) {
         paidWith_ = std::to_string(*price) + " keys";

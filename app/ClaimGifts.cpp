@@ -12,12 +12,6 @@ namespace {
 
 constexpr const char* kPackPanel = "/Panel_OfferPack/";
 
-std::string LabelText(const std::string& path) {
-  platform::GameObject* object = platform::UI::Find(path);
-  auto* label = object ? object->GetComponent<platform::UILabel>() : nullptr;
-  return label ? label->Text() : std::string();
-}
-
 std::vector<std::string> CompletedAchievements() {
   std::vector<std::string> ids;
   for (const auto& achievement : platform::GamesService::Achievements()) {
@@ -36,12 +30,12 @@ void ClaimGifts::Watch(const std::vector<std::string>& paths) {
   if (!giftTitle_.empty() || !HasPanel(paths, kPackPanel)) return;
   const std::string title = FirstPath(paths, kPackPanel, "/Title");
   if (title.empty()) return;
-  giftTitle_ = LabelText(title);
+  giftTitle_ = LabelAt(title);
   for (const std::string& path : paths) {
     if (path.find(kPackPanel) == std::string::npos || path.find("/Prizes/") == std::string::npos || !path.ends_with("/Title"))
       continue;
     const std::string row = path.substr(0, path.size() - std::string("/Title").size());
-    giftPrizes_.push_back(LabelText(path) + " " + LabelText(row + "/Count"));
+    giftPrizes_.push_back(LabelAt(path) + " " + LabelAt(row + "/Count"));
   }
 }
 

@@ -20,17 +20,6 @@ constexpr int kTapFrames = 20;
 
 std::string Shop(const std::string& path) { return std::string(kShop) + "/" + path; }
 
-std::string LabelAt(const std::string& path) {
-  platform::GameObject* object = platform::UI::Find(path);
-  auto* label = object ? object->GetComponent<platform::UILabel>() : nullptr;
-  return label ? label->Text() : "";
-}
-
-bool Shown(const std::string& path) {
-  platform::GameObject* object = platform::UI::Find(path);
-  return object && object->ActiveInHierarchy();
-}
-
 // The names of the children of a shown object, in order.
 std::vector<std::string> ChildNames(const std::string& path) {
   std::vector<std::string> names;

@@ -3,7 +3,9 @@
 #include <sstream>
 
 #include "platform/log/Log.h"
+#include "platform/object/GameObject.h"
 #include "platform/ui/UI.h"
+#include "platform/ui/UILabel.h"
 
 // The visible widgets' paths, in the order a player sees them.
 std::vector<std::string> ScreenPaths() {
@@ -40,4 +42,15 @@ bool TapPrizeReveal() {
   const std::string close = FirstPath(paths, kRevealPanel, "/ButtonClose");
   if (!close.empty() && platform::UI::Click(close)) platform::Log::Info("player: taps the prize screen");
   return true;
+}
+
+std::string LabelAt(const std::string& path) {
+  platform::GameObject* object = platform::UI::Find(path);
+  auto* label = object ? object->GetComponent<platform::UILabel>() : nullptr;
+  return label ? label->Text() : std::string();
+}
+
+bool Shown(const std::string& path) {
+  platform::GameObject* object = platform::UI::Find(path);
+  return object && object->ActiveInHierarchy();
 }

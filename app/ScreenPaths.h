@@ -8,5 +8,9 @@
 std::vector<std::string> ScreenPaths();
 std::string FirstPath(const std::vector<std::string>& paths, std::string_view panel, std::string_view widget);
 bool HasPanel(const std::vector<std::string>& paths, std::string_view panel);
+// The text of the label at `path`; empty when there is none.
+std::string LabelAt(const std::string& path);
+// The widget at `path` exists and shows.
+bool Shown(const std::string& path);
 // Taps the prize reveal screen's close button when the screen shows; true when it shows.
 bool TapPrizeReveal();

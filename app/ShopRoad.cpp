@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "app/ScreenPaths.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/UI.h"
@@ -25,17 +26,6 @@ constexpr int kStateFrameCap = 60 * 60;
 constexpr int kSettleFrames = 20;
 
 std::string Shop(const std::string& path) { return std::string(kShop) + "/" + path; }
-
-std::string LabelAt(const std::string& path) {
-  platform::GameObject* object = platform::UI::Find(path);
-  auto* label = object ? object->GetComponent<platform::UILabel>() : nullptr;
-  return label ? label->Text() : "";
-}
-
-bool Shown(const std::string& path) {
-  platform::GameObject* object = platform::UI::Find(path);
-  return object && object->ActiveInHierarchy();
-}
 
 // The coins a slot's price widget shows; 0 when it shows no coin price.
 int CoinPrice(const std::string& slot) {
