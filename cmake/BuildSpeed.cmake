@@ -51,3 +51,11 @@ function(client_precompile_headers target)
   endif()
   target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()
+
+# Thin static archives: an archive names its objects instead of holding a second copy of
+# each (over 2 GB for the game library of a sanitizer build). GNU ar and llvm-ar both take
+# the T modifier, and lld and GNU ld both read the result.
+if(CMAKE_AR MATCHES "(^|/)(llvm-)?ar(-[0-9]+)?$")
+  set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+  set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+endif()
