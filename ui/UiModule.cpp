@@ -22,6 +22,7 @@
 #include "ui/PreviewObjectWindow.h"
 #include "ui/ShopMenu.h"
 #include "ui/menu/MenuData.h"
+#include "rooms/ModeController.h"
 #include "social/SocialHooks.h"
 #include "tasks/TaskHooks.h"
 #include "ui/TaskPanel.h"
@@ -291,6 +292,8 @@ void Register(GameModules& modules) {
   AddMenuPanel<PanelNews>(modules, MenuType::NewsPanel, &PanelNews::BuildResource);
   SocialHooks::tutorialFinished = &Training::Tutorial::IsFinished;
   SocialHooks::tryShowNews = &PanelNews::TryShow;
+  SocialHooks::isTeamMode = [] { return ModeController::isTeamMode; };
+  SocialHooks::isDeathMatch = [] { return ModeController::isDeathMode; };
   modules.AddReset(&FriendsPanel::ResetForTests);
   modules.AddReset(&PanelNews::ResetForTests);
   modules.AddReset(&NewInviteIndicator::ResetForTests);
