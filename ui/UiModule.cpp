@@ -292,6 +292,9 @@ void Register(GameModules& modules) {
   AddMenuPanel<PanelNews>(modules, MenuType::NewsPanel, &PanelNews::BuildResource);
   SocialHooks::tutorialFinished = &Training::Tutorial::IsFinished;
   SocialHooks::tryShowNews = &PanelNews::TryShow;
+  SocialHooks::newsCountChanged = [] {
+    if (MainScreenController* screen = MainScreenController::Instance()) screen->UpdateNewsNotifications();
+  };
   SocialHooks::isTeamMode = [] { return ModeController::isTeamMode; };
   SocialHooks::isDeathMatch = [] { return ModeController::isDeathMode; };
   modules.AddReset(&FriendsPanel::ResetForTests);
