@@ -1,7 +1,6 @@
 #include "social/AppChatController.h"
 
 #include "core/Events.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/realtime/NetworkView.h"
 #include "platform/ui/TweenPosition.h"
 #include "platform/ui/UILabel.h"
@@ -30,7 +29,6 @@ platform::GameObject* AppChatController::Build(platform::GameObject& parent) {
   platform::GameObject* inputObject = Child(*chat, InputName);
   auto* input = inputObject->AddComponent<platform::UIInput>();
   Child(*inputObject, "Label")->AddComponent<platform::UILabel>();
-  auto* collider = inputObject->AddComponent<platform::BoxCollider>(glm::vec3(300.0f, 40.0f, 0.0f));
   auto* button = Child(*chat, SendButtonName)->AddComponent<platform::UIButton>();
   platform::GameObject* hub = Child(*chat, HubName);
   auto* panel = hub->AddComponent<platform::UIPanel>();
@@ -52,7 +50,6 @@ platform::GameObject* AppChatController::Build(platform::GameObject& parent) {
   log->_springMover = mover;
   auto* ban = chat->AddComponent<AppChatBanHandler>();
   ban->_input = input;
-  ban->_inputCollider = collider;
   ban->_chatHub = hub;
   ban->_blockedSign = blocked;
   auto* sending = chat->AddComponent<AppChatSendingController>();
