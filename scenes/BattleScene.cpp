@@ -28,6 +28,7 @@
 #include "rooms/ModeController.h"
 #include "rooms/NetworkController.h"
 #include "scenes/MatchSceneWiring.h"
+#include "social/AppChatController.h"
 #include "server/userdata/Maps.h"
 #include "ui/ChangeCameraNames.h"
 #include "ui/ConsumableButtonController.h"
@@ -291,6 +292,8 @@ void BattleScene::AddMatchObjects() {
 
   // The HUD under the UI root, each piece with its widgets and its place on the screen.
   BattleHudLayout::Apply(*hud, *uiRootObject);
+  // The in-match chat: its input, log and the room's chat view.
+  AppChatController::Build(*hud);
 
   // The match of the mode: its controller, clock and completion into the finish scene. It
   // starts on the next frame, once the scene's objects are all there.
