@@ -70,6 +70,7 @@
 #include "ui/battle/QuickBattlePanel.h"
 #include "ui/battle/SelectRoomPanel.h"
 #include "ui/options/UI_PanelOptions.h"
+#include "ui/garage/BoosterPanels.h"
 #include "ui/garage/GaragePanels.h"
 #include "ui/player/BattleContactWindow.h"
 #include "ui/player/UserInfoPanel.h"
@@ -289,6 +290,8 @@ void Register(GameModules& modules) {
   AddMenuPanel<PanelInfo>(modules, MenuType::InfoPanel, &PanelInfo::BuildResource);
   AddMenuPanel<PanelSuitOffer>(modules, MenuType::OfferSuit, &PanelSuitOffer::BuildResource);
   AddMenuPanel<Panel_PromoCode>(modules, MenuType::PromoCode, &Panel_PromoCode::BuildResource);
+  // The booster's menu (the garage widget opens it).
+  AddMenuPanel<QuelBaffPanel>(modules, MenuType::BoosterOfVorpity, &QuelBaffPanel::BuildResource);
   // The friends panel with its news tab, the news popup and the garage's friend badges.
   AddMenuPanel<FriendsPanel>(modules, MenuType::Friends, &FriendsPanel::BuildResource);
   AddMenuPanel<PanelNews>(modules, MenuType::NewsPanel, &PanelNews::BuildResource);
