@@ -97,7 +97,9 @@ bool OfferCrystal::ReadReward() {
   auto record = platform::Json::Deserialize<CrystalRewardRecord>(text);
   if (!record || record.Value().Day <= 0 || record.Value().Day > 255 || record.Value().Amount < 0 ||
       record.Value().Amount > INT16_MAX) {
-    platform::Log::Error("{}: no readable reward in {}", TypeName(type), ConfigKey("Reward"));
+    // Not active without it; said once per offer object (the activation is asked often).
+    if (!_rewardWarned) platform::Log::Warning("{}: no readable {{Day, Amount}} in {}", TypeName(type), ConfigKey("Reward"));
+    _rewardWarned = true;
     _reward = {};
     return false;
   }

@@ -80,6 +80,7 @@ class OfferCrystal : public OfferBaseInAppTimed {
   CrystalReward _reward;
   std::vector<Prize> _items;
   platform::Ref<platform::GameObject> _roboCat;
+  bool _rewardWarned = false;
 };
 
 // Active while a rented gun has a cashback offer. It registers like the others, so that the
