@@ -60,7 +60,7 @@ constexpr const char* kWindows = "GarageUI/MenuController/Container/Panel_Offers
 const DateTime kStart(2026, 5, 10, 10, 0, 0);
 
 std::string Coins(int count) { return R"({"type":3,"prizeId":"","forcedTexture":"","count":)" + std::to_string(count) + "}"; }
-std::string Gun(const char* key) { return std::string(R"({"type":1,"prizeId":")") + key + R"(","forcedTexture":"","count":1})"; }
+std::string Gun(const char* key) { return std::string(R"({"type":0,"prizeId":")") + key + R"(","forcedTexture":"","count":1})"; }
 
 class OffersPanelTest : public ItemsWireFixture {
  protected:
@@ -108,7 +108,8 @@ class OffersPanelTest : public ItemsWireFixture {
   }
   void OpenPanel() {
     ASSERT_TRUE(platform::UI::Click(std::string(kMain) + "OffersButton"));
-    world->Step(4);
+    // The selection shows the chosen window alone for two short steps, then every window.
+    world->RunFor(0.2);
     ASSERT_NE(PanelOffers::Instance(), nullptr);
   }
   static std::string Label(const std::string& path) {
@@ -120,8 +121,9 @@ class OffersPanelTest : public ItemsWireFixture {
     platform::GameObject* object = platform::UI::Find(path);
     return object && object->ActiveInHierarchy();
   }
-  void Buy(const std::string& window) {
-    ASSERT_TRUE(platform::UI::Click(std::string(kWindows) + window + "/ButtonBuy"));
+  // The window's buy button (the marathon keeps it in its buy block).
+  void Buy(const std::string& window, const char* button = "ButtonBuy") {
+    ASSERT_TRUE(platform::UI::Click(std::string(kWindows) + window + "/" + button));
     for (int frame = 0; frame < 10 && PurchaseController::Purchasing(); ++frame) world->Step();
     world->Step(3);
   }
@@ -181,7 +183,9 @@ TEST_F(OffersPanelTest, OpenedAtAnOfferThatIsNotActiveItsWindowShowsWithNothingS
   ASSERT_NE(PanelOffers::Instance(), nullptr);
   EXPECT_EQ(PanelOffers::Instance()->Pairs().size(), 2u) << "the active one and the requested one";
   EXPECT_NE(platform::UI::Find(std::string(kWindows) + "3_offer"), nullptr);
-  for (const auto& button : OfferButton::All()) EXPECT_FALSE(button->selector->ActiveSelf());
+  // Straight after the build nothing is selected (later frames highlight the window in the middle).
+  PanelOffers::Instance()->Initialize();
+  for (const auto& pair : PanelOffers::Instance()->Pairs()) EXPECT_FALSE(pair.first->selector->ActiveSelf());
   // Two selections 0.01 s apart: the second is ignored while the first runs.
   OfferButton* first = PanelOffers::Instance()->Pairs()[0].first.Get();
   first->SetSelected(true);
@@ -191,6 +195,22 @@ TEST_F(OffersPanelTest, OpenedAtAnOfferThatIsNotActiveItsWindowShowsWithNothingS
   EXPECT_FALSE(PanelOffers::Instance()->Pairs()[1].second->ActiveSelf()) << "the second selection was ignored";
   world->RunFor(0.2);
   EXPECT_FALSE(PanelOffers::Instance()->SelectingInProgress());
+}
+
+TEST_F(OffersPanelTest, AWindowWhoseTimeRunsOutRebuildsThePanelWithoutIt) {
+  Configure("Champion", Coins(100));
+  Configure("SuperSale", Coins(300));
+  LoadGarage();
+  OpenPanel();
+  ASSERT_EQ(PanelOffers::Instance()->Pairs().size(), 2u);
+  OfferDataLoader::Find(static_cast<uint8_t>(Offer::Type::Champion))->End = GetServerDateTime::dtm.AddSeconds(1);
+  GetServerDateTime::dtm = GetServerDateTime::dtm.AddSeconds(2);
+  world->Step(4);
+  ASSERT_NE(PanelOffers::Instance(), nullptr);
+  ASSERT_EQ(PanelOffers::Instance()->Pairs().size(), 1u);
+  EXPECT_EQ(PanelOffers::Instance()->Pairs()[0].first->offerType, Offer::Type::SuperSale);
+  world->Step(4);
+  EXPECT_EQ(platform::UI::Find(std::string(kWindows) + "1_offer"), nullptr);
 }
 
 TEST_F(OffersPanelTest, TheFirstPurchasePackVanishesOnceAnyOfferIsBought) {
@@ -230,7 +250,7 @@ TEST_F(OffersPanelTest, TheGemMarathonGrantsItsDaysOnceEvenAcrossRestartsAndEnds
   OpenPanel();
   const std::string window = std::string(kWindows) + "6_offer/";
   EXPECT_EQ(Label(window + "FullPrize"), "800") << "500 now and 50 on each of days 1 to 6";
-  Buy("6_offer");
+  Buy("6_offer", "BlockBuy/ButtonBuy");
   EXPECT_EQ(UserData::Energy, 500);
   ASSERT_NE(PanelOffers::Instance(), nullptr) << "the marathon's window stays open";
   EXPECT_TRUE(Shown(window + "BlockPurchased"));

@@ -166,7 +166,7 @@ void ItemSalePanel::FillSlots() {
   if (slotsGrid) PropManager::DestroyAllChildren(&slotsGrid->GetTransform());
   const std::vector<std::shared_ptr<GunSale>> offers = GunSale::GetAllOffers();
   if (offers.empty()) {
-    if (PanelOffers* panel = PanelOffers::Instance()) panel->Initialize();
+    if (PanelOffers* panel = PanelOffers::Instance()) panel->Rebuild();
     return;
   }
   if (!slotsGrid) return;

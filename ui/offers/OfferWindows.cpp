@@ -174,7 +174,7 @@ void OfferBaseInAppWindowTimed::Update() {
     // Once: the rebuild destroys this window at the frame's end.
     if (_rebuilt) return;
     _rebuilt = true;
-    if (PanelOffers* panel = PanelOffers::Instance()) panel->Initialize();
+    if (PanelOffers* panel = PanelOffers::Instance()) panel->Rebuild();
     return;
   }
   SetLabel(_labelTimer, timed->GetTimerString());

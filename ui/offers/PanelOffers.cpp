@@ -97,6 +97,12 @@ void PanelOffers::Initialize() {
   if (Offer* requested = OffersManager::GetOffer(_openAtOffer)) AddOffer(requested);
 }
 
+void PanelOffers::Rebuild() {
+  Offer* requested = OffersManager::GetOffer(_openAtOffer);
+  if (!requested || !requested->OfferActive()) _openAtOffer = Offer::Type::None;
+  Initialize();
+}
+
 void PanelOffers::AddOffer(Offer* offer) {
   if (!offer || !gridWindows || !gridButtons) return;
   platform::GameObject* window = platform::Resources::Instantiate(offer->window, &gridWindows->GetTransform());

@@ -46,6 +46,9 @@ class PanelOffers : public MenuBase {
 
   // Rebuilds the windows and buttons from the registered offers.
   void Initialize();
+  // The rebuild a window asks for when its offer ended: the ended offer is no longer the one
+  // to open at, so its window does not come back (and rebuild itself again).
+  void Rebuild();
   void SelectWindow(OfferButton* button);
   void AddOffer(Offer* offer);
   bool SelectingInProgress() const { return _selectingInProgress; }
