@@ -63,6 +63,7 @@ void OffersManager::AutoOpenPanel() {
   if (!IsHaveActiveOffers()) return;
   for (Offer* offer : All()) {
     if (!offer->IsAutoOpen() || offer->isShown) continue;
+    ++autoOpens;
     OfferHooks::OpenMenu(MenuType::OffersPanel, {offer->type});
     return;
   }
