@@ -4,6 +4,9 @@
 #include "combat/damage/HitLabelSpawner.h"
 #include "combat/DeadController.h"
 #include "combat/Weapon.h"
+#include "combat/projectiles/Grenade.h"
+#include "combat/projectiles/ParaHamster.h"
+#include "combat/projectiles/ProjectileModels.h"
 #include "combat/weapons/AutofireController.h"
 #include "combat/weapons/IconChangerFireButton.h"
 #include "combat/weapons/WeaponResources.h"
@@ -246,6 +249,13 @@ void BattleScene::AddMatchObjects() {
   addPooled(DeadController::AngelCat, DeadController::AngelSeconds);
   // The smoke of a battle-royale flier opening and closing.
   if (ModeController::IsBattleRoyale()) addPooled(BattleRoyale::Parashute::MAGIC_PUFF, BattleRoyale::Parashute::PUFF_SECONDS);
+  // A grenade's blast, which goes back after its effect; the story level's bombs go back by
+  // themselves when they go off.
+  addPooled(Grenade::DefaultExplosionPath, kEffectSeconds);
+  if (ModeController::Mode() == GameMode::Hamster_Invasion) {
+    addPooled(ProjectileModels::RollingChargePath, 0.0);
+    addPooled(StoryMode::ParaHamster::Path, 0.0);
+  }
   poolObject->SetActive(true);
 
   // The battle HUD: its root and the ammunition counter with its label.
