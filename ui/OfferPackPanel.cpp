@@ -7,6 +7,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/task/Waits.h"
 #include "platform/ui/UISprite.h"
+#include "rewards/PromoDailyGifts.h"
 #include "ui/MenuPanelFactory.h"
 #include "ui/PanelGetPrize.h"
 #include "ui/menu/MenuParameter.h"
@@ -44,9 +45,9 @@ void OfferPackPanel::OnShow() {
   const std::vector<std::any>& parameters = Params() && Params()->Parameters ? *Params()->Parameters : none;
   _packType = MenuParameter::Get<PackType>(parameters, 0, PackType::PROMO_DAILY_GIFTS);
   _titleStr = MenuParameter::Get<std::string>(parameters, 1, {});
-  _dailyGiftsData = {};
+  _dailyGiftsPrizes.clear();
   if (_packType == PackType::PROMO_DAILY_GIFTS)
-    _dailyGiftsData = MenuParameter::Get<PromoDailyGifts::DailyPrize>(parameters, 2, {});
+    _dailyGiftsPrizes = MenuParameter::Get<PromoDailyGifts::DailyPrize>(parameters, 2, {}).prizes;
   StartTask(Fill());
 }
 
@@ -55,7 +56,7 @@ platform::Task OfferPackPanel::Fill() {
   co_await platform::WaitForEndOfFrame();
   if (auto* title = _title.Get()) title->SetText(_titleStr);
   if (_packType == PackType::PROMO_DAILY_GIFTS) {
-    const std::vector<Prize>& prizes = _dailyGiftsData.prizes;
+    const std::vector<Prize>& prizes = _dailyGiftsPrizes;
     if (auto* buy = _buttonBuy.Get()) buy->SetActive(false);
     if (auto* ok = _buttonOk.Get()) ok->SetActive(true);
     if (auto* main = _mainWidget.Get()) main->height = prizes.size() < 6 ? SmallHeight : LargeHeight;
@@ -74,9 +75,9 @@ platform::Task OfferPackPanel::Fill() {
 }
 
 void OfferPackPanel::Close() {
-  if (_packType == PackType::PROMO_DAILY_GIFTS && !_dailyGiftsData.prizes.empty()) {
+  if (_packType == PackType::PROMO_DAILY_GIFTS && !_dailyGiftsPrizes.empty()) {
     std::vector<PrizeItem> shown;
-    for (const Prize& prize : _dailyGiftsData.prizes) shown.push_back(prize.ToPrizeItem());
+    for (const Prize& prize : _dailyGiftsPrizes) shown.push_back(prize.ToPrizeItem());
     PanelGetPrize::Show(shown);
   }
   MenuBase::Close();

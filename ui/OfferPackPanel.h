@@ -9,7 +9,9 @@
 #include "platform/task/Task.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIGrid.h"
-#include "rewards/PromoDailyGifts.h"
+#include <vector>
+
+#include "rewards/Prize.h"
 #include "ui/menu/MenuBase.h"
 
 namespace platform {
@@ -40,5 +42,5 @@ class OfferPackPanel : public MenuBase {
   platform::Task Fill();
   PackType _packType = PackType::PROMO_DAILY_GIFTS;
   std::string _titleStr;
-  PromoDailyGifts::DailyPrize _dailyGiftsData;
+  std::vector<Prize> _dailyGiftsPrizes;  // the prizes of the daily gift's day record
 };

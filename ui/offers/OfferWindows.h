@@ -10,17 +10,18 @@
 #include "platform/task/Task.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UITweener.h"
-#include "rewards/Offer.h"
+#include "rewards/OfferType.h"
 #include "rewards/Prize.h"
 #include "ui/offers/OfferSlots.h"
 
+class Offer;
 class OfferBaseInApp;
 class OfferBaseInAppTimed;
 class OfferCrystal;
 
 class OfferBaseInAppWindow : public platform::Component {
  public:
-  Offer::Type _offerType = Offer::Type::None;
+  OfferType _offerType = OfferType::None;
   platform::Ref<platform::UILabel> _labelSalePercent;
   platform::Ref<platform::GameObject> _labelSale;
   platform::Ref<platform::GameObject> _spriteTimer;
@@ -124,7 +125,7 @@ class OfferCrystalWindow : public OfferBaseInAppWindowTimed {
 
 class GarageOfferBanner : public platform::Component {
  public:
-  Offer::Type offerType = Offer::Type::None;
+  OfferType offerType = OfferType::None;
   std::vector<platform::Ref<platform::UILabel>> itemTitles;
   platform::Ref<platform::UILabel> labelSalePercent;
   platform::Ref<platform::UILabel> labelTimer;

@@ -10,12 +10,14 @@
 #include "platform/task/Task.h"
 #include "platform/ui/UIGrid.h"
 #include "platform/ui/UIScrollView.h"
-#include "rewards/Offer.h"
+#include "rewards/OfferType.h"
 #include "ui/menu/MenuBase.h"
+
+class Offer;
 
 class OfferButton : public platform::Component {
  public:
-  Offer::Type offerType = Offer::Type::None;
+  OfferType offerType = OfferType::None;
   platform::Ref<platform::GameObject> selector;
 
   // Every live offer button, in creation order.
@@ -52,7 +54,7 @@ class PanelOffers : public MenuBase {
   void SelectWindow(OfferButton* button);
   void AddOffer(Offer* offer);
   bool SelectingInProgress() const { return _selectingInProgress; }
-  Offer::Type OpenAtOffer() const { return _openAtOffer; }
+  OfferType OpenAtOffer() const { return _openAtOffer; }
   const std::vector<std::pair<platform::Ref<OfferButton>, platform::Ref<platform::GameObject>>>& Pairs() const {
     return _offerPairs;
   }
@@ -71,7 +73,7 @@ class PanelOffers : public MenuBase {
 
   static inline platform::Ref<PanelOffers> instance;
   std::vector<std::pair<platform::Ref<OfferButton>, platform::Ref<platform::GameObject>>> _offerPairs;
-  Offer::Type _openAtOffer = Offer::Type::None;
+  OfferType _openAtOffer = OfferType::None;
   bool _selectingInProgress = false;
   int32_t _midScreenX = 0;
   int32_t _quarterOfScreen = 0;
