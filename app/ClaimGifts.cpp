@@ -35,7 +35,8 @@ void ClaimGifts::Watch(const std::vector<std::string>& paths) {
     if (path.find(kPackPanel) == std::string::npos || path.find("/Prizes/") == std::string::npos || !path.ends_with("/Title"))
       continue;
     const std::string row = path.substr(0, path.size() - std::string("/Title").size());
-    giftPrizes_.push_back(LabelAt(path) + " " + LabelAt(row + "/Count"));
+    // A single prize shows no count.
+    giftPrizes_.push_back(LabelAt(path) + " x" + (Shown(row + "/Count") ? LabelAt(row + "/Count") : std::string("1")));
   }
 }
 

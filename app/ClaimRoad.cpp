@@ -124,6 +124,17 @@ void ClaimRoad::Frame(bool garageSettled) {
         Fail("the upgrade step failed");
         return;
       }
+      SetState(State::BuyingOffer);
+      return;
+    case State::BuyingOffer:
+      // One offer of the offers panel, bought through the store.
+      framesInState_ = 0;
+      offer_.Frame(garageSettled);
+      if (!offer_.Finished()) return;
+      if (offer_.Failed()) {
+        Fail("the offer step failed");
+        return;
+      }
       after_ = MatchFinish::ReadProfile();
       SetState(State::Done);
       return;
@@ -145,5 +156,6 @@ void ClaimRoad::Print(std::ostream& out) const {
   out << "client: claim: before " << MatchFinish::Format(before_) << '\n';
   if (state_ == State::Done) out << "client: claim: after " << MatchFinish::Format(after_) << '\n';
   upgrade_.Print(out);
+  offer_.Print(out);
   gifts_.Print(out);
 }

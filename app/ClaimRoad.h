@@ -10,12 +10,13 @@
 
 #include "app/ClaimChestStep.h"
 #include "app/ClaimGifts.h"
+#include "app/ClaimOfferStep.h"
 #include "app/ClaimUpgradeStep.h"
 #include "app/MatchFinish.h"
 
 class ClaimRoad {
  public:
-  enum class State { InGarage, OpeningTasks, InTasks, Revealing, Saving, Upgrading, Done, Failed };
+  enum class State { InGarage, OpeningTasks, InTasks, Revealing, Saving, Upgrading, BuyingOffer, Done, Failed };
 
   void Frame(bool garageSettled);
   bool Finished() const { return state_ == State::Done || state_ == State::Failed; }
@@ -38,6 +39,7 @@ class ClaimRoad {
   std::vector<std::string> completed_;
   std::string failure_;
   ClaimUpgradeStep upgrade_;
+  ClaimOfferStep offer_;
   ClaimGifts gifts_;  // the daily gift and the achievements of the run
   ClaimChestStep chestStep_;
 };

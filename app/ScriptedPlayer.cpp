@@ -10,6 +10,7 @@
 #include "ui/EnterNamePanel.h"
 #include "ui/PrivacyPolicyPanel.h"
 #include "ui/QuestionPanel.h"
+#include "rewards/OffersManager.h"
 #include "ui/TaskPanel.h"
 #include "ui/RespawnPanel.h"
 
@@ -22,6 +23,10 @@ constexpr std::string_view kLevelUpClose = "ButtonClose";
 // The daily gift's pack details and the task panel that opens by itself on a new marathon day.
 constexpr std::string_view kPackPanel = "Panel_OfferPack";
 constexpr std::string_view kTaskPanel = "Panel_Task";
+constexpr std::string_view kOffersPanel = "Panel_Offers";
+constexpr std::string_view kPrizePanel = "Panel_GetPrize";
+// How long after the daily gift its prize screen may take to show (and to go through its prizes).
+constexpr int kGiftPrizeFrames = 10 * 60;
 constexpr std::string_view kPanelClose = "ButtonClose";
 
 bool EndsWith(std::string_view path, std::string_view panel, std::string_view widget) {
@@ -96,11 +101,23 @@ bool ScriptedPlayer::Act(const std::vector<Widget>& screen) {
     }
     if (EndsWith(path, kPackPanel, kPanelClose)) {
       if (platform::UI::Click(path)) Record("takes the daily gift");
+      giftPrizeFrames_ = kGiftPrizeFrames;
+      return true;
+    }
+    // Closing the daily gift shows its prizes on the prize screen.
+    if (giftPrizeFrames_ > 0 && EndsWith(path, kPrizePanel, kPanelClose)) {
+      if (platform::UI::Click(path)) Record("taps the daily gift's prize screen");
       return true;
     }
     if (!closedTaskPanel_ && TaskPanel::_isShownMarathonNewDay && EndsWith(path, kTaskPanel, kPanelClose)) {
       closedTaskPanel_ = true;
       if (platform::UI::Click(path)) Record("closes the task panel that opened by itself");
+      return true;
+    }
+    // The offers panel the garage opened by itself: the player looks and closes it.
+    if (closedOffersPanels_ < OffersManager::AutoOpens() && EndsWith(path, kOffersPanel, kPanelClose)) {
+      closedOffersPanels_ = OffersManager::AutoOpens();
+      if (platform::UI::Click(path)) Record("closes the offers panel that opened by itself");
       return true;
     }
     if (EndsWith(path, kLevelUpPanel, kLevelUpClose)) {
@@ -122,6 +139,7 @@ bool ScriptedPlayer::Act(const std::vector<Widget>& screen) {
 }
 
 void ScriptedPlayer::Frame() {
+  if (giftPrizeFrames_ > 0) --giftPrizeFrames_;
   const std::vector<Widget> screen = ReadScreen();
   const bool acted = Act(screen);
   const bool asked = std::any_of(screen.begin(), screen.end(), [](const Widget& w) {

@@ -39,6 +39,8 @@ class ScriptedPlayer {
   bool acceptTraining_ = false;
   // The task panel is closed once, when it opened by itself; later it is the roads' to use.
   bool closedTaskPanel_ = false;
+  int closedOffersPanels_ = 0;
+  int giftPrizeFrames_ = 0;
   std::vector<std::string> actions_;
   std::vector<std::string> lastSeen_;
   long long idleFrames_ = 0;

@@ -8,31 +8,13 @@
 #include <string_view>
 
 #include "platform/object/Component.h"
+#include "rewards/OfferType.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 
 class Offer : public platform::Component {
  public:
-  enum class Type : uint8_t {
-    None = 0,
-    Champion = 1,
-    ItemsSale = 2,
-    SuperSale = 3,
-    Hamster = 4,
-    Blackmarket = 5,
-    Crystal = 6,
-    UndeadRise = 7,
-    ForgottenEvil = 8,
-    Champion2 = 9,
-    SuperSale2 = 10,
-    Hamster2 = 11,
-    Hamster3 = 12,
-    Hamster4 = 13,
-    Necromancer = 14,
-    Necromancer2 = 15,
-    HamsterTutorial = 16,
-    Christmas = 17,
-  };
+  using Type = OfferType;
   // The state of a player's offer record.
   enum class State : uint8_t { NotShown = 0, Shown = 1, Purchased = 2 };
 

@@ -15,6 +15,7 @@
 #include "core/DateTime.h"
 #include "platform/task/Task.h"
 #include "rewards/CurrencyLogCategory.h"
+#include "rewards/PrizeItem.h"
 #include "rewards/PrizeType.h"
 #include "server/CurrencyType.h"
 #include "shop/Price.h"
@@ -73,6 +74,18 @@ struct OfferHooks {
   // Pays the price through the one payment path (a shortage shows its message and opens the
   // bank); true when paid.
   static inline bool (*pay)(const Price& price, CurrencyLogCategory category) = nullptr;
+
+  // The store's purchase history (product id, server date), oldest first.
+  struct PurchaseRecord {
+    std::string productId;
+    DateTime date;
+  };
+  static inline std::vector<PurchaseRecord> (*purchaseHistory)() = nullptr;
+  // The prize screen.
+  static inline void (*showPrizes)(const std::vector<PrizeItem>& prizes) = nullptr;
+  // Matches won in this run, and whether the last leave of a match showed an interstitial.
+  static inline int32_t (*sessionWins)() = nullptr;
+  static inline bool (*aftermatchAdViewed)() = nullptr;
 
   // The analytics event of an offer purchase (product id).
   static inline void (*offerBought)(const std::string& productId) = nullptr;

@@ -63,6 +63,7 @@ void OffersManager::AutoOpenPanel() {
   if (!IsHaveActiveOffers()) return;
   for (Offer* offer : All()) {
     if (!offer->IsAutoOpen() || offer->isShown) continue;
+    ++autoOpens;
     OfferHooks::OpenMenu(MenuType::OffersPanel, {offer->type});
     return;
   }
@@ -76,7 +77,8 @@ bool OffersManager::IsHaveActiveOffers() {
 bool OffersManager::IsAnyOfferPurchased() {
   for (Offer* offer : All()) {
     auto* inApp = dynamic_cast<OfferBaseInApp*>(offer);
-    if (inApp && inApp->AlreadyPurchased()) return true;
+    // The product itself, not the kind's rule (the first-purchase pack asks this very question).
+    if (inApp && inApp->OfferBaseInApp::AlreadyPurchased()) return true;
   }
   return false;
 }

@@ -23,15 +23,19 @@ class OffersManager {
   static int GarageLoads() { return garageLoads; }
   // Opens the offers panel at the first active auto-open offer not shown yet; at most one.
   static void AutoOpenPanel();
+  // How many times the auto-open opened the panel in this run.
+  static int AutoOpens() { return autoOpens; }
   static bool IsHaveActiveOffers();
   static bool IsAnyOfferPurchased();
 
   static void ResetForTests() {
     garageLoads = 0;
+    autoOpens = 0;
     _all.clear();
   }
 
  private:
   static inline int garageLoads = 0;
+  static inline int autoOpens = 0;
   static inline std::vector<std::pair<Offer::Type, platform::Ref<Offer>>> _all;
 };

@@ -2,6 +2,7 @@
 
 #include "core/GameModules.h"
 #include "rewards/ModificationController.h"
+#include "rewards/OfferKinds.h"
 #include "rewards/OfferDataLoader.h"
 #include "rewards/OffersManager.h"
 #include "platform/object/GameObject.h"
@@ -23,6 +24,9 @@ void Register(GameModules& modules) {
   modules.AddTemplate("UI/OfferMini", [](platform::GameObject& root) {
     root.AddComponent<platform::UILabel>()->SetText("OFFER");
   });
+  // The marathon's garage decoration and its days granted on this device (read again per run).
+  modules.AddTemplate(OfferCrystal::RoboCatPath, [](platform::GameObject& root) { root.SetName("RoboCat"); });
+  modules.AddReset(&OfferCrystal::ResetForTests);
   // The booster's notice.
   modules.AddReset(&QuelBaff::ResetForTests);
   modules.AddReset(&OfferwallPrizes::ResetForTests);

@@ -41,6 +41,13 @@
 #include "core/PropManager.h"
 #include "rewards/OfferBannerActivator.h"
 #include "rewards/OfferBaseInAppTimed.h"
+#include "rewards/OfferKinds.h"
+#include "ui/garage/GaragePanels.h"
+#include "ui/offers/ItemSalePanel.h"
+#include "ui/offers/OfferWindows.h"
+#include "ui/offers/SuitOffer.h"
+#include "platform/anim/Animation.h"
+#include "platform/ui/UIButton.h"
 #include "ui/vip/VipInfoWidget.h"
 
 namespace GameScenes {
@@ -126,22 +133,50 @@ void CreateAdsButtons(platform::GameObject* main) {
   buttons->CheckButtonActive();
 }
 
+// The window resource of an offer's kind in the offers panel.
+std::string OfferWindowPath(const Offer& offer) {
+  if (dynamic_cast<const OfferItemSale*>(&offer)) return ItemSalePanel::Path;
+  if (dynamic_cast<const OfferCrystal*>(&offer)) return OfferBaseInAppWindow::CrystalPath;
+  if (dynamic_cast<const OfferBlackmarket*>(&offer)) return OfferBaseInAppWindow::BlackmarketPath;
+  if (dynamic_cast<const OfferHamster*>(&offer)) return OfferBaseInAppWindow::HamsterPath;
+  if (dynamic_cast<const OfferBaseInAppTimed*>(&offer)) return OfferBaseInAppWindow::TimedPath;
+  return OfferBaseInAppWindow::InAppPath;
+}
+
 // The offers of the garage: the button that carries the mini banner of the offer shown, one
 // timed in-app offer for every kind the configuration gives hours for, the banner of the
 // items sale, and the VIP status widget.
 void CreateOffers(platform::GameObject* main) {
-  CreateChild(main, "OffersButton");
+  // The offers button carries the mini banner and opens the offers panel.
+  platform::GameObject* button = CreateChild(main, "OffersButton");
+  button->AddComponent<platform::UIButton>()->onClick.push_back([] { MenuEvents::OpenMenuEvent(MenuType::OffersPanel); });
   platform::GameObject* offers = CreateChild(main, "Offers");
   for (int kind = 1; kind <= static_cast<int>(Offer::Type::Christmas); ++kind) {
     const auto type = static_cast<Offer::Type>(kind);
     const std::string name(Offer::TypeName(type));
     if (!PropManager::HasConfigurationString("Offer" + name + "Hours")) continue;
-    auto* offer = CreateChild(offers, "Offer" + name)->AddComponent<OfferBaseInAppTimed>();
-    offer->inAppId = "offer_" + name;
+    platform::GameObject* object = CreateChild(offers, "Offer" + name);
+    Offer* offer = OfferKinds::Add(*object, type);
     offer->pathToMini = "UI/OfferMini";
     offer->sortOrder = kind;
-    offer->SetType(type);
+    offer->window = OfferWindowPath(*offer);
+    auto* inApp = dynamic_cast<OfferBaseInApp*>(offer);
+    if (!inApp) continue;
+    inApp->inAppId = "offer_" + name;
+    // The timed offers' garage banner: the time left while the player holds the offer.
+    if (!dynamic_cast<OfferBaseInAppTimed*>(offer)) continue;
+    platform::GameObject* bannerObject = CreateChild(object, "Banner");
+    auto* banner = bannerObject->AddComponent<GarageOfferBanner>();
+    banner->offerType = type;
+    banner->labelSalePercent = CreateLabel(bannerObject, "SalePercent", "");
+    banner->labelTimer = CreateLabel(bannerObject, "Timer", "");
+    banner->itemTitles.emplace_back(CreateLabel(bannerObject, "Item_0", ""));
   }
+  // The suit advert: every third garage visit of a run opens the suit offer.
+  platform::GameObject* suits = CreateChild(main, "GarageSuitOffer");
+  auto* suitOffer = suits->AddComponent<GarageSuitOffer>();
+  suitOffer->suitsForOffer = PanelSuitOffer::GarageSuits;
+  suitOffer->animationClip = suits->AddComponent<platform::Animation>();
   platform::GameObject* banner = CreateChild(main, "ItemsSaleBanner");
   banner->SetActive(false);
   main->AddComponent<OfferBannerActivator>()->offerBanner = platform::Ref<platform::GameObject>(banner);

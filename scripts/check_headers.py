@@ -54,6 +54,7 @@ VOCABULARY = {
     "match/VirtualPlayer.h",
     "rewards/Bonus.h",
     "rewards/CurrencyLogCategory.h",
+    "rewards/OfferType.h",
     "rewards/Prize.h",
     "rewards/PrizeItem.h",
     "rewards/PrizeType.h",

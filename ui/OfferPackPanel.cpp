@@ -3,49 +3,82 @@
 #include <any>
 #include <string>
 
+#include "core/PropManager.h"
 #include "platform/object/GameObject.h"
-#include "platform/ui/UIGrid.h"
-#include "platform/ui/UILabel.h"
+#include "platform/task/Waits.h"
+#include "platform/ui/UISprite.h"
 #include "rewards/PromoDailyGifts.h"
 #include "ui/MenuPanelFactory.h"
+#include "ui/PanelGetPrize.h"
+#include "ui/menu/MenuParameter.h"
+#include "ui/offers/OfferSlots.h"
 
 namespace {
 
-constexpr const char* kPrizes = "Prizes";
+platform::GameObject* Child(platform::GameObject& parent, const char* name) {
+  platform::GameObject* object = platform::GameObject::Create(name);
+  object->GetTransform().SetParent(&parent.GetTransform(), false);
+  return object;
+}
 
 }  // namespace
 
 void OfferPackPanel::BuildResource(platform::GameObject& root) {
-  platform::Ref<OfferPackPanel> self(root.GetComponent<OfferPackPanel>());
-  MenuPanelFactory::AddLabel(&root, "Title", "");
-  platform::GameObject* prizes = platform::GameObject::Create(kPrizes);
-  prizes->GetTransform().SetParent(&root.GetTransform(), false);
-  auto* grid = prizes->AddComponent<platform::UIGrid>();
-  grid->arrangement = platform::UIGrid::Arrangement::Horizontal;
-  grid->cellWidth = 160.0f;
-  MenuPanelFactory::AddButton(&root, "ButtonClose", "OK", [self] {
-    if (self) self->Close();
-  });
+  auto* panel = root.GetComponent<OfferPackPanel>();
+  platform::Ref<OfferPackPanel> self(panel);
+  platform::GameObject* main = Child(root, "Main");
+  panel->_mainWidget = main->AddComponent<platform::UISprite>();
+  panel->_title = MenuPanelFactory::AddLabel(&root, "Title", "");
+  platform::GameObject* prizes = Child(root, "Prizes");
+  panel->_list = prizes->AddComponent<platform::UIGrid>();
+  panel->_list->arrangement = platform::UIGrid::Arrangement::Horizontal;
+  panel->_list->cellWidth = 160.0f;
+  panel->_scrollBar = Child(root, "ScrollBar");
+  panel->_buttonBuy = &MenuPanelFactory::AddButton(&root, "ButtonBuy", "Buy", {})->GetGameObject();
+  panel->_buttonOk = &MenuPanelFactory::AddButton(&root, "ButtonClose", "OK", [self] {
+                        if (self) self->Close();
+                      })->GetGameObject();
 }
 
 void OfferPackPanel::OnShow() {
-  if (!Params() || !Params()->Parameters || Params()->Parameters->size() < 3) return;
-  const std::vector<std::any>& parameters = *Params()->Parameters;
-  platform::GameObject& root = GetGameObject();
-  if (const auto* title = std::any_cast<std::string>(&parameters[1])) {
-    if (platform::Transform* label = root.GetTransform().Find("Title")) {
-      if (auto* text = label->GetGameObject().GetComponent<platform::UILabel>()) text->SetText(*title);
+  static const std::vector<std::any> none;
+  const std::vector<std::any>& parameters = Params() && Params()->Parameters ? *Params()->Parameters : none;
+  _packType = MenuParameter::Get<PackType>(parameters, 0, PackType::PROMO_DAILY_GIFTS);
+  _titleStr = MenuParameter::Get<std::string>(parameters, 1, {});
+  _dailyGiftsPrizes.clear();
+  if (_packType == PackType::PROMO_DAILY_GIFTS)
+    _dailyGiftsPrizes = MenuParameter::Get<PromoDailyGifts::DailyPrize>(parameters, 2, {}).prizes;
+  StartTask(Fill());
+}
+
+platform::Task OfferPackPanel::Fill() {
+  if (_list) PropManager::DestroyAllChildren(&_list->GetTransform());
+  co_await platform::WaitForEndOfFrame();
+  if (auto* title = _title.Get()) title->SetText(_titleStr);
+  if (_packType == PackType::PROMO_DAILY_GIFTS) {
+    const std::vector<Prize>& prizes = _dailyGiftsPrizes;
+    if (auto* buy = _buttonBuy.Get()) buy->SetActive(false);
+    if (auto* ok = _buttonOk.Get()) ok->SetActive(true);
+    if (auto* main = _mainWidget.Get()) main->height = prizes.size() < 6 ? SmallHeight : LargeHeight;
+    if (auto* bar = _scrollBar.Get()) bar->SetActive(prizes.size() > 5);
+    if (_list) {
+      for (size_t i = 0; i < prizes.size(); ++i) {
+        UIItemSlot* slot = UIItemSlot::Build(_list->GetGameObject(), "Prize_" + std::to_string(i));
+        slot->GetGameObject().SetActive(true);
+        slot->Init(prizes[i]);
+      }
     }
   }
-  const auto* day = std::any_cast<PromoDailyGifts::DailyPrize>(&parameters[2]);
-  platform::Transform* list = root.GetTransform().Find(kPrizes);
-  if (!day || !list) return;
-  for (size_t i = 0; i < day->prizes.size(); ++i) {
-    const Prize& prize = day->prizes[i];
-    platform::GameObject* row = platform::GameObject::Create("Prize_" + std::to_string(i));
-    row->GetTransform().SetParent(list, false);
-    MenuPanelFactory::AddLabel(row, "Title", prize.GetLocalizedTitle());
-    MenuPanelFactory::AddLabel(row, "Count", "x" + std::to_string(prize.count));
+  if (_list) _list->Reposition();
+  co_await platform::WaitForEndOfFrame();
+  if (_list) _list->Reposition();
+}
+
+void OfferPackPanel::Close() {
+  if (_packType == PackType::PROMO_DAILY_GIFTS && !_dailyGiftsPrizes.empty()) {
+    std::vector<PrizeItem> shown;
+    for (const Prize& prize : _dailyGiftsPrizes) shown.push_back(prize.ToPrizeItem());
+    PanelGetPrize::Show(shown);
   }
-  if (auto* grid = list->GetGameObject().GetComponent<platform::UIGrid>()) grid->Reposition();
+  MenuBase::Close();
 }

@@ -91,6 +91,11 @@
 #include "shop/ShopPurchaseManager.h"
 #include "ui/modification/ModificationPanel.h"
 #include "ui/vip/PanelVipSubscribe.h"
+#include "ads/AfterMatchAdsController.h"
+#include "ui/offers/ItemSalePanel.h"
+#include "ui/offers/OfferWindows.h"
+#include "ui/offers/PanelOffers.h"
+#include "ui/offers/SuitOffer.h"
 
 namespace UiModule {
 
@@ -282,6 +287,27 @@ void Register(GameModules& modules) {
   OfferHooks::globalMessage = [](const std::string& text, float seconds) { PropManager::SendGlobalMessage(text, seconds); };
   OfferHooks::tutorialFinished = [] { return Training::Tutorial::IsFinished(); };
   OfferHooks::offerBought = [](const std::string& productId) { FirebaseAnalyticsEventManager::EventBuyOffer(productId); };
+  // The offers panel, its window resources (one per offer kind), the items-sale window, and what
+  // the offer kinds ask of the store, the prize screen and the match counters.
+  AddMenuPanel<PanelOffers>(modules, MenuType::OffersPanel, &PanelOffers::BuildResource);
+  modules.AddTemplate(OfferBaseInAppWindow::InAppPath, &OfferBaseInAppWindow::BuildInApp);
+  modules.AddTemplate(OfferBaseInAppWindow::TimedPath, &OfferBaseInAppWindow::BuildTimed);
+  modules.AddTemplate(OfferBaseInAppWindow::HamsterPath, &OfferBaseInAppWindow::BuildHamster);
+  modules.AddTemplate(OfferBaseInAppWindow::BlackmarketPath, &OfferBaseInAppWindow::BuildBlackmarket);
+  modules.AddTemplate(OfferBaseInAppWindow::CrystalPath, &OfferBaseInAppWindow::BuildCrystal);
+  modules.AddTemplate(ItemSalePanel::Path, &ItemSalePanel::BuildResource);
+  modules.AddReset(&PanelOffers::ResetForTests);
+  modules.AddReset(&OfferButton::ResetForTests);
+  modules.AddReset(&UIItemSlotSelectable::ResetForTests);
+  modules.AddReset(&GarageSuitOffer::ResetForTests);
+  OfferHooks::purchaseHistory = [] {
+    std::vector<OfferHooks::PurchaseRecord> history;
+    for (const PurchaseController::PurchaseInfo& info : PurchaseController::Purchases) history.push_back({info.Name, info.Date});
+    return history;
+  };
+  OfferHooks::showPrizes = [](const std::vector<PrizeItem>& prizes) { PanelGetPrize::Show(prizes); };
+  OfferHooks::sessionWins = [] { return static_cast<int32_t>(WinCounter::GameSessionWins()); };
+  OfferHooks::aftermatchAdViewed = [] { return AfterMatchAdsController::Instance().IsAftermatchAdViewed; };
   // The player panels: the contact window of the pause table, the statistics, the ban notice.
   AddMenuPanel<BattleContactWindow>(modules, MenuType::BattleContact, &BattleContactWindow::BuildResource);
   AddMenuPanel<UserInfoPanel>(modules, MenuType::Stats, &UserInfoPanel::BuildResource);

@@ -132,6 +132,9 @@ TEST_F(StartupAcceptanceTest, NewPlayerAnswersThroughTheUIAndReachesTheGarageThe
     EXPECT_NE(found, questions.end()) << garage;
     if (found != questions.end()) questions.erase(found);
   }
+  // The daily gift's prize screen, and the offers panel the garage opens at an active offer.
+  std::erase(questions, "taps the daily gift's prize screen");
+  std::erase(questions, "closes the offers panel that opened by itself");
   EXPECT_EQ(questions, answers);
   EXPECT_TRUE(first.Has("reached GaragePlayer"));
   EXPECT_EQ(DataTransfer::UserData::Name, "Rookie");
@@ -141,7 +144,10 @@ TEST_F(StartupAcceptanceTest, NewPlayerAnswersThroughTheUIAndReachesTheGarageThe
   ASSERT_EQ(second.exitCode, 0) << second.log;
   ASSERT_TRUE(second.summary.reachedGarage) << second.log;
   // A returning player is asked nothing: policy accepted, training finished, name known.
-  EXPECT_TRUE(second.actions.empty()) << second.log;
+  // (Every garage visit opens the offers panel at an active offer; the player closes it.)
+  std::vector<std::string> secondActions = second.actions;
+  std::erase(secondActions, "closes the offers panel that opened by itself");
+  EXPECT_TRUE(secondActions.empty()) << second.log;
   EXPECT_EQ(DataTransfer::UserData::Name, "Rookie");
   EXPECT_EQ(DataTransfer::UserData::Coins, coinsAfterGrant) << "the grant of the first run is loaded";
 }

@@ -10,6 +10,7 @@
 #include "ui/InterfaceBehaviours.h"
 #include "ui/MenuPanelFactory.h"
 #include "ui/PanelGetPrize.h"
+#include "ui/offers/SuitOffer.h"
 
 namespace {
 
@@ -55,11 +56,33 @@ void PanelInfo::OnShow() {
 
 void PanelSuitOffer::BuildResource(platform::GameObject& root) {
   MenuPanelFactory::AddLabel(&root, "Title", "Suits");
+  // One pack per store product of the suits.
+  for (const Pack& pack : Packs) {
+    platform::GameObject* object = platform::GameObject::Create(pack.purchaseId);
+    object->GetTransform().SetParent(&root.GetTransform(), false);
+    auto* offer = object->AddComponent<OfferSuits>();
+    offer->PurchaseId = pack.purchaseId;
+    offer->SuitIds = pack.suits;
+    offer->ConditionalSuits = pack.conditional;
+    offer->_priceLabel = MenuPanelFactory::AddLabel(object, "Price", "");
+    platform::Ref<OfferSuits> ref(offer);
+    MenuPanelFactory::AddButton(object, "ButtonBuy", "Buy", [ref] {
+      if (ref) ref->onPurchase();
+    });
+  }
   AddCloseButton(root, platform::Ref<MenuBase>(root.GetComponent<PanelSuitOffer>()));
 }
 
 void PanelSuitOffer::OnShow() {
-  if (!PropManager::GetConfigBool(ActiveKey)) Close();
+  if (!GarageSuitOffer::IsActive()) {
+    Close();
+    return;
+  }
+  // Each pack hides itself when it is not offered.
+  for (OfferSuits* pack : GetGameObject().GetComponentsInChildren<OfferSuits>(true)) {
+    pack->GetGameObject().SetActive(false);
+    pack->GetGameObject().SetActive(true);
+  }
 }
 
 void PanelSuitOffer::Close() {

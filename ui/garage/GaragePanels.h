@@ -1,7 +1,9 @@
 #pragma once
 // Small panels of the garage: a message with a header and one button, the suit offer, and the
 // promo-code screen with its prize display. Each is closable by the back key. Main thread only.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/object/Ref.h"
 #include "platform/ui/UIInput.h"
@@ -30,6 +32,15 @@ class PanelSuitOffer : public MenuBase {
  public:
   // The configuration switch of the suit offer.
   static constexpr const char* ActiveKey = "SuitsOfferActive";
+  // The packs the panel sells: store product, the suits it grants, the suits it asks for.
+  struct Pack {
+    std::string purchaseId;
+    std::vector<int16_t> suits;
+    std::vector<int16_t> conditional;
+  };
+  static inline const std::vector<Pack> Packs = {{"suits_pack_1", {1, 2}, {}}, {"suits_pack_2", {3}, {1}}};
+  // The suits the garage's suit advert sells.
+  static inline const std::vector<int16_t> GarageSuits = {1, 2, 3};
 
   MenuType Type() const override { return MenuType::OfferSuit; }
   static void BuildResource(platform::GameObject& root);
