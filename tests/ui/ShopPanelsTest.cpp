@@ -52,6 +52,7 @@
 #include "ui/PreviewObjectWindow.h"
 #include "ui/ShopMenu.h"
 #include "ui/shop/ModelRotation.h"
+#include "ui/shop/ModificationSlot.h"
 #include "ui/shop/PriceLabel.h"
 #include "ui/shop/ShopDetails.h"
 #include "ui/shop/ShopNotification.h"
@@ -774,4 +775,43 @@ TEST_F(ShopPanelsTest, ThePreviewShowsTheSelectedItemAndSwitchesToTheItemAlone) 
   ShopDetails::BattleRoyaleGunOf = savedGun;
   shop.OnCategoryChose("Guns");
   EXPECT_EQ(hero->BattleRoyaleGunSkin, -1) << "a cleared pane shows no gun set";
+}
+
+// The upgrade menu's tables: the next level's difference beside each row that may show there.
+TEST_F(ShopPanelsTest, ModificationRowsShowTheNextLevelsDifference) {
+  const struct {
+    const char *base, *next, *expected;
+  } cases[] = {{"10", "12.5", "+2.5"}, {"10", "10", "0"}, {"12.5", "10", "-2.5"}, {"1", "3", "+2"},
+               {"0", "0.25", "+0.2"}, {"0", "0.75", "+0.8"}, {"abc", "1", "0"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(ModificationSlot::GetAdditionalValue(c.base, c.next), c.expected) << c.base << " -> " << c.next;
+
+  using Visibility = ParameterVisibility;
+  const std::vector<InfoParameterData> current = {
+      InfoParameterData::GetInfoParameterData("0055", std::string("10"), Visibility::Everywhere, false, "%"),
+      InfoParameterData::GetInfoParameterData("0056", std::string("5"), Visibility::OnlyShop),
+      InfoParameterData::GetInfoParameterData("0057", std::string("3"), Visibility::OnlyUpgrade)};
+  const std::vector<InfoParameterData> next = {
+      InfoParameterData::GetInfoParameterData("0055", std::string("12.5"), Visibility::Everywhere, false, "%"),
+      InfoParameterData::GetInfoParameterData("0056", std::string("9"), Visibility::OnlyShop),
+      InfoParameterData::GetInfoParameterData("0057", std::string("3"), Visibility::OnlyUpgrade)};
+  platform::GameObject* menu = platform::GameObject::Create("Upgrade");
+  ModificationSlot* table = ModificationSlot::Build(*menu, "NextLevel");
+  table->SetInfo(current, &next);
+  table->SetStars(2);
+  platform::Transform& grid = table->_infoGrid->GetTransform();
+  ASSERT_EQ(grid.ChildCount(), 2) << "the shop-only row stays out";
+  auto label = [&grid](int row, const char* child) {
+    return grid.GetChild(row)->Find(child)->GetGameObject().GetComponent<platform::UILabel>();
+  };
+  EXPECT_EQ(label(0, "Value")->Text(), "10%");
+  EXPECT_TRUE(label(0, "Additional")->GetGameObject().ActiveSelf());
+  EXPECT_EQ(label(0, "Additional")->Text(), "+2.5%");
+  EXPECT_FALSE(label(1, "Additional")->GetGameObject().ActiveSelf()) << "an unchanged row hides its difference";
+  EXPECT_EQ(table->_star->Text(), "2");
+  // Filled again, the table holds only the new rows.
+  table->SetInfo(current, nullptr);
+  world->Step();
+  EXPECT_EQ(grid.ChildCount(), 2);
+  EXPECT_FALSE(label(0, "Additional")->GetGameObject().ActiveSelf());
 }

@@ -34,6 +34,7 @@
 #include "ui/MenuPanelFactory.h"
 #include "ui/PreviewObjectWindow.h"
 #include "ui/shop/ModelRotation.h"
+#include "ui/shop/ModificationSlot.h"
 #include "ui/shop/PriceLabel.h"
 #include "ui/shop/ShopSlot.h"
 #include "ui/shop/ShopSlotKinds.h"
@@ -308,13 +309,8 @@ void ShopDetails::CreateInfoParameters(const std::string& key, int level, int ki
   if (!_gridInfo) return;
   for (const InfoParameterData& data : InfoParameterData::GetUpgradeInfo(key, level, static_cast<PrizeType>(kind))) {
     if (!data.IsAvailableForShop()) continue;
-    platform::GameObject* row = platform::GameObject::Create(data.LocalizationKey);
-    row->GetTransform().SetParent(&_gridInfo->GetTransform(), false);
-    auto* parameter = row->AddComponent<InfoParameterSlot>();
-    parameter->KeyLabel = platform::Ref<platform::UILabel>(MenuPanelFactory::AddLabel(row, "Key", ""));
-    parameter->ValueLabel = platform::Ref<platform::UILabel>(MenuPanelFactory::AddLabel(row, "Value", ""));
-    if (data.SpecialBackground) MenuPanelFactory::AddLabel(row, "Highlight", "");
-    parameter->SetData(Text(data.LocalizationKey), data.Value, "", data.SpecialSymbol);
+    InfoParameterSlot* row = ModificationSlot::CreateRow(_gridInfo->GetTransform(), data);
+    if (data.SpecialBackground) MenuPanelFactory::AddLabel(&row->GetGameObject(), "Highlight", "");
   }
 }
 
