@@ -44,6 +44,7 @@
 #include "server/userdata/UserWeapons.h"
 #include "server/userdata/WeaponData.h"
 #include "shop/ShopCharacter.h"
+#include "shop/InfoParameterData.h"
 #include "shop/ItemLoader.h"
 #include "tests/server/grants/GrantsFixture.h"
 #include "ui/Inventory.h"
