@@ -162,6 +162,9 @@ void CreateMainScreen(platform::GameObject* root) {
   badges->newInvitesWidget = platform::Ref<platform::GameObject>(CreateChild(friends, "NewInvites"));
   badges->newInvitesCount = platform::Ref<platform::UILabel>(CreateLabel(badges->newInvitesWidget.Get(), "Count", "0"));
   badges->newMessagesWidget = platform::Ref<platform::GameObject>(CreateChild(friends, "NewMessages"));
+  platform::GameObject* newsBadge = CreateChild(friends, "NewsBadge");
+  CreateLabel(newsBadge, "Count", "0");
+  newsBadge->SetActive(false);
   // Into a match: the mode choice, and the quick starts.
   CreateButton(main, "ButtonBattle", "Battle", [] { MenuEvents::OpenMenuEvent(MenuType::ModeSelect); });
   CreateButton(main, "ButtonQuickBattle", "Quick battle", [] { MenuEvents::OpenMenuEvent(MenuType::QuickBattle); });
@@ -189,6 +192,7 @@ void CreateMainScreen(platform::GameObject* root) {
   auto* screen = screenObject->AddComponent<MainScreenController>();
   screen->_main = {platform::Ref<platform::GameObject>(main)};
   screen->_building = {platform::Ref<platform::GameObject>(build)};
+  screen->_newsNotification = platform::Ref<platform::GameObject>(newsBadge);
 }
 
 // The party: three figure slots side by side, each with its label (name, debug state, remove

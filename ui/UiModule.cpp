@@ -22,6 +22,7 @@
 #include "ui/PreviewObjectWindow.h"
 #include "ui/ShopMenu.h"
 #include "ui/menu/MenuData.h"
+#include "rooms/ModeController.h"
 #include "social/SocialHooks.h"
 #include "tasks/TaskHooks.h"
 #include "ui/TaskPanel.h"
@@ -298,6 +299,11 @@ void Register(GameModules& modules) {
   AddMenuPanel<PanelNews>(modules, MenuType::NewsPanel, &PanelNews::BuildResource);
   SocialHooks::tutorialFinished = &Training::Tutorial::IsFinished;
   SocialHooks::tryShowNews = &PanelNews::TryShow;
+  SocialHooks::newsCountChanged = [] {
+    if (MainScreenController* screen = MainScreenController::Instance()) screen->UpdateNewsNotifications();
+  };
+  SocialHooks::isTeamMode = [] { return ModeController::isTeamMode; };
+  SocialHooks::isDeathMatch = [] { return ModeController::isDeathMode; };
   modules.AddReset(&FriendsPanel::ResetForTests);
   modules.AddReset(&PanelNews::ResetForTests);
   modules.AddReset(&NewInviteIndicator::ResetForTests);
