@@ -4,6 +4,7 @@
 #include "combat/ArmorData.h"
 #include "combat/ArmorPerk.h"
 #include "combat/perks/GunPerk.h"
+#include "combat/weapons/WeaponParamsHelper.h"
 #include "core/Events.h"
 #include "platform/resource/Resources.h"
 #include "platform/ui/TextFormat.h"
@@ -13,6 +14,7 @@
 #include "rewards/UserItemSale.h"
 #include "server/userdata/UserArmors.h"
 #include "tasks/SoftTaskController.h"
+#include "ui/shop/ModelSwitcher.h"
 #include "ui/shop/ShopDetails.h"
 
 namespace {
@@ -35,6 +37,14 @@ void BuildSlot(platform::GameObject& root) {
 
 void SlotArmor::Register() {
   platform::Resources::RegisterTemplate(std::string(ShopMenu::SlotTemplateFolder) + "SlotArmor", &BuildSlot);
+  // The shop's preview: its armor switch shows only over worn armor, and a weapon alone stands
+  // as its model's preview parameters place it.
+  ModelSwitcher::IsCurrentArmorSetEmpty = &ArmorController::IsCurrentSetEmpty;
+  ModelItem::WeaponPreview = [](platform::GameObject& model) -> std::optional<ModelItem::Placement> {
+    const auto* helper = model.GetComponentInChildren<WeaponParamsHelper>(true);
+    if (!helper) return std::nullopt;
+    return ModelItem::Placement{helper->PreviewPos, helper->PreviewRot, helper->PreviewScale};
+  };
   ShopPerkInfo::GunPerkOf = [](const std::string& weapon) -> std::optional<ShopPerkInfo::View> {
     const auto perk = GunPerk::GetByGunName(weapon);
     if (!perk || perk->type() == Perk::Type::None) return std::nullopt;

@@ -27,7 +27,8 @@ class SlotArmor : public SlotUpgradable, public ISlotEqupable {
   PrizeType GetItemType() const override { return PrizeType::ARMOR; }
 
   static void ResetForTests() { onArmorChanged.Reset(); }
-  // The armor slot template of the shop and the perk texts its details pane shows.
+  // The armor slot template of the shop, the perk texts its details pane shows, and what its
+  // preview reads of the armor and the weapon models.
   static void Register();
 
  private:

@@ -4,6 +4,7 @@
 #include "ads/AdsHooks.h"
 #include "match/blueprints/BattleRoyaleEquipData.h"
 #include "match/blueprints/GunSetManager.h"
+#include "match/blueprints/ShopRoyaleSlots.h"
 #include "shop/ItemLoader.h"
 #include "ui/MatchHooks.h"
 #include "match/BattleController.h"
@@ -113,6 +114,7 @@ void Register(GameModules& modules) {
   // The shop's battle-royale page lists the fliers and trails, its gun-set page the sets.
   ItemLoader::BattleRoyalSource = [] { return BattleRoyaleEquipData::Instance().AllEquip; };
   ItemLoader::GunSetSource = [] { return GunSetManager::Instance().GetShopItemList(); };
+  modules.AddRunSetup(&RegisterShopRoyale);
   // The sector streaming (rooms) reads the map, the flight and the match state from here.
   SectorController::mapSize = &MinimapController::GetMapSize;
   SectorController::playerInFlight = [] { return BattleRoyaleController::IsPlayerFly() || BattleRoyaleController::IsPlayerInUfo(); };

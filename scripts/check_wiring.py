@@ -26,7 +26,6 @@ PRODUCTION = GAME + ["app"]
 # Component types no production code places, each with the reason.
 ALLOWED = {
     "DeactivateOnEnableInTime": "a map object that switches itself off a while after it shows; no map of ours has one yet",
-    "CharRotator": "the drag rotator in front of the shop's item preview, which comes with the details pane's preview switcher (not built yet)",
     "PopupSelfClosingHandler": "a popup window that closes itself; the garage's popup windows are not built yet",
     "ParallaxScroll": "the garage panels' parallax backgrounds; the panels that scroll (shop, bank) are not built yet",
     "ShowTooltip": "a tooltip of the shop and options panels, not built yet",

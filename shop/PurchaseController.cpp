@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/Events.h"
+#include "ads/FirebaseAnalyticsEventManager.h"
 #include "core/GetServerDateTime.h"
 #include "platform/log/Log.h"
 #include "platform/storage/Storage.h"
@@ -131,6 +132,7 @@ void PurchaseController::OnPurchaseSuccess(const std::string& itemId) {
   } else {
     ApplyCurrencyReward(itemId);
     Purchases.push_back({itemId, GetServerDateTime::dtm});
+    FirebaseAnalyticsEventManager::EventBuyingForMoney(itemId);
   }
   onPurchaseResult.Invoke(itemId, true);
   Events::OnPurchaseEnd(itemId);

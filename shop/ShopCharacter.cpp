@@ -12,6 +12,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/resource/Resources.h"
 #include "platform/task/Waits.h"
+#include "rewards/GunSale.h"
+#include "rewards/UserItemSale.h"
 #include "server/userdata/UserCustomization.h"
 #include "server/userdata/UserSkins.h"
 #include "server/userdata/UserSkinsCustom.h"
@@ -24,6 +26,16 @@ using State = ShopCharacter::ShopCharacterState;
 
 constexpr int kPreviewLayer = 20;
 constexpr const char* kTrailFolder = "BattleRoyale/PrefabsTrails/FallTrailsShop/";
+
+// The gun rent worn in the weapon slot last chosen: the rented gun is the one shown in hand.
+std::string EquippedRentInLastSlot() {
+  const int32_t slot = WeaponData::Instance().LastSlot();
+  for (const std::shared_ptr<Sale>& sale : UserItemSale::GetActiveSales()) {
+    const auto gun = std::dynamic_pointer_cast<GunSale>(sale);
+    if (gun && gun->GetGunSlot() == slot && gun->equipped()) return gun->itemId;
+  }
+  return {};
+}
 
 std::string WithoutClone(std::string name) {
   constexpr std::string_view clone = "(Clone)";
@@ -155,6 +167,7 @@ void ShopCharacter::GrabWeapon(const std::string& wpn) {
   ToBaseShop();
   if (!equipWeapon) return;
   std::string name = wpn;
+  if (name.empty()) name = EquippedRentInLastSlot();
   if (name.empty()) {
     name = WeaponData::Instance().userWeapons[0];
     if (name == WeaponData::NONE || name.empty()) {
@@ -182,6 +195,11 @@ platform::Task ShopCharacter::SpawnWeapon() {
   GetTransform().SetLocalScale(glm::vec3(1.0f));
   PropManager::SetLayerRecursively(weapon, GetGameObject().Layer());
   _spawnedWeapon = platform::Ref<platform::GameObject>(weapon);
+  if (BattleRoyaleGunSkin >= 0) SpawnBattleRoyaleGunSkin(BattleRoyaleGunSkin);
+}
+
+void ShopCharacter::SpawnBattleRoyaleGunSkin(int32_t setId) {
+  if (_weaponSpawnPointRight && SpawnGunSet) SpawnGunSet(_currentWeapon, _weaponSpawnPointRight.Get(), setId);
 }
 
 void ShopCharacter::DestroyModelWeapon() {
@@ -266,7 +284,12 @@ void ShopCharacter::SpawnFlier(const std::string& flierName) {
   _flier = platform::Ref<platform::GameObject>(flier);
   PropManager::SetLayerRecursively(&GetGameObject(), kPreviewLayer);
   SetVerticalAngle(_arms.Get(), 0.0f);
-  if (platform::Transform* parent = GetTransform().Parent()) parent->SetLocalEulerAngles({0.0f, 45.0f, 0.0f});
+  const std::optional<FlierPlacement> placement = FlierShopSetup ? FlierShopSetup(*flier) : std::nullopt;
+  if (platform::Transform* parent = GetTransform().Parent()) {
+    if (placement) parent->SetLocalScale(glm::vec3(HERO_SHOP_SIZE * placement->scale));
+    parent->SetLocalEulerAngles({0.0f, 45.0f, 0.0f});
+  }
+  if (placement) GetTransform().SetLocalPosition(placement->position);
   GetTransform().SetLocalEulerAngles({8.0f, 0.0f, 0.0f});
 }
 
@@ -299,6 +322,14 @@ void ShopCharacter::SpawnTrail(const std::string& trailName) {
   GetTransform().SetLocalPosition({0.0f, -0.5f, 0.0f});
 }
 
+void ShopCharacter::RebuildFlier() {
+  if (state != State::ShowFlier || !_flier) return;
+  const std::string name = WithoutClone(_flier->Name());
+  platform::Object::Destroy(_flier.Get());
+  _flier = {};
+  SpawnFlier(name);
+}
+
 void ShopCharacter::OnEnable() {
   switch (state) {
     case State::BaseShop:
@@ -314,12 +345,7 @@ void ShopCharacter::OnEnable() {
       StartAnimation("fly");
       break;
     case State::ShowFlier:
-      if (_flier) {
-        const std::string name = WithoutClone(_flier->Name());
-        platform::Object::Destroy(_flier.Get());
-        _flier = {};
-        SpawnFlier(name);
-      }
+      RebuildFlier();
       break;
     default:
       break;

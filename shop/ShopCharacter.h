@@ -8,7 +8,10 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include <glm/vec3.hpp>
 
 #include "platform/object/Component.h"
 #include "platform/object/GameObject.h"
@@ -25,6 +28,14 @@ class ShopCharacter : public platform::Component {
 
   // The weapon model of a catalog weapon under a node, or null (the weapons install it).
   static inline std::function<platform::GameObject*(const std::string& weapon, platform::Transform* where)> SpawnWeaponModel;
+  // The battle-royale gun set's model on a held weapon (the gun sets' owner installs it).
+  static inline std::function<void(const std::string& weapon, platform::Transform* where, int32_t setId)> SpawnGunSet;
+  // Where a flier model stands in the shop and how large it shows, from the fliers' owner.
+  struct FlierPlacement {
+    glm::vec3 position{0.0f};
+    float scale = 1.0f;
+  };
+  static inline std::function<std::optional<FlierPlacement>(platform::GameObject& flier)> FlierShopSetup;
 
   ShopCharacterState state = ShopCharacterState::BaseShop;
   bool equipWeapon = true;
@@ -62,6 +73,9 @@ class ShopCharacter : public platform::Component {
   void ResetModelArmor(bool resetHard);
   void ResetModelSkin();
   void ResetModelWeapon() { GrabWeapon(""); }
+  void SpawnBattleRoyaleGunSkin(int32_t setId);
+  // A flier shown is built again (the character stops its own steps while it shows one).
+  void RebuildFlier();
 
   void Awake() override;
   void OnEnable() override;

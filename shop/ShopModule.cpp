@@ -62,6 +62,8 @@ void Register(GameModules& modules) {
   // What the purchase analytics ask of the purchase facade.
   AdsHooks::purchaseCount = [] { return static_cast<int32_t>(PurchaseController::Purchases.size()); };
   AdsHooks::isHaveAnyDonate = [] { return !PurchaseController::Purchases.empty(); };
+  AdsHooks::inAppPrice = [](const std::string& id) { return PurchaseController::Adapter().GetInAppRealPrice(id); };
+  AdsHooks::inAppCurrency = [](const std::string& id) { return PurchaseController::Adapter().GetInAppRealCurrencyCode(id); };
   // The static hubs and singletons of this folder, reset before every run.
   modules.AddReset(&PurchaseController::ResetForTests);
   modules.AddReset(&PurchaseCatalog::ResetForTests);

@@ -194,7 +194,7 @@ void ShopMenu::SetCategory(Category category) {
   }
   if (!found) platform::Log::Warning("Grid " + name + " not found");
   FillPageButtons(category);
-  for (const auto& listener : CategoryChanged) listener(category);
+  CategoryChanged.Invoke(category);
 }
 
 void ShopMenu::OnPageChange(const std::string& page) {
@@ -297,6 +297,8 @@ void ShopMenu::RegisterSlotTemplates() {
   platform::Resources::RegisterTemplate(std::string(SlotTemplateFolder) + "SlotGrenade", &BuildSlot<SlotConsumeGrenade>);
   platform::Resources::RegisterTemplate(std::string(SlotTemplateFolder) + "SlotSkin", &BuildSlot<SlotSkin>);
   platform::Resources::RegisterTemplate(std::string(SlotTemplateFolder) + "SlotEmotion", &BuildSlot<SlotEmotion>);
+  platform::Resources::RegisterTemplate(std::string(SlotTemplateFolder) + "SlotMapBuilder", &BuildSlot<SlotMapBuilder>);
+  platform::Resources::RegisterTemplate(std::string(SlotTemplateFolder) + "SlotUnavailable", &BuildSlot<SlotUnavailable>);
 }
 
 void ShopMenu::BuildResource(platform::GameObject& root) {

@@ -10,6 +10,7 @@
 
 #include <glm/vec4.hpp>
 
+#include "core/EventHandler.h"
 #include "platform/object/Ref.h"
 #include "platform/ui/UILabel.h"
 #include "shop/ShopController.h"
@@ -28,7 +29,7 @@ class ShopMenu : public MenuBase {
   MenuType Type() const override { return MenuType::Shop; }
 
   // Raised with the new category.
-  static inline std::vector<std::function<void(Category)>> CategoryChanged;
+  static inline EventHandler<Category> CategoryChanged{EventStart::EmptyHandler};
 
   platform::Ref<ShopDetails> Details;
   platform::Ref<platform::GameObject> _pagesScroll, _slotsScroll, _slotsGrid;

@@ -46,6 +46,7 @@
 #include "ui/InterfaceController.h"
 #include "ui/Inventory.h"
 #include "ui/InventorySlot.h"
+#include "ui/shop/ModelSwitcher.h"
 #include "ui/KeyInputKeeper.h"
 #include "ui/LevelUpPanel.h"
 #include "ui/LoadingPanel.h"
@@ -230,6 +231,10 @@ void Register(GameModules& modules) {
   modules.AddRunSetup(&BankMenu::RegisterBlocks);
   // The shop's slot templates and the object preview window of its set preview.
   modules.AddRunSetup(&ShopMenu::RegisterSlotTemplates);
+  modules.AddReset([] {
+    ShopMenu::CategoryChanged.Reset();
+    ModelSwitcher::ResetForTests();
+  });
   modules.AddPanel(MenuData::GetDefaultPath(MenuType::PreviewObjectWindow), [](platform::GameObject& root) {
     root.AddComponent<platform::UIPanel>();
     root.AddComponent<PreviewObjectWindow>();

@@ -11,6 +11,7 @@
 #include "core/ConfigLoader.h"
 #include "platform/app/Application.h"
 #include "core/Events.h"
+#include "platform/services/Analytics.h"
 #include "platform/services/InAppStore.h"
 #include "platform/services/ServiceCalls.h"
 #include "platform/ui/Localization.h"
@@ -21,6 +22,7 @@
 #include "shop/PurchaseController.h"
 #include "tests/server/grants/GrantsFixture.h"
 #include "tests/support/LocalAds.h"
+#include "tests/support/ReadyAnalytics.h"
 #include "ui/BankMenu.h"
 #include "ui/GlobalMessage.h"
 #include "ui/MenuEvents.h"
@@ -85,7 +87,8 @@ TEST_F(PurchaseTest, TheCatalogKeepsTheFirstObjectOfAnIdAndReadsItsFields) {
   EXPECT_EQ(&PurchaseCatalog::Get("nothing"), &unknown);
 }
 
-TEST_F(PurchaseTest, AStorePurchaseGrantsItsCoinsOnALaterFrameOnce) {
+TEST_F(PurchaseTest, AStorePurchaseGrantsItsCoinsOnALaterFrameOnceAndReportsThePayment) {
+  testsupport::ReadyAnalytics();
   UserData::Coins = 10;
   int successes = 0;
   std::vector<std::string> refused;
@@ -103,6 +106,13 @@ TEST_F(PurchaseTest, AStorePurchaseGrantsItsCoinsOnALaterFrameOnce) {
   ASSERT_EQ(PurchaseController::Purchases.size(), 1u);
   EXPECT_EQ(PurchaseController::Purchases[0].Name, "coins_pack_1");
   EXPECT_FALSE(PurchaseController::Purchasing());
+  // One payment reported, with the store's price and the purchase counted.
+  ASSERT_EQ(platform::ProductAnalytics::Count("payment_succeed"), 1u);
+  const auto& payment = platform::ProductAnalytics::Events()[0];
+  EXPECT_EQ(payment.Parameter("inapp_id"), "coins_pack_1");
+  EXPECT_EQ(payment.Parameter("price"), "0.99");
+  EXPECT_EQ(payment.Parameter("currency"), "USD");
+  EXPECT_EQ(payment.Parameter("purchase_count"), "1");
   // Later purchases start again, and the first one's callbacks never run for them.
   PurchaseController::Purchase("gems_pack_1");
   world->Step(3);

@@ -9,6 +9,7 @@
 #include "platform/render/MaterialLibrary.h"
 #include "platform/render/Renderer.h"
 #include "platform/resource/Resources.h"
+#include "rewards/UserItemSale.h"
 #include "server/userdata/UserSuits.h"
 #include "server/userdata/WeaponData.h"
 #include "shop/ShopCharacter.h"
@@ -20,6 +21,10 @@ constexpr const char* Trails = R"(@Trails Trail_Arms
 OnlyArms=1
 @Trails Trail_Full
 OnlyArms=0
+@PlayerGuns Weapon_7
+ItemID=7
+Slot=3
+Price=100
 )";
 
 class ShopCharacterTest : public GrantsFixture {
@@ -119,6 +124,43 @@ TEST_F(ShopCharacterTest, TrailsFillTheirSlotsAndKeepTheHandEmpty) {
   world->Step(1);
   EXPECT_FALSE(hero.Trail(0));
   EXPECT_EQ(spawned, std::vector<std::string>{"Weapon_5"});
+}
+
+// The hand holds the gun rent worn in the weapon slot last chosen, else the loadout's first gun;
+// a battle-royale gun set goes on every weapon spawned while one is chosen.
+TEST_F(ShopCharacterTest, AWornRentInTheLastSlotIsHeldAndTheGunSetFollowsEverySpawn) {
+  std::vector<std::string> sets;
+  const auto savedSets = ShopCharacter::SpawnGunSet;
+  ShopCharacter::SpawnGunSet = [&sets](const std::string& weapon, platform::Transform*, int32_t setId) {
+    sets.push_back(weapon + ":" + std::to_string(setId));
+  };
+  UserItemSale::AddNewSale(PrizeType::GUN, "Weapon_7", UserItemSale::MINUTES_DEFAULT, 0);
+  WeaponData::Instance().SetLastSlot(2);
+  ShopCharacter& hero = *Make();
+  EXPECT_EQ(hero.CurrentWeapon(), "Weapon_7") << "a new rent is worn";
+  UserItemSale::UnequipSale("Weapon_7");
+  hero.GrabWeapon("");
+  EXPECT_EQ(hero.CurrentWeapon(), "Weapon_5") << "a rent not worn stays out of the hand";
+  UserItemSale::EquipSale("Weapon_7");
+  hero.GrabWeapon("");
+  EXPECT_EQ(hero.CurrentWeapon(), "Weapon_7");
+  WeaponData::Instance().SetLastSlot(0);
+  hero.GrabWeapon("");
+  EXPECT_EQ(hero.CurrentWeapon(), "Weapon_5") << "the rent fills another slot";
+
+  world->Step(2);
+  ASSERT_FALSE(sets.empty());
+  EXPECT_EQ(sets.back(), "Weapon_5:0") << "set 0 is a set too";
+  sets.clear();
+  hero.BattleRoyaleGunSkin = -1;
+  hero.GrabWeapon("Weapon_7");
+  world->Step(2);
+  EXPECT_TRUE(sets.empty()) << "-1: no set";
+  hero.BattleRoyaleGunSkin = 3;
+  hero.GrabWeapon("Weapon_7");
+  world->Step(2);
+  EXPECT_EQ(sets.back(), "Weapon_7:3");
+  ShopCharacter::SpawnGunSet = savedSets;
 }
 
 }  // namespace

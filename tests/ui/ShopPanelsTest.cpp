@@ -15,6 +15,8 @@
 #include "combat/ArmorController.h"
 #include "combat/PreviewCharacterPanel.h"
 #include "combat/SlotArmor.h"
+#include "match/blueprints/BattleRoyaleEquipData.h"
+#include "match/blueprints/GunSetManager.h"
 #include "core/ConfigLoader.h"
 #include "core/GameModules.h"
 #include "core/ServerWeaponData.h"
@@ -41,6 +43,8 @@
 #include "server/userdata/UserSuits.h"
 #include "server/userdata/UserWeapons.h"
 #include "server/userdata/WeaponData.h"
+#include "shop/ShopCharacter.h"
+#include "shop/InfoParameterData.h"
 #include "shop/ItemLoader.h"
 #include "tests/server/grants/GrantsFixture.h"
 #include "ui/Inventory.h"
@@ -49,6 +53,7 @@
 #include "ui/PreviewObjectWindow.h"
 #include "ui/ShopMenu.h"
 #include "ui/shop/ModelRotation.h"
+#include "ui/shop/ModificationSlot.h"
 #include "ui/shop/PriceLabel.h"
 #include "ui/shop/ShopDetails.h"
 #include "ui/shop/ShopNotification.h"
@@ -137,6 +142,23 @@ LevelToOpen=9
 @ArmorSets Speedy
 LocKey=speedy_set
 BonusHalf=2
+@BR_TrailsMechanisms Flier_0
+ItemID=0
+Slot=Fliers
+Rank=0
+@BR_TrailsMechanisms Flier_5
+ItemID=5
+Slot=Fliers
+Rank=1
+Price=10
+@BR_TrailsMechanisms Trail_14
+ItemID=14
+Slot=Lines
+@BR_GunSets GunSet_Alpha
+ID=3
+Set=Alpha
+Slot=2
+Price=10
 )";
 
 constexpr const char* Container = "GarageUI/MenuController/Container/";
@@ -151,6 +173,8 @@ class ShopPanelsTest : public GrantsFixture {
     ArmorController::GetArmors();
     ServerWeaponData::ResetForTests();
     ItemLoader::ResetForTests();
+    BattleRoyaleEquipData::ResetForTests();
+    GunSetManager::ResetForTests();
     Training::Tutorial::SetStage(Training::TrainingMainStage::TrainingFinish);
     DataTransfer::UserData::Level = 10;
     GameModules::Installed().RegisterRun();
@@ -601,3 +625,194 @@ TEST_F(PreviewWindowTest, AMissingPanelResourceIsLoggedAndTheWindowCloses) {
 }
 
 }  // namespace
+
+// The battle-royale pages: the flier slots own, wear and mark by rank through the equipment
+// store; a gun set is worn as soon as it is bought.
+TEST_F(ShopPanelsTest, FlierAndGunSetSlotsBuyAndWearThroughTheBattleRoyaleStores) {
+  DataTransfer::UserData::Coins = 100;
+  ShopMenu& shop = Open(Category::BattleRoyal, "Fliers");
+  ASSERT_EQ(Grid(shop).size(), 2u) << platform::UI::Dump();
+  SlotReset* standard = SlotOf(shop, "Flier_0");
+  SlotReset* bought = SlotOf(shop, "Flier_5");
+  ASSERT_TRUE(standard && bought);
+  EXPECT_TRUE(standard->Has) << "the default flier is owned from the start";
+  EXPECT_TRUE(standard->_equipFrame->ActiveSelf());
+  EXPECT_FALSE(bought->Has);
+  EXPECT_EQ(bought->ItemTexture->textureName, "bricons/Flier_5");
+  platform::Transform* ranks = bought->GetTransform().Find("Rarity");
+  ASSERT_NE(ranks, nullptr);
+  for (int i = 0; i < ranks->ChildCount(); ++i)
+    EXPECT_EQ(ranks->GetChild(i)->GetGameObject().ActiveSelf(), ranks->GetChild(i)->GetGameObject().Name() == "1");
+
+  bought->SelectSlot();
+  EXPECT_TRUE(Shown(shop.Details->_buyButton));
+  ASSERT_TRUE(bought->Buy());
+  EXPECT_EQ(DataTransfer::UserData::Coins, 90);
+  EXPECT_TRUE(BattleRoyaleEquipData::Instance().IsUserHaveItem(5));
+  auto* flier = dynamic_cast<ISlotEqupable*>(bought);
+  ASSERT_NE(flier, nullptr);
+  flier->Equip();
+  EXPECT_EQ(BattleRoyaleEquipData::Instance().CurFlierID(), 5);
+  EXPECT_TRUE(flier->IsEquiped());
+  EXPECT_FALSE(dynamic_cast<ISlotEqupable*>(standard)->IsEquiped());
+  EXPECT_EQ(bought->GetItemType(), PrizeType::FLY_PARASHUTE);
+
+  shop.OnCategoryChose("GunSets");
+  shop.OnPageChange("2");
+  SlotReset* set = SlotOf(shop, "GunSet_Alpha");
+  ASSERT_NE(set, nullptr);
+  auto* wearable = dynamic_cast<ISlotEqupable*>(set);
+  ASSERT_NE(wearable, nullptr);
+  EXPECT_FALSE(set->Has);
+  EXPECT_FALSE(wearable->IsEquiped());
+  EXPECT_TRUE(set->ItemTexture->GetGameObject().ActiveSelf());
+  ASSERT_TRUE(set->Buy());
+  EXPECT_TRUE(GunSetManager::Instance().IsPurchased(3));
+  EXPECT_TRUE(wearable->IsEquiped()) << "a bought set is worn at once";
+  EXPECT_TRUE(set->_equipFrame->ActiveSelf());
+}
+
+// The slots no shop page fills by itself: a builder block (selected, never granted here) and a
+// locked placeholder (its opening level, no price).
+TEST_F(ShopPanelsTest, BuilderBlockAndLockedPlaceholderSlots) {
+  ShopMenu& shop = Open(Category::Guns, "3");
+  auto place = [&shop](const char* kind, const std::string& key, int openLevel) {
+    platform::GameObject* object =
+        platform::Resources::Instantiate(std::string(ShopMenu::SlotTemplateFolder) + kind, &shop._slotsGrid->GetTransform());
+    EXPECT_NE(object, nullptr) << kind;
+    auto* slot = object ? object->GetComponent<SlotReset>() : nullptr;
+    if (!slot) return slot;
+    auto item = std::make_shared<ShopItem>();
+    item->ItemId = key;
+    item->OpenLevel = openLevel;
+    item->ResourcePath = "icons/" + key;
+    item->SlotSortingName = "09";
+    slot->Details = shop.Details;
+    slot->SetItem(item);
+    object->SetActive(true);
+    return slot;
+  };
+  SlotReset* locked = place("SlotUnavailable", "Weapon_33", 12);
+  ASSERT_NE(locked, nullptr);
+  EXPECT_EQ(locked->GetGameObject().Name(), "00/SlotUnavailable");
+  platform::Transform* level = locked->GetTransform().Find("Level");
+  ASSERT_NE(level, nullptr);
+  EXPECT_TRUE(level->GetGameObject().ActiveSelf());
+  EXPECT_EQ(level->GetGameObject().GetComponent<platform::UILabel>()->Text(), platform::Localization::Get("0400") + " 12");
+  EXPECT_EQ(locked->ItemTexture->textureName, "icons/Weapon_33");
+  EXPECT_EQ(locked->ItemPrice.Value, 0) << "a placeholder reads no price, though its gun has one";
+
+  SlotReset* block = place("SlotMapBuilder", "Block_1", 1);
+  ASSERT_NE(block, nullptr);
+  dynamic_cast<ISlot*>(block)->SelectSlot();
+  EXPECT_TRUE(block->_selectFrame->ActiveSelf());
+  EXPECT_TRUE(Shown(shop.Details->_buyButton));
+  EXPECT_EQ(block->GetItemType(), PrizeType::BUILD_ELEMENT);
+}
+
+// The preview beside the details pane follows the selection: the gun in the character's hand
+// and alone in the item view (switched by its button), fliers and trails on the character, a
+// gun set on its battle-royale gun, and the suit taken off the preview only.
+TEST_F(ShopPanelsTest, ThePreviewShowsTheSelectedItemAndSwitchesToTheItemAlone) {
+  UserWeapons::Instance().AddItem(31);
+  UserSuits::Instance().SetCurrentSuit(7);
+  ShopMenu& shop = Open(Category::Guns, "3");
+  world->Step(2);
+  ShopDetails& details = *shop.Details;
+  ModelSwitcher* switcher = details._modelSwitcher.Get();
+  ShopCharacter* hero = details.PreviewCharacter();
+  ASSERT_TRUE(switcher && hero);
+  SlotOf<SlotWeapon>(shop, "Weapon_31")->SelectSlot();
+  EXPECT_EQ(hero->CurrentWeapon(), "Weapon_31");
+  EXPECT_EQ(switcher->ItemModel()->CurrentItem, "Weapon_31");
+  const std::string preview = std::string(Container) + "ShopPlayer/Preview/";
+  ASSERT_TRUE(platform::UI::Click(preview + "ButtonSwitch")) << platform::UI::Dump();
+  EXPECT_EQ(switcher->CurrentDisplayState(), ModelSwitcher::DisplayState::Item);
+  EXPECT_FALSE(hero->GetGameObject().ActiveSelf());
+  EXPECT_TRUE(switcher->ItemModel()->GetGameObject().ActiveSelf());
+  EXPECT_TRUE(details._descriptionPad->ActiveSelf());
+  EXPECT_FALSE(details._itemDetails->ActiveSelf());
+  ASSERT_TRUE(platform::UI::Click(preview + "ButtonSwitch"));
+  EXPECT_EQ(switcher->CurrentDisplayState(), ModelSwitcher::DisplayState::DefaultCharacter);
+  EXPECT_TRUE(hero->GetGameObject().ActiveSelf());
+  EXPECT_TRUE(details._itemDetails->ActiveSelf());
+
+  // A drag over the touch area turns the character's stand about the vertical axis.
+  platform::Transform& stand = *hero->GetTransform().Parent();
+  const float before = stand.LocalEulerAngles().y;
+  platform::Input::Feed().MoveMouse({100.0f, 50.0f});
+  world->Step();
+  ASSERT_TRUE(platform::UI::Press(preview + "Rotator", true));
+  platform::Input::Feed().MoveMouse({110.0f, 50.0f});
+  world->Step();
+  platform::UI::Press(preview + "Rotator", false);
+  EXPECT_GT(std::fabs(stand.LocalEulerAngles().y - before), 1.0f);
+
+  // The suit switch takes the suit off the preview, not off the player.
+  details.SwitchSuit();
+  EXPECT_EQ(hero->CurSuitId(), 0);
+  EXPECT_EQ(UserSuits::Instance().CurrentSuit(), 7);
+
+  shop.OnCategoryChose("BattleRoyal");
+  shop.OnPageChange("Fliers");
+  SlotOf(shop, "Flier_5")->SelectSlot();
+  EXPECT_EQ(hero->state, ShopCharacter::ShopCharacterState::ShowFlier);
+  platform::Resources::RegisterTemplate("BattleRoyale/PrefabsTrails/FallTrailsShop/Trail_14Line", [](platform::GameObject&) {});
+  shop.OnPageChange("Lines");
+  SlotOf(shop, "Trail_14")->SelectSlot();
+  EXPECT_TRUE(hero->Trail(0)) << "the trail on the character";
+  EXPECT_EQ(hero->state, ShopCharacter::ShopCharacterState::BaseFly) << "in the falling pose";
+
+  const auto savedGun = ShopDetails::BattleRoyaleGunOf;
+  ShopDetails::BattleRoyaleGunOf = [](int slot, int rank) { return "Weapon_3" + std::to_string(slot + rank); };
+  shop.OnCategoryChose("GunSets");
+  shop.OnPageChange("2");
+  SlotOf(shop, "GunSet_Alpha")->SelectSlot();
+  EXPECT_EQ(hero->BattleRoyaleGunSkin, 3);
+  EXPECT_EQ(hero->CurrentWeapon(), "Weapon_32") << "the gun of slot 2 at rank 0";
+  EXPECT_EQ(switcher->ItemModel()->CurrentItem, "Weapon_32");
+  details.ChangeBattleRoyaleGunRank(1);
+  EXPECT_EQ(hero->CurrentWeapon(), "Weapon_33");
+  ShopDetails::BattleRoyaleGunOf = savedGun;
+  shop.OnCategoryChose("Guns");
+  EXPECT_EQ(hero->BattleRoyaleGunSkin, -1) << "a cleared pane shows no gun set";
+}
+
+// The upgrade menu's tables: the next level's difference beside each row that may show there.
+TEST_F(ShopPanelsTest, ModificationRowsShowTheNextLevelsDifference) {
+  const struct {
+    const char *base, *next, *expected;
+  } cases[] = {{"10", "12.5", "+2.5"}, {"10", "10", "0"}, {"12.5", "10", "-2.5"}, {"1", "3", "+2"},
+               {"0", "0.25", "+0.2"}, {"0", "0.75", "+0.8"}, {"abc", "1", "0"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(ModificationSlot::GetAdditionalValue(c.base, c.next), c.expected) << c.base << " -> " << c.next;
+
+  using Visibility = ParameterVisibility;
+  const std::vector<InfoParameterData> current = {
+      InfoParameterData::GetInfoParameterData("0055", std::string("10"), Visibility::Everywhere, false, "%"),
+      InfoParameterData::GetInfoParameterData("0056", std::string("5"), Visibility::OnlyShop),
+      InfoParameterData::GetInfoParameterData("0057", std::string("3"), Visibility::OnlyUpgrade)};
+  const std::vector<InfoParameterData> next = {
+      InfoParameterData::GetInfoParameterData("0055", std::string("12.5"), Visibility::Everywhere, false, "%"),
+      InfoParameterData::GetInfoParameterData("0056", std::string("9"), Visibility::OnlyShop),
+      InfoParameterData::GetInfoParameterData("0057", std::string("3"), Visibility::OnlyUpgrade)};
+  platform::GameObject* menu = platform::GameObject::Create("Upgrade");
+  ModificationSlot* table = ModificationSlot::Build(*menu, "NextLevel");
+  table->SetInfo(current, &next);
+  table->SetStars(2);
+  platform::Transform& grid = table->_infoGrid->GetTransform();
+  ASSERT_EQ(grid.ChildCount(), 2) << "the shop-only row stays out";
+  auto label = [&grid](int row, const char* child) {
+    return grid.GetChild(row)->Find(child)->GetGameObject().GetComponent<platform::UILabel>();
+  };
+  EXPECT_EQ(label(0, "Value")->Text(), "10%");
+  EXPECT_TRUE(label(0, "Additional")->GetGameObject().ActiveSelf());
+  EXPECT_EQ(label(0, "Additional")->Text(), "+2.5%");
+  EXPECT_FALSE(label(1, "Additional")->GetGameObject().ActiveSelf()) << "an unchanged row hides its difference";
+  EXPECT_EQ(table->_star->Text(), "2");
+  // Filled again, the table holds only the new rows.
+  table->SetInfo(current, nullptr);
+  world->Step();
+  EXPECT_EQ(grid.ChildCount(), 2);
+  EXPECT_FALSE(label(0, "Additional")->GetGameObject().ActiveSelf());
+}

@@ -17,6 +17,7 @@
 #include "platform/ui/Localization.h"
 #include "rewards/OfferHooks.h"
 #include "shop/InfoParameterData.h"
+#include "ui/shop/ModificationSlot.h"
 #include "shop/PanelUserCurrency.h"
 #include "tasks/SoftTaskController.h"
 #include "ui/MenuEvents.h"
@@ -66,6 +67,8 @@ void ModificationPanel::BuildResource(platform::GameObject& root) {
   panel->_icon = MenuPanelFactory::AddLabel(&root, "Icon", "");
   panel->_baseInfo = MenuPanelFactory::AddLabel(&root, "BaseInfo", "");
   panel->_nextInfo = MenuPanelFactory::AddLabel(&root, "NextInfo", "");
+  panel->_currentModificationSlot = ModificationSlot::Build(root, "CurrentLevel");
+  panel->_nextModificationSlot = ModificationSlot::Build(root, "NextLevel");
   panel->_needLevel = MenuPanelFactory::AddLabel(&root, "NeedLevel", "");
   panel->_timerLabel = MenuPanelFactory::AddLabel(&root, "Timer", "");
   platform::GameObject* slot1 = button("ButtonSlot1", "1", &ModificationPanel::OnSlotFirstClicked);
@@ -170,8 +173,22 @@ void ModificationPanel::FillItemInfo(const ModificationItem& item) {
   SwitchUpgradeStatus(item.InProcess, item.Info.End <= GetServerDateTime::dtm);
 }
 
-void ModificationPanel::FillBaseInfoFields() { Write(_baseInfo, RowsText(_currentUpgrade)); }
-void ModificationPanel::FillNextInfoFields() { Write(_nextInfo, RowsText(_currentUpgrade + 1)); }
+void ModificationPanel::FillBaseInfoFields() {
+  Write(_baseInfo, RowsText(_currentUpgrade));
+  if (!_currentModificationSlot || !_currentItem->Shop) return;
+  const ShopItem& item = *_currentItem->Shop;
+  _currentModificationSlot->SetInfo(InfoParameterData::GetUpgradeInfo(item.ItemId, _currentUpgrade, item.Type), nullptr);
+  _currentModificationSlot->SetStars(_currentUpgrade);
+}
+
+void ModificationPanel::FillNextInfoFields() {
+  Write(_nextInfo, RowsText(_currentUpgrade + 1));
+  if (!_nextModificationSlot || !_currentItem->Shop) return;
+  const ShopItem& item = *_currentItem->Shop;
+  const std::vector<InfoParameterData> next = InfoParameterData::GetUpgradeInfo(item.ItemId, _currentUpgrade + 1, item.Type);
+  _nextModificationSlot->SetInfo(InfoParameterData::GetUpgradeInfo(item.ItemId, _currentUpgrade, item.Type), &next);
+  _nextModificationSlot->SetStars(_currentUpgrade + 1);
+}
 
 void ModificationPanel::SetTimer(SlotNumber slot) {
   if (platform::Ref<DateManager> dates = DateManager::Instance())

@@ -18,6 +18,7 @@
 #include "ui/menu/MenuBase.h"
 
 class ModificationAnimation;
+class ModificationSlot;
 namespace Modification {
 enum class SlotNumber;
 class ModificationItem;
@@ -32,6 +33,8 @@ class ModificationPanel : public MenuBase {
   MenuType Type() const override { return MenuType::Modification; }
 
   platform::Ref<platform::UILabel> _baseInfo, _nextInfo;
+  // The parameter tables of the current and the next level.
+  platform::Ref<ModificationSlot> _currentModificationSlot, _nextModificationSlot;
   platform::Ref<platform::UILabel> _icon;
   platform::Ref<platform::GameObject> _blockButtonObject, _startUpgradeButton, _speedUpUpgradeButton,
       _watchAdsButtonObject, _endTimeIcon;

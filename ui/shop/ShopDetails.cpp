@@ -18,17 +18,23 @@
 #include "rewards/ShardCurrency.h"
 #include "rewards/UserItemSale.h"
 #include "rooms/ModeController.h"
+#include "platform/data/NumberText.h"
+#include "server/userdata/UserCustomization.h"
 #include "server/userdata/UserData.h"
+#include "server/userdata/UserSkinsCustom.h"
 #include "server/userdata/UserSuits.h"
 #include "server/userdata/catalog/GameData.h"
 #include "shop/InfoParameterData.h"
 #include "shop/Price.h"
+#include "shop/ShopCharacter.h"
 #include "ui/InfoParameterSlot.h"
 #include "ui/MainScreenController.h"
 #include "ui/MenuController.h"
 #include "ui/MenuEvents.h"
 #include "ui/MenuPanelFactory.h"
 #include "ui/PreviewObjectWindow.h"
+#include "ui/shop/ModelRotation.h"
+#include "ui/shop/ModificationSlot.h"
 #include "ui/shop/PriceLabel.h"
 #include "ui/shop/ShopSlot.h"
 #include "ui/shop/ShopSlotKinds.h"
@@ -130,11 +136,45 @@ void ShopPerkInfo::SetupForArmor(const std::string& setName) {
 void ShopDetails::OnEnable() {
   Events::onShopCurrentItemUpdate.Add(Listener<>(this, &ShopDetails::OnSlotAppearanceChanged));
   Events::applyUpgradeItem.Add(Listener<ISlotEqupable*>(this, &ShopDetails::AfterApplyUpgrade));
+  Events::OnCustomSkinUpdated.Add(Listener<>(this, &ShopDetails::UpdateCustomSkin));
+  ModelSwitcher::DisplayStateChange +=
+      Listener<ModelSwitcher::DisplayState, Category>(this, &ShopDetails::ModelSwitched);
 }
 
 void ShopDetails::OnDisable() {
   Events::onShopCurrentItemUpdate.Remove(ListenerKey::Of(this, &ShopDetails::OnSlotAppearanceChanged));
   Events::applyUpgradeItem.Remove(ListenerKey::Of(this, &ShopDetails::AfterApplyUpgrade));
+  Events::OnCustomSkinUpdated.Remove(ListenerKey::Of(this, &ShopDetails::UpdateCustomSkin));
+  ModelSwitcher::DisplayStateChange -=
+      Listener<ModelSwitcher::DisplayState, Category>(this, &ShopDetails::ModelSwitched);
+}
+
+ShopCharacter* ShopDetails::PreviewCharacter() const {
+  return _modelSwitcher ? _modelSwitcher->CharacterModel() : nullptr;
+}
+
+void ShopDetails::UpdateCustomSkin() {
+  ShopCharacter* character = PreviewCharacter();
+  if (!character || _currentPrefabName.empty()) return;
+  character->SetSkin(UserCustomization::GetUglyMaterialSkin(UserSkinsCustom::Instance().GetStringTexture(_currentPrefabName)));
+}
+
+void ShopDetails::ModelSwitched(ModelSwitcher::DisplayState state, Category category) {
+  using State = ModelSwitcher::DisplayState;
+  if (state == State::DefaultCharacter) {
+    if (category != Category::GunSets) SetShown(_descriptionPad, false);
+    SetShown(_itemDetails, true);
+  } else if (state == State::Item) {
+    SetShown(_descriptionPad, true);
+    SetShown(_itemDetails, false);
+  }
+  _previousDisplayState = state;
+}
+
+// The weapon (or consumable) in the character's hand and alone in the item view.
+void ShopDetails::ShowWeapon(const std::string& key) {
+  if (ShopCharacter* character = PreviewCharacter()) character->ResetModelSkin();
+  if (_modelSwitcher) _modelSwitcher->SetWeapon(key);
 }
 
 void ShopDetails::OnSlotAppearanceChanged() {
@@ -162,6 +202,7 @@ void ShopDetails::ResetUi() {
   if (_rarity) _rarity->GetGameObject().SetActive(false);
   if (_gridInfo) PropManager::DestroyAllChildren(&_gridInfo->GetTransform());
   if (_perkInfo) _perkInfo->GetGameObject().SetActive(false);
+  if (ShopCharacter* character = PreviewCharacter()) character->BattleRoyaleGunSkin = -1;
   // The attention animations: the equip one survives one further reset, the small one ten.
   if (_showSlotCount <= 0) ++_showSlotCount;
   if (_showSlotGrenadeCount <= 9) ++_showSlotGrenadeCount;
@@ -268,27 +309,32 @@ void ShopDetails::CreateInfoParameters(const std::string& key, int level, int ki
   if (!_gridInfo) return;
   for (const InfoParameterData& data : InfoParameterData::GetUpgradeInfo(key, level, static_cast<PrizeType>(kind))) {
     if (!data.IsAvailableForShop()) continue;
-    platform::GameObject* row = platform::GameObject::Create(data.LocalizationKey);
-    row->GetTransform().SetParent(&_gridInfo->GetTransform(), false);
-    auto* parameter = row->AddComponent<InfoParameterSlot>();
-    parameter->KeyLabel = platform::Ref<platform::UILabel>(MenuPanelFactory::AddLabel(row, "Key", ""));
-    parameter->ValueLabel = platform::Ref<platform::UILabel>(MenuPanelFactory::AddLabel(row, "Value", ""));
-    if (data.SpecialBackground) MenuPanelFactory::AddLabel(row, "Highlight", "");
-    parameter->SetData(Text(data.LocalizationKey), data.Value, "", data.SpecialSymbol);
+    InfoParameterSlot* row = ModificationSlot::CreateRow(_gridInfo->GetTransform(), data);
+    if (data.SpecialBackground) MenuPanelFactory::AddLabel(&row->GetGameObject(), "Highlight", "");
   }
 }
 
 void ShopDetails::UpdateCategoryDescription(Category category) {
+  ShopCharacter* character = PreviewCharacter();
+  if (character) character->ResetModel();
   _category = category;
   const std::optional<CategoryKeys> keys = KeysOf(category);
   SetTitle(keys ? Text(keys->title) : "no title");
   if (_descriptionLabel) _descriptionLabel->SetText(keys ? Text(keys->description) : "no description");
+  if (character && category == Category::BattleRoyal) {
+    character->DestroyModelWeapon();
+    character->SetUpBattleRoyaleFly();
+  }
   ResetUi();
   _currentSlot = {};
+  if (_modelSwitcher) _modelSwitcher->SwitchByCategory(category);
   SetShown(_descriptionPad, true);
 }
 
-void ShopDetails::ActivateItemDetails(bool activate) { SetShown(_itemDetails, activate); }
+void ShopDetails::ActivateItemDetails(bool activate) {
+  if (activate && _modelSwitcher) _modelSwitcher->SwitchByCategory(_category);
+  SetShown(_itemDetails, activate);
+}
 
 void ShopDetails::SelectWeapon(const std::string& key, bool owned, SlotReset* slot) {
   MakeCurrent(key, owned, slot);
@@ -300,12 +346,14 @@ void ShopDetails::SelectWeapon(const std::string& key, bool owned, SlotReset* sl
   SetTitle(Text(key + "Title"));
   auto* levelled = dynamic_cast<SlotUpgradable*>(slot);
   CreateInfoParameters(key, levelled ? levelled->UpgradeLevel() : 1, static_cast<int>(PrizeType::GUN));
+  ShowWeapon(key);
   UpdateDescription(Text(key + "Description"), false);
   if (slot && slot->MySale()) {
     slot->CheckItemSale();
     CheckEquip();
   }
   CheckRarity();
+  ModelSwitched(_previousDisplayState, Category::Guns);
 }
 
 void ShopDetails::SelectArmor(const std::string& key, bool owned, SlotReset* slot) {
@@ -352,8 +400,10 @@ void ShopDetails::SelectConsumable(const std::string& key, bool owned, SlotReset
   const ShopItem* item = slot ? slot->Item() : nullptr;
   CreateInfoParameters(key, consumable ? consumable->UpgradeLevel() : 1,
                        static_cast<int>(item ? item->Type : PrizeType::GRENADE));
+  ShowWeapon(key);
   UpdateDescription(Text(key + "Description"), false);
   CheckRarity();
+  ModelSwitched(_previousDisplayState, Category::Guns);
 }
 
 void ShopDetails::SelectSkin(const std::string& key, bool owned, SlotReset* slot) {
@@ -375,6 +425,7 @@ void ShopDetails::SelectSkin(const std::string& key, bool owned, SlotReset* slot
   }
   if (owned) CheckEquip();
   else if (item && DataTransfer::UserData::Level >= item->OpenLevel) ShowBuy(key);
+  if (ShopCharacter* character = PreviewCharacter()) character->SetSkin(key);
 }
 
 void ShopDetails::SelectEmotion(const std::string& key, bool owned, SlotReset* slot) {
@@ -383,6 +434,10 @@ void ShopDetails::SelectEmotion(const std::string& key, bool owned, SlotReset* s
   const ShopItem* item = slot ? slot->Item() : nullptr;
   if (owned) CheckEquip();
   else if (item && DataTransfer::UserData::Level >= item->OpenLevel) ShowBuy(key);
+  if (ShopCharacter* character = PreviewCharacter()) {
+    character->ResetModelSkin();
+    character->PlayEmotion(key);
+  }
   SetTitle(Text("0739"));
   UpdateDescription(Text("0740"), true);
 }
@@ -394,6 +449,8 @@ void ShopDetails::SelectSuit(const std::string& key, bool owned, SlotReset* slot
   const ShopItem* item = slot ? slot->Item() : nullptr;
   if (owned) CheckEquip();
   else if (item && DataTransfer::UserData::Level >= item->OpenLevel) ShowBuy(key);
+  if (_modelSwitcher) _modelSwitcher->CheckSwitchAvailable(Category::Hero);
+  if (ShopCharacter* character = PreviewCharacter(); character && item) character->SetUpSuit(item->id);
 }
 
 void ShopDetails::SelectFliers(const std::string& key, bool owned, SlotReset* slot) {
@@ -403,8 +460,13 @@ void ShopDetails::SelectFliers(const std::string& key, bool owned, SlotReset* sl
   if (owned) CheckEquip();
   else if (item && DataTransfer::UserData::Level >= item->OpenLevel) ShowBuy(key);
   const std::string kind = PropManager::GetItemString(key, "Slot");
-  if (kind == "Lines") UpdateDescription(Text("1146"), true);
-  else if (kind == "Fliers") UpdateDescription(Text("1145"), true);
+  if (kind == "Lines") {
+    if (_modelSwitcher) _modelSwitcher->SetShopTrail(key);
+    UpdateDescription(Text("1146"), true);
+  } else if (kind == "Fliers") {
+    if (_modelSwitcher) _modelSwitcher->SetFlier(key);
+    UpdateDescription(Text("1145"), true);
+  }
   SetTitle(Text(key + "Title"));
 }
 
@@ -416,6 +478,23 @@ void ShopDetails::SelectGunSets(const std::string& key, bool owned, SlotReset* s
   else ShowBuy(key);
   SetTitle(Text(key + "GunSetTitle"));
   UpdateDescription(Text(key + "GunSetDescription"), true);
+  const ShopItem* item = slot ? slot->Item() : nullptr;
+  const auto weaponSlot = item ? platform::NumberText::ParseInt(item->ShopCategory) : std::nullopt;
+  const std::string weapon = weaponSlot && BattleRoyaleGunOf ? BattleRoyaleGunOf(*weaponSlot, _battleRoyaleGunRank) : "";
+  if (weapon.empty() || !item) return;
+  if (ShopCharacter* character = PreviewCharacter()) {
+    character->ResetModelSkin();
+    character->BattleRoyaleGunSkin = item->id;
+  }
+  if (_modelSwitcher) {
+    _modelSwitcher->SetWeapon(weapon);
+    if (ModelItem* view = _modelSwitcher->ItemModel()) view->SpawnBattleRoyaleGunSkin(item->id);
+  }
+}
+
+void ShopDetails::SelectMapBuilder(const std::string& key, bool owned) {
+  if (owned) CheckEquip();
+  else ShowBuy(key);
 }
 
 void ShopDetails::OnBuy() {
@@ -484,8 +563,9 @@ void ShopDetails::OpenSetPreview() {
 }
 
 void ShopDetails::SwitchSuit() {
-  UserSuits::Instance().Equip(UserSuits::DEFAULT_SUIT);
-  Events::OnResetShopCharacter();
+  // Only the preview takes the suit off; the worn suit stays as saved.
+  if (ShopCharacter* character = PreviewCharacter()) character->SwitchSuitToDefault();
+  if (_category == Category::BattleRoyal) Events::BroadcastString("ClearArmor");
   OnSlotAppearanceChanged();
   platform::Ref<ShopDetails> self(this);
   PropManager::OnEndOfFrame(*this, [self] {
@@ -561,6 +641,37 @@ ShopDetails* ShopDetails::Build(platform::GameObject& root) {
   MenuPanelFactory::AddButton(ranks, "ButtonRankDown", "<", [self] {
     if (self) self->ChangeBattleRoyaleGunRank(-1);
   });
+  details->_modelSwitcher = platform::Ref<ModelSwitcher>(BuildPreview(root));
   details->ResetUi();
   return details;
+}
+
+ModelSwitcher* ShopDetails::BuildPreview(platform::GameObject& root) {
+  platform::GameObject* preview = platform::GameObject::Create("Preview");
+  preview->GetTransform().SetParent(&root.GetTransform(), false);
+  auto* switcher = preview->AddComponent<ModelSwitcher>();
+  // The character stands on a node of the shop's size; its fliers and trails turn that node.
+  platform::GameObject* stand = platform::GameObject::Create("Hero");
+  stand->GetTransform().SetParent(&preview->GetTransform(), false);
+  stand->GetTransform().SetLocalScale(glm::vec3(ShopCharacter::HERO_SHOP_SIZE));
+  platform::GameObject* model = platform::GameObject::Create("Model");
+  model->GetTransform().SetParent(&stand->GetTransform(), false);
+  switcher->_characterModel = platform::Ref<ShopCharacter>(model->AddComponent<ShopCharacter>());
+  platform::GameObject* item = platform::GameObject::Create("Item");
+  item->GetTransform().SetParent(&preview->GetTransform(), false);
+  switcher->_itemModel = platform::Ref<ModelItem>(item->AddComponent<ModelItem>());
+  // The touch area in front of the character turns it about the vertical axis.
+  platform::GameObject* touch = platform::GameObject::Create("Rotator");
+  touch->GetTransform().SetParent(&preview->GetTransform(), false);
+  auto* rotator = touch->AddComponent<CharRotator>();
+  rotator->_object = platform::Ref<platform::GameObject>(stand);
+  platform::Ref<ModelSwitcher> self(switcher);
+  switcher->_switchButton = platform::Ref<platform::UIButton>(MenuPanelFactory::AddButton(preview, "ButtonSwitch", "View", [self] {
+    if (self) self->OnSwitch();
+  }));
+  switcher->_switchArmorButton =
+      platform::Ref<platform::UIButton>(MenuPanelFactory::AddButton(preview, "ButtonSwitchArmor", "Armor", [self] {
+        if (self) self->OnSwitchArmor();
+      }));
+  return switcher;
 }

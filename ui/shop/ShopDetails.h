@@ -14,9 +14,11 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "shop/ShopController.h"
+#include "ui/shop/ModelSwitcher.h"
 
 class ISlotEqupable;
 class PriceLabel;
+class ShopCharacter;
 class SlotReset;
 
 // The perk block of the pane.
@@ -50,6 +52,9 @@ class ShopDetails : public platform::Component {
   // can be tried.
   static inline std::function<bool(const std::string& key, bool armor)> IsTestAvailable;
   static inline std::function<void(const std::string& key, bool armor, std::function<void()> onSuccess)> StartTest;
+  // The battle-royale gun of a weapon slot at a rank, that a gun set is shown on (the
+  // battle-royale owner installs it; none: no gun shown).
+  static inline std::function<std::string(int slot, int rank)> BattleRoyaleGunOf;
 
   platform::Ref<platform::UIButton> _buyButton, _equipButton, _upgradeButton, _testButton, _buttonPreviewSet,
       _buttonSwitchSuit, _buyButtonSmall, _equipButtonSmall, _upgradeButtonSmall, _skinEditButton;
@@ -57,6 +62,7 @@ class ShopDetails : public platform::Component {
   platform::Ref<platform::UILabel> _title, _descriptionLabel, _rarity;
   platform::Ref<PriceLabel> _buyPrice, _buySmallPrice;
   platform::Ref<ShopPerkInfo> _perkInfo;
+  platform::Ref<ModelSwitcher> _modelSwitcher;
 
   // Button handlers.
   void OnBuy();
@@ -81,8 +87,12 @@ class ShopDetails : public platform::Component {
   void SelectSuit(const std::string& key, bool owned, SlotReset* slot);
   void SelectFliers(const std::string& key, bool owned, SlotReset* slot);
   void SelectGunSets(const std::string& key, bool owned, SlotReset* slot);
+  // A builder block: only the buy or equip buttons change, the pane is not reset.
+  void SelectMapBuilder(const std::string& key, bool owned);
 
   SlotReset* CurrentSlot() const { return _currentSlot.Get(); }
+  // The preview's character; null without a preview.
+  ShopCharacter* PreviewCharacter() const;
   int BattleRoyaleGunRank() const { return _battleRoyaleGunRank; }
 
   // The pane's widgets under root.
@@ -110,6 +120,12 @@ class ShopDetails : public platform::Component {
   void SetTitle(const std::string& text);
   void OnSlotAppearanceChanged();
   void AfterApplyUpgrade(ISlotEqupable* slot);
+  void UpdateCustomSkin();
+  void ShowWeapon(const std::string& key);
+  void ModelSwitched(ModelSwitcher::DisplayState state, ShopController::Category category);
+  // The preview beside the pane: the character, the item-only view, the drag rotator and the
+  // two switch buttons.
+  static ModelSwitcher* BuildPreview(platform::GameObject& root);
 
   platform::Ref<SlotReset> _currentSlot;
   std::string _currentPrefabName;
@@ -118,4 +134,5 @@ class ShopDetails : public platform::Component {
   int _battleRoyaleGunRank = 0;
   int _showSlotCount = 1, _showSlotGrenadeCount = 10;
   bool _reselectOnMenuClose = false;
+  ModelSwitcher::DisplayState _previousDisplayState = ModelSwitcher::DisplayState::DefaultCharacter;
 };

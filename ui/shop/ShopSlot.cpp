@@ -10,6 +10,7 @@
 #include "core/Utils.h"
 #include "platform/log/Log.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UITexture.h"
 #include "rewards/ModificationController.h"
 #include "rewards/ShardCurrency.h"
 #include "rewards/UserItemSale.h"
@@ -55,6 +56,10 @@ void SlotReset::BuildWidgets(platform::GameObject& root) {
   frame("Timer", "")->SetActive(false);
   frame("Count", "")->SetActive(false);
   PriceLabel* price = PriceLabel::Create(root, "Price");
+  platform::GameObject* icon = platform::GameObject::Create("Icon");
+  icon->GetTransform().SetParent(&root.GetTransform(), false);
+  auto* iconTexture = icon->AddComponent<platform::UITexture>();
+  icon->SetActive(false);
   platform::GameObject* badge = platform::GameObject::Create("Badge");
   badge->GetTransform().SetParent(&root.GetTransform(), false);
   auto* notification = badge->AddComponent<ShopNotification>();
@@ -63,6 +68,7 @@ void SlotReset::BuildWidgets(platform::GameObject& root) {
     slot->_selectFrame = select;
     slot->_equipFrame = equipped;
     slot->_priceLabel = platform::Ref<PriceLabel>(price);
+    slot->ItemTexture = platform::Ref<platform::UITexture>(iconTexture);
     slot->_shopNotification = platform::Ref<ShopNotification>(notification);
     if (auto* levelled = dynamic_cast<SlotUpgradable*>(slot)) {
       levelled->_levelLabel = platform::Ref<platform::UILabel>(slot->LabelOf("Level"));
@@ -77,6 +83,12 @@ platform::UILabel* SlotReset::LabelOf(const char* child) const {
     if (object.Name() == child) return object.GetComponent<platform::UILabel>();
   }
   return nullptr;
+}
+
+void SlotReset::ShowIcon(const std::string& path) {
+  if (!ItemTexture) return;
+  ItemTexture->textureName = path;
+  ItemTexture->GetGameObject().SetActive(true);
 }
 
 void SlotReset::Awake() {

@@ -17,6 +17,10 @@
 #include "shop/Price.h"
 #include "shop/ShopItem.h"
 
+namespace platform {
+class UITexture;
+}
+
 class PriceLabel;
 class ShopDetails;
 class ShopNotification;
@@ -31,6 +35,7 @@ class SlotReset : public platform::Component, public virtual ISlot {
   Price ItemPrice;
   bool Has = false;
   platform::Ref<platform::GameObject> _saleVisual;
+  platform::Ref<platform::UITexture> ItemTexture;  // the item's icon, hidden until a kind sets it
 
   const ShopItem* Item() const override { return item_.get(); }
   const std::shared_ptr<ShopItem>& SharedItem() const { return item_; }
@@ -70,6 +75,8 @@ class SlotReset : public platform::Component, public virtual ISlot {
   template <typename Fn>
   void ForEachSibling(Fn&& fn) const;
   platform::UILabel* LabelOf(const char* child) const;
+  // Shows the icon picture at that resource path.
+  void ShowIcon(const std::string& path);
 
   std::shared_ptr<ShopItem> item_;
 };

@@ -5,6 +5,8 @@
 
 #include "core/PropManager.h"
 #include "platform/data/NumberText.h"
+#include "platform/ui/Localization.h"
+#include "platform/ui/TextFormat.h"
 #include "rewards/GunSale.h"
 #include "rewards/ModificationController.h"
 #include "rewards/UserItemSale.h"
@@ -76,8 +78,7 @@ void SlotWeapon::Equip() {
   } else {
     WeaponData::Equip(PrefabName, true);
     // A gun rent held in the same loadout slot gives way to the bought gun.
-    for (const std::shared_ptr<GunSale>& rent : GunSale::GetAllEquippedRents())
-      if (GunSlotOf(rent->itemId) == _numberSlot) GunSale::UnequipByName(rent->itemId);
+    GunSale::UnequipBySlot(_numberSlot);
   }
   SlotReset::Equip();
   UserWeapons::Instance().SaveData();
@@ -283,4 +284,20 @@ void SlotEmotion::OnBuy() {
   if (auto emotions = EmotionController::Instance()) emotions->UpdateEmotions();
   SelectSlot();
   UserEmotions::Instance().AddEmotion(item_->id);
+}
+
+void SlotMapBuilder::SelectSlot() {
+  BaseSelect();
+  if (Details) Details->SelectMapBuilder(PrefabName, Has);
+}
+
+void SlotUnavailable::Init() {
+  SlotReset::Init();
+  if (!item_) return;
+  GetGameObject().SetName(ObjectName);
+  if (platform::UILabel* level = LabelOf("Level")) {
+    level->SetText(platform::TextFormat::Format("{0} {1}", platform::Localization::Get("0400"), item_->OpenLevel));
+    level->GetGameObject().SetActive(true);
+  }
+  ShowIcon(item_->ResourcePath);
 }

@@ -78,3 +78,20 @@ class SlotEmotion : public SlotReset {
   void SelectSlot() override;
   PrizeType GetItemType() const override { return PrizeType::EMOTION; }
 };
+
+// A block of the map builder's shop: shown and selected only; the builder grants it.
+class SlotMapBuilder : public SlotReset {
+ public:
+  void SelectSlot() override;
+  PrizeType GetItemType() const override { return PrizeType::BUILD_ELEMENT; }
+};
+
+// A locked placeholder: the level that opens the item and its picture, no price.
+class SlotUnavailable : public SlotReset {
+ public:
+  static constexpr const char* ObjectName = "00/SlotUnavailable";
+
+  void Init() override;
+  void SetPrice() override {}
+  void CheckItemSale() override {}
+};
