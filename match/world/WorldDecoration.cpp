@@ -305,7 +305,8 @@ void RegisterTemplates() {
 
 int Attach() {
   int count = 0;
-  for (platform::MapProperties* values : platform::Object::FindObjectsOfType<platform::MapProperties>()) {
+  // Inactive ones too: the map scene is dressed while it is built.
+  for (platform::MapProperties* values : platform::Object::FindObjectsOfType<platform::MapProperties>(true)) {
     const std::string kind = values->Get("decoration");
     if (kind.empty()) continue;
     platform::GameObject& object = values->GetGameObject();

@@ -248,7 +248,8 @@ namespace WorldMotion {
 
 int Attach() {
   int count = 0;
-  for (platform::MapProperties* values : platform::Object::FindObjectsOfType<platform::MapProperties>()) {
+  // Inactive ones too: the map scene is dressed while it is built.
+  for (platform::MapProperties* values : platform::Object::FindObjectsOfType<platform::MapProperties>(true)) {
     const std::string kind = values->Get("world");
     if (kind.empty()) continue;
     platform::GameObject& object = values->GetGameObject();
