@@ -37,7 +37,6 @@ ALLOWED = {
     "UITableExtension": "the self-sizing tables of the score and shop panels, not built yet",
     "UiLocker": "locks a widget of the bank and the offers while they wait; those panels are not built yet",
     "ValueBar": "the bars of the shop's item details, not built yet",
-    "DontBuildHere": "a no-build volume of a map; no shipped map has one yet",
     # Developer tools and read-outs, placed by hand in a developer scene.
     "AimFrame": "debug overlay of the aim rectangle, placed by hand when aim assist is debugged",
     "ConfigDataGenerator": "developer tool that prints configuration entries; not used at run time",

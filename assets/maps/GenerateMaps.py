@@ -34,7 +34,8 @@
 # player has fallen off the map. Objects with a "world" value move by themselves: "TriggersDoors"
 # (with "triggerType" 0 sliding, 1 double sliding, 2 rotating, and "openDistance"; its children
 # are the leaves), "PlatformMove" ("moveX", "moveY", "moveZ", "workOnCollide", "speed") and
-# "VentilatorForce" (a fan's volume). Objects with a "decoration" value dress the map:
+# "VentilatorForce" (a fan's volume); "DontBuildHere" marks a trigger box where no block may
+# be built. Objects with a "decoration" value dress the map:
 # "RuntimeDetailGenerator" (details scattered around the player on the ground "objects" names;
 # "radius", "density", "startCount"), "BillboardController" (its children are groups of flat
 # trees turned toward the player) and "SkyResize" (the sky sphere, "standartRadius").
@@ -246,7 +247,7 @@ def decoration(m, sx, sz, ground="Floor"):
     # the sky sphere over the map.
     m.obj("Decoration")
     m.obj("Decoration/Details", props=(("decoration", "RuntimeDetailGenerator"), ("objects", ground),
-                                       ("radius", 30), ("density", 10), ("startCount", 40)))
+                                       ("radius", 30), ("density", 2), ("startCount", 40)))
     m.obj("Decoration/Trees", props=(("decoration", "BillboardController"),))
     for g, (gx, gz) in enumerate(((-sx / 2 - 12, 0), (sx / 2 + 12, 0))):
         m.obj(f"Decoration/Trees/Group_{g}", pos=(gx, 0, gz))
@@ -320,6 +321,9 @@ def world_motion(m, houses, sx, sz):
     m.box((4, 0.3, 4))
     m.obj("World/Fan", pos=(sx / 2 - 25, 0, sz / 2 - 25), trigger=True, props=(("world", "VentilatorForce"),))
     m.box((6, 20, 6), center=(0, 10, 0))
+    # Blocks would jam the lift: nothing is built in its shaft.
+    m.obj("World/NoBuild", pos=(0, 0, 75), trigger=True, props=(("world", "DontBuildHere"),))
+    m.box((8, 12, 8), center=(0, 6, 0))
 
 
 def build_mission(key, fields, sx, sz, rng):

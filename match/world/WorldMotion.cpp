@@ -6,6 +6,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "builder/DontBuildHere.h"
 #include "combat/damage/DamageGetter.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/log/Log.h"
@@ -280,6 +281,9 @@ int Attach() {
     } else if (kind == "VentilatorForce") {
       if (object.GetComponent<VentilatorForce>()) continue;
       object.AddComponent<VentilatorForce>();
+    } else if (kind == "DontBuildHere") {
+      if (object.GetComponent<DontBuildHere>()) continue;
+      object.AddComponent<DontBuildHere>();
     } else {
       platform::Log::Warning("WorldMotion: \"{}\" names an unknown kind '{}'", object.Name(), kind);
       continue;

@@ -8,6 +8,7 @@
 
 #include "../rooms/OfflineAvatarFixture.h"
 #include "builder/BlocksParamsData.h"
+#include "builder/DontBuildHere.h"
 #include "core/GlobalVariables.h"
 #include "match/BaseMatchController.h"
 #include "match/BattleController.h"
@@ -21,6 +22,7 @@
 #include "match/build/BuildInGameElement.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/object/GameObject.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/resource/Resources.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/UILabel.h"
@@ -197,6 +199,21 @@ TEST_F(BuildInGameTest, TheHudStripShowsTheCostAndWarningsAndTheFirstBlockEndsTh
   platform::GameObject* placed = objects->listSceneObjects.begin()->second._SOGO.Get();
   ASSERT_NE(placed, nullptr);
   EXPECT_NE(placed->GetComponent<platform::AudioSource>(), nullptr) << "the build sound plays at the block";
+}
+
+TEST_F(BuildInGameTest, NothingIsPlacedInsideANoBuildVolume) {
+  platform::GameObject* volume = platform::GameObject::Create("NoBuild");
+  volume->AddComponent<platform::BoxCollider>(glm::vec3(8.0f), glm::vec3(0.0f))->SetIsTrigger(true);
+  volume->AddComponent<DontBuildHere>();
+  BattleRoyaleCraftState::Resource().AddResByResType(Wood::WOOD, 7);
+  slot->OnClickItem();
+  world.Step(10);
+  GlobalVariables::isFire = true;
+  world.Step(5);
+  EXPECT_EQ(BuildInGameController::placedBlocks, 0) << "the preview stands inside the volume";
+  platform::Object::Destroy(volume);
+  world.Step(5);
+  EXPECT_EQ(BuildInGameController::placedBlocks, 1) << "outside it the same shot places it";
 }
 
 TEST_F(BuildInGameTest, AnotherClientsBlockBeyondACraftedRoomsLimitIsRefused) {
