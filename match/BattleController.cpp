@@ -10,10 +10,12 @@
 #include "match/HamsterInvasionBattleController.h"
 #include "match/DeathMatchController.h"
 #include "match/OfflineDeathMatchController.h"
+#include "match/RatingController.h"
 #include "match/TeamBattleController.h"
 #include "match/battleroyale/BattleRoyaleController.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
+#include "platform/realtime/Realtime.h"
 #include "rooms/ModeController.h"
 #include "rooms/PhotonKeys.h"
 
@@ -120,6 +122,11 @@ void BattleController::OnPlayerLeftRoom(const platform::PlayerPtr& player) { Eve
 
 void BattleController::OnPlayerPropertiesUpdate(const platform::PlayerPtr& player, const platform::RealtimeTable& changes) {
   if (!player) return;
+  // The room's listed rating follows its players' published ratings, a joiner's included.
+  if (platform::SharedRealtime().IsMasterClient() &&
+      changes.Contains(platform::RealtimeValue(std::string_view(PhotonKeys::PLAYER_RATING)))) {
+    RatingController::UpdateRoomRating();
+  }
   Events::OnPlayerPropertiesChange({std::any(player.get()), std::any(changes)});
 }
 

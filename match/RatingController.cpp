@@ -243,12 +243,21 @@ int RatingController::GetRoomRating() {
   if (!Realtime().InRoom()) return 0;
   const std::vector<platform::PlayerPtr> players = Realtime().PlayerList();
   if (players.empty()) return 0;
+  // A player who has just joined has not published its rating yet: read as 0 it would pull
+  // the room's rating far from every searcher's, and the room would drop out of their lists.
+  const platform::RealtimeValue ratingKey{std::string_view(PhotonKeys::PLAYER_RATING)};
   long long sum = 0;
-  for (const platform::PlayerPtr& p : players) sum += PropManager::GetPlayerInt(p, PhotonKeys::PLAYER_RATING);
-  return static_cast<int>(sum / static_cast<long long>(players.size()));
+  long long rated = 0;
+  for (const platform::PlayerPtr& p : players) {
+    if (!p || !p->CustomProperties().Contains(ratingKey)) continue;
+    sum += PropManager::GetPlayerInt(p, PhotonKeys::PLAYER_RATING);
+    ++rated;
+  }
+  return rated == 0 ? 0 : static_cast<int>(sum / rated);
 }
 
 void RatingController::UpdateRoomRating() {
   if (!ModeController::isOnline || ModeController::Mode() == GameMode::Battle_Royale || !Realtime().InRoom()) return;
-  PropManager::SetRoomInt(PhotonKeys::ROOM_RATING, GetRoomRating());
+  // With nobody's rating known yet the room keeps the one it was made with.
+  if (const int rating = GetRoomRating(); rating != 0) PropManager::SetRoomInt(PhotonKeys::ROOM_RATING, rating);
 }

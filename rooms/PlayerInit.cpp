@@ -8,6 +8,7 @@
 #include "platform/realtime/RealtimeClient.h"
 #include "platform/realtime/RealtimePlayer.h"
 #include "platform/resource/Resources.h"
+#include "platform/time/Time.h"
 #include "rooms/PhotonKeys.h"
 #include "rooms/PlayerManager_2.h"
 #include "rooms/PlayerSuit.h"
@@ -55,6 +56,10 @@ void PlayerInit::Start() {
     if (_isSupportSkins) SetSkinOther();
   }
   ApplySkin();
+}
+
+void PlayerInit::Update() {
+  if (remoteLookWaiting_) ChangeSkinRemote();
 }
 
 void PlayerInit::OnDestroy() {
@@ -147,7 +152,15 @@ void PlayerInit::ChangeSkinRemote() {
   const std::string* skin = skinValue ? skinValue->TryGet<std::string>() : nullptr;
   // A change to what is worn already (a repeat, or a flood of them) decodes no picture again.
   std::pair<int32_t, std::string> look{id ? CheckedSuitId(*id) : UserSuits::DEFAULT_SUIT, skin ? *skin : std::string()};
-  if (_remoteLook == look) return;
+  if (_remoteLook == look) {
+    remoteLookWaiting_ = false;
+    return;
+  }
+  if (remoteLooks_.Take(0, platform::Time::UnscaledTime()) != platform::SenderBudget::Verdict::Taken) {
+    remoteLookWaiting_ = true;
+    return;
+  }
+  remoteLookWaiting_ = false;
   _remoteLook = look;
   _suitId = id ? CheckedSuitId(*id) : UserSuits::DEFAULT_SUIT;
   _isSupportSkins = UserSuits::IsSupportSkins(static_cast<int16_t>(_suitId));

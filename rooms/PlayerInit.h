@@ -12,6 +12,7 @@
 
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
+#include "platform/realtime/SenderBudget.h"
 #include "platform/realtime/RealtimeTypes.h"
 #include "platform/render/Material.h"
 
@@ -26,6 +27,9 @@ class PlayerInit : public platform::Component {
   bool _isSupportSkins = false;
   // What the last remote change put on (suit and skin text): the same again is decoded once.
   std::optional<std::pair<int32_t, std::string>> _remoteLook;
+  // Looks a copy puts on per second (each may build a suit model and decode a picture); a
+  // change beyond that waits, and the owner's latest look goes on when the allowance is back.
+  static constexpr double RemoteLooksPerSecond = 4;
 
   void UpdateMineSuitData();
   // Puts on the suit `_suitId` (unless worn already) and, when it takes skins, the skin.
@@ -38,6 +42,7 @@ class PlayerInit : public platform::Component {
 
  protected:
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:
@@ -46,4 +51,6 @@ class PlayerInit : public platform::Component {
   bool Online() const;
 
   bool subscribed_ = false;
+  platform::SenderBudget remoteLooks_{RemoteLooksPerSecond, RemoteLooksPerSecond};
+  bool remoteLookWaiting_ = false;
 };

@@ -343,11 +343,9 @@ void SceneObjectInstantiater::OnCreateCall(const platform::RealtimeArgs& args, c
     return;
   }
   // A person builds a few blocks a second; a flood beyond the budget is dropped.
-  CreationBudget& budget = creationBudgets_[sender];
-  const float now = platform::Time::UnscaledTime();
-  if (now - budget.since >= 1.0f || now < budget.since) budget = CreationBudget{now, 0};
-  if (++budget.taken > MaxCreationsPerSecond) {
-    if (budget.taken == MaxCreationsPerSecond + 1)
+  const platform::SenderBudget::Verdict verdict = creationBudgets_.Take(sender, platform::Time::UnscaledTime());
+  if (verdict != platform::SenderBudget::Verdict::Taken) {
+    if (verdict == platform::SenderBudget::Verdict::FirstRefused)
       platform::Log::Warning("SceneObjectInstantiater: actor {} sends more than {} objects a second: the rest dropped",
                              sender, MaxCreationsPerSecond);
     return;

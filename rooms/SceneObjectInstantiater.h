@@ -14,7 +14,6 @@
 #include <string>
 #include <string_view>
 #include <tuple>
-#include <unordered_map>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -24,6 +23,7 @@
 #include "platform/data/JsonField.h"
 #include "platform/realtime/NetworkBehaviour.h"
 #include "platform/realtime/RealtimeClient.h"
+#include "platform/realtime/SenderBudget.h"
 #include "platform/resource/ObjectTemplate.h"
 #include "platform/task/Task.h"
 
@@ -166,11 +166,8 @@ class SceneObjectInstantiater : public platform::NetworkBehaviour {
   void CreateNow(int id, platform::Transform* parent);
   void BonusFunction(platform::GameObject& made, platform::Transform* parent, const SceneObject& object, int id);
 
-  struct CreationBudget {
-    float since = 0.0f;
-    int taken = 0;
-  };
-  std::unordered_map<int, CreationBudget> creationBudgets_;  // by sender actor
+  // "CreateOnOthers" taken per sender: a person builds a few blocks a second.
+  platform::SenderBudget creationBudgets_{MaxCreationsPerSecond, MaxCreationsPerSecond};
   bool addictionIsRun_ = false;
   std::vector<Creation> myDatas_;
   int packTurn_ = 0;

@@ -36,7 +36,6 @@ ALLOWED = {
     "TabsController": "the tabs of the bank, options and shop panels, not built yet",
     "UITableExtension": "the self-sizing tables of the score and shop panels, not built yet",
     "UiLocker": "locks a widget of the bank and the offers while they wait; those panels are not built yet",
-    "ValueBar": "the bars of the shop's item details, not built yet",
     # Developer tools and read-outs, placed by hand in a developer scene.
     "AimFrame": "debug overlay of the aim rectangle, placed by hand when aim assist is debugged",
     "ConfigDataGenerator": "developer tool that prints configuration entries; not used at run time",

@@ -5,15 +5,18 @@
 
 #include "core/Events.h"
 #include "core/GlobalVariables.h"
+#include "core/PropManager.h"
 #include "platform/log/Log.h"
 #include "platform/object/Object.h"
 #include "platform/render/Camera.h"
+#include "platform/resource/Resources.h"
 #include "platform/task/Waits.h"
 #include "platform/time/Time.h"
 #include "rooms/ModeController.h"
 #include "rooms/PlayerManager_2.h"
 #include "rooms/TransformShaker.h"
 #include "ui/ChangeCameraNames.h"
+#include "ui/InterfaceWidgets.h"
 
 namespace {
 platform::Ref<InterfaceController>& Stored() {
@@ -50,6 +53,19 @@ void InterfaceController::Awake() {
 
 void InterfaceController::Start() {
   Show(BuildButton, ModeController::IsCustomCraftedMapMode());
+  // The bar under the sight that shows a block's life as it is hit.
+  if (PropManager::GetConfigBool(JKEY_VALUE_BAR) && sight) {
+    std::optional<platform::ObjectTemplate> resource = platform::Resources::LoadTemplate(ValueBar::PATH);
+    platform::GameObject* made = resource ? resource->Instantiate(&sight->GetTransform()) : nullptr;
+    ValueBar* bar = made ? made->GetComponent<ValueBar>() : nullptr;
+    if (bar) {
+      made->GetTransform().SetLocalPosition({0.0f, -23.0f, 0.0f});
+      ValueBar::InCenterOfScreen = platform::Ref<ValueBar>(bar);
+      bar->SetVisible(false);
+    } else {
+      platform::Log::Error("InterfaceController: no value bar resource \"{}\"", ValueBar::PATH);
+    }
+  }
   Events::OnMatchCompleted.Add({this, &InterfaceController::OnMatchCompleted});
   Events::onMyPlayerDeath.Add({this, &InterfaceController::OnMyPlayerDeath});
 }

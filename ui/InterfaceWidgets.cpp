@@ -7,8 +7,10 @@
 
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
+#include "platform/resource/Resources.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Localization.h"
+#include "ui/WidgetLayout.h"
 
 // --- TabsController
 
@@ -236,6 +238,24 @@ void ValueBar::AnimateAndHide(float value, float maxValue, float addValue) {
 
 void ValueBar::AnimateAndHideInCenterOfScreen(float value, float maxValue, float addValue) {
   if (ValueBar* bar = InCenterOfScreen.Get()) bar->AnimateAndHide(value, maxValue, addValue);
+}
+
+void ValueBar::RegisterResource() {
+  platform::Resources::RegisterTemplate(PATH, [](platform::GameObject& root) {
+    constexpr int kWidth = 160;
+    constexpr int kHeight = 14;
+    const auto part = [&root](const char* name) -> platform::GameObject& {
+      platform::GameObject* child = platform::GameObject::Create(name);
+      child->GetTransform().SetParent(&root.GetTransform(), false);
+      return *child;
+    };
+    auto* bar = root.AddComponent<ValueBar>();
+    bar->_rootWidget = platform::Ref<platform::UIWidget>(WidgetLayout::Sprite(root, kWidth + 4, kHeight + 4, {0.08f, 0.09f, 0.11f, 0.7f}));
+    bar->_imageFillBack = platform::Ref<platform::UISprite>(WidgetLayout::Sprite(part("FillBack"), kWidth, kHeight, {1.0f, 0.85f, 0.5f, 0.9f}));
+    bar->_imageFill = platform::Ref<platform::UISprite>(WidgetLayout::Sprite(part("Fill"), kWidth, kHeight, {0.9f, 0.3f, 0.2f, 1.0f}));
+    platform::GameObject& text = part("Text");
+    bar->_text = platform::Ref<platform::UILabel>(WidgetLayout::Style(text.AddComponent<platform::UILabel>(), 12));
+  });
 }
 
 platform::Task ValueBar::Animation(float from, float to, std::function<void()> afterAnimation) {

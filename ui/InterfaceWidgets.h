@@ -155,6 +155,8 @@ class ValueBar : public platform::Component {
   void ChangeValue(float addValue, bool animate, std::function<void()> afterAnimation = nullptr);
   void AnimateAndHide(float value, float maxValue, float addValue);
   static void AnimateAndHideInCenterOfScreen(float value, float maxValue, float addValue);
+  // The resource PATH: a dark back, the trailing back fill, the front fill and the text.
+  static void RegisterResource();
   float Current() const { return _valueCurrent; }
   float Max() const { return _valueMax; }
 

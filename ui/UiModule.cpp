@@ -35,6 +35,7 @@
 #include "ui/EnterNamePanel.h"
 #include "ui/ExitBattlePanel.h"
 #include "ui/ExitGamePanel.h"
+#include "ui/InterfaceWidgets.h"
 #include "ui/FriendsPanel.h"
 #include "ui/NewInviteIndicator.h"
 #include "ui/PanelNews.h"
@@ -207,6 +208,7 @@ void Register(GameModules& modules) {
   modules.AddReset(&SelectMissionPanel::ResetForTests);
   modules.AddReset(&StoryModeFinish::ResetForTests);
   modules.AddRunSetup(&TooltipPanel::RegisterResource);
+  modules.AddRunSetup(&ValueBar::RegisterResource);
   // The shop and the bank, and the bank's goods blocks made from the bank catalog.
   modules.AddPanel(MenuData::GetDefaultPath(MenuType::Shop), [](platform::GameObject& root) {
     root.AddComponent<platform::UIPanel>();

@@ -200,6 +200,7 @@ void Room::Leave(SessionId session) {
   if (it == members_.end()) return;
   int32_t actor = it->actor;
   members_.erase(it);
+  instantiations_.Forget(actor);
   listingChanged_ = true;
 
   // The leaver's own objects and everything it buffered go; room objects stay.
@@ -321,6 +322,9 @@ WireError Room::Instantiate(const RoomMember& from, const WireInstantiate& m, in
   bool inUse = std::any_of(objects_.begin(), objects_.end(),
                            [&](const NetworkObject& object) { return object.viewId == m.viewId; });
   if (inUse) return WireError::ViewIdInUse;
+  if (!m.roomObject &&
+      instantiations_.Take(from.actor, static_cast<double>(nowMs) / 1000.0) != platform::SenderBudget::Verdict::Taken)
+    return WireError::LimitExceeded;
   int32_t owner = m.roomObject ? 0 : from.actor;
   std::vector<uint8_t> bytes = EncodeWireMessage(WireInstantiateRelayed{
       from.actor, owner, m.viewId, m.templateName, m.position, m.rotation, m.group, m.data, nowMs});

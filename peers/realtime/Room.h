@@ -9,6 +9,7 @@
 
 #include "peers/realtime/RoomOutbox.h"
 #include "peers/realtime/RoomPassword.h"
+#include "platform/realtime/SenderBudget.h"
 #include "platform/realtime/wire/Wire.h"
 
 namespace peers {
@@ -26,6 +27,10 @@ struct RoomLimits {
   static constexpr size_t kMaxCachedPerRoom = 2048;
   static constexpr size_t kMaxCachedBytesPerActor = 512 * 1024;
   static constexpr size_t kMaxCachedBytesPerRoom = 2 * 1024 * 1024;
+  // Objects one member may instantiate (avatars, projectile twins): a burst, then a rate a
+  // fast-firing weapon stays well under. Room objects, the master's, are not counted.
+  static constexpr double kInstantiationBurst = 120;
+  static constexpr double kInstantiationsPerSecond = 60;
 };
 
 struct RoomMember {
@@ -121,6 +126,7 @@ class Room {
   size_t cachedBytes_ = 0;
   size_t roomPropertyBytes_ = 0;
   std::vector<NetworkObject> objects_;
+  platform::SenderBudget instantiations_{RoomLimits::kInstantiationsPerSecond, RoomLimits::kInstantiationBurst};
   bool listingChanged_ = true;
   std::vector<SessionId> recipients_;  // scratch for sends
   std::vector<uint8_t> relay_;          // scratch for state relay

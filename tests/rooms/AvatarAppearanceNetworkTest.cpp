@@ -6,6 +6,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/render/MaterialLibrary.h"
 #include "platform/render/MeshRenderer.h"
+#include "rooms/PlayerInit.h"
 #include "rooms/PlayerManager_2.h"
 #include "rooms/PlayerTemplate.h"
 #include "server/userdata/UserCustomization.h"
@@ -18,7 +19,10 @@ namespace {
 using platform::SharedRealtime;
 using platform::SharedRealtimePtr;
 
+int robotsBuilt = 0;
+
 void BuildRobot(platform::GameObject& root) {
+  ++robotsBuilt;
   auto* suit = root.AddComponent<PlayerSuit>();
   suit->animator = root.AddComponent<platform::Animator>();
   suit->animator->LoadController("character");
@@ -86,6 +90,39 @@ TEST_F(AvatarAppearanceNetworkTest, ChangeGenderReachesTheOtherClientsCopies) {
   ASSERT_TRUE(PumpUntil([&] { return copy->playerSuit && copy->playerSuit->suitId == 0; }));
   EXPECT_EQ(SkinShown(*copy), "custom");
   EXPECT_EQ(SkinShown(*mine), "custom");
+}
+
+// An owner flipping its suit as fast as it can send: the copy puts on a few looks a second
+// (each builds a model) and ends in the owner's last one.
+TEST_F(AvatarAppearanceNetworkTest, AFloodOfLookChangesIsAppliedAtABoundedRateAndEndsInTheLastLook) {
+  auto bob = Host("bob", "House", ListedRoom(4, "Wonderful_House"));
+  SharedRealtime().SetAuthUserId("alice");
+  ASSERT_TRUE(SharedRealtime().Connect(kAppVersion));
+  ASSERT_TRUE(PumpUntil([] { return SharedRealtime().InLobby(); }));
+  ASSERT_TRUE(SharedRealtime().JoinRoom("House"));
+  ASSERT_TRUE(PumpUntil([&] { return SharedRealtime().InRoom() && bob->PlayerList().size() == 2; }));
+  const int alice = SharedRealtime().LocalPlayer()->ActorNumber();
+  ASSERT_NE(SharedRealtime().Instantiate("Player", {0, 50, 0}, glm::quat(1, 0, 0, 0)), nullptr);
+  PlayerManager_2* copy = nullptr;
+  ASSERT_TRUE(PumpUntil([&] {
+    copy = AvatarOf(bob, alice);
+    return copy && copy->playerSuit;
+  }));
+
+  robotsBuilt = 0;
+  constexpr int kFlips = 40;
+  for (int i = 0; i < kFlips; ++i) {
+    UserSuits::Instance().SetCurrentSuit(i % 2 == 0 ? 4 : 0);
+    Events::BroadcastString("ChangeGender");
+  }
+  const int ownBuilds = robotsBuilt;  // the owner's own avatar put each on at once
+  EXPECT_EQ(ownBuilds, kFlips / 2);
+  // The last flip put the default suit on; the copy gets there too.
+  ASSERT_TRUE(PumpUntil([&] { return copy->playerSuit && copy->playerSuit->suitId == 0 && robotsBuilt > ownBuilds; }));
+  Settle(0.5);
+  EXPECT_EQ(copy->playerSuit->suitId, 0);
+  EXPECT_LE(robotsBuilt - ownBuilds, static_cast<int>(PlayerInit::RemoteLooksPerSecond))
+      << "the copy built a model for every flip";
 }
 
 }  // namespace

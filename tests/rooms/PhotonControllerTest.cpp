@@ -172,6 +172,44 @@ TEST_F(PhotonControllerTest, SideIsChosenByHeadCountAndRating) {
   }
 }
 
+// A player who has just joined has not published its rating: counted as 0 it pulled a room of
+// equal players a third of its rating down, out of the next searcher's range.
+TEST_F(PhotonControllerTest, TheRoomRatingCountsOnlyThePlayersWhoseRatingHasArrived) {
+  SetConfig("waitRoomsTimes", "0");
+  Controller().JoinMap(GameMode::Team_Battle);
+  ASSERT_TRUE(PumpUntil([] { return SharedRealtime().InRoom(); }));
+  const RealtimeValue rateKey(PhotonKeys::PLAYER_RATING);
+  ASSERT_TRUE(PumpUntil([&] { return SharedRealtime().LocalPlayer()->CustomProperties().Contains(rateKey); }));
+  const std::string room = SharedRealtime().CurrentRoom()->Name();
+  const int own = PropManager::GetPlayerInt(SharedRealtime().LocalPlayer(), PhotonKeys::PLAYER_RATING);
+
+  auto rated = Other("rated");
+  rated->LocalPlayer()->SetCustomProperties(TeamAndRate(1, own + 300));
+  ASSERT_TRUE(rated->JoinRoom(room));
+  auto fresh = Other("fresh");
+  ASSERT_TRUE(fresh->JoinRoom(room));
+  ASSERT_TRUE(PumpUntil([&] {
+    const auto players = SharedRealtime().PlayerList();
+    return players.size() == 3 && std::count_if(players.begin(), players.end(), [&](const auto& p) {
+                                     return p->CustomProperties().Contains(rateKey);
+                                   }) == 2;
+  }));
+  RatingController::UpdateRoomRating();
+  EXPECT_TRUE(PumpUntil([&] { return PropManager::GetRoomInt(PhotonKeys::ROOM_RATING) == own + 150; }))
+      << PropManager::GetRoomInt(PhotonKeys::ROOM_RATING);
+
+  // Once the joiner's rating arrives it counts.
+  fresh->LocalPlayer()->SetCustomProperties(TeamAndRate(2, own));
+  const int freshActor = fresh->LocalPlayer()->ActorNumber();
+  ASSERT_TRUE(PumpUntil([&] {
+    const platform::PlayerPtr copy = SharedRealtime().FindPlayer(freshActor);
+    return copy && copy->CustomProperties().Contains(rateKey);
+  }));
+  RatingController::UpdateRoomRating();
+  EXPECT_TRUE(PumpUntil([&] { return PropManager::GetRoomInt(PhotonKeys::ROOM_RATING) == own + 100; }))
+      << PropManager::GetRoomInt(PhotonKeys::ROOM_RATING);
+}
+
 // Players who join at the same moment see each other without a side yet: each chooses once
 // the sides of those who were there before it have arrived, so that the sides come out even.
 TEST_F(PhotonControllerTest, SideWaitsForTheSidesOfThoseWhoJoinedBefore) {

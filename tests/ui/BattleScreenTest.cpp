@@ -34,6 +34,7 @@
 #include "server/storage.h"
 #include "server/userdata/Maps.h"
 #include "ui/InterfaceController.h"
+#include "ui/InterfaceWidgets.h"
 #include "ui/finish/BattleResults.h"
 #include "ui/finish/FinishPanelPlayerList.h"
 #include "ui/hud/TeamBattlePanel.h"
@@ -163,6 +164,31 @@ TEST_F(BattleScreenTest, ATeamBattleSceneShowsItsHudLaidOutOnTheScreen) {
   const platform::UIRect moved = platform::UILayoutPass::RectInRoot(*healthFill);
   const glm::vec2 narrow = platform::UILayoutPass::RootOf(timer->GetTransform())->WindowSize();
   EXPECT_NEAR(moved.x, -narrow.x / 2 + 26.0f, 0.5f);
+}
+
+// With "BreakingValueBar" on, the HUD keeps a hidden bar under the sight that a block's hit
+// shows with the block's life and hides again once its animation is over.
+TEST_F(BattleScreenTest, TheBlockLifeBarWaitsUnderTheSightAndShowsAHit) {
+  ConfigLoader::ConfigData()["BreakingValueBar"] = "1";
+  ModeController::SetModeGame(GameMode::Team_Battle);
+  ModeController::IsInBattle = true;
+  ASSERT_TRUE(platform::SceneManager::LoadScene(storage::Scene::MAP_WONDERFUL_HOUSE));
+  world_->Step(3);
+  ValueBar* bar = ValueBar::InCenterOfScreen.Get();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(InterfaceController::Instance().sight);
+  EXPECT_EQ(bar->GetTransform().Parent(), &InterfaceController::Instance().sight->GetTransform());
+  EXPECT_EQ(bar->GetTransform().LocalPosition(), glm::vec3(0.0f, -23.0f, 0.0f));
+  ASSERT_TRUE(bar->_rootWidget && bar->_text && bar->_imageFill && bar->_imageFillBack);
+  EXPECT_EQ(bar->_rootWidget->Alpha(), 0.0f);
+
+  ValueBar::AnimateAndHideInCenterOfScreen(80.0f, 100.0f, -20.0f);
+  EXPECT_EQ(bar->_rootWidget->Alpha(), 1.0f);
+  EXPECT_EQ(bar->_text->Text(), "60/100");
+  EXPECT_NEAR(bar->_imageFill->FillAmount(), 0.6f, 1e-4f);
+  world_->RunFor(2.0);
+  EXPECT_EQ(bar->_rootWidget->Alpha(), 0.0f) << "hidden after the back fill caught up";
+  EXPECT_NEAR(bar->_imageFillBack->FillAmount(), 0.6f, 1e-4f);
 }
 
 TEST_F(BattleScreenTest, TheFinishTableShowsEveryRowWithoutOverlappingTexts) {

@@ -49,7 +49,8 @@ class HostileRoomClientTest : public ::testing::Test {
   static constexpr int32_t kLimit = static_cast<int32_t>(WireError::LimitExceeded);
 
   RecordingOutbox outbox;
-  peers::RoomService service{outbox, [] { return int64_t{1000}; }};
+  int64_t nowMs = 1000;
+  peers::RoomService service{outbox, [this] { return nowMs; }};
   SessionId nextSession = 1;
   SessionId victim = 0;
   SessionId hostile = 0;
@@ -182,6 +183,40 @@ TEST_F(HostileRoomClientTest, BufferedCallsAndInstantiationsAreCappedPerSenderAn
   again.templateName = "Player";
   Send(late, again);
   EXPECT_TRUE(Refusals(late).empty());
+}
+
+// Objects made and destroyed at once never reach the cache's bound: the rate holds them.
+TEST_F(HostileRoomClientTest, AMemberInstantiatesAtABoundedRateWhileRoomObjectsAndOthersGoOn) {
+  const auto burst = [&](SessionId session, int firstViewId, int count) {
+    size_t taken = 0;
+    for (int i = 0; i < count; ++i) {
+      WireInstantiate m;
+      m.viewId = firstViewId + i;
+      m.templateName = "Whizzbang";
+      Send(session, m);
+      if (Refusals(session).empty()) ++taken;
+      Send(session, WireDestroy{m.viewId});
+    }
+    return taken;
+  };
+  EXPECT_EQ(burst(hostile, 2000, 1000), static_cast<size_t>(RoomLimits::kInstantiationBurst));
+  nowMs += 1000;
+  EXPECT_EQ(burst(hostile, 4000, 1000), static_cast<size_t>(RoomLimits::kInstantiationsPerSecond));
+  // Every relayed creation was one the server took.
+  EXPECT_EQ(Decoded<WireInstantiateRelayed>(outbox.Take(victim)).size(),
+            static_cast<size_t>(RoomLimits::kInstantiationBurst + RoomLimits::kInstantiationsPerSecond));
+
+  // The flood costs nobody else: the victim (the master) still makes its own and room objects.
+  EXPECT_EQ(burst(victim, 1, 10), 10u);
+  WireInstantiate pickup;
+  pickup.viewId = 500;
+  pickup.roomObject = true;
+  pickup.templateName = "Pickup";
+  for (int i = 0; i < 200; ++i) {
+    pickup.viewId = 500 + i;
+    Send(victim, pickup);
+  }
+  EXPECT_TRUE(Refusals(victim).empty()) << "room objects are not counted";
 }
 
 TEST_F(HostileRoomClientTest, TheMasterDestroysNoPlayersObjectButItsOwn) {
