@@ -225,19 +225,14 @@ def build_arena(key, fields, modes, sx, sz, players, rng):
 
 
 def arena_world(m, sx, sz):
-    # Away from the spawns and the middle: a sliding door in one corner, a lift in the opposite
-    # one and a fan in a third.
+    # Away from the spawns and the middle: a sliding door in one corner and a fan in another
+    # (no lift: the bots walk the floor's mesh and would ride it).
     m.obj("World")
     m.obj("World/Door", pos=(sx / 2 - 6, 1.5, -sz / 2 + 6), trigger=True,
           props=(("world", "TriggersDoors"), ("triggerType", 0), ("openDistance", 1.2)))
     m.box((3, 3, 3))
     m.obj("World/Door/Leaf_0", pos=(0, 0, 1.4))
     m.box((2.4, 3, 0.2))
-    m.obj("World/Lift", pos=(-sx / 2 + 6, 0.3, sz / 2 - 6), trigger=True,
-          props=(("world", "PlatformMove"), ("moveY", 3), ("workOnCollide", 1), ("speed", 0.05)))
-    m.box((4, 1.5, 4), center=(0, 1.0, 0))
-    m.obj("World/Lift/Deck")
-    m.box((4, 0.3, 4))
     m.obj("World/Fan", pos=(sx / 2 - 6, 0, sz / 2 - 6), trigger=True, props=(("world", "VentilatorForce"),))
     m.box((4, 8, 4), center=(0, 4, 0))
 

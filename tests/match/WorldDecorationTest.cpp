@@ -76,7 +76,6 @@ TEST_F(DecoratedMapTest, AnArenaMapIsDressedAroundThePlayerAndMovesItsWorldObjec
   EXPECT_EQ(trees->billboards.size(), 6u) << "two groups of three";
   EXPECT_NE(FindOne<SkyResize>(), nullptr);
   EXPECT_NE(FindOne<TriggersDoors>(), nullptr);
-  EXPECT_NE(FindOne<PlatformMove>(), nullptr);
   EXPECT_NE(FindOne<VentilatorForce>(), nullptr);
 
   // The player lands: the ground around it gets its details, on the floor within reach.
