@@ -47,5 +47,10 @@ struct AdsHooks {
   static inline std::function<bool()> canViewChestAd;
   static inline std::function<void()> openChestForAd;
 
+  // Pauses and mutes the game for a web-portal ad break, and puts time scale and volume back
+  // when it ends (server; unset: nothing changes).
+  static inline std::function<void()> saveGameSettings;
+  static inline std::function<void()> restoreGameSettings;
+
   static void ResetForTests();
 };

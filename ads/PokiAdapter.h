@@ -28,6 +28,11 @@ class PokiAdapter : public AdsManager {
   static void ResetForTests();
 
  private:
+  // Pause and mute the game for a break and put both back after it (see the server's hook).
+  static void SaveGameSettings();
+  static void RestoreGameSettings();
+
+  static inline bool _settingsSaved = false;
   static inline int _skippableAdsAllowToSkip = 0;
   static inline AdsType _adsType = AdsType::Rewarded;
   static inline Action _callback;

@@ -95,7 +95,9 @@ BattleEntryRoad::Result BattleEntryRoad::Frame() {
     }
     case 2: {
       if (byRoomList_) {
-        Press(Join(panel, ModeSelectPanel::RoomsButton), "opens the room list");
+        // The selected mode tile carries its own room-list button.
+        Press(Join(panel, std::string(ModeSelectPanel::ModesName) + "/" + modeButton + "/" + ModeSelectPanel::RoomsButton),
+              "opens the room list");
         return Result::Working;
       }
       // Deathmatch rooms are played on maps players built.

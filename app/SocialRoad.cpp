@@ -9,6 +9,7 @@
 #include "platform/log/Log.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UI.h"
+#include "platform/ui/UILabel.h"
 #include "server/userdata/UserData.h"
 #include "social/ChatController.h"
 #include "social/FriendsController.h"
@@ -115,6 +116,13 @@ const std::string kFriendsPanel = "GarageUI/MenuController/Container/Panel_Frien
 bool SocialRoad::FriendsPanelOpen() {
   platform::GameObject* panel = platform::UI::Find(kFriendsPanel);
   if (!panel || !panel->ActiveInHierarchy()) {
+    if (!newsRead_ && mainNewsBadge_.empty()) {
+      // The main screen's news badge, as the player sees it before opening the panel.
+      platform::GameObject* badge = platform::UI::Find(kFriendsButton + "/NewsBadge");
+      platform::GameObject* count = platform::UI::Find(kFriendsButton + "/NewsBadge/Count");
+      auto* label = count ? count->GetComponent<platform::UILabel>() : nullptr;
+      mainNewsBadge_ = badge && badge->ActiveInHierarchy() && label ? "a news badge of " + label->Text() : "no news badge";
+    }
     platform::UI::Click(kFriendsButton);
     return false;
   }
@@ -125,7 +133,8 @@ bool SocialRoad::FriendsPanelOpen() {
     platform::UI::Click(tab + "ButtonNews");
     platform::GameObject* grid = platform::UI::Find(tab + "NewsScroll/" + SocialPanel::GridName);
     Say("opens the news: " + std::to_string(grid ? grid->GetTransform().ChildCount() : 0) + " items, " +
-        (badge && badge->ActiveInHierarchy() ? "a badge" : "no badge") + " before");
+        (badge && badge->ActiveInHierarchy() ? "a badge" : "no badge") + " before, the main screen showed " +
+        mainNewsBadge_);
     newsRead_ = true;
   }
   return true;

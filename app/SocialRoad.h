@@ -71,5 +71,6 @@ class SocialRoad {
   bool sent_ = false;
   bool pressed_ = false;  // a row's button was pressed, its question waits for the answer
   bool newsRead_ = false;
+  std::string mainNewsBadge_;  // what the main screen's news badge showed before the panel opened
   std::string failure_;
 };

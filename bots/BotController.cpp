@@ -116,8 +116,8 @@ void BotController::SetNavSync(bool on) {
 }
 
 void BotController::SelectNewTarget() {
-  const std::vector<platform::Ref<platform::Transform>> nodes =
-      BotPanel::Instance ? BotPanel::Instance->Nodes : std::vector<platform::Ref<platform::Transform>>{};
+  static const std::vector<platform::Ref<platform::Transform>> none;
+  const std::vector<platform::Ref<platform::Transform>>& nodes = BotPanel::Instance ? BotPanel::Instance->Nodes : none;
   if (nodes.empty()) {
     // Nowhere to patrol: the bot stands until it sees someone.
     target = {};

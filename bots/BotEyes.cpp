@@ -72,6 +72,20 @@ bool BotEyes::BotIsDead(const platform::Transform* body) {
   return bot && bot->hp <= 0.0f;
 }
 
+const BotEyes::TargetKind& BotEyes::KindOf(platform::Transform& node) {
+  TargetKind& kind = kinds_[&node];
+  // A new node, or another one built where a destroyed one was.
+  if (kind.node.Get() != &node) {
+    platform::Transform* root = &node;
+    while (root->Parent()) root = root->Parent();
+    kind = TargetKind{platform::Ref<platform::Transform>(&node),
+                      platform::Ref<BotController>(root->GetGameObject().GetComponent<BotController>()),
+                      platform::Ref<BotController>(node.GetGameObject().GetComponent<BotController>()),
+                      node.GetGameObject().GetComponent<PlayerManager_2>() != nullptr};
+  }
+  return kind;
+}
+
 glm::vec3 BotEyes::AimPoint(const platform::Transform& target) {
   return target.Position() + glm::vec3(0.0f, BodyHeight, 0.0f);
 }
@@ -80,7 +94,7 @@ bool BotEyes::CheckTargetVisibility(const platform::Transform* enemy) const {
   if (!enemy) return false;
   const glm::vec3 eyes = GetTransform().Position();
   const glm::vec3 toEnemy = AimPoint(*enemy) - eyes;
-  if (glm::length(toEnemy) < 1e-5f) return false;
+  if (glm::length(toEnemy) < 1e-5f || glm::length(toEnemy) > distance + TargetReach) return false;
   if (platform::Quaternions::Angle(toEnemy, GetTransform().Forward()) > fieldOfViewAngle * 0.5f) return false;
   ++sightRays;
   platform::RaycastHit hit;
@@ -96,9 +110,11 @@ bool BotEyes::SelectTarget() {
   currentTarget = {};
   for (size_t i = 0; i < targets.size(); ++i) {
     platform::Transform* entry = targets[i].Get();
-    if (!entry || BotIsDead(entry)) {
+    const BotController* rootBot = entry ? KindOf(*entry).rootBot.Get() : nullptr;
+    if (!entry || (rootBot && rootBot->hp <= 0.0f)) {
       // The entry that slides into this place waits for the next call.
       Drop(visibleTargets, entry);
+      if (entry) kinds_.erase(entry);
       targets.erase(targets.begin() + static_cast<std::ptrdiff_t>(i));
       continue;
     }
@@ -114,8 +130,9 @@ bool BotEyes::SelectTarget() {
   float nearest = MaxTargetDistance;
   for (const auto& entry : visibleTargets) {
     platform::Transform* node = entry.Get();
-    if (const BotController* bot = node->GetGameObject().GetComponent<BotController>(); bot && bot->hp <= 0.0f) continue;
-    if (node->GetGameObject().GetComponent<PlayerManager_2>() && GlobalVariables::playerHealth <= 0.0f) continue;
+    const TargetKind& kind = KindOf(*node);
+    if (const BotController* bot = kind.ownBot.Get(); bot && bot->hp <= 0.0f) continue;
+    if (kind.avatar && GlobalVariables::playerHealth <= 0.0f) continue;
     const float away = glm::distance(node->Position(), eyes);
     if (away < nearest) {
       nearest = away;

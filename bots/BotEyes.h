@@ -5,6 +5,7 @@
 // seen when the first thing a ray from the eyes meets within the field of view is a collider
 // on an object named like the target (the avatar's root, a bot's "Body"). The target list
 // only grows; destroyed and dead targets drop out at the next SelectTarget.
+#include <unordered_map>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -12,6 +13,7 @@
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 
+class BotController;
 namespace platform {
 class Collider;
 class Transform;
@@ -22,6 +24,9 @@ class BotEyes : public platform::Component {
   static constexpr float MaxTargetDistance = 100.0f;
   // Characters stand on their position: eyes and shots go for the middle of the body.
   static constexpr float BodyHeight = 0.9f;
+  // The farthest a target's collider reaches out from its aim point: a target farther than
+  // the sight distance by more than this cannot be the first thing the ray meets.
+  static constexpr float TargetReach = 2.0f;
 
   std::vector<platform::Ref<platform::Transform>> testTargets;
   std::vector<platform::Ref<platform::Transform>> targets;
@@ -47,7 +52,18 @@ class BotEyes : public platform::Component {
   void OnDestroy() override;
 
  private:
+  // What a target node is, looked up once rather than every frame: the bot at its root, the
+  // bot on the node itself, and whether it is a player avatar.
+  struct TargetKind {
+    platform::Ref<platform::Transform> node;
+    platform::Ref<BotController> rootBot;
+    platform::Ref<BotController> ownBot;
+    bool avatar = false;
+  };
+  const TargetKind& KindOf(platform::Transform& node);
+
   void AddOnce(platform::Transform* node);
   platform::Task AddTargetsLater();
   bool subscribed_ = false;
+  std::unordered_map<const platform::Transform*, TargetKind> kinds_;
 };

@@ -4,6 +4,7 @@
 #include "core/QuelYielders.h"
 #include "match/modes/KillingInfo.h"
 #include "server/userdata/UserData.h"
+#include "social/AppChatSendingController.h"
 
 void OfflineDeathMatchController::StartMatch() {
   DeathMatchController::StartMatch();
@@ -25,6 +26,7 @@ platform::Task OfflineDeathMatchController::SetUpBots() {
 void OfflineDeathMatchController::OnKill(VirtualPlayer* killer, VirtualPlayer* target, const std::string& weapon) {
   DeathMatchController::OnKill(killer, target, weapon);
   if (target) target->Deaths += 1;
+  if (killer && target) AppChatSendingController::BroadcastOfflineKillMessage(*killer, *target);
 }
 
 void OfflineDeathMatchController::HandleMatchComplete() {

@@ -350,7 +350,7 @@ void PlayerManager_2::RemoteKillCredit(const std::string& killerNick, const plat
   VirtualPlayer killer = BattleController::ConvertToVPlayer(self);
   VirtualPlayer killed = BattleController::ConvertToVPlayer(victim);
   Events::PlayerKill(&killer, &killed, weapon);
-  AppChatSendingController::Instance().BroadcastKillMessage(self, victim);
+  AppChatSendingController::BroadcastKillMessage(self, victim);
   AchievementController::IncKillCounter();
   ++DataTransfer::UserStatistic::KillCounter;
 }

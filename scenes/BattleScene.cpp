@@ -4,6 +4,9 @@
 #include "combat/damage/HitLabelSpawner.h"
 #include "combat/DeadController.h"
 #include "combat/Weapon.h"
+#include "combat/projectiles/Grenade.h"
+#include "combat/projectiles/ParaHamster.h"
+#include "combat/projectiles/ProjectileModels.h"
 #include "combat/weapons/AutofireController.h"
 #include "combat/weapons/IconChangerFireButton.h"
 #include "combat/weapons/WeaponResources.h"
@@ -25,6 +28,7 @@
 #include "rooms/ModeController.h"
 #include "rooms/NetworkController.h"
 #include "scenes/MatchSceneWiring.h"
+#include "social/AppChatController.h"
 #include "server/userdata/Maps.h"
 #include "ui/ChangeCameraNames.h"
 #include "ui/ConsumableButtonController.h"
@@ -246,6 +250,13 @@ void BattleScene::AddMatchObjects() {
   addPooled(DeadController::AngelCat, DeadController::AngelSeconds);
   // The smoke of a battle-royale flier opening and closing.
   if (ModeController::IsBattleRoyale()) addPooled(BattleRoyale::Parashute::MAGIC_PUFF, BattleRoyale::Parashute::PUFF_SECONDS);
+  // A grenade's blast, which goes back after its effect; the story level's bombs go back by
+  // themselves when they go off.
+  addPooled(Grenade::DefaultExplosionPath, kEffectSeconds);
+  if (ModeController::Mode() == GameMode::Hamster_Invasion) {
+    addPooled(ProjectileModels::RollingChargePath, 0.0);
+    addPooled(StoryMode::ParaHamster::Path, 0.0);
+  }
   poolObject->SetActive(true);
 
   // The battle HUD: its root and the ammunition counter with its label.
@@ -281,6 +292,8 @@ void BattleScene::AddMatchObjects() {
 
   // The HUD under the UI root, each piece with its widgets and its place on the screen.
   BattleHudLayout::Apply(*hud, *uiRootObject);
+  // The in-match chat: its input, log and the room's chat view.
+  AppChatController::Build(*hud);
 
   // The match of the mode: its controller, clock and completion into the finish scene. It
   // starts on the next frame, once the scene's objects are all there.

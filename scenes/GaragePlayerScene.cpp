@@ -28,6 +28,7 @@
 #include "ui/MainScreenController.h"
 #include "ui/InterfaceBehaviours.h"
 #include "ui/MenuController.h"
+#include "ui/garage/BoosterPanels.h"
 #include "ui/garage/SmallSceneComponents.h"
 #include "platform/ui/TweenScale.h"
 #include "rewards/PromoDailyGifts.h"
@@ -95,6 +96,20 @@ void CreateCraftFace(platform::GameObject* build) {
 }
 
 // The ad buttons of the main screen: a rare chest for an ad, the ads roulette, the offer wall.
+// The booster's countdown, shown only while a booster lasts and no menu is open; a tap opens
+// the booster's menu.
+void CreateBoosterWidget(platform::GameObject* main) {
+  platform::GameObject* host = CreateChild(main, "BoosterWidget");
+  platform::GameObject* button = CreateButton(host, "ButtonBooster", "Booster", nullptr);
+  button->AddComponent<OpenMenuButton>()->_menuType = MenuType::BoosterOfVorpity;
+  auto* widget = host->AddComponent<QuelBaffWidget>();
+  widget->timer = platform::Ref<platform::UILabel>(CreateLabel(button, "Timer", ""));
+  auto* hide = host->AddComponent<DeactivateWhenMenuOpen>();
+  hide->isActiv = false;  // the widget switches it on while a booster lasts
+  hide->forDeactivate = platform::Ref<platform::GameObject>(button);
+  widget->deactivateWhen = platform::Ref<DeactivateWhenMenuOpen>(hide);
+}
+
 void CreateAdsButtons(platform::GameObject* main) {
   platform::GameObject* group = CreateChild(main, "AdsButtons");
   auto* buttons = group->AddComponent<GarageAdsButtons>();
@@ -140,6 +155,7 @@ void CreateMainScreen(platform::GameObject* root) {
   platform::GameObject* build = CreateChild(screenObject, "Build");
   CreateButton(main, "ButtonCraft", "Craft", [] { OpenCraftPanel::Open(); })->AddComponent<OpenCraftPanel>();
   CreateAdsButtons(main);
+  CreateBoosterWidget(main);
   CreateButton(main, "ButtonChests", "Chests", [] { MenuEvents::OpenMenuEvent(MenuType::Chests); });
   platform::GameObject* shop = CreateButton(main, "ButtonShop", "Shop", [] {
     MenuEvents::OpenMenuEvent(MenuType::Shop, std::make_shared<MenuParams>(std::vector<std::any>{
@@ -162,6 +178,9 @@ void CreateMainScreen(platform::GameObject* root) {
   badges->newInvitesWidget = platform::Ref<platform::GameObject>(CreateChild(friends, "NewInvites"));
   badges->newInvitesCount = platform::Ref<platform::UILabel>(CreateLabel(badges->newInvitesWidget.Get(), "Count", "0"));
   badges->newMessagesWidget = platform::Ref<platform::GameObject>(CreateChild(friends, "NewMessages"));
+  platform::GameObject* newsBadge = CreateChild(friends, "NewsBadge");
+  CreateLabel(newsBadge, "Count", "0");
+  newsBadge->SetActive(false);
   // Into a match: the mode choice, and the quick starts.
   CreateButton(main, "ButtonBattle", "Battle", [] { MenuEvents::OpenMenuEvent(MenuType::ModeSelect); });
   CreateButton(main, "ButtonQuickBattle", "Quick battle", [] { MenuEvents::OpenMenuEvent(MenuType::QuickBattle); });
@@ -189,6 +208,7 @@ void CreateMainScreen(platform::GameObject* root) {
   auto* screen = screenObject->AddComponent<MainScreenController>();
   screen->_main = {platform::Ref<platform::GameObject>(main)};
   screen->_building = {platform::Ref<platform::GameObject>(build)};
+  screen->_newsNotification = platform::Ref<platform::GameObject>(newsBadge);
 }
 
 // The party: three figure slots side by side, each with its label (name, debug state, remove

@@ -7,13 +7,18 @@
 #include "bots/story/StoryActors.h"
 #include "bots/story/StoryHooks.h"
 #include "bots/story/CinematicEyes.h"
+#include "combat/projectiles/HamsterController.h"
+#include "combat/projectiles/ParaHamster.h"
+#include "combat/projectiles/ProjectileModels.h"
 #include "core/GlobalVariables.h"
 #include "match/BattleController.h"
 #include "match/HamsterInvasionBattleController.h"
 #include "platform/log/Log.h"
 #include "platform/maps/MapProperties.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/LayerMask.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/resource/Resources.h"
 #include "platform/ui/UIPanel.h"
 #include "platform/ui/UIRoot.h"
@@ -152,6 +157,10 @@ void DressBossFight(const platform::Scene& scene, HamsterInvasionController& lev
   GameObject* ship = Point(bossObject, "SpaceShip", {0.0f, 0.0f, 0.0f});
   HitVolume(*ship, glm::vec3(8.0f, 3.0f, 8.0f), boss);
   boss->spaceShip = ship;
+  boss->gunBarrel = Point(ship, "GunBarrel", {0.0f, -1.0f, 4.5f});
+  boss->gunFlares = Point(ship, "GunFlares", {0.0f, -1.0f, 4.8f}, false);
+  for (const glm::vec3& at : {glm::vec3(4.5f, -1.0f, 0.0f), glm::vec3(-4.5f, -1.0f, 0.0f), glm::vec3(0.0f, -1.0f, -4.5f)})
+    boss->paraHamstersPoints.emplace_back(Point(ship, "ParaHamsterPoint", at));
   boss->waypointsParent = InScene(scene, "BossFight/Waypoints");
   level.bossFight.boss = bossObject;
   level.bossFight.lightColumn = Point(InScene(scene, "BossFight"), "LightColumn", {0.0f, 0.0f, 0.0f}, false);
@@ -311,6 +320,24 @@ void InstallStoryHooks() {
       if (match->_panel == hud) match->_panel = nullptr;
     }
     platform::Object::Destroy(&hud->GetGameObject());
+  };
+  StoryHooks::launchRollingHamster = [](const glm::vec3& at, const glm::quat& rotation, float damage,
+                                        const glm::vec3& impulse) {
+    auto* hamster = dynamic_cast<HamsterController*>(
+        Whizzbang::SpawnWhizzbangOrigin(ProjectileModels::RollingChargePath, at, rotation));
+    if (!hamster) return;
+    hamster->SetWeapon("", damage, platform::LayerMask::GetMask({"Player"}));
+    if (platform::Rigidbody* body = hamster->Rigidbody()) body->AddForce(impulse, platform::ForceMode::Impulse);
+    hamster->AttackMyPlayer = true;
+  };
+  StoryHooks::launchParaHamster = [](const glm::vec3& at, const glm::quat& rotation, float damage, float thrustScale,
+                                     float liftScale) {
+    auto* bomb = dynamic_cast<StoryMode::ParaHamster*>(
+        Whizzbang::SpawnWhizzbangOrigin(StoryMode::ParaHamster::Path, at, rotation));
+    if (!bomb) return;
+    bomb->SetWeapon("", damage, platform::LayerMask::GetMask({"Player"}));
+    bomb->speed *= thrustScale;
+    bomb->speedUp *= liftScale;
   };
 }
 

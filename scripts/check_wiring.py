@@ -115,6 +115,8 @@ ALLOWED = {
     "SnapToObject": "widgets that follow a named scene object; no built screen has one",
     "UIObjectsResizer": "the small-screen shrink of screens not built yet",
     "GetLineFromString": "line pickers of the news texts, not built yet",
+    # A visual that follows how loud its own sound is; no built scene plays voiced clips yet.
+    "AudioClipLoudness": "the talking visuals of voiced scenes; no built scene has a voiced clip",
     "Index": "plain index values of list entries of screens not built yet",
     "Message": "plain message values of screens not built yet",
     "myId": "plain id and link values of the news entries, not built yet",

@@ -1,5 +1,7 @@
 #include "server/ServerModule.h"
 
+#include <memory>
+
 #include "core/GameModules.h"
 #include "ads/AdsHooks.h"
 #include "server/TestParams.h"
@@ -35,6 +37,7 @@
 #include "server/userdata/UserSuits.h"
 #include "server/userdata/WeaponData.h"
 #include "server/userdata/catalog/GameData.h"
+#include "server/poki/WebGLGameSettingsStorage.h"
 
 namespace ServerModule {
 
@@ -44,6 +47,10 @@ void Register(GameModules& modules) {
   AdsHooks::lastNewGame = [] { return DataTransfer::UserData::LastNewGame; };
   AdsHooks::playerLevel = [] { return static_cast<int32_t>(DataTransfer::UserData::Level); };
   AdsHooks::activeWeapons = [] { return WeaponData::Instance().GetAllActiveWeapons(); };
+  // The web-portal ad breaks pause and mute the game while they run.
+  auto portalBreakSettings = std::make_shared<WebGLGameSettingsStorage>();
+  AdsHooks::saveGameSettings = [portalBreakSettings] { portalBreakSettings->Save(); };
+  AdsHooks::restoreGameSettings = [portalBreakSettings] { portalBreakSettings->Restore(); };
   modules.AddStep(15, [](int32_t order, const GameModules::StepWindows&) { return std::make_unique<PokiInitStep>(order); });
   modules.AddStep(85, [](int32_t order, const GameModules::StepWindows& windows) {
     return std::make_unique<AuthorizationASPStep>(order, [show = windows.showPlayerId] {

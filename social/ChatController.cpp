@@ -38,17 +38,7 @@ std::optional<int64_t> ParseId(const std::string& text) {
 
 // What another player sent, as it may be shown: markup removed, at most 150 characters.
 std::string Shown(const std::string& text) {
-  std::string clean = StringExtender::CleanBBCode(text);
-  // Cut at a character boundary (UTF-8 continuation bytes are 10xxxxxx).
-  size_t characters = 0, at = 0;
-  while (at < clean.size()) {
-    if ((static_cast<unsigned char>(clean[at]) & 0xC0) != 0x80) {
-      if (characters == MessageData::MaxShownLength) break;
-      ++characters;
-    }
-    ++at;
-  }
-  clean.resize(at);
+  std::string clean = StringExtender::CutToCharacters(StringExtender::CleanBBCode(text), MessageData::MaxShownLength);
   // Control characters (a newline, an escape) never reach a label.
   std::erase_if(clean, [](char c) { return static_cast<unsigned char>(c) < 0x20; });
   return clean;

@@ -29,6 +29,7 @@ void NewsController::GetLastNews() {
   const std::string viewed = platform::Storage::Protected().GetString(PREFS_HISTORY_VIEWED);
   if (viewed.empty()) {
     showAlertNewsCount = static_cast<int>(News.size());
+    SocialHooks::Call(SocialHooks::newsCountChanged);
     return;
   }
   auto ids = platform::Json::Deserialize<std::vector<int16_t>>(viewed);
@@ -38,6 +39,7 @@ void NewsController::GetLastNews() {
   showAlertNewsCount = static_cast<int>(std::count_if(News.begin(), News.end(), [](const Item& item) {
     return std::find(_historyViewedNews.begin(), _historyViewedNews.end(), item.Id) == _historyViewedNews.end();
   }));
+  SocialHooks::Call(SocialHooks::newsCountChanged);
 }
 
 void NewsController::SetLastNews() {
@@ -45,6 +47,7 @@ void NewsController::SetLastNews() {
   for (const Item& item : News) _historyViewedNews.push_back(item.Id);
   platform::Storage::Protected().SetString(PREFS_HISTORY_VIEWED, platform::Json::Serialize(_historyViewedNews));
   showAlertNewsCount = 0;
+  SocialHooks::Call(SocialHooks::newsCountChanged);
 }
 
 void NewsController::OpenNewsPanel() {

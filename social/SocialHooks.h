@@ -26,7 +26,15 @@ struct SocialHooks {
   // first item offered in a run and ignores the rest).
   static inline std::function<bool()> tutorialFinished;
   static inline std::function<void(const Vantor::Common::News::News&)> tryShowNews;
+  // The count of unseen news changed (ui: the garage's news badge follows it).
+  static inline std::function<void()> newsCountChanged;
 
+  // The match's kind, for the in-match chat's colours and kill lines.
+  static inline std::function<bool()> isTeamMode;
+  static inline std::function<bool()> isDeathMatch;
+
+  static bool TeamMode() { return isTeamMode && isTeamMode(); }
+  static bool DeathMatchMode() { return isDeathMatch && isDeathMatch(); }
   static bool InBattle() { return isInBattle && isInBattle(); }
   static bool OnlineMatch() { return isOnlineMatch && isOnlineMatch(); }
   static void Call(const std::function<void()>& hook) {

@@ -25,6 +25,8 @@ namespace SocialModule {
 void Register(GameModules& modules) {
   // The own party role, as the match analytics log it.
   AdsHooks::groupState = [] { return std::string(EnumNames<GroupMember::State>::Name(GroupController::Instance().GetMyState())); };
+  // The in-match chat's remote calls on its scene view.
+  modules.AddRemoteCalls("AppChatSendingController", AppChatSendingController::CallRules());
   modules.AddStep(160, [](int32_t order, const GameModules::StepWindows&) { return std::make_unique<LoadNewsStep>(order); });
   modules.AddGameDataHook([] { ChatCustomization::GetCustomization(); });
   DataTransfer::UserInitializer::chatPacksLoad = [] { return ChatCustomization::LoadUserData(); };

@@ -14,6 +14,7 @@ void MainScreenController::Start() {
   _currencyPanel = PanelUserCurrency::Add(GetTransform(), 1);
   if (platform::GameObject* button = _buttonDevConsole.Get()) button->SetActive(GlobalVariables::debug);
   if (_state == State::BUILD) SetCurrencyShown(false);
+  UpdateNewsNotifications();
 }
 
 void MainScreenController::SwitchToGarage() {

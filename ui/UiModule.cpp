@@ -22,6 +22,7 @@
 #include "ui/PreviewObjectWindow.h"
 #include "ui/ShopMenu.h"
 #include "ui/menu/MenuData.h"
+#include "rooms/ModeController.h"
 #include "social/SocialHooks.h"
 #include "tasks/TaskHooks.h"
 #include "ui/TaskPanel.h"
@@ -69,6 +70,7 @@
 #include "ui/battle/QuickBattlePanel.h"
 #include "ui/battle/SelectRoomPanel.h"
 #include "ui/options/UI_PanelOptions.h"
+#include "ui/garage/BoosterPanels.h"
 #include "ui/garage/GaragePanels.h"
 #include "ui/player/BattleContactWindow.h"
 #include "ui/player/UserInfoPanel.h"
@@ -288,11 +290,18 @@ void Register(GameModules& modules) {
   AddMenuPanel<PanelInfo>(modules, MenuType::InfoPanel, &PanelInfo::BuildResource);
   AddMenuPanel<PanelSuitOffer>(modules, MenuType::OfferSuit, &PanelSuitOffer::BuildResource);
   AddMenuPanel<Panel_PromoCode>(modules, MenuType::PromoCode, &Panel_PromoCode::BuildResource);
+  // The booster's menu (the garage widget opens it).
+  AddMenuPanel<QuelBaffPanel>(modules, MenuType::BoosterOfVorpity, &QuelBaffPanel::BuildResource);
   // The friends panel with its news tab, the news popup and the garage's friend badges.
   AddMenuPanel<FriendsPanel>(modules, MenuType::Friends, &FriendsPanel::BuildResource);
   AddMenuPanel<PanelNews>(modules, MenuType::NewsPanel, &PanelNews::BuildResource);
   SocialHooks::tutorialFinished = &Training::Tutorial::IsFinished;
   SocialHooks::tryShowNews = &PanelNews::TryShow;
+  SocialHooks::newsCountChanged = [] {
+    if (MainScreenController* screen = MainScreenController::Instance()) screen->UpdateNewsNotifications();
+  };
+  SocialHooks::isTeamMode = [] { return ModeController::isTeamMode; };
+  SocialHooks::isDeathMatch = [] { return ModeController::isDeathMode; };
   modules.AddReset(&FriendsPanel::ResetForTests);
   modules.AddReset(&PanelNews::ResetForTests);
   modules.AddReset(&NewInviteIndicator::ResetForTests);

@@ -9,6 +9,7 @@
 #include "bots/story/HamsterInvasionController.h"
 #include "bots/story/StoryHooks.h"
 #include "core/GlobalVariables.h"
+#include "core/ObjectPool.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Quaternions.h"
@@ -525,6 +526,11 @@ void Drone::Hitted(float amount, const glm::vec3& fromWhere) {
   hp -= amount;
   if (hp > 0.0f) return;
   if (amount < ForcedDestruction) ++Controller::allKills;
+  if (GameObject* blast = ObjectPool::GetObjectFromPool(ExplosionPath, fromWhere)) blast->SetActive(true);
+  // The wreck drops a para-hamster on whoever shot it down.
+  const platform::Transform& ship = spaceShip ? spaceShip->GetTransform() : GetTransform();
+  StoryHooks::Call(StoryHooks::launchParaHamster, ship.Position(), ship.Rotation(),
+                   Controller::data.bossDamageParaHamster, 1.0f, 1.0f);
   platform::Object::Destroy(&GetGameObject());
 }
 
@@ -641,18 +647,47 @@ void Boss::Update() {
          speedCurrent);
   TurnToward(me, PositionOf(target), speedCurrent * dt);
   if (immortal) return;
-  // The volleys of rolling and parachuting hamsters are counted; their projectiles are not
-  // launched here.
-  rapidHamstersCur -= dt;
-  if (rapidHamstersCur <= 0.0f) {
+  RateLimited(rapidHamstersCur, rapidHamsters, [this] {
     ++volleysStarted;
-    rapidHamstersCur = rapidHamsters;
-  }
-  rapidParaHamstersCur -= dt;
-  if (rapidParaHamstersCur <= 0.0f) {
+    StartTask(HamsterVolley());
+  });
+  RateLimited(rapidParaHamstersCur, rapidParaHamsters, [this] {
     ++volleysStarted;
-    rapidParaHamstersCur = rapidParaHamsters;
+    StartTask(ParaHamsterVolley());
+  });
+}
+
+platform::Task Boss::HamsterVolley() {
+  for (int i = 0; i < VolleySize; ++i) {
+    SetShown(gunFlares, true);
+    co_await platform::WaitForSeconds(0.1f);
+    LaunchHamster();
+    SetShown(gunFlares, false);
+    co_await platform::WaitForSeconds(0.6f);
   }
+}
+
+platform::Task Boss::ParaHamsterVolley() {
+  for (int i = 0; i < VolleySize; ++i) {
+    LaunchParaHamster();
+    co_await platform::WaitForSeconds(0.6f);
+  }
+}
+
+void Boss::LaunchHamster() {
+  const platform::Transform& barrel = gunBarrel ? gunBarrel->GetTransform() : GetTransform();
+  const glm::vec3 at = barrel.Position() + Rng().InsideUnitSphere() * 3.0f;
+  const glm::vec3 impulse = barrel.Forward() * Rng().Range(50.0f, 60.0f);
+  ++hamstersLaunched;
+  StoryHooks::Call(StoryHooks::launchRollingHamster, at, barrel.Rotation(), damageHamsters, impulse);
+}
+
+void Boss::LaunchParaHamster() {
+  const platform::Ref<GameObject> point = RandomOf(paraHamstersPoints);
+  const platform::Transform& from = point ? point->GetTransform() : GetTransform();
+  ++paraHamstersLaunched;
+  StoryHooks::Call(StoryHooks::launchParaHamster, from.Position(), from.Rotation(), damageParaHamsters,
+                   ParaHamsterThrustScale, ParaHamsterLiftScale);
 }
 
 void Boss::Hitted(float amount, const glm::vec3& /*where*/) {

@@ -114,6 +114,8 @@ class Drone : public platform::Component {
   static constexpr const char* DroneTemplate = "StoryMode/Drone";
   // A hit this strong is a forced destruction, never counted as a kill.
   static constexpr float ForcedDestruction = 10000.0f;
+  // The pooled blast of a drone shot down.
+  static constexpr const char* ExplosionPath = "Explosions/ExplosionGrenade";
 
   static inline std::vector<Drone*> allInScene;
 
@@ -202,9 +204,16 @@ class Boss : public platform::Component {
   enum class State { IDLE = 0, COMBAT = 1, SPAWN_DRONES = 2, DIED = 3 };
   // Drones per group of the wave at each barrier.
   static constexpr std::array<int, 5> WaveSizes{1, 2, 3, 3, 3};
+  static constexpr int VolleySize = 5;
+  // The boss's para-hamsters fly faster and climb harder than a falling drone's.
+  static constexpr float ParaHamsterThrustScale = 1.5f;
+  static constexpr float ParaHamsterLiftScale = 1.3f;
 
   platform::Ref<platform::GameObject> spaceShip;
   platform::Ref<platform::GameObject> waypointsParent;
+  platform::Ref<platform::GameObject> gunFlares;
+  platform::Ref<platform::GameObject> gunBarrel;
+  std::vector<platform::Ref<platform::GameObject>> paraHamstersPoints;
   platform::Ref<platform::GameObject> target;
   platform::Ref<platform::GameObject> targetWaypoint;
   State state = State::IDLE;
@@ -225,6 +234,8 @@ class Boss : public platform::Component {
   int nameId = 0;
   bool immortal = false;
   int volleysStarted = 0;
+  int hamstersLaunched = 0;
+  int paraHamstersLaunched = 0;
   int dronesSent = 0;
 
   void SetupSpecs();
@@ -239,6 +250,10 @@ class Boss : public platform::Component {
 
  private:
   platform::Task DroneWave(int count);
+  platform::Task HamsterVolley();
+  platform::Task ParaHamsterVolley();
+  void LaunchHamster();
+  void LaunchParaHamster();
   void CreateDrone(int group);
   void PickWaypoint();
 };

@@ -1,10 +1,13 @@
 #pragma once
 // What the story level asks of the folders above it, handed down by the scenes module: rooms
-// (the own avatar's damage intake and controls), shop (the player's power) and ui (the battle
-// HUD and the mission HUD). Unset, a hook does nothing and a query reads as empty, so the
-// level runs (and is tested) without them.
+// (the own avatar's damage intake and controls), shop (the player's power), ui (the battle
+// HUD and the mission HUD) and combat (its projectiles). Unset, a hook does nothing and a
+// query reads as empty, so the level runs (and is tested) without them.
 #include <functional>
 #include <utility>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
 
 namespace StoryMode {
 
@@ -25,6 +28,15 @@ struct StoryHooks {
   static inline std::function<void(MissionHud state)> switchMissionHud;
   static inline std::function<void()> activateCard;
   static inline std::function<void()> destroyMissionHud;
+  // combat: the pooled projectiles that hunt the own avatar. A rolling hamster gets the
+  // impulse at launch; a para-hamster's thrust and lift are scaled (the boss launches faster
+  // ones than a falling drone drops).
+  static inline std::function<void(const glm::vec3& at, const glm::quat& rotation, float damage,
+                                    const glm::vec3& impulse)>
+      launchRollingHamster;
+  static inline std::function<void(const glm::vec3& at, const glm::quat& rotation, float damage,
+                                    float thrustScale, float liftScale)>
+      launchParaHamster;
 
   template <typename Hook, typename... Args>
   static void Call(const Hook& hook, Args&&... args) {

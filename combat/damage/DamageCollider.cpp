@@ -49,7 +49,7 @@ void DamageCollider::Tick() {
   SetEnabled(false);
   pm = nullptr;
   platform::NetworkView* view = avatar->View();
-  AppChatSendingController::Instance().BroadcastPlayerEventMessage(view ? view->Owner() : nullptr,
+  AppChatSendingController::BroadcastPlayerEventMessage(view ? view->Owner() : nullptr,
                                                                     weaponName + "Killer");
   StartTask(ReloadZone());
 }

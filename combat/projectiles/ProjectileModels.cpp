@@ -16,6 +16,7 @@
 #include "combat/projectiles/Impulse.h"
 #include "combat/projectiles/Leech.h"
 #include "combat/projectiles/MineGrenade.h"
+#include "combat/projectiles/ParaHamster.h"
 #include "combat/projectiles/SphereGrenade.h"
 #include "combat/projectiles/VelcroGrenade.h"
 #include "combat/projectiles/WhizzbangDamageGetter.h"
@@ -131,4 +132,5 @@ void ProjectileModels::RegisterAll() {
   Whizzbang::RegisterTemplate(LeechPath, BuildLeech);
   Whizzbang::RegisterTemplate(ImpulsePath, BuildPlain<Impulse>);
   Whizzbang::RegisterTemplate(RollingChargePath, BuildRollingCharge);
+  Whizzbang::RegisterTemplate(StoryMode::ParaHamster::Path, StoryMode::ParaHamster::Build);
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The built-in projectile models: one for each projectile the shipped weapons release (the
 // item field "Whizzbang", "Whizzbangs/Grenade_1" when a thrown or launched weapon names
-// none) and the story level's rolling charge. Each is a body with its collider and sweep,
-// the trigger zone its kind reads, and the component of its kind. They are registered as
-// projectiles, so another client's twin makes a copy only from these names.
+// none) and the story level's rolling charge and para-hamster. Each is a body with its
+// collider (and sweep), the trigger zone its kind reads, and the component of its kind. They
+// are registered as projectiles, so another client's twin makes a copy only from these names.
 class ProjectileModels {
  public:
   static constexpr const char* GrenadePath = "Whizzbangs/Grenade_1";

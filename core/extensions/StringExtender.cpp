@@ -45,3 +45,16 @@ std::string StringExtender::ToLowerCase(std::string_view text) {
   }
   return out;
 }
+
+std::string StringExtender::CutToCharacters(std::string_view text, size_t characters) {
+  // Count the lead bytes; UTF-8 continuation bytes are 10xxxxxx.
+  size_t counted = 0, at = 0;
+  while (at < text.size()) {
+    if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) {
+      if (counted == characters) break;
+      ++counted;
+    }
+    ++at;
+  }
+  return std::string(text.substr(0, at));
+}

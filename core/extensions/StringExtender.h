@@ -11,4 +11,6 @@ class StringExtender {
   // The UTF-8 text with its capitals made small: ASCII, Latin-1 and Cyrillic letters (the
   // scripts of the game's languages that have a case); other characters are kept as they are.
   static std::string ToLowerCase(std::string_view text);
+  // The UTF-8 text's first `characters` characters (never half a character).
+  static std::string CutToCharacters(std::string_view text, size_t characters);
 };

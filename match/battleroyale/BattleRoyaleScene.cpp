@@ -17,6 +17,7 @@
 #include "core/QuelYielders.h"
 #include "core/RemoteCalls.h"
 #include "match/BattleRoyalePanel.h"
+#include "match/CraftPanel.h"
 #include "match/battleroyale/BattleRoyaleController.h"
 #include "match/battleroyale/BattleRoyaleTimer.h"
 #include "match/battleroyale/PlayerFlightController.h"
@@ -167,6 +168,14 @@ std::pair<glm::vec3, glm::vec3> BattleRoyaleScene::SetupUfoPoints() {
 void BattleRoyaleScene::StartUfo() {
   PlayerManager_2* avatar = Avatar();
   if (!avatar) return;
+  if (auto panel = BattleRoyale::CraftPanel::Instance(); panel && panel->IsOpened()) panel->Close();
+  // The orbit camera shows the flight; the avatar's own come back with the jump's camera switch.
+  for (platform::Camera* camera : {avatar->cam_fps.Get(), avatar->cam_tps.Get()}) {
+    if (camera) camera->SetEnabled(false);
+  }
+  if (platform::Camera* fps = avatar->cam_fps.Get(); fps && fps->GetTransform().ChildCount() > 0) {
+    if (auto* under = fps->GetTransform().GetChild(0)->GetGameObject().GetComponent<platform::Camera>()) under->SetEnabled(false);
+  }
   const auto& plan = BattleRoyale::BattleRoyaleTimer::plannedZoneReducing;
   ufo.from = plan ? plan->ufoPositionStart.ToVector3() : SetupUfoPoints().first;
   ufo.to = plan ? plan->ufoPositionEnd.ToVector3() : -ufo.from + glm::vec3(0.0f, 2.0f * heightUfo, 0.0f);

@@ -168,7 +168,7 @@ platform::Task StormController::PlayerDamage() {
     avatar->GetDamage(damage, me ? me->ActorNumber() : 0, DamageName);
     if (avatar->dead) {
       // The handle stays held: no new damage task until the player is inside an edge again.
-      AppChatSendingController::Instance().BroadcastPlayerEventMessage(me, KillerEvent);
+      AppChatSendingController::BroadcastPlayerEventMessage(me, KillerEvent);
       co_return;
     }
     co_await QuelYielders::WaitForSeconds(1.0f);

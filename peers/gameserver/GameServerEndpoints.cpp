@@ -18,6 +18,8 @@ bool GameServerEndpoints::Open(const std::filesystem::path& dataDir) {
   return true;
 }
 
+bool GameServerEndpoints::PublishNews(const std::filesystem::path& file) { return peers::PublishNews(users_, file); }
+
 std::optional<EndpointReply> GameServerEndpoints::Answer(const EndpointRequest& request) {
   const EndpointHandler* handler = table_.Find(request.path);
   if (!handler) return std::nullopt;

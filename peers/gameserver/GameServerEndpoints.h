@@ -18,6 +18,8 @@ class GameServerEndpoints {
   // (Re)opens the user database (memory for an empty folder) with every family's tables.
   bool Open(const std::filesystem::path& dataDir);
   void Close() { users_.Close(); }
+  // The news the server publishes: the active items of that JSON list (see PublishNews).
+  bool PublishNews(const std::filesystem::path& file);
 
   // The operation's reply; none when no operation has the path (the server's 404).
   std::optional<EndpointReply> Answer(const EndpointRequest& request);

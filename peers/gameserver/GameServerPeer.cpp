@@ -376,6 +376,10 @@ bool GameServerPeer::Start(const GameServerOptions& options) {
     }
   }
   if (!impl_->store.Open(options.dataDir, options.recordLimit) || !impl_->endpoints.Open(options.dataDir)) return false;
+  // The news the assets publish, in place before the first request.
+  if (!options.assetsDir.empty() && std::filesystem::exists(options.assetsDir / "News.json")) {
+    impl_->endpoints.PublishNews(options.assetsDir / "News.json");
+  }
 
   impl_->noAnswerLimit = std::max(options.noAnswerLimit, std::chrono::milliseconds(0));
   {

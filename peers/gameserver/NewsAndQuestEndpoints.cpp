@@ -1,5 +1,10 @@
-// The news list (none is published on the local server) and the quest statistics.
+// The news list (the items the server publishes, from its assets' "News.json") and the quest
+// statistics.
 #include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "platform/log/Log.h"
 
 #include "peers/gameserver/AccountEndpoints.h"
 #include "peers/gameserver/EndpointFields.h"
@@ -13,15 +18,32 @@ CREATE TABLE IF NOT EXISTS questStats(
   questId INTEGER NOT NULL,
   stars INTEGER NOT NULL,
   PRIMARY KEY(userId, questId));
+CREATE TABLE IF NOT EXISTS news(
+  id INTEGER PRIMARY KEY,
+  lang INTEGER NOT NULL,
+  item TEXT NOT NULL);
 )sql";
 
-EndpointReply GetNews(const EndpointRequest& request, UserDatabase&) {
+// The highest news id the news record carries (a 16-bit number).
+constexpr int64_t kMaxNewsId = 32767;
+
+EndpointReply GetNews(const EndpointRequest& request, UserDatabase& db) {
   auto store = NumberField(request, "store", 0, 255);
   if (Failed(store)) return std::get<EndpointReply>(store);
   auto lang = NumberField(request, "lang", 0, 255);
   if (Failed(lang)) return std::get<EndpointReply>(lang);
+  // Items of the asked language and items for every language (0), in id order.
+  platform::JsonValue items = platform::JsonValue::Array{};
+  for (const SqlRow& row :
+       db.QueryRows("SELECT item FROM news WHERE lang = 0 OR lang = ? ORDER BY id", {std::get<int64_t>(lang)})) {
+    auto item = platform::JsonValue::Parse(row.at(0).value_or(""));
+    if (!item || !item.Value().IsObject()) continue;
+    platform::JsonValue entry = std::move(item).Value();
+    entry.Set("Lang", std::get<int64_t>(lang));
+    items.Append(std::move(entry));
+  }
   platform::JsonValue members;
-  members.Set("Items", platform::JsonValue::Array{});
+  members.Set("Items", std::move(items));
   return EndpointReply::Json(OkBody(std::move(members)));
 }
 
@@ -60,6 +82,32 @@ EndpointReply EndQuest(const EndpointRequest& request, UserDatabase& db) {
 }
 
 }  // namespace
+
+bool PublishNews(UserDatabase& db, const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream text;
+  text << in.rdbuf();
+  auto parsed = platform::JsonValue::Parse(text.str());
+  if (!parsed || !parsed.Value().IsArray()) {
+    platform::Log::Error("gameserver: {} is no list of news items", file.string());
+    return false;
+  }
+  if (!db.Execute("DELETE FROM news")) return false;
+  size_t published = 0;
+  for (const platform::JsonValue& item : *parsed.Value().GetArray()) {
+    const std::optional<int64_t> id = item["Id"].GetInt64();
+    const int64_t lang = item["Lang"].IntOr(0);
+    if (!item.IsObject() || !id || *id < 1 || *id > kMaxNewsId || lang < 0 || lang > 255 || !item["Active"].BoolOr(false)) {
+      platform::Log::Warning("gameserver: a news item of {} without a usable id, language or active flag is left out",
+                             file.string());
+      continue;
+    }
+    if (db.Execute("INSERT OR REPLACE INTO news(id, lang, item) VALUES(?, ?, ?)", {*id, lang, item.Dump()})) ++published;
+  }
+  platform::Log::Info("gameserver: {} news items published", published);
+  return true;
+}
 
 void RegisterNewsAndQuestEndpoints(EndpointTable& table) {
   table.AddSchema(kSchema);

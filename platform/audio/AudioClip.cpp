@@ -1,5 +1,6 @@
 #include "platform/audio/AudioClip.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/log/Log.h"
@@ -31,6 +32,19 @@ std::shared_ptr<const AudioClip> AudioClip::FromSamples(std::string name, std::v
   clip->length_ = static_cast<float>(static_cast<double>(frames) / frequency);
   clip->samples_ = std::move(samples);
   return clip;
+}
+
+bool AudioClip::GetData(std::span<float> data, size_t offsetFrames) const {
+  if (samples_.empty()) {
+    std::fill(data.begin(), data.end(), 0.0f);
+    return false;
+  }
+  size_t at = (offsetFrames % Frames()) * static_cast<size_t>(channels_);
+  for (float& sample : data) {
+    if (at >= samples_.size()) at = 0;
+    sample = samples_[at++];
+  }
+  return true;
 }
 
 }  // namespace platform

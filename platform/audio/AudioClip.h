@@ -1,7 +1,9 @@
 #pragma once
 // A sound asset: a name and a length; the samples are optional (a headless build plays
 // nothing, it only needs to know how long a clip lasts). Shared read-only by sources.
+#include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,10 @@ class AudioClip {
   int Channels() const { return channels_; }
   int Frequency() const { return frequency_; }
   const std::vector<float>& Samples() const { return samples_; }
+  size_t Frames() const { return samples_.size() / static_cast<size_t>(channels_); }
+  // Copies interleaved samples starting at frame `offsetFrames`, wrapping to the clip's start
+  // at its end, as a looping read does. False, and silence, when the clip has no samples.
+  bool GetData(std::span<float> data, size_t offsetFrames) const;
 
  private:
   AudioClip() = default;

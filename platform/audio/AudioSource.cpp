@@ -145,6 +145,11 @@ void AudioSource::OnEnable() {
 
 void AudioSource::OnDisable() { Stop(); }
 
+size_t AudioSource::TimeSamples() const {
+  if (!clip) return 0;
+  return static_cast<size_t>(static_cast<double>(time_) * clip->Frequency());
+}
+
 void AudioSource::AdvanceClip(float seconds) {
   if (!playing_ || !clip || startFrame_ == Time::FrameCount()) return;
   time_ += seconds;

@@ -43,6 +43,8 @@ class AudioSource : public Component {
   bool IsPaused() const { return paused_; }
   float Time() const { return time_; }
   void SetTime(float seconds);  // clamped into the clip
+  // The play position in frames of the clip (0 without a clip).
+  size_t TimeSamples() const;
   size_t ActiveOneShots() const { return oneShots_.size(); }
 
   // The loudness the listener hears at a scale: 0 when muted.

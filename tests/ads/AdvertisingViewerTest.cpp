@@ -11,6 +11,8 @@
 #include "ads/AdvertisingViewer.h"
 #include "ads/ApplovinAdapter.h"
 #include "ads/PokiAdapter.h"
+#include "core/GameModules.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/engine/TestWorld.h"
 #include "platform/runtime/PlatformRuntime.h"
 #include "platform/services/AdsMediation.h"
@@ -18,6 +20,7 @@
 #include "platform/services/ServiceCalls.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Localization.h"
+#include "server/poki/WebGLGameSettingsStorage.h"
 #include "tests/support/CleanRun.h"
 #include "tests/support/LocalAds.h"
 #include "tests/support/ReadyAnalytics.h"
@@ -218,6 +221,37 @@ TEST_F(AdvertisingViewerTest, ThePortalServiceIsNeverReadyAndAllowsTwoCommercial
   EXPECT_EQ(continued, 1) << "the third continues at once; the first break is still running";
   world.Step(2);
   EXPECT_EQ(continued, 2) << "the first break ended (the second replaced its continuation)";
+}
+
+TEST_F(AdvertisingViewerTest, APortalBreakPausesAndMutesTheGameUntilItEndsEvenWhenBreaksOverlap) {
+  GameModules::Installed();  // the server module's hook keeps the settings
+  WebGLGameSettingsStorage::SetSoundVolume(0.4f);
+  platform::Time::SetTimeScale(0.5f);
+  PokiAdapter portal;
+  portal.Init(nullptr);
+  const auto expectRestored = [] {
+    EXPECT_FLOAT_EQ(platform::AudioListener::Volume(), 0.4f);
+    EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 0.5f);
+  };
+  const auto expectPaused = [] {
+    EXPECT_EQ(platform::AudioListener::Volume(), 0.0f);
+    EXPECT_EQ(platform::Time::TimeScale(), 0.0f);
+  };
+  int rewarded = 0;
+  portal.ShowRewarded([&] { ++rewarded; }, nullptr, nullptr, nullptr, nullptr, nullptr);
+  expectPaused();
+  PokiAdapter::RewardedBreakComplete(false);
+  expectRestored();
+  EXPECT_EQ(rewarded, 0) << "a break without its reward grants nothing";
+
+  portal.ShowSkipped(nullptr, nullptr, nullptr, nullptr, nullptr);
+  portal.ShowSkipped(nullptr, nullptr, nullptr, nullptr, nullptr);
+  expectPaused();
+  PokiAdapter::CommercialBreakComplete();
+  expectRestored();
+  PokiAdapter::CommercialBreakComplete();
+  expectRestored();
+  platform::Time::SetTimeScale(1.0f);
 }
 
 }  // namespace

@@ -2,14 +2,18 @@
 
 #include <filesystem>
 #include <sstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "app/ClientRuntime.h"
 #include "tests/support/CleanRun.h"
 
 namespace {
 
+// Named by the process too: another checkout's run of the same test shares /tmp.
 std::filesystem::path FreshFolder(const char* name) {
-  auto dir = std::filesystem::temp_directory_path() / name;
+  auto dir = std::filesystem::temp_directory_path() / (std::string(name) + "_" + std::to_string(getpid()));
   std::filesystem::remove_all(dir);
   return dir;
 }

@@ -104,7 +104,8 @@ TEST_F(SocialJobTest, LeaderAndMemberChatBefriendFormAPartyAndPlayInOneRoom) {
   // Both went through the friends panel: the member accepted the invite on its row, the leader
   // invited from its friend's party button, and each looked at the news tab.
   EXPECT_NE(opponent.find("presses accept on the friend invite of user"), std::string::npos) << opponent;
-  EXPECT_NE(report.find(std::string(SocialRoad::kLinePrefix) + "opens the news: "), std::string::npos) << report;
+  // The local game server publishes the two news items of its assets.
+  EXPECT_NE(report.find(std::string(SocialRoad::kLinePrefix) + "opens the news: 2 items"), std::string::npos) << report;
   EXPECT_NE(opponent.find(std::string(SocialRoad::kLinePrefix) + "opens the news: "), std::string::npos) << opponent;
   EXPECT_NE(opponent.find("GROUP CONNECT: Start finding leader..."), std::string::npos) << opponent;
   EXPECT_NE(opponent.find("GROUP CONNECT: Leader now in room: " + summary.room), std::string::npos) << opponent;

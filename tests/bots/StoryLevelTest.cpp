@@ -1,7 +1,8 @@
 // The story level in its real scene ("Mission1" in the story mode): the difficulty table, the
 // intro that hands over to the first mission, a mission won with a hostage carried off, the
 // boss zone that abandons a running mission, the boss's drone waves and turret hits, the card
-// that starts a turret, and the end that completes the match with the clock's time.
+// that starts a turret, the volleys and para-hamsters that hunt the player, and the end that
+// completes the match with the clock's time.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,6 +10,10 @@
 
 #include "bots/story/HamsterInvasionController.h"
 #include "bots/story/StoryActors.h"
+#include "bots/story/StoryHooks.h"
+#include "combat/projectiles/Grenade.h"
+#include "combat/projectiles/HamsterController.h"
+#include "combat/projectiles/ParaHamster.h"
 #include "core/GameModules.h"
 #include "core/GlobalVariables.h"
 #include "match/BattleController.h"
@@ -17,14 +22,16 @@
 #include "platform/gamedata/GameData.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Object.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/RaycastHit.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/realtime/SharedRealtime.h"
 #include "platform/resource/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/UILabel.h"
 #include "rooms/ModeController.h"
+#include "rooms/PlayerManager_2.h"
 #include "rooms/SpecialDamageGetter.h"
-#include "scenes/GameScenes.h"
 #include "server/userdata/Maps.h"
 #include "server/userdata/UserData.h"
 #include "tests/support/CleanRun.h"
@@ -34,9 +41,11 @@
 namespace {
 
 using StoryMode::Boss;
+using StoryMode::HamsterAttackData;
 using StoryMode::Drone;
 using StoryMode::HamsterInvasionController;
 using StoryMode::Hostage;
+using StoryMode::ParaHamster;
 using StoryMode::SavePeople;
 using StoryMode::StoryZone;
 using StoryMode::Turret;
@@ -62,7 +71,7 @@ class StoryLevel : public ::testing::Test {
     ASSERT_TRUE(platform::LoadSharedGameData(std::string_view(ReadGameData())));
     DataTransfer::Maps::GetMaps();
     GameModules::Installed().RegisterRun();
-    GameScenes::RegisterMapScenesFromCatalog();
+    GameModules::Installed().GameDataLoaded();
     DataTransfer::UserData::Level = 2;
     ModeController::SetModeGame(GameMode::Hamster_Invasion);
     ModeController::IsInBattle = true;
@@ -93,6 +102,15 @@ class StoryLevel : public ::testing::Test {
     platform::RaycastHit hit;
     hit.point = craft.GetTransform().Position();
     receiver->TakeDamage(damage, VirtualPlayer{}, hit, "Weapon_1");
+  }
+
+  // The projectiles of that kind in flight.
+  template <typename T>
+  static std::vector<T*> InFlight() {
+    std::vector<T*> found;
+    for (T* projectile : platform::Object::FindObjectsOfType<T>())
+      if (!projectile->IsAlreadyDestroyed()) found.push_back(projectile);
+    return found;
   }
 
   platform::TestWorld world;
@@ -162,6 +180,12 @@ TEST_F(StoryLevel, AMissionWithAHostageCarriedOffAndTheOtherDronesShotIsWon) {
   for (size_t i = 1; i < mission.drones.size(); ++i) {
     ASSERT_TRUE(mission.drones[i]);
     Shoot(*mission.drones[i]->spaceShip, 1000.0f);
+  }
+  const std::vector<ParaHamster*> dropped = InFlight<ParaHamster>();
+  EXPECT_EQ(dropped.size(), 3u) << "every drone shot down drops a para-hamster";
+  for (ParaHamster* bomb : dropped) {
+    EXPECT_FLOAT_EQ(bomb->Damage, HamsterInvasionController::data.bossDamageParaHamster);
+    EXPECT_EQ(bomb->_target.Get(), GlobalVariables::myPlayer.Get()) << "it hunts the player";
   }
   world.Step();
   EXPECT_EQ(mission.state, SavePeople::State::PROCESS) << "the lifting drone is not gone yet";
@@ -243,6 +267,78 @@ TEST_F(StoryLevel, TheBossZoneAbandonsTheMissionAndTheBossFightEndsTheLevel) {
   EXPECT_TRUE(StoryModeFinish::instance->GetGameObject().ActiveInHierarchy()) << "the story finish screen";
   EXPECT_EQ(StoryModeFinish::instance->hamsterInvasion.labelTime->Text(), "05:08");
   EXPECT_FALSE(StoryModeFinish::instance->VictoryCondition()[2]) << "misses the 5.1-minute star";
+}
+
+TEST_F(StoryLevel, TheBossFiresVolleysOfFiveAtThePlayerParaHamstersFirst) {
+  PlayIntro();
+  ASSERT_TRUE(GlobalVariables::myPlayer) << "the scene brings the own avatar";
+  Zone("TriggerStartBossFight")->Fire();
+  Boss* boss = level->bossFight.bossAI.Get();
+  ASSERT_NE(boss, nullptr);
+  for (int i = 0; i < 20 && boss->state != Boss::State::COMBAT; ++i) world.RunFor(0.1);
+  ASSERT_EQ(boss->state, Boss::State::COMBAT);
+  const HamsterAttackData& data = HamsterInvasionController::data;
+  ASSERT_LT(data.bossRapidParaHamsters / 2.0f, data.bossRapidHamsters) << "the data this test reads";
+
+  // The first para-hamster volley comes after half its interval, the first hamster volley
+  // after a full one.
+  for (int i = 0; i < 200 && boss->paraHamstersLaunched == 0; ++i) world.RunFor(0.05);
+  EXPECT_EQ(boss->paraHamstersLaunched, 1);
+  EXPECT_EQ(boss->hamstersLaunched, 0);
+  const std::vector<ParaHamster*> bombs = InFlight<ParaHamster>();
+  ASSERT_EQ(bombs.size(), 1u);
+  EXPECT_FLOAT_EQ(bombs[0]->Damage, data.bossDamageParaHamster);
+  EXPECT_TRUE(bombs[0]->_isImmortal) << "it cannot go off in its first second";
+  for (int i = 0; i < 200 && boss->hamstersLaunched == 0; ++i) world.RunFor(0.05);
+  ASSERT_EQ(boss->hamstersLaunched, 1);
+  const std::vector<HamsterController*> rolling = InFlight<HamsterController>();
+  ASSERT_EQ(rolling.size(), 1u);
+  EXPECT_TRUE(rolling[0]->AttackMyPlayer) << "it hunts the own player";
+  EXPECT_FLOAT_EQ(rolling[0]->Damage, data.bossDamageHamster);
+  world.RunFor(4.0);
+  EXPECT_EQ(boss->hamstersLaunched, 5);
+  EXPECT_EQ(boss->paraHamstersLaunched, 5);
+  EXPECT_EQ(boss->volleysStarted, 2);
+}
+
+TEST_F(StoryLevel, AParaHamsterGoesOffOnceAfterItsFirstSecondButNeverOnTheBossOrADrone) {
+  PlayIntro();
+  PlayerManager_2* me = GlobalVariables::myPlayerManager();
+  ASSERT_NE(me, nullptr);
+  GlobalVariables::playerArmor = 0.0f;
+  const glm::vec3 feet = me->GetTransform().Position();
+  // Held still where it is launched: 2 m off the player, and one inside the player.
+  auto launch = [](const glm::vec3& at) {
+    StoryMode::StoryHooks::launchParaHamster(at, glm::quat(1, 0, 0, 0), 30.0f, 1.0f, 1.0f);
+    ParaHamster* bomb = InFlight<ParaHamster>().back();
+    bomb->Rigidbody()->SetIsKinematic(true);
+    bomb->Collider()->SetEnabled(false);  // its body would push the player away
+    bomb->speedUp = 0.0f;
+    bomb->_target = {};
+    return bomb;
+  };
+  ParaHamster* aside = launch(feet + glm::vec3(0.0f, 1.0f, 2.0f));
+  ParaHamster* inside = launch(feet + glm::vec3(0.0f, 1.0f, 0.0f));
+  world.Step();
+  const float health = GlobalVariables::playerHealth;
+  Shoot(aside->GetGameObject(), 10.0f);
+  EXPECT_FALSE(aside->IsAlreadyDestroyed()) << "immortal in its first second";
+  EXPECT_FALSE(inside->IsAlreadyDestroyed()) << "touching the player in its first second";
+  EXPECT_FLOAT_EQ(GlobalVariables::playerHealth, health);
+
+  world.RunFor(ParaHamster::ImmortalSeconds + 0.1);
+  EXPECT_TRUE(inside->IsAlreadyDestroyed()) << "what touched it meanwhile sets it off once it can";
+  const float afterFirst = GlobalVariables::playerHealth;
+  EXPECT_FLOAT_EQ(health - afterFirst, 30.0f) << "the blast once, at full strength within 1 m";
+  for (platform::GameObject* craft : {level->bossFight.bossAI->spaceShip.Get(), level->missions[0].drones[0]->spaceShip.Get()}) {
+    aside->OnTriggerEnter(*craft->GetComponent<platform::Collider>());
+    EXPECT_FALSE(aside->IsAlreadyDestroyed()) << craft->Name() << " does not set it off";
+  }
+  Shoot(aside->GetGameObject(), 10.0f);
+  EXPECT_TRUE(aside->IsAlreadyDestroyed()) << "a shot sets it off";
+  const float distance = glm::distance(feet + glm::vec3(0.0f, 1.0f, 2.0f), feet);
+  EXPECT_FLOAT_EQ(afterFirst - GlobalVariables::playerHealth, Grenade::DamageAtDistance(30.0f, distance))
+      << "one blast, less with distance";
 }
 
 }  // namespace

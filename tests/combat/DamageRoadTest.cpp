@@ -159,8 +159,8 @@ TEST_F(DamageRoadTest, DyingInAHazardZoneSendsTheChatEventOnceAndReArmsAfterTheR
   world_.Step(2);
   EXPECT_TRUE(avatar_->dead);
   EXPECT_FALSE(hazard->isActive);
-  EXPECT_EQ(AppChatSendingController::Instance().eventMessages, 1);
-  EXPECT_EQ(AppChatSendingController::Instance().lastEvent, "AcidKiller");
+  EXPECT_EQ(AppChatSendingController::eventMessages, 1);
+  EXPECT_EQ(AppChatSendingController::lastEvent, "AcidKiller");
   Events::onMyPlayerDamaged.Remove(ListenerKey::Slot(this, 3));
   world_.RunFor(3.0);
   EXPECT_FALSE(hazard->isActive) << "waits while the avatar is dead";

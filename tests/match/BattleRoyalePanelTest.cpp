@@ -119,8 +119,11 @@ TEST_F(BattleRoyalePanelTest, TheJumpLeavesTheUfoOnceThroughTheCameraGlideThenSw
   platform::GameObject* orbit = platform::GameObject::Create("OrbitCamera");
   orbit->GetTransform().SetEulerAngles({30.0f, 90.0f, 0.0f});
   scene->ufo.orbitCamera = orbit;
+  ASSERT_TRUE(avatar->cam_fps && avatar->cam_tps);
   BoardUfo(-500.0f, 500.0f, 60);
   world.Step();
+  EXPECT_FALSE(avatar->cam_fps->Enabled()) << "the orbit camera shows the flight";
+  EXPECT_FALSE(avatar->cam_tps->Enabled());
 
   panel->OnJumpOutClick();
   EXPECT_EQ(avatar->GetTransform().Position(), glm::vec3(40.0f, 300.0f, -20.0f));
@@ -135,6 +138,7 @@ TEST_F(BattleRoyalePanelTest, TheJumpLeavesTheUfoOnceThroughTheCameraGlideThenSw
   world.RunFor(0.2);
   EXPECT_EQ(BattleRoyaleController::startPlayerState, StartState::FLY_FREE);
   EXPECT_FALSE(orbit->ActiveSelf());
+  EXPECT_TRUE(avatar->cam_tps->Enabled()) << "the flight is seen from behind";
 
   panel->OnJumpOutClick();
   EXPECT_EQ(BattleRoyaleController::startPlayerState, StartState::FLY_PARASHUTE);

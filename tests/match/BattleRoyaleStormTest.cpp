@@ -131,12 +131,11 @@ TEST_F(BattleRoyaleStormTest, AStormKillIsToldOnceAndEndsTheDamage) {
   storm->SetCicle(from, to, 0.0f);
   Seconds(3.0);
   ASSERT_TRUE(avatar->dead);
-  AppChatSendingController& chat = AppChatSendingController::Instance();
-  EXPECT_EQ(chat.eventMessages, 1);
-  EXPECT_EQ(chat.lastEvent, "StormKiller");
+  EXPECT_EQ(AppChatSendingController::eventMessages, 1);
+  EXPECT_EQ(AppChatSendingController::lastEvent, "StormKiller");
   storm->SetCicle(from, to, 0.0f);  // still in the storm: no second task
   Seconds(2.0);
-  EXPECT_EQ(chat.eventMessages, 1);
+  EXPECT_EQ(AppChatSendingController::eventMessages, 1);
   EXPECT_TRUE(storm->DamageTaskHeld());
 }
 

@@ -154,14 +154,14 @@ TEST_F(AvatarNetworkTest, DamageGoesToTheOwnerAndKillCreditToTheNamedKillerOnly)
   myCopyOfBobs->dead = false;  // Bob lives again
   ASSERT_TRUE(death("Alice"));
   ASSERT_TRUE(PumpUntil([] { return DataTransfer::UserStatistic::KillCounter == 1; }));
-  EXPECT_EQ(AppChatSendingController::Instance().killMessages, 1);
-  EXPECT_EQ(AppChatSendingController::Instance().lastVictim, bobActor);
+  EXPECT_EQ(AppChatSendingController::killMessages, 1);
+  EXPECT_EQ(AppChatSendingController::lastVictim, bobActor);
 
   // A death acts once per life: fifty more from Bob's own avatar credit nothing more.
   for (int i = 0; i < 50; ++i) ASSERT_TRUE(death("Alice"));
   Settle();
   EXPECT_EQ(DataTransfer::UserStatistic::KillCounter, 1);
-  EXPECT_EQ(AppChatSendingController::Instance().killMessages, 1);
+  EXPECT_EQ(AppChatSendingController::killMessages, 1);
   // Nor does a death naming a victim other than the avatar's owner.
   myCopyOfBobs->dead = false;
   ASSERT_TRUE(bobs->View()->Call("Death", platform::CallTarget::Others,

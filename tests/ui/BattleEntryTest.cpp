@@ -9,23 +9,29 @@
 #include <string>
 #include <vector>
 
+#include "core/ConfigLoader.h"
 #include "core/GameModules.h"
+#include "core/GetServerDateTime.h"
 #include "platform/engine/TestWorld.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Localization.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/PlatformRuntime.h"
+#include "platform/services/ServiceCalls.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UI.h"
 #include "match/RatingController.h"
 #include "rooms/ModeController.h"
+#include "server/userdata/UserData.h"
 #include "tests/rooms/RoomsTestSupport.h"
 #include "tests/support/CleanRun.h"
+#include "tests/support/LocalAds.h"
 #include "tests/support/MenuStack.h"
 #include "ui/MatchHooks.h"
 #include "ui/MenuController.h"
 #include "ui/MenuEvents.h"
 #include "ui/PauseController.h"
+#include "ui/battle/ChoiceModeHub.h"
 #include "ui/battle/CreateGamePanel.h"
 #include "ui/battle/ModeSelectPanel.h"
 #include "ui/battle/SelectMapItemHandler.h"
@@ -151,6 +157,68 @@ TEST_F(BattleEntryTest, TheModeChoiceSelectsItsDefaultsAndItsRoomButtonSetsTheMo
   EXPECT_EQ(ModeSelectPanel::selectedMode, GameMode::Capture_Point);
   panel->OnRooms();
   EXPECT_EQ(ModeController::ModeGame(), GameMode::Capture_Point);
+}
+
+TEST_F(BattleEntryTest, OnlyTheSelectedModeTileShowsItsRoomButtonAndDescriptionAndIgnoresClicks) {
+  MenuEvents::OpenMenuEvent(MenuType::ModeSelect);
+  world->Step(3);
+  ModeSelectPanel* panel = Opened<ModeSelectPanel>();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_EQ(panel->_modeTiles.size(), 3u);
+  const std::string modes = testsupport::MenuStack::PathOf(panel->GetGameObject()) + "/" + ModeSelectPanel::ModesName;
+  const auto shownTiles = [&] {
+    std::vector<std::string> shown;
+    for (const auto& tile : panel->_modeTiles) {
+      const bool revealed = tile->_roomsListOpenButton->GetGameObject().ActiveInHierarchy() &&
+                            tile->_modeDescriptionLabel->GetGameObject().ActiveInHierarchy() &&
+                            tile->_modeButtonSelection->ActiveInHierarchy();
+      if (revealed) shown.push_back(tile->GetGameObject().Name());
+    }
+    return shown;
+  };
+  EXPECT_EQ(shownTiles(), std::vector<std::string>{"Mode_4"}) << "team battle is the default tile";
+  EXPECT_FALSE(platform::UI::Click(modes + "/Mode_4")) << "the selected tile cannot be clicked again";
+  ASSERT_TRUE(platform::UI::Click(modes + "/Mode_6"));
+  EXPECT_EQ(shownTiles(), std::vector<std::string>{"Mode_6"});
+  EXPECT_EQ(panel->_modeTiles[2]->_modeDescriptionLabel->Text(), platform::Localization::Get("0889"));
+  ASSERT_TRUE(platform::UI::Click(modes + "/Mode_4")) << "a hidden tile answers clicks again";
+  ASSERT_TRUE(platform::UI::Click(modes + "/Mode_5"));
+  ASSERT_TRUE(platform::UI::Click(modes + "/Mode_5/" + ModeSelectPanel::RoomsButton));
+  EXPECT_EQ(ModeController::ModeGame(), GameMode::Death_Match) << "the tile's room button opens the list in its mode";
+}
+
+TEST_F(BattleEntryTest, TheBattleButtonStartsMatchmakingAfterTheBeforeMatchInterstitialWhenOneIsDue) {
+  GetServerDateTime::dtm = DateTime(2026, 12, 28, 12, 0, 0);
+  DataTransfer::UserData::LastNewGame = GetServerDateTime::dtm.AddDays(-5);
+  ConfigLoader::ConfigData()["DayStartShowingBeforeMatchAds"] = "2";
+  ConfigLoader::ConfigData()["DaysAfterDonateToShowAds"] = "-1";
+  testsupport::StartLocalAds();
+  const auto interstitials = [] {
+    size_t n = 0;
+    for (const std::string& call : platform::ServiceCalls::Calls())
+      if (call.rfind("AdsMediation.Show(Interstitial", 0) == 0) ++n;
+    return n;
+  };
+  for (const char* enabled : {"0", "1"}) {
+    SCOPED_TRACE(std::string("BeforeMatchAdsEnable ") + enabled);
+    ConfigLoader::ConfigData()["BeforeMatchAdsEnable"] = enabled;
+    const size_t before = interstitials();
+    platform::LogCapture log;
+    MenuEvents::OpenMenuEvent(MenuType::ModeSelect);
+    world->Step(3);
+    ModeSelectPanel* panel = Opened<ModeSelectPanel>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(platform::UI::Click(testsupport::MenuStack::PathOf(panel->GetGameObject()) + "/" + ModeSelectPanel::BattleButton));
+    if (*enabled == '1') {
+      EXPECT_EQ(interstitials(), before + 1);
+      EXPECT_FALSE(log.Contains("ModeSelectPanel: no matchmaking")) << "matchmaking waits for the interstitial";
+      testsupport::PlayVideo([this] { world->Step(); });
+    } else {
+      EXPECT_EQ(interstitials(), before);
+    }
+    EXPECT_TRUE(log.Contains("ModeSelectPanel: no matchmaking")) << "the road to matchmaking ran";
+    world->Step(3);
+  }
 }
 
 TEST_F(BattleEntryTest, CreationLimitRunsFromFourToTheMapsMaximum) {

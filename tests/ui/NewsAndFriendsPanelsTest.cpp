@@ -99,6 +99,9 @@ TEST_F(NewsAndFriendsPanelsTest, UnseenNewsShowOnTheBadgeUntilTheNewsTabListsThe
   EXPECT_EQ(NewsController::showAlertNewsCount, 3);
 
   LoadGarage();
+  const std::string mainBadge = kGarage + "ButtonFriends/NewsBadge";
+  EXPECT_TRUE(Shown(mainBadge));
+  EXPECT_EQ(Text(mainBadge + "/Count"), "3");
   ASSERT_TRUE(platform::UI::Click(kGarage + "ButtonFriends"));
   StepFrames(4);
   const std::string tab = kFriends + "NewsTab/";
@@ -111,6 +114,7 @@ TEST_F(NewsAndFriendsPanelsTest, UnseenNewsShowOnTheBadgeUntilTheNewsTabListsThe
   EXPECT_TRUE(Shown(grid + "NewsSlot12/ButtonLink"));
   EXPECT_FALSE(Shown(grid + "NewsSlot15/ButtonLink")) << "the editors' placeholder link shows no button";
   EXPECT_FALSE(Shown(tab + "NewNewsIndicator"));
+  EXPECT_FALSE(platform::UI::Find(mainBadge)->ActiveSelf()) << "the main screen's badge follows the count";
   EXPECT_EQ(platform::Storage::Protected().GetString(NewsController::PREFS_HISTORY_VIEWED), "[12,15,16]");
   ASSERT_TRUE(platform::UI::Click(grid + "NewsSlot12/ButtonLink"));
   EXPECT_EQ(platform::UrlOpener::Opened(), std::vector<std::string>{"https://example.org/news"});
@@ -120,6 +124,7 @@ TEST_F(NewsAndFriendsPanelsTest, UnseenNewsShowOnTheBadgeUntilTheNewsTabListsThe
   NewsController::Instance().LoadMessages();
   ASSERT_TRUE(StepUntil([] { return NewsController::News.size() == 3 && NewsController::News[2].Id == 20; }));
   EXPECT_EQ(NewsController::showAlertNewsCount, 1);
+  EXPECT_EQ(Text(mainBadge + "/Count"), "1");
 }
 
 TEST_F(NewsAndFriendsPanelsTest, OnlyTheFirstAnnouncementPopsUpOncePerRunAndAfterTheTutorial) {

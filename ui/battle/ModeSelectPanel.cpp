@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "ads/BeforeMatchAdsController.h"
+#include "ads/AfterMatchAdsController.h"
 #include "platform/log/Log.h"
 #include "platform/object/Object.h"
 #include "platform/task/Waits.h"
@@ -67,9 +67,29 @@ void ModeSelectPanel::BuildResource(platform::GameObject& root) {
     button->_modeID = mode;
     modeGroup->_buttons.emplace_back(button);
     const int id = static_cast<int>(mode);
-    button->GetComponent<platform::UIButton>()->onClick.push_back([self, id] {
+    auto* modeButton = button->GetComponent<platform::UIButton>();
+    modeButton->onClick.push_back([self, id] {
       if (self) self->SetModeDescription(id);
     });
+    // The tile: its room-list button and description show while it is the selected one.
+    auto* tile = button->GetGameObject().AddComponent<Scripts::UI::BattleMode::ChoiceModeHub>();
+    tile->_defaultSelect = mode == kModes.front().first;
+    tile->_modeSwitchButton = platform::Ref<platform::UIButton>(modeButton);
+    tile->_modeButtonSelection = button->_selectFrame;
+    if (auto key = panel->_modeLocalization.find(id); key != panel->_modeLocalization.end()) {
+      tile->_modeDescriptionLabel = platform::Ref<platform::UILabel>(
+          MenuPanelFactory::AddLabel(&button->GetGameObject(), "Description", platform::Localization::Get(key->second)));
+    }
+    tile->_roomsListOpenButton = platform::Ref<platform::UIButton>(
+        MenuPanelFactory::AddButton(&button->GetGameObject(), RoomsButton, "Rooms", [self] {
+          if (!self) return;
+          self->OnRooms();
+          MenuEvents::OpenMenuEvent(MenuType::SelectRoom);
+        }));
+    tile->OnShowModeButtonClick += {ListenerKey::Slot(panel, 0), [self](Scripts::UI::BattleMode::ChoiceModeHub* sender) {
+                                      if (self) self->ShowModeTile(sender);
+                                    }};
+    panel->_modeTiles.emplace_back(tile);
   }
   modeGroup->_defaultIndex = 0;
   panel->_mode = platform::Ref<RadioGroupObject>(modeGroup);
@@ -101,11 +121,6 @@ void ModeSelectPanel::BuildResource(platform::GameObject& root) {
   });
   // Enter presses the battle button.
   battle->GetGameObject().AddComponent<UIKeyBindingSimple>()->key = platform::KeyCode::Return;
-  MenuPanelFactory::AddButton(&root, RoomsButton, "Rooms", [self] {
-    if (!self) return;
-    self->OnRooms();
-    MenuEvents::OpenMenuEvent(MenuType::SelectRoom);
-  });
   MenuPanelFactory::AddButton(&root, "ButtonClose", "Back", [self] {
     if (self) self->Close();
   });
@@ -139,6 +154,14 @@ void ModeSelectPanel::RefreshBuilderSlot() {
   const bool playable = own && own->IsFinished() &&
                         (selectedMode != GameMode::Capture_Point || DataTransfer::Maps::UserMapHaveCapturePoint());
   _builderSlot->SetLocked(!playable);
+}
+
+void ModeSelectPanel::ShowModeTile(Scripts::UI::BattleMode::ChoiceModeHub* tile) {
+  for (const auto& each : _modeTiles) {
+    if (!each) continue;
+    if (each.Get() == tile) each->Show();
+    else each->Hide();
+  }
 }
 
 platform::Task ModeSelectPanel::ResetMapScroll() {

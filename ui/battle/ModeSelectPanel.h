@@ -5,11 +5,13 @@
 // room list's filter. Main thread only.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/object/Ref.h"
 #include "platform/task/Task.h"
 #include "platform/ui/UILabel.h"
 #include "rooms/GameMode.h"
+#include "ui/battle/ChoiceModeHub.h"
 #include "ui/RadioGroupObject.h"
 #include "ui/menu/MenuBase.h"
 
@@ -37,12 +39,15 @@ class ModeSelectPanel : public MenuBase {
   // The player's own map entry; locked while the map is missing or unfinished, or has no
   // capture point when capture point is the chosen mode.
   platform::Ref<RadioButtonMap> _builderSlot;
+  // One tile per mode button; the selected one shows its room-list button and description.
+  std::vector<platform::Ref<Scripts::UI::BattleMode::ChoiceModeHub>> _modeTiles;
   std::map<int, std::string> _modeLocalization{{4, "0330"}, {5, "0331"}, {6, "0889"}, {0, "1083"}};
 
   MenuType Type() const override { return MenuType::ModeSelect; }
 
-  // The panel's resource: mode buttons (team battle, deathmatch, capture point, team battle
-  // selected by default), the map entries of the table below and the two buttons.
+  // The panel's resource: mode tiles (team battle, deathmatch, capture point, team battle
+  // selected by default), each with its own room-list button (RoomsButton below the tile),
+  // the map entries of the table below and the battle button.
   static void BuildResource(platform::GameObject& root);
 
   void SetModeDescription(int modeID);
@@ -56,6 +61,7 @@ class ModeSelectPanel : public MenuBase {
 
  private:
   void RefreshBuilderSlot();
+  void ShowModeTile(Scripts::UI::BattleMode::ChoiceModeHub* tile);
   platform::Task ResetMapScroll();
 };
 

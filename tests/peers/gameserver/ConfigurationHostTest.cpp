@@ -7,6 +7,7 @@
 #include "peers/gameserver/ConfigurationHost.h"
 #include "peers/gameserver/GameServerCommandLine.h"
 #include "peers/gameserver/GameServerPeer.h"
+#include "platform/data/JsonValue.h"
 #include "platform/gamedata/GameData.h"
 
 namespace peers {
@@ -183,6 +184,38 @@ TEST(ConfigurationValuesTest, ValuesReplaceTheirElementsTextEscapedAndBadKeysAre
   const std::string set = ConfigurationHost::SetConfigValues(
       text, {{"TimeMatch4", "40"}, {"Note", "<b>&"}, {"Missing", "1"}, {"", "1"}, {"Time Match5", "2"}, {"C><x", "3"}});
   EXPECT_EQ(set, "<C><TimeMatch4>40</TimeMatch4><TimeMatch5>180</TimeMatch5><Note>&lt;b&gt;&amp;</Note></C>");
+}
+
+}  // namespace
+}  // namespace peers
+
+namespace peers {
+namespace {
+
+// The news the assets publish: active items with a usable id, for their language or for all.
+TEST_F(ConfigurationHostTest, PublishesTheActiveNewsOfItsAssetsByLanguage) {
+  WriteFile(assets / "News.json",
+            R"([{"Id":3,"Active":true,"Type":2,"Lang":0,"Note":"to all"},
+                {"Id":1,"Active":true,"Type":1,"Lang":2,"Note":"russian"},
+                {"Id":2,"Active":false,"Type":2,"Lang":0,"Note":"withdrawn"},
+                {"Id":0,"Active":true,"Type":2,"Lang":0,"Note":"no id"},
+                {"Id":99999,"Active":true,"Type":2,"Lang":0,"Note":"id too large"}])");
+  ASSERT_TRUE(StartPeer());
+  auto notes = [&](const char* lang) {
+    httplib::Client client("127.0.0.1", peer.Port());
+    client.set_read_timeout(10, 0);
+    auto reply = client.Post("/api/News/Get/Alone", httplib::Params{{"store", "1"}, {"lang", lang}});
+    std::vector<std::string> found;
+    if (!reply) return found;
+    auto body = platform::JsonValue::Parse(reply->body);
+    if (!body) return found;
+    for (const platform::JsonValue& item : *body.Value()["Items"].GetArray()) {
+      found.push_back(item["Note"].StringOr("") + "/" + std::to_string(item["Lang"].IntOr(-1)));
+    }
+    return found;
+  };
+  EXPECT_EQ(notes("1"), (std::vector<std::string>{"to all/1"}));
+  EXPECT_EQ(notes("2"), (std::vector<std::string>{"russian/2", "to all/2"}));
 }
 
 }  // namespace

@@ -1,5 +1,0 @@
-#include "ads/BeforeMatchAdsController.h"
-
-void BeforeMatchAdsController::TryShowAdsBeforeMatch(const std::function<void()>& action) {
-  if (action) action();
-}
