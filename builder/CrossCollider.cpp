@@ -2,6 +2,7 @@
 
 #include "builder/BuildElement.h"
 #include "builder/BuildElementsController.h"
+#include "builder/DontBuildHere.h"
 #include "platform/physics/BoxOverlap.h"
 #include "platform/physics/Physics.h"
 
@@ -19,8 +20,11 @@ bool CrossCollider::SomethingInside() const {
   const glm::vec3 center = GetTransform().TransformPoint(box->Center());
   const glm::vec3 half = box->WorldSize() * 0.5f;
   for (platform::Collider* other : platform::BoxOverlap::Overlap(center, half, GetTransform().Rotation(), ProbeMask(),
-                                                                 platform::QueryTriggerInteraction::Ignore)) {
-    if (!other->GetTransform().IsChildOf(*own)) return true;
+                                                                 platform::QueryTriggerInteraction::Collide)) {
+    if (other->GetTransform().IsChildOf(*own)) continue;
+    // Triggers count only as no-build volumes. The volume's own step may run before this
+    // probe's and be overwritten by it, so the probe reads the volume itself.
+    if (!other->IsTrigger() || other->GetComponent<DontBuildHere>()) return true;
   }
   return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The overlap probe of a build element, on its "CrossCollider" child (a box trigger): each
-// physics step it looks for colliders inside its box other than its own element's, and at the
+// physics step it looks for colliders inside its box other than its own element's (and for
+// no-build volumes), and at the
 // next step the element is told whether it fits. The verdict thus always reflects the
 // previous physics step.
 #include "platform/object/Component.h"
@@ -22,7 +23,8 @@ class CrossCollider : public platform::Component {
   void FixedUpdate() override;
 
  private:
-  // Whether a collider other than the element's own lies in the probe's box now.
+  // Whether a solid collider other than the element's own, or a no-build volume, lies in the
+  // probe's box now.
   bool SomethingInside() const;
   platform::Ref<BuildElement> _elementsController;
 };

@@ -25,6 +25,7 @@
 #include "match/battleroyale/StormController.h"
 #include "match/battleroyale/StormEffects.h"
 #include "match/world/DayNightController.h"
+#include "match/world/WorldDecoration.h"
 #include "match/battleroyale/SyncBattleRoyaleStep.h"
 #include "match/blueprints/BattleRoyaleCraftState.h"
 #include "match/modes/KillingInfo.h"
@@ -130,6 +131,8 @@ void Register(GameModules& modules) {
   SceneObjectInstantiater::onBlockMade = &BuildInGameController::TakeCopy;
   modules.AddGameDataHook(&BuildInGameController::RegisterTemplates);
   modules.AddReset(&BuildInGameController::ResetForTests);
+  // The map decoration's detail templates.
+  modules.AddRunSetup(&WorldDecoration::RegisterTemplates);
   // The menus (pause key, room list) read the match and the rating through these.
   MatchHooks::isBattleActive = &BattleController::IsBattleActive;
   MatchHooks::levelRewardCoins = &LevelController::GetRewardCoinsByLevel;

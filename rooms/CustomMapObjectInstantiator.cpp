@@ -79,6 +79,12 @@ void CustomMapObjectInstantiator::AddInSceneObjList(int elementId, platform::Gam
 void CustomMapObjectInstantiator::CreateOnOthers(const glm::vec3& position, const glm::quat& rotation, int elementId,
                                                  int id, TYPEOBJECT kind,
                                                  std::optional<std::vector<int32_t>> resources) {
+  // Another client's blocks count against the room's limit as the own ones do.
+  if (kind == TYPEOBJECT::BUILD && _listCreatedObjects.size() >= static_cast<size_t>(MAX_CREATED_COUNT)) {
+    platform::Log::Warning("CustomMapObjectInstantiator: block {} refused, the room holds {} added objects", id,
+                           MAX_CREATED_COUNT);
+    return;
+  }
   SceneObjectInstantiater::CreateOnOthers(position, rotation, elementId, id, kind, std::move(resources));
   _listCreatedObjects.push_back(Record(position, rotation, elementId, id, static_cast<int>(kind)));
 }

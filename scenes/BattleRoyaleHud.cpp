@@ -1,10 +1,12 @@
 // The battle-royale HUD panel as its match controller creates it under the battle HUD: the
 // clock, kills and players alive, the storm state, the jump button with its two faces, the
-// craft button with the (empty) parent of the quick-craft buttons, and the rebirth offer.
+// craft button with the (empty) parent of the quick-craft buttons, the resource strip (gains,
+// building cost and warnings), and the rebirth offer.
 #include <functional>
 #include <string_view>
 
 #include "match/BattleRoyalePanel.h"
+#include "match/battleroyale/GainedResources.h"
 #include "platform/resource/Resources.h"
 #include "platform/ui/TweenScale.h"
 #include "platform/ui/UIButton.h"
@@ -92,6 +94,26 @@ void LayOut(BattleRoyalePanel& panel, platform::GameObject& root) {
   Style(panel._rebirthInfoTimer.Get(), 40);
 }
 
+// Above the slot bar: a row of picture-and-amount entries made from the hidden entry, and the
+// warning line over it.
+void BuildResourceStrip(platform::GameObject& root) {
+  platform::GameObject* object = CreateChild(&root, "GainedResources");
+  auto* strip = object->AddComponent<GainedResources>();
+  strip->mainWidget = platform::Ref<platform::UIWidget>(Sprite(*object, 360, 48, {0.0f, 0.0f, 0.0f, 0.0f}));
+  Anchor(*object, UIPivot::Bottom, {0.0f, 230.0f});
+  platform::UILabel* info = Style(CreateLabel(object, "Info", ""), 22);
+  WidgetLayout::Place(info->GetGameObject(), {0.0f, 44.0f});
+  info->GetGameObject().SetActive(false);
+  strip->infoLabel = platform::Ref<platform::UILabel>(info);
+  auto* grid = CreateChild(object, "Grid")->AddComponent<platform::UIGrid>();
+  grid->cellWidth = 110.0f;
+  strip->grid = platform::Ref<platform::UIGrid>(grid);
+  platform::GameObject* entry = Hidden(CreateChild(object, "ResBlock"));
+  Sprite(*entry, 36, 36, {1.0f, 1.0f, 1.0f, 1.0f});
+  WidgetLayout::Place(Style(CreateLabel(entry, "Amount", ""), 22)->GetGameObject(), {50.0f, 0.0f});
+  strip->resBlock = platform::Ref<platform::GameObject>(entry);
+}
+
 void BuildBattleRoyalePanel(platform::GameObject& root) {
   auto* panel = root.AddComponent<BattleRoyalePanel>();
   const platform::Ref<BattleRoyalePanel> self(panel);
@@ -137,6 +159,7 @@ void BuildBattleRoyalePanel(platform::GameObject& root) {
   character->equipWeapon = false;  // the offer shows the emotion, not a weapon
   character->characterAnimation = Hidden(CreateChild(&character->GetGameObject(), "Model"));
   panel->_character = character;
+  BuildResourceStrip(root);
   LayOut(*panel, root);
 }
 

@@ -1,5 +1,7 @@
 #include <string>
 
+#include "match/world/WorldDecoration.h"
+#include "match/world/WorldMotion.h"
 #include "platform/log/Log.h"
 #include "platform/maps/MapLoader.h"
 #include "platform/resource/Resources.h"
@@ -18,7 +20,12 @@ void BuildMapScene(platform::Scene& scene) {
   const bool loaded = platform::MapLoader::Load(scene.Name());
   AddCapturePointStuff(scene);
   if (loaded && scene.Name() == Mission) BuildStoryLevel(scene);
-  if (loaded) CreateSoundPlayer();
+  if (loaded) {
+    CreateSoundPlayer();
+    // What the map marks to move by itself or to dress it.
+    WorldMotion::Attach();
+    WorldDecoration::Attach();
+  }
   RegisterMinimapPicture(scene);
 }
 

@@ -3,6 +3,7 @@
 #include "core/startup/GameStartController.h"
 #include "core/startup/LoadingProgressBar.h"
 #include "match/LevelController.h"
+#include "match/world/DeveloperTools.h"
 #include "platform/ui/UISprite.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneObjects.h"
@@ -68,6 +69,10 @@ void BuildStart(platform::Scene&) {
   platform::GameObject* music = platform::GameObject::Create("MusicContainerInstantiator");
   music->AddComponent<MusicContainerInstantiator>();
   platform::Object::DontDestroyOnLoad(music);
+  // Logs every scene load and clears the in-battle flag when the garage loads.
+  platform::GameObject* sceneLog = platform::GameObject::Create("SceneLoadingLogger");
+  sceneLog->AddComponent<SceneLoadingLogger>();
+  platform::Object::DontDestroyOnLoad(sceneLog);
 
   platform::GameObject* root = CreateUIRoot("StartUI");
   CreateProgressBar(root);

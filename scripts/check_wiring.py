@@ -35,7 +35,6 @@ ALLOWED = {
     "TabsController": "the tabs of the bank, options and shop panels, not built yet",
     "UITableExtension": "the self-sizing tables of the score and shop panels, not built yet",
     "UiLocker": "locks a widget of the bank and the offers while they wait; those panels are not built yet",
-    "DontBuildHere": "a no-build volume of a map; no shipped map has one yet",
     # Developer tools and read-outs, placed by hand in a developer scene.
     "AimFrame": "debug overlay of the aim rectangle, placed by hand when aim assist is debugged",
     "ConfigDataGenerator": "developer tool that prints configuration entries; not used at run time",
@@ -105,7 +104,6 @@ ALLOWED = {
     "AutoAimProxy": "the look rig the AutoAimGetter parts follow; none exists without them",
     "CameraCollision": "the third-person camera's wall test; the avatar's third-person camera is a plain camera",
     "CameraTPS": "the third-person orbit; the avatar's third-person camera is a plain camera",
-    "GainedResources": "battle-royale HUD strip of gathered resources, laid out by the HUD work",
     "GunSetModel": "gun-set models of battle-royale weapons; the weapon models carry none yet",
     "isHit": "hit flash materials; the headless models have no materials to flash",
     "SuitOnPlayer": "full-body suits; the suits in the game data are body models without it",

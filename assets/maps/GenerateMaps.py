@@ -34,7 +34,11 @@
 # player has fallen off the map. Objects with a "world" value move by themselves: "TriggersDoors"
 # (with "triggerType" 0 sliding, 1 double sliding, 2 rotating, and "openDistance"; its children
 # are the leaves), "PlatformMove" ("moveX", "moveY", "moveZ", "workOnCollide", "speed") and
-# "VentilatorForce" (a fan's volume).
+# "VentilatorForce" (a fan's volume); "DontBuildHere" marks a trigger box where no block may
+# be built. Objects with a "decoration" value dress the map:
+# "RuntimeDetailGenerator" (details scattered around the player on the ground "objects" names;
+# "radius", "density", "startCount"), "BillboardController" (its children are groups of flat
+# trees turned toward the player) and "SkyResize" (the sky sphere, "standartRadius").
 import math
 import os
 import random
@@ -215,7 +219,36 @@ def build_arena(key, fields, modes, sx, sz, players, rng):
         m.obj("Level/WaterPit", pos=(-sx / 4, -0.5, sz / 4), layer="Water", trigger=True,
               props=(("damage", 10), ("source", "Water")))
         m.box((10, 2, 10))
+    arena_world(m, sx, sz)
+    decoration(m, sx, sz)
     return m
+
+
+def arena_world(m, sx, sz):
+    # Away from the spawns and the middle: a sliding door in one corner and a fan in another
+    # (no lift: the bots walk the floor's mesh and would ride it).
+    m.obj("World")
+    m.obj("World/Door", pos=(sx / 2 - 6, 1.5, -sz / 2 + 6), trigger=True,
+          props=(("world", "TriggersDoors"), ("triggerType", 0), ("openDistance", 1.2)))
+    m.box((3, 3, 3))
+    m.obj("World/Door/Leaf_0", pos=(0, 0, 1.4))
+    m.box((2.4, 3, 0.2))
+    m.obj("World/Fan", pos=(sx / 2 - 6, 0, sz / 2 - 6), trigger=True, props=(("world", "VentilatorForce"),))
+    m.box((4, 8, 4), center=(0, 4, 0))
+
+
+def decoration(m, sx, sz, ground="Floor"):
+    # Details on the floor around the player, two groups of flat trees outside the walls and
+    # the sky sphere over the map.
+    m.obj("Decoration")
+    m.obj("Decoration/Details", props=(("decoration", "RuntimeDetailGenerator"), ("objects", ground),
+                                       ("radius", 30), ("density", 2), ("startCount", 40)))
+    m.obj("Decoration/Trees", props=(("decoration", "BillboardController"),))
+    for g, (gx, gz) in enumerate(((-sx / 2 - 12, 0), (sx / 2 + 12, 0))):
+        m.obj(f"Decoration/Trees/Group_{g}", pos=(gx, 0, gz))
+        for t in range(3):
+            m.obj(f"Decoration/Trees/Group_{g}/Tree_{t}", pos=(0, 3, (t - 1) * 8))
+    m.obj("Decoration/Sky", props=(("decoration", "SkyResize"), ("standartRadius", 500)))
 
 
 def build_battle_royale(key, fields, sx, sz, players, rng):
@@ -257,6 +290,7 @@ def build_battle_royale(key, fields, sx, sz, players, rng):
                       props=(("IndexOfPlace", index), ("place", "resource"), ("group", rng.choice(RESOURCE_GROUPS))))
             index += 1
     world_motion(m, houses, sx, sz)
+    decoration(m, sx, sz)
     return m
 
 
@@ -282,6 +316,9 @@ def world_motion(m, houses, sx, sz):
     m.box((4, 0.3, 4))
     m.obj("World/Fan", pos=(sx / 2 - 25, 0, sz / 2 - 25), trigger=True, props=(("world", "VentilatorForce"),))
     m.box((6, 20, 6), center=(0, 10, 0))
+    # Blocks would jam the lift: nothing is built in its shaft.
+    m.obj("World/NoBuild", pos=(0, 0, 75), trigger=True, props=(("world", "DontBuildHere"),))
+    m.box((8, 12, 8), center=(0, 6, 0))
 
 
 def build_mission(key, fields, sx, sz, rng):

@@ -4,6 +4,7 @@
 
 #include "builder/BlocksParamsData.h"
 #include "builder/CrossCollider.h"
+#include "builder/GeneratedSounds.h"
 #include "builder/DidArereConstants.h"
 #include "core/PropManager.h"
 #include "match/blueprints/BattleRoyaleCraftState.h"
@@ -51,6 +52,7 @@ void BuildElementTemplate(platform::GameObject& root, const DidArere::BlocksPara
   element->colliders.emplace_back(collider);
   element->heightOffset = 0.0f;
   element->raycastDistance = 6.0f;
+  element->buildSound = GeneratedSounds::Tone("build_element", 330.0f, 0.2f, 0.5f);
   root.AddComponent<SectorObject>()->isBuild = true;
 }
 

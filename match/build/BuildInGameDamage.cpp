@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "builder/GeneratedSounds.h"
 #include "core/ConfigLoader.h"
 #include "core/ObjectPool.h"
 #include "core/PropManager.h"
@@ -12,6 +13,7 @@
 #include "match/battleroyale/BattleRoyaleController.h"
 #include "match/build/BuildInGameController.h"
 #include "match/build/BuildInGameElement.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
@@ -56,6 +58,7 @@ void BuildInGameDamage::Start() {
     const auto boost = config.find(HP_BOOST);
     if (boost != config.end()) life *= HpBoost(boost->second, PropManager::GetTier());
   }
+  if (!hitSound) hitSound = GeneratedSounds::Tone(HIT_SOUND_CLIP, 520.0f, 0.15f, 0.4f);
   if (life == 0.0f) life = HP_IN_BATTLE_ROYALE;
   _maxLife = life;
 }
@@ -65,6 +68,11 @@ void BuildInGameDamage::TakeDamage(float damage, const VirtualPlayer&, const pla
   if (dead_ || !(damage > 0.0f)) return;
   DoHitParticles(hitPoint);
   ValueBar::AnimateAndHideInCenterOfScreen(life, _maxLife, -damage);
+  if (hitSound) {
+    platform::AudioSource* source = GetComponent<platform::AudioSource>();
+    if (!source) source = GetGameObject().AddComponent<platform::AudioSource>();
+    source->PlayOneShot(hitSound);
+  }
   // Each client counts only its own hits.
   life -= damage;
   if (life <= 0.0f) {

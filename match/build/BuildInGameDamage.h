@@ -1,6 +1,7 @@
 #pragma once
 // The hit points of a block built during a match. Only the hitting client counts its own hits;
 // when they reach the block's hit points, it is removed on every client by its scene-object id.
+#include <memory>
 #include <string>
 
 #include "combat/damage/DamageGetter.h"
@@ -8,6 +9,7 @@
 #include "platform/object/Ref.h"
 
 namespace platform {
+class AudioClip;
 class Transform;
 }
 
@@ -21,6 +23,7 @@ class BuildInGameDamage : public DamageGetter {
   float life = 0.0f;
   float _maxLife = 0.0f;
   platform::Ref<platform::Transform> hitScaleTransform;
+  std::shared_ptr<const platform::AudioClip> hitSound;  // the clip "resources_hit" unless set
   int SceneObjectId = 0;
 
   // The hit points factor of a crafted-map room for a tier: the tier's entry of the list, the

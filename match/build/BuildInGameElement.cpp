@@ -3,14 +3,17 @@
 #include <cmath>
 #include <string>
 
+#include "bots/story/CinematicEyes.h"
 #include "builder/BindingsOnElement.h"
 #include "builder/CrossCollider.h"
 #include "builder/DidArereConstants.h"
 #include "core/GlobalVariables.h"
 #include "core/PropManager.h"
 #include "match/battleroyale/BattleRoyaleController.h"
+#include "match/battleroyale/GainedResources.h"
 #include "match/blueprints/BattleRoyaleCraftState.h"
 #include "match/build/BuildInGameController.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Quaternions.h"
@@ -31,7 +34,31 @@ namespace {
 
 constexpr uint32_t kDefaultLayerMask = 1u << BuildElement::kDefaultLayer;
 constexpr const char* kRoomFullKey = "1315";
+constexpr const char* kBuildHintDoneKey = "1060";
+constexpr float kBuildHintSeconds = 10.0f;
 constexpr float kGrowSeconds = 0.2f;
+
+// The building notices of the battle-royale resource strip: the height warning, else the cost
+// of the element of the current build slot, red when it cannot be afforded.
+void ShowBuildNotices(bool notTooHigh, bool enoughResources) {
+  GainedResources* strip = GainedResources::instance.Get();
+  if (!strip) return;
+  if (notTooHigh) {
+    strip->HideMessageHigh();
+  } else {
+    strip->ShowMessageHigh();
+  }
+  strip->CostBuilding(BuildInGameController::GetInGameElement(Inventory::LastBuildSlot).needResources, !enoughResources);
+}
+
+// The first block placed while the build hint is on ends the hint with its closing message.
+void EndBuildHint() {
+  if (!BattleRoyaleController::BuildTutorialActive()) return;
+  if (CinematicEyes* eyes = CinematicEyes::Instance(); eyes && eyes->storyMessage) {
+    eyes->storyMessage->ShowMessage(platform::Localization::Get(kBuildHintDoneKey), kBuildHintSeconds, 0);
+  }
+  BattleRoyaleController::BRTrainingBuild = 1;
+}
 
 }  // namespace
 
@@ -123,7 +150,12 @@ bool BuildInGameElement::SetPosition() {
   return true;
 }
 
-void BuildInGameElement::CheckCanSetup() { Tint(CanPlace()); }
+void BuildInGameElement::CheckCanSetup() {
+  const bool enough = IsResEnought();
+  const bool notTooHigh = IsNotSoHigh();
+  if (ModeController::IsBattleRoyale()) ShowBuildNotices(notTooHigh, enough);
+  Tint(isCanSetup && enough && notTooHigh);
+}
 
 void BuildInGameElement::Update() {
   if (!isMine || setuped) return;
@@ -175,6 +207,12 @@ void BuildInGameElement::SetupElement() {
         BuildInGameController::GetInGameElement(Inventory::LastBuildSlot).needResources);
     if (BattleRoyaleController* match = BattleRoyaleController::instance.Get()) ++match->myCreatedProps;
     GetTransform().SetLocalScale(glm::vec3(0.0f));
+    EndBuildHint();
+  }
+  if (buildSound) {
+    platform::AudioSource* source = GetComponent<platform::AudioSource>();
+    if (!source) source = GetGameObject().AddComponent<platform::AudioSource>();
+    source->PlayOneShot(buildSound);
   }
   // The block grows into place (out of nothing in battle royale); the controller runs it, as
   // the streaming may switch the block off meanwhile.

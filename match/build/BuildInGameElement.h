@@ -2,6 +2,7 @@
 // An element built during a match: the own preview, which follows the view on the grid and is
 // tinted by whether it may be placed, and the placed block (or another player's copy), which
 // stands still as a networked scene object.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/object/Ref.h"
 
 namespace platform {
+class AudioClip;
 class Collider;
 }
 
@@ -23,6 +25,7 @@ class BuildInGameElement : public BuildElement {
 
   float raycastDistance = 6.0f;
   float heightOffset = 0.0f;
+  std::shared_ptr<const platform::AudioClip> buildSound;  // played where a block is placed
   std::vector<platform::Ref<platform::Collider>> colliders;
   bool setuped = false;
   bool isMine = true;

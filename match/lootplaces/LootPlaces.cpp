@@ -4,6 +4,7 @@
 
 #include "match/BR_ResourceAwake.h"
 #include "match/BonusObject.h"
+#include "match/world/DeveloperTools.h"
 #include "platform/log/Log.h"
 #include "platform/maps/MapProperties.h"
 #include "platform/object/GameObject.h"
@@ -40,6 +41,8 @@ int Attach() {
     ++count;
   }
   container->AddComponent<ShowBox>();
+  // The places are numbered by their order under the container on every client.
+  if (!container->GetComponent<SetIndexBRObjectsInEditor>()) container->AddComponent<SetIndexBRObjectsInEditor>();
   return count;
 }
 

@@ -6,6 +6,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "builder/DontBuildHere.h"
 #include "combat/damage/DamageGetter.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/log/Log.h"
@@ -248,7 +249,8 @@ namespace WorldMotion {
 
 int Attach() {
   int count = 0;
-  for (platform::MapProperties* values : platform::Object::FindObjectsOfType<platform::MapProperties>()) {
+  // Inactive ones too: the map scene is dressed while it is built.
+  for (platform::MapProperties* values : platform::Object::FindObjectsOfType<platform::MapProperties>(true)) {
     const std::string kind = values->Get("world");
     if (kind.empty()) continue;
     platform::GameObject& object = values->GetGameObject();
@@ -279,6 +281,9 @@ int Attach() {
     } else if (kind == "VentilatorForce") {
       if (object.GetComponent<VentilatorForce>()) continue;
       object.AddComponent<VentilatorForce>();
+    } else if (kind == "DontBuildHere") {
+      if (object.GetComponent<DontBuildHere>()) continue;
+      object.AddComponent<DontBuildHere>();
     } else {
       platform::Log::Warning("WorldMotion: \"{}\" names an unknown kind '{}'", object.Name(), kind);
       continue;

@@ -128,6 +128,7 @@ class DeactivateOnEnableInTime : public platform::Component {
 
 namespace WorldMotion {
 // Puts the components on the map's marked objects ("world" = "TriggersDoors", "PlatformMove",
-// "VentilatorForce"; their other named values set the fields). Returns how many.
+// "VentilatorForce", and the no-build volumes "DontBuildHere"; their other named values set
+// the fields). Returns how many.
 int Attach();
 }  // namespace WorldMotion

@@ -1,20 +1,34 @@
 // Building during a battle-royale match: the grid snap of the preview, the hit points factor
 // of crafted-map rooms, and a block chosen through a build slot of the slot bar, placed by the
-// fire control for its wood, and broken by hits.
+// fire control for its wood, and broken by hits; the battle-royale HUD's resource strip telling
+// why a block cannot be placed, and the first block ending the build hint.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "../rooms/OfflineAvatarFixture.h"
 #include "builder/BlocksParamsData.h"
+#include "builder/DontBuildHere.h"
 #include "core/GlobalVariables.h"
+#include "match/BaseMatchController.h"
+#include "match/BattleController.h"
+#include "match/MatchResult.h"
+#include "match/battleroyale/BattleRoyaleController.h"
+#include "match/battleroyale/GainedResources.h"
 #include "match/blueprints/BattleRoyaleCraftState.h"
 #include "match/blueprints/BattleRoyaleResources.h"
 #include "match/build/BuildInGameController.h"
 #include "match/build/BuildInGameDamage.h"
 #include "match/build/BuildInGameElement.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/object/GameObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/resource/Resources.h"
+#include "platform/ui/Localization.h"
+#include "platform/ui/UILabel.h"
+#include "rooms/CustomMapObjectInstantiator.h"
 #include "rooms/SceneObjectInstantiater.h"
+#include "scenes/GameScenes.h"
 #include "ui/Inventory.h"
 #include "ui/InventorySlotForBuild.h"
 
@@ -64,7 +78,7 @@ class BuildInGameTest : public rooms_test::OfflineAvatarFixture {
     objects = platform::GameObject::Create("SceneObjects")->AddComponent<SceneObjectInstantiater>();
     SceneObjectInstantiater::Instance = objects;
     controller = platform::GameObject::Create("BuildInGameController")->AddComponent<BuildInGameController>();
-    Spawn();
+    avatar = Spawn();
     // The slot bar's second build slot, as the battle HUD has it.
     platform::GameObject* slotObject = platform::GameObject::Create("Slot");
     slot = slotObject->AddComponent<InventorySlotForBuild>();
@@ -72,6 +86,7 @@ class BuildInGameTest : public rooms_test::OfflineAvatarFixture {
     world.Step();
   }
 
+  PlayerManager_2* avatar = nullptr;
   SceneObjectInstantiater* objects = nullptr;
   BuildInGameController* controller = nullptr;
   InventorySlotForBuild* slot = nullptr;
@@ -124,6 +139,92 @@ TEST_F(BuildInGameTest, ABuildSlotsBlockIsPlacedForItsWoodAndBreaksUnderHits) {
   Inventory::onBuildModeLeft();
   world.Step();
   EXPECT_FALSE(next);
+}
+
+class RunningMatch : public BaseMatchController {
+ public:
+  std::string PanelPath() const override { return ""; }
+  MatchResult GetMatchResult() override { return MatchResult::Draw; }
+};
+
+TEST_F(BuildInGameTest, TheHudStripShowsTheCostAndWarningsAndTheFirstBlockEndsTheBuildHint) {
+  auto* match = platform::GameObject::Create("Battle")->AddComponent<RunningMatch>();
+  match->IsActive = true;
+  BattleController::SetControllerForTests(match);
+  if (!Inventory::Instance()) platform::GameObject::Create("Slots")->AddComponent<Inventory>();
+  Inventory::Instance()->currentMode = Inventory::Type::Build;
+  GameScenes::RegisterBattleRoyalePanel();
+  ASSERT_NE(platform::Resources::Instantiate("UI/Battle/BattleRoyaleUI"), nullptr);
+  world.Step();
+  GainedResources* strip = GainedResources::instance.Get();
+  ASSERT_NE(strip, nullptr) << "the battle-royale HUD carries the strip";
+  const auto entryText = [&] {
+    const std::vector<platform::GameObject*> entries = strip->Entries();
+    return entries.size() == 1 ? entries[0]->GetTransform().GetChild(0)->GetGameObject().GetComponent<platform::UILabel>()->Text()
+                               : std::string("entries: ") + std::to_string(entries.size());
+  };
+  const auto warning = [&] {
+    const platform::UILabel* info = strip->infoLabel.Get();
+    return info->GetGameObject().ActiveSelf() ? info->Text() : std::string();
+  };
+  ASSERT_TRUE(BattleRoyaleController::BuildTutorialActive());
+
+  slot->OnClickItem();
+  world.Step(3);
+  EXPECT_EQ(strip->state, GainedResources::State::RED);
+  EXPECT_EQ(entryText(), "[ff0000]5 (0)") << "the slot's cost against the wood held";
+  EXPECT_EQ(warning(), std::string(GainedResources::RED) + platform::Localization::Get("1052"));
+
+  BattleRoyaleCraftState::Resource().AddResByResType(Wood::WOOD, 7);
+  world.Step(2);
+  EXPECT_EQ(strip->state, GainedResources::State::WHITE);
+  EXPECT_EQ(entryText(), "5 (7)");
+  EXPECT_EQ(warning(), "");
+
+  // Too high up, the height warning holds the cost back and nothing is placed.
+  avatar->GetTransform().SetPosition({0.0f, 200.0f, 0.0f});
+  world.Step();
+  EXPECT_EQ(strip->state, GainedResources::State::MESSAGE);
+  EXPECT_EQ(warning(), std::string(GainedResources::RED) + platform::Localization::Get("1053"));
+  GlobalVariables::isFire = true;
+  avatar->GetTransform().SetPosition({0.0f, 200.0f, 0.0f});
+  world.Step();
+  EXPECT_EQ(BuildInGameController::placedBlocks, 0);
+  avatar->GetTransform().SetPosition({0.0f, 1.0f, 0.0f});
+  world.Step(30);
+  EXPECT_NE(strip->state, GainedResources::State::MESSAGE);
+
+  ASSERT_EQ(BuildInGameController::placedBlocks, 1);
+  EXPECT_FALSE(BattleRoyaleController::BuildTutorialActive()) << "the first block ends the hint";
+  platform::GameObject* placed = objects->listSceneObjects.begin()->second._SOGO.Get();
+  ASSERT_NE(placed, nullptr);
+  EXPECT_NE(placed->GetComponent<platform::AudioSource>(), nullptr) << "the build sound plays at the block";
+}
+
+TEST_F(BuildInGameTest, NothingIsPlacedInsideANoBuildVolume) {
+  platform::GameObject* volume = platform::GameObject::Create("NoBuild");
+  volume->AddComponent<platform::BoxCollider>(glm::vec3(8.0f), glm::vec3(0.0f))->SetIsTrigger(true);
+  volume->AddComponent<DontBuildHere>();
+  BattleRoyaleCraftState::Resource().AddResByResType(Wood::WOOD, 7);
+  slot->OnClickItem();
+  world.Step(10);
+  GlobalVariables::isFire = true;
+  world.Step(5);
+  EXPECT_EQ(BuildInGameController::placedBlocks, 0) << "the preview stands inside the volume";
+  platform::Object::Destroy(volume);
+  world.Step(5);
+  EXPECT_EQ(BuildInGameController::placedBlocks, 1) << "outside it the same shot places it";
+}
+
+TEST_F(BuildInGameTest, AnotherClientsBlockBeyondACraftedRoomsLimitIsRefused) {
+  auto* objects = platform::GameObject::Create("SceneObjects")->AddComponent<CustomMapObjectInstantiator>();
+  objects->_listCreatedObjects.resize(CustomMapObjectInstantiator::MAX_CREATED_COUNT - 1);
+  const glm::quat still(1.0f, 0.0f, 0.0f, 0.0f);
+  objects->CreateOnOthers({0.0f, 0.0f, 0.0f}, still, 19, 2001, SceneObjectInstantiater::TYPEOBJECT::BUILD, std::nullopt);
+  objects->CreateOnOthers({2.0f, 0.0f, 0.0f}, still, 19, 2002, SceneObjectInstantiater::TYPEOBJECT::BUILD, std::nullopt);
+  EXPECT_EQ(objects->_listCreatedObjects.size(), static_cast<size_t>(CustomMapObjectInstantiator::MAX_CREATED_COUNT));
+  EXPECT_TRUE(objects->listSceneObjects.contains(2001));
+  EXPECT_FALSE(objects->listSceneObjects.contains(2002)) << "the 481st block is not made";
 }
 
 }  // namespace

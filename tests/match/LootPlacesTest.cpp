@@ -18,6 +18,7 @@
 #include "match/battleroyale/BattleRoyaleBoxes.h"
 #include "match/blueprints/BattleRoyaleResources.h"
 #include "match/lootplaces/LootPlaces.h"
+#include "match/world/DeveloperTools.h"
 #include "platform/engine/TestWorld.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/SceneManager.h"
@@ -193,6 +194,21 @@ TEST_F(LootPlacesMapTest, EveryPlaceOfTheBattleRoyaleMapBecomesALootPlace) {
     }
   }
   EXPECT_EQ(resources, 80);
+}
+
+TEST_F(LootPlacesMapTest, ThePlacesAreNumberedByTheirOrderEachTimeTheNumberingIsSwitchedOn) {
+  ASSERT_TRUE(platform::SceneManager::LoadScene("BattleRoyale1"));
+  ASSERT_EQ(LootPlaces::Attach(), 240);
+  auto* numbering = platform::GameObject::Find("BattleRoyaleObjects")->GetComponent<SetIndexBRObjectsInEditor>();
+  ASSERT_NE(numbering, nullptr) << "the loot container numbers its places";
+  ShowBox::battleRoyaleObjects[3]->IndexOfPlace = 99;
+  for (int pass = 0; pass < 2; ++pass) {
+    numbering->SetEnabled(false);
+    numbering->SetEnabled(true);
+    for (size_t i = 0; i < ShowBox::battleRoyaleObjects.size(); ++i) {
+      ASSERT_EQ(ShowBox::battleRoyaleObjects[i]->IndexOfPlace, static_cast<int>(i)) << "pass " << pass;
+    }
+  }
 }
 
 // Every resource place of the shipped map has an object to stand there, one that breaks

@@ -10,6 +10,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "builder/DontBuildHere.h"
 #include "core/GameModules.h"
 #include "match/world/DayNightController.h"
 #include "match/world/WorldMotion.h"
@@ -43,7 +44,11 @@ class WorldMotionTest : public ::testing::Test {
     PlayerTemplate::Register();
     ModeController::SetModeGame(GameMode::Bot_Death_Match);
     ASSERT_TRUE(platform::SceneManager::LoadScene("BattleRoyale1"));
-    ASSERT_EQ(WorldMotion::Attach(), 5) << "three doors, the lift and the fan";
+    // The map scene puts them on while it is built: three doors, the lift and the fan.
+    ASSERT_EQ(platform::Object::FindObjectsOfType<TriggersDoors>().size(), 3u);
+    ASSERT_EQ(platform::Object::FindObjectsOfType<PlatformMove>().size(), 1u);
+    ASSERT_EQ(platform::Object::FindObjectsOfType<VentilatorForce>().size(), 1u);
+    ASSERT_EQ(platform::Object::FindObjectsOfType<DontBuildHere>().size(), 1u) << "the lift's shaft";
     EXPECT_EQ(WorldMotion::Attach(), 0) << "a second call adds nothing";
     world.Step();
   }

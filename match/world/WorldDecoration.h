@@ -1,0 +1,117 @@
+#pragma once
+// The dressing of a map around the player: small details (grass tufts, stones) scattered on
+// free ground near the moving player from a pool and recycled once left behind, flat
+// billboard trees turned toward the player a few a frame, and the sky sphere kept just inside
+// the camera's far clip. Nothing of it is sent; every client dresses what it sees. The map
+// marks them: an object carrying the named value "decoration" with the component's name.
+// Main thread only.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
+#include "platform/task/Task.h"
+
+namespace platform {
+class GameObject;
+class Texture;
+class Transform;
+struct RaycastHit;
+}  // namespace platform
+
+class RuntimeDetailGenerator : public platform::Component {
+ public:
+  enum class TypeOjects : int32_t { ObjectsByLayer = 0, SelectedObjects = 1 };
+  // The layer of the ground the clearing image covers.
+  static constexpr int kImageGroundLayer = 9;
+  static constexpr int kChecksPerFrame = 10;
+
+  struct DetailObject {
+    platform::Ref<platform::GameObject> go;
+    glm::vec3 pos{0.0f};  // x, 0, z
+  };
+
+  std::shared_ptr<const platform::Texture> texture;  // the clearing image
+  uint32_t layers = 1u;                              // what the placement rays hit
+  glm::vec4 placeColor{0.0f, 1.0f, 0.0f, 1.0f};
+  std::vector<std::string> sourceDetails;  // the detail templates
+  float radius = 30.0f;
+  float density = 10.0f;
+  int startCount = 100;
+  float offsetY = -0.1f;
+  TypeOjects typeOjects = TypeOjects::ObjectsByLayer;
+  std::vector<std::string> objectsName;
+  std::vector<platform::Ref<platform::GameObject>> objects;
+  int texWidth = 512;
+  int texHeight = 512;
+  platform::Ref<platform::Transform> parentGO;
+  std::vector<DetailObject> arrayObjectsActive;
+  std::vector<DetailObject> arrayObjectsDisactive;
+  std::vector<uint8_t> pixels;
+  glm::vec3 lastPos{0.0f};
+  bool playerInAir = true;
+  float timer = -1.0f;
+  float timeStart = 2.0f;
+
+  // The current player's transform, or none.
+  static platform::Transform* player();
+  void ReadClearingImage();
+  // The image colour at a pixel, each channel byte / 256.
+  glm::vec4 GetColor(float x, float y) const;
+  bool CompareColor(const glm::vec4& color) const;
+  void Raycast(const glm::vec3& point);
+  void CreateDetailObject(const platform::RaycastHit& hit);
+  void Disable(size_t activeIndex);
+  void FindRandomPointOnCircle();
+  void TestPlayerInAir();
+  bool StartPhaseRuns() const { return setupRuns_; }
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  platform::Task SetupStartObjects();
+  platform::Task CheckDistance();
+  bool setupRuns_ = false;
+};
+
+class BillboardController : public platform::Component {
+ public:
+  static constexpr size_t kTurnsPerFrame = 25;
+
+  platform::Ref<platform::Transform> parentLods;
+  std::vector<platform::Ref<platform::Transform>> billboards;
+
+  // Turns the billboard about its own vertical so that its forward faces the target.
+  static void Rotate(const glm::vec3& target, platform::Transform& billboard);
+
+ protected:
+  void Start() override;
+
+ private:
+  platform::Task Action();
+  size_t next_ = 0;
+};
+
+class SkyResize : public platform::Component {
+ public:
+  float standartRadius = 500.0f;
+  float offset = 0.0f;
+
+ protected:
+  void Update() override;
+};
+
+namespace WorldDecoration {
+// The detail templates the generators of the maps scatter.
+void RegisterTemplates();
+// Puts the decoration on the objects of the loaded maps that are marked for it; returns how
+// many it dressed.
+int Attach();
+}  // namespace WorldDecoration
