@@ -119,7 +119,7 @@ void ScoreItem::UpdateName() {
 
 void ScoreBase::OnEnable() {
   PropManager::AddToPhotonMessageList(GetGameObject());
-  CreatePanel();
+  RefreshView(nullptr);  // the rows of an earlier showing are taken again
   Events::onPlayerConnected += {ListenerKey::Slot(this, 0), [this](platform::RealtimePlayer* p) { RefreshView(p); }};
   Events::onPlayerDisonnected += {ListenerKey::Slot(this, 1), [this](platform::RealtimePlayer* p) { RefreshView(p); }};
   Events::onPlayerPropertiesChange += {ListenerKey::Slot(this, 2),
@@ -133,13 +133,17 @@ void ScoreBase::OnDisable() {
 }
 
 void ScoreBase::RefreshView(platform::RealtimePlayer*) {
-  for (const platform::Ref<platform::GameObject>& row : ScoreObjects) {
+  // Every player property change refreshes the table (a dozen a second in a full match): the
+  // rows are filled again in place rather than destroyed and copied anew.
+  spareRows_ = std::move(ScoreObjects);
+  ScoreObjects.clear();
+  CreatePanel();
+  for (const platform::Ref<platform::GameObject>& row : spareRows_) {
     if (!row) continue;
     row->GetTransform().SetParent(nullptr, false);
     platform::Object::Destroy(row.Get());
   }
-  ScoreObjects.clear();
-  CreatePanel();
+  spareRows_.clear();
 }
 
 void ScoreBase::OnPlayerUpdate(const std::vector<std::any>& playerAndChanges) {
@@ -150,7 +154,16 @@ void ScoreBase::AddRows(const std::vector<VirtualPlayer>& players, platform::Gam
                         const platform::GameObject* rowTemplate) {
   if (!grid || !rowTemplate) return;
   for (const VirtualPlayer& player : players) {
-    platform::GameObject* row = platform::Object::Instantiate(*rowTemplate, &grid->GetTransform());
+    platform::GameObject* row = nullptr;
+    while (!row && !spareRows_.empty()) {
+      row = spareRows_.back().Get();
+      spareRows_.pop_back();
+    }
+    if (row) {
+      row->GetTransform().SetParent(&grid->GetTransform(), false);
+    } else {
+      row = platform::Object::Instantiate(*rowTemplate, &grid->GetTransform());
+    }
     row->GetTransform().SetLocalPosition({0, 0, 0});
     row->GetTransform().SetLocalScale({1, 1, 1});
     row->GetTransform().SetLocalRotation(glm::quat(1, 0, 0, 0));

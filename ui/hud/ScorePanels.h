@@ -49,8 +49,13 @@ class ScoreBase : public platform::Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
-  // A copy of the row template under grid for each record, in the given order.
+  // A row under grid for each record, in the given order: a row of the table before when one
+  // is left, else a copy of the row template.
   void AddRows(const std::vector<VirtualPlayer>& players, platform::GameObject* grid, const platform::GameObject* rowTemplate);
+
+ private:
+  // The rows of the table before a refresh, for the new table to take again.
+  std::vector<platform::Ref<platform::GameObject>> spareRows_;
 };
 
 class ScoreDeathMatch : public ScoreBase {
