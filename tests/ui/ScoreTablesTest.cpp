@@ -1,8 +1,9 @@
 // The score panels of a running match over the live player records: the HUD panels of the
-// deathmatch and team battle templates (rows sorted and named by kills, rebuilt on a property
-// change only when properties came with it), and the pause menu's table refreshed in place.
+// deathmatch and team battle templates (rows sorted and named by kills, filled again in place on a
+// property change only when properties came with it), and the pause menu's table refreshed in place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <memory>
 #include <optional>
@@ -101,17 +102,27 @@ TEST_F(ScoreTablesTest, TheDeathmatchPanelSortsAndNamesItsRowsByKillsAndFollowsP
   players[1]->Kills = 12;
   Events::OnPlayerPropertiesChange({std::any(static_cast<platform::RealtimePlayer*>(nullptr)), std::any()});
   EXPECT_EQ(RowNames(*panel).front(), "0007/Ace");
+  std::vector<platform::GameObject*> before;
+  for (const auto& row : panel->ScoreObjects) before.push_back(row.Get());
   Events::OnPlayerPropertiesChange(
       {std::any(static_cast<platform::RealtimePlayer*>(nullptr)), std::any(platform::RealtimeTable())});
   world->Step();
   EXPECT_EQ(RowNames(*panel), (std::vector<std::string>{"0012/Bolt", "0007/Ace", "0003/Comet"}));
-  EXPECT_EQ(ChildNames(*panel->_grid).size(), 3u) << "the old rows are gone";
+  EXPECT_EQ(ChildNames(*panel->_grid).size(), 3u) << "no row left over";
+  // Filled again in place: a change a frame in a full match must not copy every row anew.
+  for (const auto& row : panel->ScoreObjects)
+    EXPECT_NE(std::find(before.begin(), before.end(), row.Get()), before.end()) << row->Name() << " is a new copy";
+  // A player fewer: its row goes.
+  players.pop_back();
+  Events::OnPlayerConnected(nullptr);
+  world->Step();
+  EXPECT_EQ(ChildNames(*panel->_grid).size(), 2u);
 
   // A disabled panel no longer listens.
   panel->GetGameObject().SetActive(false);
   AddPlayer("4", "Dash", 1, 0);
   Events::OnPlayerConnected(nullptr);
-  EXPECT_EQ(panel->ScoreObjects.size(), 3u);
+  EXPECT_EQ(panel->ScoreObjects.size(), 2u);
 }
 
 TEST_F(ScoreTablesTest, TheTeamPanelPutsTheOwnSideRight) {
