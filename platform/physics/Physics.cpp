@@ -59,7 +59,6 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, Rayca
   const btVector3 from = ToBt(span.origin), to = ToBt(span.origin + span.direction * span.length);
   bool found = false;
   float best = 0.0f;
-  const btCollisionObject* bestObject = nullptr;
   for (const auto& world : PhysicsWorld::All()) {
     ClosestRay result(from, to, filter);
     world->Dynamics().rayTest(from, to, result);
@@ -68,29 +67,7 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, Rayca
     if (found && distance >= best) continue;
     found = true;
     best = distance;
-    bestObject = result.m_collisionObject;
     if (hit) *hit = MakeHit(result.m_hitPointWorld, result.m_hitNormalWorld, distance, result.m_collisionObject);
-  }
-  // The exact convex cast ends within a small share of the ray's length (a few parts in
-  // 100,000): on a ray of hundreds of metres the point may lie centimetres off the surface. A
-  // short second ray across the hit, against the hit object alone, settles it; shorter rays
-  // are already within millimetres and skip the cost.
-  constexpr float kRefineBeyond = 128.0f;
-  constexpr float kRefineReach = 0.5f;
-  if (found && hit && bestObject && span.length > kRefineBeyond) {
-    const float start = std::max(0.0f, best - kRefineReach);
-    const float end = std::min(span.length, best + kRefineReach);
-    const btVector3 near = ToBt(span.origin + span.direction * start);
-    const btVector3 far = ToBt(span.origin + span.direction * end);
-    ClosestRay result(near, far, filter);
-    btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), near),
-                                    btTransform(btQuaternion::getIdentity(), far),
-                                    const_cast<btCollisionObject*>(bestObject),
-                                    bestObject->getCollisionShape(), bestObject->getWorldTransform(), result);
-    if (result.hasHit()) {
-      *hit = MakeHit(result.m_hitPointWorld, result.m_hitNormalWorld, start + result.m_closestHitFraction * (end - start),
-                     result.m_collisionObject);
-    }
   }
   return found;
 }

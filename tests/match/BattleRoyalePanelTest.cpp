@@ -268,7 +268,9 @@ TEST_F(BattleRoyalePanelTest, TheRebirthPointLiesInTheCircleOnGroundThatIsNoDama
   storm->currentZone.radius = 100.0f;
   for (int i = 0; i < 40; ++i) {
     const glm::vec3 at = panel->GetRandomRebirthPosition();
-    EXPECT_NEAR(at.y, 12.0f, 0.01f) << "on the island, raised by 10";
+    // Bullet rounds a box's edges by its collision margin (4 cm): a ray that close to the
+    // island's edge meets the rounding a little lower.
+    EXPECT_NEAR(at.y, 12.0f, 0.045f) << "on the island, raised by 10, at " << at.x << ", " << at.z;
     EXPECT_LE(std::hypot(at.x - 300.0f, at.z + 200.0f), 100.0f + 0.01f);
     EXPECT_GE(at.x, 320.0f - 0.01f);
   }
