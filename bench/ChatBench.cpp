@@ -1,6 +1,8 @@
-// The chat service under one busy channel: N clients (200 by default) in "English", together
-// publishing R lines a second (1,000 by default) spread evenly over the second, every client
-// receiving every line. Ours (the game's chat client: one connection and worker each) beside
+// The chat service under one busy channel: N clients (20 and 50) in "English", together
+// publishing R lines a second (100) spread evenly over the second, every client receiving
+// every line. The local chat server is one Prosody process on one core: it carries some
+// 10,000 deliveries a second, so 200 clients at 1,000 lines (200,000 a second) only showed
+// it saturated, with no line delivered inside the window. Ours (the game's chat client: one connection and worker each) beside
 // the same traffic through bare libstrophe connections (all of them serviced from four
 // threads), against the same local chat server (Prosody with the game server's login check).
 // Reported over a 3 s window after a 1 s warm-up: lines delivered per second, p50/p99 from
@@ -362,5 +364,5 @@ void BM_ChatChannelBareLibstrophe(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ChatChannelOurClient)->Args({200, 1000})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ChatChannelBareLibstrophe)->Args({200, 1000})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ChatChannelOurClient)->Args({20, 100})->Args({50, 100})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ChatChannelBareLibstrophe)->Args({20, 100})->Args({50, 100})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
