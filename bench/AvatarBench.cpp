@@ -8,7 +8,9 @@
 // write the stream.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <memory>
 #include <thread>
 
 #include "bench/RoomBenchSupport.h"
@@ -48,5 +50,48 @@ void BM_OwnFrameWith15StreamingAvatars(benchmark::State& state) {
   state.counters["avatars"] = static_cast<double>(PlayerManager_2::All().size());
 }
 BENCHMARK(BM_OwnFrameWith15StreamingAvatars)->UseManualTime()->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+// The same room while one of the others floods it with avatars: 200 "Player" instantiations a
+// frame, each destroyed at once, as fast as a hostile client can send them. The room server
+// lets a member make 20 at once and then 60 a second, so that much reaches the victim, which
+// builds each as the game's avatar. Timed: the victim's frame; reported beside it the worst
+// frame and the avatars the victim held at most.
+void BM_OwnFrameUnderAnAvatarFlood(benchmark::State& state) {
+  CoreReset::ResetAll();
+  platform::TestWorld world;
+  room_bench::SixteenPlayerRoom room(world);
+  if (!room.Start()) {
+    state.SkipWithError("room server did not start");
+    return;
+  }
+  platform::MapLoader::Load("Wonderful_House");
+  if (!room.Fill()) {
+    state.SkipWithError("the room did not fill");
+    return;
+  }
+  const std::shared_ptr<platform::RealtimeClient>& hostile = room.Others().front();
+  const auto frame = std::chrono::microseconds(16667);
+  auto next = Clock::now();
+  double worst = 0.0;
+  size_t most = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < 200; ++i) {
+      if (platform::GameObject* made = hostile->Instantiate("Player", glm::vec3(0.0f, 0.5f, 0.0f), glm::quat(1, 0, 0, 0)))
+        hostile->Destroy(made);
+    }
+    next += frame;
+    std::this_thread::sleep_until(next);
+    room.ServiceOthers();
+    const auto start = Clock::now();
+    world.Step();
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    state.SetIterationTime(seconds);
+    worst = std::max(worst, seconds);
+    most = std::max(most, PlayerManager_2::All().size());
+  }
+  state.counters["worst_ms"] = worst * 1000.0;
+  state.counters["avatars_at_most"] = static_cast<double>(most);
+}
+BENCHMARK(BM_OwnFrameUnderAnAvatarFlood)->UseManualTime()->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

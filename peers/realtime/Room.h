@@ -29,7 +29,7 @@ struct RoomLimits {
   static constexpr size_t kMaxCachedBytesPerRoom = 2 * 1024 * 1024;
   // Objects one member may instantiate (avatars, projectile twins): a burst, then a rate a
   // fast-firing weapon stays well under. Room objects, the master's, are not counted.
-  static constexpr double kInstantiationBurst = 120;
+  static constexpr double kInstantiationBurst = 20;
   static constexpr double kInstantiationsPerSecond = 60;
 };
 

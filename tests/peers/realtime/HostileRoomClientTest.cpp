@@ -200,8 +200,13 @@ TEST_F(HostileRoomClientTest, AMemberInstantiatesAtABoundedRateWhileRoomObjectsA
     return taken;
   };
   EXPECT_EQ(burst(hostile, 2000, 1000), static_cast<size_t>(RoomLimits::kInstantiationBurst));
-  nowMs += 1000;
-  EXPECT_EQ(burst(hostile, 4000, 1000), static_cast<size_t>(RoomLimits::kInstantiationsPerSecond));
+  // Then the rate: a second of floods in tenths takes a second's worth.
+  size_t inASecond = 0;
+  for (int tenth = 0; tenth < 10; ++tenth) {
+    nowMs += 100;
+    inASecond += burst(hostile, 4000 + tenth * 1000, 1000);
+  }
+  EXPECT_EQ(inASecond, static_cast<size_t>(RoomLimits::kInstantiationsPerSecond));
   // Every relayed creation was one the server took.
   EXPECT_EQ(Decoded<WireInstantiateRelayed>(outbox.Take(victim)).size(),
             static_cast<size_t>(RoomLimits::kInstantiationBurst + RoomLimits::kInstantiationsPerSecond));
