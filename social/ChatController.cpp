@@ -125,7 +125,7 @@ void ChatController::Initialize() {
 void ChatController::Listen() {
   platform::ChatListener& listener = client->listener;
   listener.onConnected = [this] { OnConnected(); };
-  listener.onDisconnected = [this] { OnDisconnected(); };
+  listener.onDisconnected = [this] { OnChatDisconnected(); };
   listener.onStateChanged = [](platform::ChatState state) {
     platform::Log::Info(std::string("CHAT: Status changed: ") + platform::ChatStateName(state));
   };
@@ -203,7 +203,7 @@ void ChatController::OnSubscribed() {
   initDoneAt = platform::Time::GameTime() + 1.0f;
 }
 
-void ChatController::OnDisconnected() {
+void ChatController::OnChatDisconnected() {
   if (onlineIndicator) onlineIndicator->SetActive(false);
   GroupController::Instance().DropGroup();
   platform::Log::Info("<color=red>CHAT CONTROLLER: Disconnected</color>");

@@ -79,7 +79,7 @@ class ChatController : public platform::Component, public platform::RealtimeCall
  private:
   void Listen();
   void OnConnected();
-  void OnDisconnected();
+  void OnChatDisconnected();
   void OnSubscribed();
   void OnChannelMessages(const std::string& channel, const std::vector<std::string>& senders,
                          const std::vector<std::string>& texts);
