@@ -23,30 +23,38 @@ namespace {
 
 using room_bench::Clock;
 
-void BM_OwnFrameWith15StreamingAvatars(benchmark::State& state) {
-  CoreReset::ResetAll();
-  platform::TestWorld world;
-  room_bench::SixteenPlayerRoom room(world);
+// The room filled on "Wonderful_House"; false, with the benchmark skipped, when it is not.
+bool FillOnTheMap(benchmark::State& state, room_bench::SixteenPlayerRoom& room) {
   if (!room.Start()) {
     state.SkipWithError("room server did not start");
-    return;
+    return false;
   }
   platform::MapLoader::Load("Wonderful_House");
   if (!room.Fill()) {
     state.SkipWithError("the room did not fill");
-    return;
+    return false;
   }
+  return true;
+}
 
-  const auto frame = std::chrono::microseconds(16667);
+// One own frame at the next 60th of a second of real time, after the other clients' service;
+// returns the frame's seconds.
+double PacedOwnFrame(platform::TestWorld& world, room_bench::SixteenPlayerRoom& room, Clock::time_point& next) {
+  next += std::chrono::microseconds(16667);
+  std::this_thread::sleep_until(next);
+  room.ServiceOthers();
+  const auto start = Clock::now();
+  world.Step();
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void BM_OwnFrameWith15StreamingAvatars(benchmark::State& state) {
+  CoreReset::ResetAll();
+  platform::TestWorld world;
+  room_bench::SixteenPlayerRoom room(world);
+  if (!FillOnTheMap(state, room)) return;
   auto next = Clock::now();
-  for (auto _ : state) {
-    next += frame;
-    std::this_thread::sleep_until(next);
-    room.ServiceOthers();
-    const auto start = Clock::now();
-    world.Step();
-    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-  }
+  for (auto _ : state) state.SetIterationTime(PacedOwnFrame(world, room, next));
   state.counters["avatars"] = static_cast<double>(PlayerManager_2::All().size());
 }
 BENCHMARK(BM_OwnFrameWith15StreamingAvatars)->UseManualTime()->Iterations(600)->Unit(benchmark::kMicrosecond);
@@ -60,17 +68,8 @@ void BM_OwnFrameUnderAnAvatarFlood(benchmark::State& state) {
   CoreReset::ResetAll();
   platform::TestWorld world;
   room_bench::SixteenPlayerRoom room(world);
-  if (!room.Start()) {
-    state.SkipWithError("room server did not start");
-    return;
-  }
-  platform::MapLoader::Load("Wonderful_House");
-  if (!room.Fill()) {
-    state.SkipWithError("the room did not fill");
-    return;
-  }
+  if (!FillOnTheMap(state, room)) return;
   const std::shared_ptr<platform::RealtimeClient>& hostile = room.Others().front();
-  const auto frame = std::chrono::microseconds(16667);
   auto next = Clock::now();
   double worst = 0.0;
   size_t most = 0;
@@ -79,12 +78,7 @@ void BM_OwnFrameUnderAnAvatarFlood(benchmark::State& state) {
       if (platform::GameObject* made = hostile->Instantiate("Player", glm::vec3(0.0f, 0.5f, 0.0f), glm::quat(1, 0, 0, 0)))
         hostile->Destroy(made);
     }
-    next += frame;
-    std::this_thread::sleep_until(next);
-    room.ServiceOthers();
-    const auto start = Clock::now();
-    world.Step();
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const double seconds = PacedOwnFrame(world, room, next);
     state.SetIterationTime(seconds);
     worst = std::max(worst, seconds);
     most = std::max(most, PlayerManager_2::All().size());
