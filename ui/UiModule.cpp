@@ -321,6 +321,7 @@ void Register(GameModules& modules) {
   modules.AddReset(&UIBanController::ResetForTests);
   // The small garage panels.
   AddMenuPanel<PanelInfo>(modules, MenuType::InfoPanel, &PanelInfo::BuildResource);
+  AddMenuPanel<CongratulationPanel>(modules, MenuType::Congratulation, &CongratulationPanel::BuildResource);
   AddMenuPanel<PanelSuitOffer>(modules, MenuType::OfferSuit, &PanelSuitOffer::BuildResource);
   AddMenuPanel<Panel_PromoCode>(modules, MenuType::PromoCode, &Panel_PromoCode::BuildResource);
   // The booster's menu (the garage widget opens it).
