@@ -18,6 +18,8 @@
 #include "match/blueprints/BattleRoyaleEquipData.h"
 #include "match/blueprints/GunSetManager.h"
 #include "core/ConfigLoader.h"
+#include "core/DateManager.h"
+#include "core/EnumNames.h"
 #include "core/GameModules.h"
 #include "core/ServerWeaponData.h"
 #include "platform/input/Input.h"
@@ -29,6 +31,7 @@
 #include "platform/storage/Storage.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/UI.h"
+#include "platform/ui/UILayoutPass.h"
 #include "core/GetServerDateTime.h"
 #include "rewards/ModificationController.h"
 #include "shop/ShopItem.h"
@@ -47,6 +50,8 @@
 #include "shop/InfoParameterData.h"
 #include "shop/ItemLoader.h"
 #include "tests/server/grants/GrantsFixture.h"
+#include "shop/PurchaseController.h"
+#include "ui/BankMenu.h"
 #include "ui/Inventory.h"
 #include "ui/MenuController.h"
 #include "ui/MenuEvents.h"
@@ -815,4 +820,62 @@ TEST_F(ShopPanelsTest, ModificationRowsShowTheNextLevelsDifference) {
   world->Step();
   EXPECT_EQ(grid.ChildCount(), 2);
   EXPECT_FALSE(label(0, "Additional")->GetGameObject().ActiveSelf());
+}
+
+TEST_F(ShopPanelsTest, TheBanksTabsShareTheirRowAndFollowTheGoodsScrolledToTheMiddle) {
+  using Goods = BankPanel::Goods;
+  ConfigLoader::ConfigData()["IAPList"] = R"([
+   {"itemId":"coins_pack_1","price":-1,"prize":"GOLD","currency":"Real","reward_count":1000,"productType":"Consumable"},
+   {"itemId":"gems_pack_1","price":-1,"prize":"GEM","currency":"Real","reward_count":100,"productType":"Consumable"},
+   {"itemId":"keys_for_gems","price":100,"prize":"KEY","currency":"energy","reward_count":10,"productType":"Consumable"}])";
+  ConfigLoader::ConfigData()["BankGoods"] = R"(["Coins","Gems","Keys"])";
+  PurchaseController::Init();
+  MenuEvents::OpenMenuEvent(MenuType::Bank, std::make_shared<MenuParams>(std::vector<std::any>{Goods::Gems}));
+  world->Step(3);
+  BankMenu* bank = platform::Object::FindObjectOfType<BankMenu>();
+  ASSERT_NE(bank, nullptr) << platform::UI::Dump();
+  const std::string tabs = std::string(Container) + bank->GetGameObject().Name() + "/Tabs/";
+  const auto tab = [&](Goods good) {
+    platform::GameObject* object = platform::UI::Find(tabs + "Tab" + std::string(EnumNames<Goods>::Name(good)));
+    return object ? object->GetComponent<SwitchableTab>() : nullptr;
+  };
+  const auto centreOf = [](const platform::GameObject* object) {
+    return platform::UILayoutPass::RectInRoot(*object->GetComponent<platform::UIWidget>()).Centre().x;
+  };
+  const float viewCentre = centreOf(&bank->_container->GetGameObject());
+  const std::vector<Goods> order{Goods::Coins, Goods::Gems, Goods::Keys};
+  for (Goods good : order) {
+    ASSERT_NE(tab(good), nullptr) << EnumNames<Goods>::Name(good);
+    EXPECT_EQ(tab(good)->GetComponent<platform::UIWidget>()->width, bank->_container->width / 3 - 1)
+        << "three tabs share the row, one unit apart";
+    EXPECT_TRUE(tab(good)->associatedGO->ActiveSelf()) << "every block stays in the row";
+    EXPECT_EQ(tab(good)->Selected(), good == Goods::Gems);
+  }
+  EXPECT_NEAR(centreOf(tab(Goods::Gems)->associatedGO.Get()), viewCentre, 1.0f) << "the view scrolled to the chosen block";
+
+  // Scrolling the goods moves the highlight only once the chosen tab has settled.
+  const auto scrollToMiddle = [&](Goods good) {
+    bank->_scrollView->MoveRelative({viewCentre - centreOf(tab(good)->associatedGO.Get()), 0.0f});
+    world->Step();
+  };
+  scrollToMiddle(Goods::Keys);
+  EXPECT_EQ(bank->SelectedTab(), Goods::Gems) << "still settling";
+  scrollToMiddle(Goods::Gems);
+  GetServerDateTime::dtm = GetServerDateTime::dtm.AddSeconds(1);
+  ASSERT_TRUE(DateManager::Instance());
+  DateManager::Instance()->CheckCountersImidiately();
+  world->Step();
+  ASSERT_FALSE(bank->SelectingInProgress());
+  EXPECT_EQ(bank->SelectedTab(), Goods::Gems);
+  scrollToMiddle(Goods::Keys);
+  EXPECT_EQ(bank->SelectedTab(), Goods::Keys);
+  EXPECT_TRUE(tab(Goods::Keys)->Selected());
+  EXPECT_FALSE(tab(Goods::Gems)->Selected());
+
+  // A tab's button scrolls back to its block.
+  ASSERT_TRUE(platform::UI::Click(tabs + "TabCoins"));
+  world->Step();
+  EXPECT_EQ(bank->SelectedTab(), Goods::Coins);
+  EXPECT_NEAR(centreOf(tab(Goods::Coins)->associatedGO.Get()), viewCentre, 1.0f);
+  EXPECT_TRUE(bank->SelectingInProgress());
 }
