@@ -175,6 +175,11 @@ void BankMenu::BuildTabs() {
     });
     AddFrame(button->GetGameObject(), GoodWidth, TabHeight);
     auto* tab = button->GetGameObject().AddComponent<SwitchableTab>();
+    platform::GameObject* icon = platform::GameObject::Create("Icon");
+    icon->GetTransform().SetParent(&button->GetTransform(), false);
+    tab->_icon = platform::Ref<platform::UISprite>(icon->AddComponent<platform::UISprite>());
+    const platform::Transform* iconTemplate = block->GetTransform().Find(TabIcon);
+    tab->SetIcon(iconTemplate ? iconTemplate->GetGameObject().GetComponent<platform::UISprite>() : nullptr, TabIconHeight);
     tab->button = platform::Ref<platform::UIButton>(button);
     tab->associatedGO = platform::Ref<platform::GameObject>(block);
     platform::GameObject* shade = &MenuPanelFactory::AddLabel(&button->GetGameObject(), "Shade", "")->GetGameObject();
@@ -247,6 +252,15 @@ void BankMenu::Update() {
     if (pair) pair->Switch(good == _selectedTab);
 }
 
+void SwitchableTab::SetIcon(const platform::UISprite* iconTemplate, int tabHeight) {
+  if (!iconTemplate || !_icon) return;
+  _icon->spriteName = iconTemplate->spriteName;
+  const int width = iconTemplate->height > 0 ? static_cast<int>(static_cast<float>(tabHeight) * static_cast<float>(iconTemplate->width) /
+                                                                static_cast<float>(iconTemplate->height))
+                                             : tabHeight;
+  _icon->SetSize(width, tabHeight);
+}
+
 void BankMenu::Close() {
   // Gone from the screen at once; one close request (a second would hide it twice).
   MenuBase::Close();
@@ -286,7 +300,15 @@ void BankMenu::RegisterBlocks() {
     const std::optional<PrizeType> reward = RewardOf(good);
     const std::string path = GoodsPath + GoodName(good);
     if (platform::Resources::LoadTemplate(path)) continue;
-    platform::Resources::RegisterTemplate(path, [reward](platform::GameObject& block) {
+    platform::Resources::RegisterTemplate(path, [good, reward](platform::GameObject& block) {
+      // The tab's icon: the sprite of the block's currency, as the balance bar draws it.
+      for (const auto& [currency, icon] : UserCurrencyFrame::SpriteSettings()) {
+        if (BankPanel::GetBankElement(currency) != good) continue;
+        platform::GameObject* tabIcon = platform::GameObject::Create(TabIcon);
+        tabIcon->GetTransform().SetParent(&block.GetTransform(), false);
+        AddFrame(*tabIcon, static_cast<int>(icon.size.x), static_cast<int>(icon.size.y))->spriteName = icon.name;
+        tabIcon->SetActive(false);
+      }
       int count = 0;
       for (const auto& [id, data] : PurchaseCatalog::Items) {
         if (!reward || data.reward_type != *reward || !data.removeAdOnBuy) continue;

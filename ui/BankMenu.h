@@ -14,6 +14,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIScrollView.h"
+#include "platform/ui/UISprite.h"
 #include "platform/ui/UIWidget.h"
 #include "shop/BankPanel.h"
 #include "ui/menu/MenuBase.h"
@@ -24,10 +25,13 @@ class SwitchableTab : public platform::Component {
   platform::Ref<platform::GameObject> _shade;
   platform::Ref<platform::UIButton> button;
   platform::Ref<platform::GameObject> associatedGO;  // the goods block of the tab
+  platform::Ref<platform::UISprite> _icon;
 
   void Switch(bool selected) {
     if (_shade) _shade->SetActive(!selected);
   }
+  // The icon takes the template's sprite at `tabHeight` high, keeping the template's aspect.
+  void SetIcon(const platform::UISprite* iconTemplate, int tabHeight);
   bool Selected() const { return _shade && !_shade->ActiveSelf(); }
 };
 
@@ -71,6 +75,8 @@ class BankMenu : public MenuBase {
   static constexpr const char* EmptyDummy = "UI/Menu/Elements_Bank/EmptyDummy";
   static constexpr const char* GoodsKey = "BankGoods";
   static constexpr const char* PortalBlocksPath = "UI/Menu/Elements_Bank/Blocks_Bank/";
+  static constexpr const char* TabIcon = "TabIcon";  // the child of a goods block its tab shows
+  static constexpr int TabIconHeight = 22;
   // A goods block narrower than this is scrolled to the middle of the view, a wider one to
   // its left edge.
   static constexpr int MinBlockSize = 500;

@@ -852,6 +852,11 @@ TEST_F(ShopPanelsTest, TheBanksTabsShareTheirRowAndFollowTheGoodsScrolledToTheMi
     EXPECT_EQ(tab(good)->Selected(), good == Goods::Gems);
   }
   EXPECT_NEAR(centreOf(tab(Goods::Gems)->associatedGO.Get()), viewCentre, 1.0f) << "the view scrolled to the chosen block";
+  // A tab's icon is its block's currency sprite at the tab height, in the sprite's aspect (26 x 14).
+  const platform::UISprite& keyIcon = *tab(Goods::Keys)->_icon;
+  EXPECT_EQ(keyIcon.spriteName, "icon_key");
+  EXPECT_EQ(keyIcon.height, 22);
+  EXPECT_EQ(keyIcon.width, 40);
 
   // Scrolling the goods moves the highlight only once the chosen tab has settled.
   const auto scrollToMiddle = [&](Goods good) {
