@@ -25,7 +25,9 @@
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/object/Object.h"
+#include "platform/render/MaterialLibrary.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/Renderer.h"
 #include "platform/resource/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Storage.h"
@@ -34,6 +36,7 @@
 #include "platform/ui/UILayoutPass.h"
 #include "core/GetServerDateTime.h"
 #include "rewards/ModificationController.h"
+#include "rewards/UserItemSale.h"
 #include "shop/ShopItem.h"
 #include "rooms/ModeController.h"
 #include "server/library/SkinType.h"
@@ -55,6 +58,7 @@
 #include "ui/Inventory.h"
 #include "ui/MenuController.h"
 #include "ui/MenuEvents.h"
+#include "ui/offers/ItemSalePanel.h"
 #include "ui/PreviewObjectWindow.h"
 #include "ui/ShopMenu.h"
 #include "ui/shop/ModelRotation.h"
@@ -883,4 +887,77 @@ TEST_F(ShopPanelsTest, TheBanksTabsShareTheirRowAndFollowTheGoodsScrolledToTheMi
   EXPECT_EQ(bank->SelectedTab(), Goods::Coins);
   EXPECT_NEAR(centreOf(tab(Goods::Coins)->associatedGO.Get()), viewCentre, 1.0f);
   EXPECT_TRUE(bank->SelectingInProgress());
+}
+
+TEST_F(ShopPanelsTest, EmotionAndSkinSlotsShowTheirOwnSmallPreview) {
+  platform::MaterialLibrary::Register(UserSkins::GetSkinMaterialPath(1), platform::Material{"skin1", "Standard"});
+  ShopMenu& shop = Open(Category::Hero, SlotEmotion::SHOP_CATEGORY);
+  SlotEmotion* emotion = SlotOf<SlotEmotion>(shop, "Emotion_3");
+  ASSERT_NE(emotion, nullptr);
+  ASSERT_NE(emotion->Character(), nullptr) << "a small character stands in the slot";
+  EXPECT_EQ(emotion->Character()->playingEmotion, "Emotion_3");
+  EXPECT_FALSE(emotion->Character()->equipWeapon);
+  const platform::Transform& hero = emotion->_modelPoint->GetTransform().GetChild(0)->GetTransform();
+  EXPECT_NEAR(hero.LocalEulerAngles().y, 200.0f, 0.01f) << "turned towards the player";
+  EXPECT_EQ(emotion->Character()->GetGameObject().Layer(), emotion->_modelPoint->Layer());
+  // Shown again, the same character plays the emotion again.
+  emotion->Character()->ResetEmotion();
+  emotion->Character()->playingEmotion.clear();
+  emotion->GetGameObject().SetActive(false);
+  emotion->GetGameObject().SetActive(true);
+  EXPECT_EQ(emotion->_modelPoint->GetTransform().ChildCount(), 1);
+  EXPECT_EQ(emotion->Character()->playingEmotion, "Emotion_3");
+
+  // A simple skin: the plain character model wearing the skin's material, once per slot.
+  shop.OnPageChange(SlotSkin::SKIN_COMMON);
+  SlotSkin* skin = SlotOf<SlotSkin>(shop, "Skin_1");
+  ASSERT_NE(skin, nullptr);
+  platform::GameObject* model = skin->Model();
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(model->GetTransform().LocalScale(), glm::vec3(50.0f));
+  EXPECT_EQ(model->GetTransform().LocalPosition(), glm::vec3(0.0f, 48.0f, 0.0f));
+  auto* renderer = model->GetComponentInChildren<platform::Renderer>(true);
+  ASSERT_NE(renderer, nullptr);
+  ASSERT_NE(renderer->SharedMaterial(), nullptr);
+  EXPECT_EQ(renderer->SharedMaterial(), platform::MaterialLibrary::Load(UserSkins::GetSkinMaterialPath(1)));
+  skin->Init();
+  EXPECT_EQ(skin->_modelPoint->GetTransform().ChildCount(), 1) << "the model is made once";
+  EXPECT_FALSE(skin->_suitImage->GetGameObject().ActiveSelf());
+
+  // A suit shows its picture and no model.
+  ConfigLoader::ConfigData()["EnableHelloweenItems"] = "1";  // the suit is of a seasonal rank
+  shop.OnPageChange(SlotSkin::SKIN_SUIT);
+  SlotSkin* suit = SlotOf<SlotSkin>(shop, "Suit_7");
+  ASSERT_NE(suit, nullptr);
+  EXPECT_TRUE(suit->_suitImage->GetGameObject().ActiveSelf());
+  EXPECT_EQ(suit->_suitImage->textureName, UserSuits::Instance().GetSuitIconPath(7));
+  EXPECT_EQ(suit->Model(), nullptr);
+}
+
+TEST_F(ShopPanelsTest, ARentedGunsSlotShowsTheRentBadgeWithItsCountdownInPlaceOfThePrice) {
+  UserItemSale::AddNewSale(PrizeType::GUN, "Weapon_33", 10.0, -1);
+  ShopMenu& shop = Open(Category::Guns, "3");
+  SlotWeapon* rented = SlotOf<SlotWeapon>(shop, "Weapon_33");
+  ASSERT_NE(rented, nullptr);
+  ASSERT_TRUE(rented->_saleVisual) << "a rent badge under the slot";
+  const std::shared_ptr<Sale> rent = UserItemSale::GetRent("Weapon_33");
+  ASSERT_NE(rent, nullptr);
+  platform::Transform& badge = rented->_saleVisual->GetTransform();
+  EXPECT_EQ(badge.GetChild(0)->GetGameObject().GetComponent<platform::UILabel>()->Text(), rent->GetSaleText());
+  auto* countdown = badge.GetGameObject().GetComponentInChildren<GunSaleTimer>(true);
+  ASSERT_NE(countdown, nullptr);
+  EXPECT_EQ(countdown->sale, rent);
+  world->Step();
+  const std::string left = countdown->GetGameObject().GetComponent<platform::UILabel>()->Text();
+  EXPECT_TRUE(left == "10:00" || left == "09:59") << left << ": minutes and seconds under an hour";
+  EXPECT_FALSE(rented->_priceLabel->GetGameObject().ActiveSelf());
+
+  SlotWeapon* plain = SlotOf<SlotWeapon>(shop, "Weapon_34");
+  ASSERT_NE(plain, nullptr);
+  EXPECT_FALSE(plain->_saleVisual) << "no rent, no badge";
+  rented->CheckItemSale();
+  int badges = 0;
+  for (int i = 0; i < rented->GetTransform().ChildCount(); ++i)
+    badges += rented->GetTransform().GetChild(i)->GetGameObject().GetComponentInChildren<GunSaleTimer>(true) != nullptr;
+  EXPECT_EQ(badges, 1) << "one badge per slot";
 }
