@@ -320,7 +320,7 @@ void ChatController::OnPrivateMessage(const std::string& sender, const std::stri
       if (!fromOther) {
         PropManager::SendGlobalMessage(platform::Localization::Get("1157"), 3.0f);
       } else if (panel) {
-        panel->AddComplaintBan();
+        panel->AddComplaintBan(sender);
       }
       break;
     case Type::INVITE_FRIEND: {
