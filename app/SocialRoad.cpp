@@ -214,7 +214,9 @@ void SocialRoad::Frame(bool garageSettled) {
   if (member_ && !answered_ && (state_ == State::PrivateLines || state_ == State::Party)) answered_ = AnswerPartyQuestion();
   switch (state_) {
     case State::InGarage:
-      if (!garageSettled) return;
+      // Once settled: the panels the road opens keep the screen busy.
+      settled_ = settled_ || garageSettled;
+      if (!settled_) return;
       if (!chat || !chat->IsConnected() || chat->Initializing()) {
         if (std::chrono::duration<double>(std::chrono::steady_clock::now() - stateSince_).count() > kStepTimeout) {
           Fail("the chat did not connect");
@@ -263,20 +265,22 @@ void SocialRoad::Frame(bool garageSettled) {
       const auto id = ParseId(otherId_);
       if (!id) return Fail("the other's line names no user id");
       if (!member_) {
-        // From the other's line in the window: the friend invite (announced to him at once),
-        // then a complaint about him, confirmed by the question.
-        if (step_ == 0 && PressOnOthersLine("ButtonAddFriend")) {
-          Say("invites user " + otherId_ + " as a friend from his line");
+        // From the other's line in the window: a complaint about him, confirmed by the
+        // question, then the friend invite (announced to him once the server took it, while
+        // his line is still selected); the window closes once he is a friend.
+        if (step_ == 0 && PressOnOthersLine("ButtonComplaint")) {
           step_ = 1;
-        } else if (step_ == 1 && PressOnOthersLine("ButtonComplaint")) {
+        } else if (step_ == 1 && AnswerPartyQuestion()) {
           step_ = 2;
-        } else if (step_ == 2 && AnswerPartyQuestion()) {
-          step_ = 3;
-        } else if (step_ == 3 && MessageUI::Selected && !MessageUI::Selected->ComplaintWorks()) {
+        } else if (step_ == 2 && MessageUI::Selected && !MessageUI::Selected->ComplaintWorks()) {
           Say("complains about user " + otherId_ + "; the complaint button of his lines now shows disabled");
+          step_ = 3;
+        } else if (step_ == 3 && PressOnOthersLine("ButtonAddFriend")) {
+          Say("invites user " + otherId_ + " as a friend from his line");
+          step_ = 4;
+        } else if (step_ == 4 && IsFriend(*id)) {
           platform::UI::Click(kChatPanel + "/ButtonClose");
           sent_ = true;
-          step_ = 4;
         }
       } else if (!sent_) {
         // The chat window closes; the invite's row in the friends panel: accept, then yes to
@@ -339,8 +343,13 @@ void SocialRoad::Frame(bool garageSettled) {
     case State::Party: {
       GroupController& group = GroupController::Instance();
       // A new friend's status may read offline for a moment while the watch is set up: the
-      // invite waits for the party button to show.
-      if (!sent_ && !member_ && FriendsPanelOpen()) {
+      // invite waits for the party button to show. The friends panel opens afresh (it reloads
+      // the list with the new friend's details).
+      if (!member_ && step_ == 0) {
+        if (Shows(kFriendsPanel)) platform::UI::Click(kFriendsPanel + "/ButtonClose");
+        else if (!Shows(kChatPanel)) step_ = 1;
+      }
+      if (!sent_ && !member_ && step_ == 1 && FriendsPanelOpen()) {
         // The friend's party button in the friends panel, then yes to its question.
         if (!pressed_) {
           const auto id = ParseId(otherId_);

@@ -78,6 +78,7 @@ class SocialRoad {
   std::chrono::steady_clock::time_point lastSent_;
   bool answeredLine_ = false;  // the line was sent once more after the other's first came
   int step_ = 0;               // progress inside a state
+  bool settled_ = false;       // the garage was settled once
   std::string otherId_;
   bool sent_ = false;
   bool pressed_ = false;  // a row's button was pressed, its question waits for the answer

@@ -121,7 +121,9 @@ void ChatPanel::Open(bool isPrivate, const std::string& id, const std::string& n
   friendId = privateChat ? id : std::string();
   friendName = privateChat ? StringExtender::CleanBBCode(name) : std::string();
   if (_privateIndicator) _privateIndicator->SetActive(privateChat);
-  if (ChatController* chat = ChatController::instance) chat->Initialize();
+  // A live connection is kept: restarting it would drop the local party and the private
+  // lines of its first second.
+  if (ChatController* chat = ChatController::instance; chat && !chat->IsConnected()) chat->Initialize();
   // The pool of bubbles.
   if (_messages && pool.empty() && shown.empty()) {
     for (int i = 0; i < _maxMessagesHistory; ++i) {
