@@ -5,6 +5,7 @@
 
 #include "platform/log/Log.h"
 #include "server/library/legacy/api/ChatItemsAPI.h"
+#include "server/userdata/catalog/ChatCustomizationItem.h"
 #include "server/userdata/catalog/GameData.h"
 
 namespace {

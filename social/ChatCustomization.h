@@ -11,7 +11,10 @@
 #include <glm/vec4.hpp>
 
 #include "platform/task/Task.h"
-#include "server/userdata/catalog/ChatCustomizationItem.h"
+
+namespace Data::Items::Chat {
+class ChatCustomizationItem;
+}
 
 class ChatCustomization {
  public:
