@@ -61,9 +61,6 @@ void ChatMenuPanel::BuildResource(platform::GameObject& root) {
   window->_controls.emplace_back(MenuPanelFactory::AddButton(&root, "ButtonSend", "Send", [chat] {
     if (chat) chat->SendNewMessage();
   }));
-  window->_controls.emplace_back(MenuPanelFactory::AddButton(&root, "ButtonStickers", "Stickers", [] {
-    MenuEvents::OpenMenuEvent(MenuType::StickerPanel, nullptr);
-  }));
   platform::UIButton* autoscroll = MenuPanelFactory::AddButton(&root, "ButtonAutoscroll", "", [chat] {
     if (chat) chat->SwitchAutoscroll();
   });
