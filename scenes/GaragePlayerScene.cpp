@@ -222,6 +222,11 @@ void CreateMainScreen(platform::GameObject* root) {
     if (camera) camera->StartTask(camera->GoToHorse());
   })->AddComponent<OpenCraftPanel>();
   CreatePlayerId(main);
+  // Shown only while the developer flag is set; a build without the developer tools has no
+  // console scene to open.
+  platform::GameObject* console = CreateButton(main, "ButtonDevConsole", "Console", [] {
+    if (MainScreenController* screen = MainScreenController::Instance()) screen->OnDevConsole();
+  });
   CreateAdsButtons(main);
   CreateBoosterWidget(main);
   CreateButton(main, "ButtonChests", "Chests", [] { MenuEvents::OpenMenuEvent(MenuType::Chests); });
@@ -276,6 +281,7 @@ void CreateMainScreen(platform::GameObject* root) {
   auto* screen = screenObject->AddComponent<MainScreenController>();
   screen->_main = {platform::Ref<platform::GameObject>(main)};
   screen->_building = {platform::Ref<platform::GameObject>(build)};
+  screen->_buttonDevConsole = platform::Ref<platform::GameObject>(console);
   screen->_newsNotification = platform::Ref<platform::GameObject>(newsBadge);
 }
 
