@@ -4,11 +4,13 @@
 #include "platform/log/Log.h"
 #include "platform/ui/UI.h"
 #include "server/userdata/UserData.h"
+#include "ui/garage/GaragePanels.h"
 
 namespace {
 
 constexpr const char* kOffersButton = "GarageUI/MainScreen/Main/OffersButton";
 constexpr const char* kPanel = "/Panel_Offers/";
+constexpr const char* kCongrats = "/Panel_Congrats/";
 constexpr int kTapFrames = 20;
 
 }  // namespace
@@ -62,6 +64,11 @@ void ClaimOfferStep::Frame(bool garageSettled) {
       if (HasPanel(paths, kPanel)) {
         if (step_.Frames() < 10 * 60) return;
         step_.Fail("the panel stayed open after the purchase");
+        return;
+      }
+      // The purchase's congratulation: the player taps it away.
+      if (const std::string close = FirstPath(paths, kCongrats, std::string("/") + CongratulationPanel::CloseButton); !close.empty()) {
+        if (platform::UI::Click(close)) platform::Log::Info("player: claim: closes the congratulation");
         return;
       }
       coinsAfter_ = UserData::Coins;
