@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
-#include <iterator>
 #include <limits>
 #include <system_error>
 
@@ -109,48 +107,13 @@ std::optional<RealText> CheckReal(std::string_view text, bool allowGroups) {
 // The common case, a plain finite decimal ("12.5", "-3", "1e-3"), straight through
 // from_chars; anything else (a group separator, NaN, overflow, a stray character) is left to
 // the full check.
-// A short decimal ("-12.5", "40", "0.125"): its digits are one integer that T holds exactly
-// and its fraction one power of ten that T holds exactly, so a single division rounds it
-// correctly, to the value from_chars gives. Nothing for anything else, which from_chars reads.
-template <typename T>
-std::optional<T> ParseShortDecimal(std::string_view text) {
-  constexpr uint64_t maxMantissa = uint64_t{1} << std::numeric_limits<T>::digits;
-  constexpr T powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
-  constexpr size_t maxFraction = std::size(powers) - 1;
-  const size_t size = text.size();
-  size_t i = 0;
-  const bool negative = size > 0 && text[0] == '-';
-  if (negative) ++i;
-  const size_t integerStart = i;
-  uint64_t mantissa = 0;
-  for (; i < size && IsDigit(text[i]); ++i) {
-    mantissa = mantissa * 10 + static_cast<uint64_t>(text[i] - '0');
-    if (mantissa > maxMantissa) return std::nullopt;
-  }
-  if (i == integerStart) return std::nullopt;
-  size_t fraction = 0;
-  if (i < size && text[i] == '.') {
-    const size_t fractionStart = ++i;
-    for (; i < size && IsDigit(text[i]) && i - fractionStart < maxFraction; ++i) {
-      mantissa = mantissa * 10 + static_cast<uint64_t>(text[i] - '0');
-      if (mantissa > maxMantissa) return std::nullopt;
-    }
-    fraction = i - fractionStart;
-    if (fraction == 0) return std::nullopt;
-  }
-  if (i != size) return std::nullopt;
-  T value = static_cast<T>(mantissa);
-  if (fraction > 0) value /= powers[fraction];
-  return negative ? -value : value;
-}
-
 template <typename T>
 std::optional<T> ParsePlainReal(std::string_view text) {
   if (!text.empty() && text.front() == '+') {
     text.remove_prefix(1);
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) return std::nullopt;
   }
-  if (std::optional<T> value = ParseShortDecimal<T>(text)) return value;
+  if (T value{}; NumberText::ParseShort(text, value)) return value;
   T value{};
   const char* end = text.data() + text.size();
   auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::general);
@@ -226,7 +189,10 @@ std::string FormatReal(T value, int defaultDigits) {
 
 }  // namespace
 
-std::optional<int32_t> NumberText::ParseInt(std::string_view text) { return ParseInteger<int32_t>(text); }
+std::optional<int32_t> NumberText::ParseInt(std::string_view text) {
+  if (int32_t value = 0; ParseShort(text, value)) return value;
+  return ParseInteger<int32_t>(text);
+}
 std::optional<int64_t> NumberText::ParseInt64(std::string_view text) { return ParseInteger<int64_t>(text); }
 
 std::optional<float> NumberText::ParseFloat(std::string_view text, bool allowGroupSeparators) {

@@ -48,7 +48,7 @@ TEST(NumberTextTest, ParsesRealsAsInvariantTryParse) {
 
 // Short decimals (the game data's figures) take a quicker road than from_chars; it must
 // round every one of them exactly as from_chars does, for both widths, near the limits of
-// the quick road (24 and 53 bits of digits, ten fraction digits) and past them.
+// the quick road (24 and 53 bits of digits, ten fraction digits) and past them; integers too.
 TEST(NumberTextTest, ShortDecimalsReadExactlyAsFromChars) {
   std::mt19937_64 random(11);
   auto check = [](const std::string& text) {
@@ -76,6 +76,19 @@ TEST(NumberTextTest, ShortDecimalsReadExactlyAsFromChars) {
     }
     if (random() % 2) text.insert(0, "-");
     check(text);
+  }
+  // Integers of every length, the quick road's nine digits and past them to the overflow.
+  for (int i = 0; i < 20000; ++i) {
+    std::string text = std::to_string(random() % 100000000000ull >> (random() % 37));
+    if (random() % 2) text.insert(0, "-");
+    int32_t expected = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), expected);
+    const std::optional<int32_t> parsed = NumberText::ParseInt(text);
+    if (error == std::errc() && end == text.data() + text.size()) {
+      EXPECT_EQ(parsed, expected) << text;
+    } else {
+      EXPECT_FALSE(parsed) << text;
+    }
   }
 }
 
