@@ -129,7 +129,6 @@ TEST_F(UserDataLoadTest, ANewAccountLoadsEveryPartInOrderAndGetsTheDefaults) {
   EXPECT_EQ(standIns, (std::vector<std::string>{
                           "TestItemsByCategory.DownloadData",
                           "ShardData.LoadData",
-                          "ChatCustomization.LoadUserData",
                           "OfferwallPrizes.LoadData", "UserItemSale.LoadData", "ChestsPrizesHandler.LoadData"}));
   EXPECT_TRUE(DateManager::initialized);
 
