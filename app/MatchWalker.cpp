@@ -283,6 +283,7 @@ void MatchWalker::Frame() {
     coverSpot_.reset();
     mostHealthAndArmor_ = 0.0f;
     hurtThisLife_ = false;
+    landedAt_ = -1;
     Release();
     return;
   }
@@ -303,12 +304,24 @@ void MatchWalker::Frame() {
   const float whole = GlobalVariables::playerHealth + GlobalVariables::playerArmor;
   if (whole < mostHealthAndArmor_) hurtThisLife_ = true;
   mostHealthAndArmor_ = std::max(mostHealthAndArmor_, whole);
-  const std::optional<glm::vec3> firstLoot =
-      RoyaleLoot::PickedUp().empty() && !hurtThisLife_ ? RoyaleLoot::Goal(*mine) : std::nullopt;
-  if (firstLoot && !inTheStorm) {
-    goalLog_.Write("player: heads for loot");
-    WalkTo(*mine, *firstLoot);
-    return;
+  const double now = platform::Time::GameTimeAsDouble();
+  if (landedAt_ < 0) landedAt_ = now;
+  const bool lootFirst = ModeController::IsBattleRoyale() && RoyaleLoot::PickedUp().empty() && !hurtThisLife_ &&
+                         !inTheStorm && now - landedAt_ < LootFirstSeconds;
+  if (lootFirst) {
+    // Its gun stays quiet meanwhile: a stray shot would start the fight.
+    if (const std::optional<glm::vec3> loot = RoyaleLoot::Goal(*mine)) {
+      target_ = nullptr;
+      goalLog_.Write("player: heads for loot");
+      WalkTo(*mine, *loot);
+      return;
+    }
+    if (now - landedAt_ < LootLookSeconds) {
+      target_ = nullptr;
+      goalLog_.Write("player: looks around for loot");
+      Release();
+      return;
+    }
   }
   if (target_ && (!inTheStorm || seenAt <= StopDistance)) {
     const platform::NetworkView* view = target_->View();

@@ -2,9 +2,9 @@
 // How the match player moves its avatar: as a person at a keyboard, through the keys the
 // game binds and the mouse, never by placing the avatar. Each frame it looks for the nearest
 // enemy avatar it can see (a clear line between the heads). A royale player that has picked
-// up nothing yet loots first, as long as nobody has hurt it. Hurt below CoverShare with an
-// enemy in sight, it moves to cover (a spot near by that the map hides from the enemy) and
-// waits there a moment to heal and reload. Otherwise an enemy in range comes first: it
+// up nothing yet loots first (its gun quiet), as long as nobody has hurt it. Hurt below
+// CoverShare with an enemy in sight, it moves to cover (a spot near by that the map hides
+// from the enemy) and waits there a moment to heal and reload. Otherwise an enemy in range comes first: it
 // turns the view toward the enemy's chest with the mouse (sideways and up or down, capped
 // per frame), so that the shots leave the view's middle toward it, and holds "Up" to close
 // in while farther than StopDistance (hurt in a royale's storm it runs for the storm's next
@@ -38,6 +38,10 @@ class MatchWalker {
   static constexpr float StuckMetres = 0.4f;
   static constexpr double StuckSeconds = 1.0;
   static constexpr double SidestepSeconds = 0.6;
+  // A royale player loots before it fights for at most this long after landing, and with no
+  // loot in view yet looks around this long before it fights, seconds.
+  static constexpr double LootFirstSeconds = 60.0;
+  static constexpr double LootLookSeconds = 8.0;
   // Below this share of its health, with an enemy in sight, a player moves to cover; it leaves
   // once healed above it or after CoverSeconds, and looks for cover again only after
   // CoverCooldownSeconds, so that it fights on.
@@ -97,6 +101,8 @@ class MatchWalker {
   // The most health and armor seen in this life on its feet, and whether they dropped since.
   float mostHealthAndArmor_ = 0.0f;
   bool hurtThisLife_ = false;
+  // When this life got on its feet (a royale player: landed).
+  double landedAt_ = -1;
   // What it is doing, said when that changes.
   platform::LogOnChange goalLog_;
 };
