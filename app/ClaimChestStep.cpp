@@ -16,9 +16,7 @@ namespace {
 constexpr const char* kChestsButton = "GarageUI/MainScreen/Main/ButtonChests";
 constexpr const char* kChestPanel = "/Panel_Chests/";
 constexpr const char* kRevealPanel = "/Panel_GetPrize/";
-// Frames a state may take (an ad, the opening and the reveal fit well inside); frames
-// between two taps.
-constexpr int kStateFrameCap = 60 * 60;
+// Frames between two taps.
 constexpr int kTapFrames = 20;
 
 bool Enabled(const std::string& path) {
@@ -30,26 +28,17 @@ bool Enabled(const std::string& path) {
 }  // namespace
 
 void ClaimChestStep::SetState(State state) {
-  state_ = state;
-  framesInState_ = 0;
+  step_.Set(state);
   waitFrames_ = kTapFrames;
 }
 
-void ClaimChestStep::Fail(const std::string& why) {
-  failure_ = why;
-  platform::Log::Error("player: claim: chest: {}", why);
-  SetState(State::Failed);
-}
-
 bool ClaimChestStep::Frame(bool garageSettled) {
-  if (state_ == State::Done || state_ == State::Skipped || state_ == State::Failed) return true;
+  const State state = step_.Get();
+  if (state == State::Done || state == State::Skipped || state == State::Failed) return true;
   if (waitFrames_ > 0) --waitFrames_;
-  if (++framesInState_ > kStateFrameCap) {
-    Fail("stuck");
-    return true;
-  }
+  if (!step_.CountFrame()) return true;
   const std::vector<std::string> paths = ScreenPaths();
-  switch (state_) {
+  switch (state) {
     case State::InGarage:
       // The garage may reveal the offer-wall rewards by itself first.
       if (HasPanel(paths, kRevealPanel)) {
@@ -61,7 +50,7 @@ bool ClaimChestStep::Frame(bool garageSettled) {
       }
       if (!garageSettled) return false;
       if (!platform::UI::Click(kChestsButton)) {
-        Fail("no chests button in the garage");
+        step_.Fail("no chests button in the garage");
         return true;
       }
       platform::Log::Info("player: claim: opens the chests");
@@ -114,7 +103,7 @@ bool ClaimChestStep::Frame(bool garageSettled) {
       }
       const std::string close = FirstPath(paths, kChestPanel, "/ButtonClose");
       if (close.empty() || !platform::UI::Click(close)) {
-        Fail("no close button on the chests");
+        step_.Fail("no close button on the chests");
         return true;
       }
       waitFrames_ = kTapFrames;
@@ -127,10 +116,10 @@ bool ClaimChestStep::Frame(bool garageSettled) {
 
 void ClaimChestStep::Print(std::ostream& out) const {
   out << "client: claim: chest: ";
-  switch (state_) {
+  switch (step_.Get()) {
     case State::Done: out << "rare chest opened with " << paidWith_ << ", " << prizes_.size() << " prize(s)"; break;
     case State::Skipped: out << "none opened (too few keys and no ad opening left)"; break;
-    case State::Failed: out << "failed: " << failure_; break;
+    case State::Failed: out << "failed: " << step_.Failure(); break;
     default: out << "not finished"; break;
   }
   out << '\n';

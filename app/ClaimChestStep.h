@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ClaimStepState.h"
 #include "rewards/PrizeItem.h"
 
 class ClaimChestStep {
@@ -15,18 +16,15 @@ class ClaimChestStep {
 
   // One frame of the step; true once it is over (done, skipped or failed).
   bool Frame(bool garageSettled);
-  bool Failed() const { return state_ == State::Failed; }
+  bool Failed() const { return step_.Failed(); }
   void Print(std::ostream& out) const;
 
  private:
   void SetState(State state);
-  void Fail(const std::string& why);
 
-  State state_ = State::InGarage;
-  int framesInState_ = 0;
+  ClaimStepState<State> step_{"chest", State::InGarage, State::Failed};
   int waitFrames_ = 0;
   size_t revealedBefore_ = 0;
   std::string paidWith_;
-  std::string failure_;
   std::vector<PrizeItem> prizes_;
 };

@@ -4,46 +4,32 @@
 #include "platform/log/Log.h"
 #include "platform/ui/UI.h"
 #include "server/userdata/UserData.h"
+#include "ui/garage/GaragePanels.h"
 
 namespace {
 
 constexpr const char* kOffersButton = "GarageUI/MainScreen/Main/OffersButton";
 constexpr const char* kPanel = "/Panel_Offers/";
-constexpr int kStateFrameCap = 60 * 60;
+constexpr const char* kCongrats = "/Panel_Congrats/";
 constexpr int kTapFrames = 20;
 
 }  // namespace
 
-void ClaimOfferStep::SetState(State state) {
-  state_ = state;
-  framesInState_ = 0;
-}
-
-void ClaimOfferStep::Fail(const std::string& why) {
-  failure_ = why;
-  platform::Log::Error("player: claim: offer: {}", why);
-  SetState(State::Failed);
-}
-
 void ClaimOfferStep::Frame(bool garageSettled) {
   using DataTransfer::UserData;
   if (Finished()) return;
-  if (++framesInState_ > kStateFrameCap) {
-    Fail("stuck");
-    return;
-  }
-  if (framesInState_ < kTapFrames) return;
+  if (!step_.CountFrame() || step_.Frames() < kTapFrames) return;
   const std::vector<std::string> paths = ScreenPaths();
-  switch (state_) {
+  switch (step_.Get()) {
     case State::OpeningPanel:
       if (HasPanel(paths, kPanel)) {
-        SetState(State::ReadingWindow);
+        step_.Set(State::ReadingWindow);
         return;
       }
       if (clicked_ || !garageSettled) return;
       clicked_ = true;
       if (!platform::UI::Click(kOffersButton)) {
-        Fail("no offers button in the garage");
+        step_.Fail("no offers button in the garage");
         return;
       }
       platform::Log::Info("player: claim: opens the offers panel");
@@ -54,7 +40,7 @@ void ClaimOfferStep::Frame(bool garageSettled) {
         // No active offer: the panel holds no window to buy from.
         note_ = "no offer to buy";
         if (const std::string close = FirstPath(paths, kPanel, "Panel_Offers/ButtonClose"); !close.empty()) platform::UI::Click(close);
-        SetState(State::Done);
+        step_.Set(State::Done);
         return;
       }
       const std::string window = buy.substr(0, buy.rfind('/'));
@@ -70,20 +56,25 @@ void ClaimOfferStep::Frame(bool garageSettled) {
       keys_ = UserData::Keys;
       platform::Log::Info("player: claim: buys the offer of window {}", window_);
       platform::UI::Click(buy);
-      SetState(State::Buying);
+      step_.Set(State::Buying);
       return;
     }
     case State::Buying:
       // A bought offer closes the panel; a refused one leaves it open with the failure text.
       if (HasPanel(paths, kPanel)) {
-        if (framesInState_ < 10 * 60) return;
-        Fail("the panel stayed open after the purchase");
+        if (step_.Frames() < 10 * 60) return;
+        step_.Fail("the panel stayed open after the purchase");
+        return;
+      }
+      // The purchase's congratulation: the player taps it away.
+      if (const std::string close = FirstPath(paths, kCongrats, std::string("/") + CongratulationPanel::CloseButton); !close.empty()) {
+        if (platform::UI::Click(close)) platform::Log::Info("player: claim: closes the congratulation");
         return;
       }
       coinsAfter_ = UserData::Coins;
       gemsAfter_ = UserData::Energy;
       keysAfter_ = UserData::Keys;
-      SetState(State::Done);
+      step_.Set(State::Done);
       return;
     default:
       return;
@@ -92,11 +83,11 @@ void ClaimOfferStep::Frame(bool garageSettled) {
 
 void ClaimOfferStep::Print(std::ostream& out) const {
   out << "client: claim: offer ";
-  if (state_ == State::Failed) {
-    out << "failed: " << failure_ << '\n';
+  if (step_.Failed()) {
+    out << "failed: " << step_.Failure() << '\n';
     return;
   }
-  if (!note_.empty() || state_ != State::Done) {
+  if (!note_.empty() || step_.Get() != State::Done) {
     out << (note_.empty() ? "not finished" : note_) << '\n';
     return;
   }

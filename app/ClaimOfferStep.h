@@ -6,23 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "app/ClaimStepState.h"
+
 class ClaimOfferStep {
  public:
   enum class State { OpeningPanel, ReadingWindow, Buying, Done, Failed };
 
   void Frame(bool garageSettled);
-  bool Finished() const { return state_ == State::Done || state_ == State::Failed; }
-  bool Failed() const { return state_ == State::Failed; }
+  bool Finished() const { return step_.Get() == State::Done || step_.Failed(); }
+  bool Failed() const { return step_.Failed(); }
   void Print(std::ostream& out) const;
 
  private:
-  void SetState(State state);
-  void Fail(const std::string& why);
-
-  State state_ = State::OpeningPanel;
-  int framesInState_ = 0;
+  ClaimStepState<State> step_{"offer", State::OpeningPanel, State::Failed};
   bool clicked_ = false;
-  std::string window_, price_, note_, failure_;
+  std::string window_, price_, note_;
   std::vector<std::string> prizes_;
   int coins_ = 0, gems_ = 0, keys_ = 0;
   int coinsAfter_ = 0, gemsAfter_ = 0, keysAfter_ = 0;

@@ -15,7 +15,6 @@ constexpr const char* kGarageShop = "GarageUI/MainScreen/Main/ButtonShop";
 constexpr const char* kShop = "GarageUI/MenuController/Container/ShopPlayer";
 constexpr const char* kShopPanel = "/ShopPlayer/";
 constexpr const char* kPanel = "/Panel_Upgrade/";
-constexpr int kStateFrameCap = 60 * 60;
 constexpr int kTapFrames = 20;
 
 std::string Shop(const std::string& path) { return std::string(kShop) + "/" + path; }
@@ -31,52 +30,37 @@ std::vector<std::string> ChildNames(const std::string& path) {
 
 }  // namespace
 
-void ClaimUpgradeStep::SetState(State state) {
-  state_ = state;
-  framesInState_ = 0;
-}
-
-void ClaimUpgradeStep::Fail(const std::string& why) {
-  failure_ = why;
-  platform::Log::Error("player: claim: upgrade: {}", why);
-  SetState(State::Failed);
-}
-
 void ClaimUpgradeStep::Frame(bool garageSettled) {
   if (Finished()) return;
-  if (++framesInState_ > kStateFrameCap) {
-    Fail("stuck");
-    return;
-  }
-  if (framesInState_ < kTapFrames) return;
+  if (!step_.CountFrame() || step_.Frames() < kTapFrames) return;
   const std::vector<std::string> paths = ScreenPaths();
-  switch (state_) {
+  switch (step_.Get()) {
     case State::OpeningShop:
       if (HasPanel(paths, kShopPanel)) {
         // The gun shop shows its page list a moment after it opens.
         if (!Shown(Shop("Pages/Guns"))) return;
         pages_ = ChildNames(Shop("Pages/Guns"));
-        SetState(State::ReadingPage);
+        step_.Set(State::ReadingPage);
         return;
       }
       if (!garageSettled || clickedShop_) return;
       clickedShop_ = true;
       platform::Log::Info("player: claim: opens the shop for an upgrade");
-      if (!platform::UI::Click(kGarageShop)) Fail("no shop button in the garage");
+      if (!platform::UI::Click(kGarageShop)) step_.Fail("no shop button in the garage");
       return;
     case State::ReadingPage:
       if (page_ >= pages_.size()) {
         note_ = note_.empty() ? "no owned gun to upgrade" : note_;
-        SetState(State::ClosingShop);
+        step_.Set(State::ClosingShop);
         return;
       }
       if (!platform::UI::Click(Shop("Pages/Guns/" + pages_[page_]))) {
-        Fail("no gun page " + pages_[page_] + " in the shop");
+        step_.Fail("no gun page " + pages_[page_] + " in the shop");
         return;
       }
       candidates_.clear();
       next_ = 0;
-      SetState(State::OpeningPanel);
+      step_.Set(State::OpeningPanel);
       return;
     case State::OpeningPanel:
       if (candidates_.empty() && next_ == 0) {
@@ -85,8 +69,8 @@ void ClaimUpgradeStep::Frame(bool garageSettled) {
       if (next_ >= candidates_.size()) {
         // Back to the page list for the next page.
         ++page_;
-        if (!platform::UI::Click(Shop("ButtonClose"))) Fail("no back button in the shop");
-        else SetState(State::ReadingPage);
+        if (!platform::UI::Click(Shop("ButtonClose"))) step_.Fail("no back button in the shop");
+        else step_.Set(State::ReadingPage);
         return;
       }
       // The slot's details show an upgrade button for an owned gun that can go further.
@@ -94,7 +78,7 @@ void ClaimUpgradeStep::Frame(bool garageSettled) {
         ++next_;
         return;
       }
-      SetState(State::CheckingSlot);
+      step_.Set(State::CheckingSlot);
       return;
     case State::CheckingSlot: {
       const std::string slot = candidates_[next_++];
@@ -102,13 +86,13 @@ void ClaimUpgradeStep::Frame(bool garageSettled) {
       platform::GameObject* button = platform::UI::Find(upgrade);
       auto* pressable = button ? button->GetComponent<platform::UIButton>() : nullptr;
       if (!Shown(upgrade) || !pressable || !pressable->IsEnabled()) {
-        SetState(State::OpeningPanel);
+        step_.Set(State::OpeningPanel);
         return;
       }
       gun_ = LabelAt(slot + "/Name");
       platform::Log::Info("player: claim: opens the upgrade of {}", gun_);
       platform::UI::Click(upgrade);
-      SetState(State::InPanel);
+      step_.Set(State::InPanel);
       return;
     }
     case State::InPanel: {
@@ -119,12 +103,12 @@ void ClaimUpgradeStep::Frame(bool garageSettled) {
         const std::string need = LabelAt(FirstPath(paths, kPanel, "/NeedLevel"));
         note_ = gun_ + (need.empty() ? " cannot start an upgrade" : " needs " + need);
         platform::UI::Click(FirstPath(paths, kPanel, "/ButtonClose"));
-        SetState(State::OpeningPanel);
+        step_.Set(State::OpeningPanel);
         return;
       }
       platform::Log::Info("player: claim: starts the upgrade of {} for {}", gun_, LabelAt(start + "/Price"));
       platform::UI::Click(start);
-      SetState(State::Started);
+      step_.Set(State::Started);
       return;
     }
     case State::Started: {
@@ -146,7 +130,7 @@ void ClaimUpgradeStep::Frame(bool garageSettled) {
         note_ = "slot " + std::to_string(static_cast<int>(slot));
       }
       if (const std::string close = FirstPath(ScreenPaths(), kPanel, "/ButtonClose"); !close.empty()) platform::UI::Click(close);
-      SetState(State::ClosingShop);
+      step_.Set(State::ClosingShop);
       return;
     }
     case State::ClosingShop: {
@@ -161,10 +145,10 @@ void ClaimUpgradeStep::Frame(bool garageSettled) {
       }
       // From a page back to the page list, then out of the shop.
       if (HasPanel(paths, kShopPanel)) {
-        if (!platform::UI::Click(Shop("ButtonClose"))) Fail("no close button in the shop");
+        if (!platform::UI::Click(Shop("ButtonClose"))) step_.Fail("no close button in the shop");
         return;
       }
-      SetState(State::Done);
+      step_.Set(State::Done);
       return;
     }
     default:
@@ -174,8 +158,8 @@ void ClaimUpgradeStep::Frame(bool garageSettled) {
 
 void ClaimUpgradeStep::Print(std::ostream& out) const {
   out << "client: claim: upgrade ";
-  if (state_ == State::Failed) {
-    out << "failed: " << failure_ << '\n';
+  if (step_.Failed()) {
+    out << "failed: " << step_.Failure() << '\n';
   } else if (!ends_.empty()) {
     out << gun_ << " started in " << note_ << ", ends " << ends_ << '\n';
   } else {

@@ -8,25 +8,23 @@
 #include <string>
 #include <vector>
 
+#include "app/ClaimStepState.h"
+
 class ClaimUpgradeStep {
  public:
   enum class State { OpeningShop, ReadingPage, OpeningPanel, CheckingSlot, InPanel, Started, ClosingShop, Done, Failed };
 
   void Frame(bool garageSettled);
-  bool Finished() const { return state_ == State::Done || state_ == State::Failed; }
-  bool Failed() const { return state_ == State::Failed; }
+  bool Finished() const { return step_.Get() == State::Done || step_.Failed(); }
+  bool Failed() const { return step_.Failed(); }
   void Print(std::ostream& out) const;
 
  private:
-  void SetState(State state);
-  void Fail(const std::string& why);
-
-  State state_ = State::OpeningShop;
-  int framesInState_ = 0;
+  ClaimStepState<State> step_{"upgrade", State::OpeningShop, State::Failed};
   size_t page_ = 0;
   std::vector<std::string> pages_;       // the gun pages of the shop
   std::vector<std::string> candidates_;  // the slots of the page shown
   size_t next_ = 0;
   bool clickedShop_ = false;
-  std::string gun_, ends_, note_, failure_;
+  std::string gun_, ends_, note_;
 };

@@ -52,7 +52,7 @@ void MatchReport::Watch() {
   Watched& watched = State();
   const std::shared_ptr<platform::RealtimeRoom> room = platform::SharedRealtime().CurrentRoom();
   const std::string name = room ? room->Name() : std::string();
-  if (!watched.inMatch || name != watched.room) watched = Watched{true, name};
+  if (!watched.inMatch || name != watched.room) watched = Watched{.inMatch = true, .room = name, .players = {}, .banners = {}, .bannerUp = {}};
   for (PlayerManager_2* avatar : PlayerManager_2::All()) {
     const platform::NetworkView* view = avatar->View();
     if (!view || view->Client() != platform::SharedRealtimePtr() || !view->Owner()) continue;

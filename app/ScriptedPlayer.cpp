@@ -13,6 +13,7 @@
 #include "rewards/OffersManager.h"
 #include "ui/TaskPanel.h"
 #include "ui/RespawnPanel.h"
+#include "ui/SocialServicePanel.h"
 
 namespace {
 
@@ -118,6 +119,11 @@ bool ScriptedPlayer::Act(const std::vector<Widget>& screen) {
     if (closedOffersPanels_ < OffersManager::AutoOpens() && EndsWith(path, kOffersPanel, kPanelClose)) {
       closedOffersPanels_ = OffersManager::AutoOpens();
       if (platform::UI::Click(path)) Record("closes the offers panel that opened by itself");
+      return true;
+    }
+    // The daily games-service prompt: this player does not sign in.
+    if (EndsWith(path, SocialServicePanel::PanelName, SocialServicePanel::CloseButton)) {
+      if (platform::UI::Click(path)) Record("declines the games-service prompt");
       return true;
     }
     if (EndsWith(path, kLevelUpPanel, kLevelUpClose)) {

@@ -1,8 +1,8 @@
 #pragma once
 // The main job's player: once per frame it reads the screen as text (UI::Dump) and answers
 // what the game asks of a new player through the UI layer, as a player's taps and typing
-// would: it accepts the privacy policy, answers the training question with "no" and enters a
-// name. It acts on a widget only after seeing it on two frames in a row, one action a frame.
+// would: it accepts the privacy policy, answers the training question with "no", enters a
+// name and declines the daily games-service prompt. It acts on a widget only after seeing it on two frames in a row, one action a frame.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -28,11 +28,13 @@
 #include "ui/MainScreenController.h"
 #include "ui/InterfaceBehaviours.h"
 #include "ui/MenuController.h"
+#include "ui/menu/MenuButton.h"
 #include "ui/garage/BoosterPanels.h"
 #include "ui/garage/SmallSceneComponents.h"
 #include "platform/ui/TweenScale.h"
 #include "rewards/PromoDailyGifts.h"
 #include "ui/SoftTaskChecker.h"
+#include "ui/SocialServicePanel.h"
 #include "ui/popup/LevelUpWindow.h"
 #include "ui/NewInviteIndicator.h"
 #include "ui/shop/ShopNotification.h"
@@ -219,9 +221,14 @@ void CreateMainScreen(platform::GameObject* root) {
   // Into a match: the mode choice, and the quick starts.
   CreateButton(main, "ButtonBattle", "Battle", [] { MenuEvents::OpenMenuEvent(MenuType::ModeSelect); });
   CreateButton(main, "ButtonQuickBattle", "Quick battle", [] { MenuEvents::OpenMenuEvent(MenuType::QuickBattle); });
-  CreateButton(main, "ButtonOptions", "Options", [] { MenuEvents::OpenMenuEvent(MenuType::Settings); });
+  platform::GameObject* options = CreateChild(main, "ButtonOptions");
+  CreateLabel(options, "Label", "Options");
+  options->AddComponent<MenuButton>()->menuType = MenuType::Settings;
   CreateOffers(main);
   CreateButton(main, "ButtonStats", "Statistics", [] { MenuEvents::OpenMenuEvent(MenuType::Stats); });
+  // The games-service sign-in prompt, while the player is not signed in.
+  platform::GameObject* services = CreateButton(main, "ButtonGamesService", "Games service", [] { SocialServicePanelController::OpenMenu(); });
+  main->AddComponent<SocialServicePanelController>()->_socialPanelButton = platform::Ref<platform::GameObject>(services);
   // The promo-code screen, with a mark that blinks now and then to draw the eye.
   platform::GameObject* promo = CreateButton(main, "ButtonPromoCode", "Promo code", nullptr);
   promo->AddComponent<OpenMenuButton>()->_menuType = MenuType::PromoCode;

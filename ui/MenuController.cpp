@@ -24,7 +24,7 @@
 #include "ui/MenuEvents.h"
 #include "ui/MenuPanelFactory.h"
 #include "ui/PanelGetPrize.h"
-#include "ui/SocialServicePanelController.h"
+#include "ui/SocialServicePanel.h"
 #include "ui/menu/MenuData.h"
 
 namespace {

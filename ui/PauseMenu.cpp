@@ -1,10 +1,12 @@
 #include "ui/PauseMenu.h"
 
+#include "platform/object/GameObject.h"
 #include "platform/input/Input.h"
 #include "ui/MenuEvents.h"
 #include "ui/MenuPanelFactory.h"
 #include "ui/PauseController.h"
 #include "ui/hud/ScorePanels.h"
+#include "ui/menu/MenuButton.h"
 #include "ui/pause/PausePanelPlayerList.h"
 
 void PauseMenu::BuildResource(platform::GameObject& root) {
@@ -17,9 +19,11 @@ void PauseMenu::BuildResource(platform::GameObject& root) {
     if (self) self->Close();
   });
   MenuPanelFactory::AddButton(&root, ExitButton, "Leave the battle", [] { MenuEvents::OpenMenuEvent(MenuType::ExitBattle); });
-  menu->_optionButton = platform::Ref<platform::GameObject>(&MenuPanelFactory::AddButton(&root, "ButtonOptions", "Options", [] {
-                                                              MenuEvents::OpenMenuEvent(MenuType::Settings);
-                                                            })->GetGameObject());
+  platform::GameObject* options = platform::GameObject::Create("ButtonOptions");
+  options->GetTransform().SetParent(&root.GetTransform(), false);
+  MenuPanelFactory::AddLabel(options, "Label", "Options");
+  options->AddComponent<MenuButton>()->menuType = MenuType::Settings;
+  menu->_optionButton = platform::Ref<platform::GameObject>(options);
 }
 
 void PauseMenu::Start() {

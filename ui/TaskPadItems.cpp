@@ -9,12 +9,17 @@
 #include "ads/AdViewCategory.h"
 #include "ads/AdvertisingViewer.h"
 #include "bots/training/Tutorial.h"
+#include "core/PropManager.h"
 #include "platform/object/GameObject.h"
+#include "platform/render/MaterialLibrary.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UITexture.h"
+#include "rewards/PrizeType.h"
+#include "rewards/UserItemSale.h"
 #include "rooms/ModeController.h"
 #include "rooms/ModeRestrictController.h"
 #include "rooms/PhotonController.h"
@@ -278,12 +283,38 @@ PadItem* MarathonItem::Make(platform::GameObject& pad) {
   AddIconAndCount(*item);
   item->_overlay = platform::Ref<platform::GameObject>(Child(&item->GetGameObject(), "Overlay"));
   item->_buttonTake = platform::Ref<platform::UIButton>(Button(item, "ButtonTake", &MarathonItem::GetPrize));
+  platform::UILabel* sale = MenuPanelFactory::AddLabel(&item->GetGameObject(), "Sale", "");
+  sale->GetGameObject().SetActive(false);
+  item->_saleLabel = platform::Ref<platform::UILabel>(sale);
+  platform::GameObject* figure = Child(&item->GetGameObject(), "SkinFigure");
+  Child(figure, "Model")->AddComponent<platform::MeshRenderer>();
+  figure->SetActive(false);
+  item->_skinFigure = platform::Ref<platform::GameObject>(figure);
   return item;
+}
+
+void MarathonItem::ShowPrizeLook() {
+  const PrizeType kind = task->prizeType;
+  if ((kind == PrizeType::OFFER_GUN || kind == PrizeType::OFFER_ARMOR) && _saleLabel) {
+    _saleLabel->SetText(UserItemSale::GetDecorationText());
+    _saleLabel->GetGameObject().SetActive(true);
+  }
+  if ((kind == PrizeType::SKIN || kind == PrizeType::CUSTOM_SKIN) && _skinFigure) {
+    platform::GameObject* figure = _skinFigure.Get();
+    PropManager::SetLayerRecursively(figure, SkinFigureLayer);
+    if (auto material = platform::MaterialLibrary::Load("Skins/" + task->prizeId)) PropManager::SetMaterialRecursively(figure, material);
+    figure->SetActive(true);
+    if (icon) {
+      icon->textureName.clear();
+      icon->GetGameObject().SetActive(false);
+    }
+  }
 }
 
 void MarathonItem::UpdateItem() {
   PadItem::UpdateItem();
   if (!task) return;
+  ShowPrizeLook();
   const int32_t day = SoftTaskController::Instance().data.MarathonDaySafe();
   const bool today = numQuest == day;
   Show(_overlay, numQuest > day);

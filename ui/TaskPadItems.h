@@ -70,6 +70,10 @@ class MarathonItem : public PadItem {
   platform::Ref<platform::UILabel> header;
   platform::Ref<platform::UIButton> _buttonTake;
   platform::Ref<platform::GameObject> _overlay;
+  // A rent prize's sale label; a skin prize's figure in that skin (shown in the icon's place).
+  platform::Ref<platform::UILabel> _saleLabel;
+  platform::Ref<platform::GameObject> _skinFigure;
+  static constexpr int SkinFigureLayer = 8;
 
   void UpdateItem() override;
   void GetPrize();
@@ -77,4 +81,7 @@ class MarathonItem : public PadItem {
  protected:
   void SetHeader() override;
   void SetCount() override;
+
+ private:
+  void ShowPrizeLook();
 };

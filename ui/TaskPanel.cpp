@@ -4,6 +4,8 @@
 #include <any>
 #include <memory>
 
+#include "core/GlobalVariables.h"
+#include "core/PropManager.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/UIButton.h"
@@ -11,6 +13,7 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIScrollView.h"
 #include "tasks/SoftTaskController.h"
+#include "tasks/SoftTaskList.h"
 #include "ui/MenuEvents.h"
 #include "ui/MenuPanelFactory.h"
 #include "ui/MenuParams.h"
@@ -93,9 +96,55 @@ void TaskPanel::BuildResource(platform::GameObject& root) {
   MenuPanelFactory::AddLabel(allDone, "Label", "");
   allDone->SetActive(false);
   panel->_allTaskComplete = platform::Ref<platform::GameObject>(allDone);
+  // The developer's view, hidden until the test button shows it.
+  platform::GameObject* debugRows = Child(&root, "DebugRows");
+  auto* debugView = debugRows->AddComponent<platform::UIScrollView>();
+  debugView->movement = platform::UIScrollView::Movement::Horizontal;
+  panel->_debugScrollView = platform::Ref<platform::UIScrollView>(debugView);
+  platform::GameObject* debugPad = Child(debugRows, "Pad");
+  auto* debugGrid = debugPad->AddComponent<platform::UIGrid>();
+  debugGrid->arrangement = platform::UIGrid::Arrangement::Horizontal;
+  debugGrid->cellWidth = static_cast<float>(ItemWidgetWidth);
+  panel->_debugTaskPad = platform::Ref<platform::GameObject>(debugPad);
+  debugRows->SetActive(false);
+  platform::UIButton* test = MenuPanelFactory::AddButton(&root, "ButtonTest", "Test", [self] {
+    if (self) self->OnTestButton();
+  });
+  test->GetGameObject().SetActive(false);
+  panel->_buttonTest = platform::Ref<platform::GameObject>(&test->GetGameObject());
   MenuPanelFactory::AddButton(&root, "ButtonClose", "Close", [self] {
     if (self) self->Close();
   });
+}
+
+void TaskPanel::BuildDebugItems() {
+  platform::GameObject* pad = _debugTaskPad.Get();
+  if (!pad) return;
+  PropManager::DestroyAllChildren(&pad->GetTransform());
+  const struct {
+    SoftTaskRows rows;
+    PadItem* (*make)(platform::GameObject&);
+    TaskPad::PadType type;
+  } lists[] = {{SoftTaskList::GetAllMarathonTasks(), &MarathonItem::Make, TaskPad::PadType::Marathon},
+               {SoftTaskList::GetAllMainTasks(), &TasksItem::Make, TaskPad::PadType::Tasks},
+               {SoftTaskList::GetAllDailyTasks(), &DailyItem::Make, TaskPad::PadType::Daily}};
+  for (const auto& list : lists) {
+    for (size_t index = 0; index < list.rows.size(); ++index) {
+      list.make(*pad)->Init(static_cast<int32_t>(index), list.rows[index], list.type);
+    }
+  }
+}
+
+void TaskPanel::OnTestButton() {
+  _isDebugPanelVisible = !_isDebugPanelVisible;
+  if (_scrollView) _scrollView->GetGameObject().SetActive(!_isDebugPanelVisible);
+  if (!_debugScrollView) return;
+  _debugScrollView->GetGameObject().SetActive(_isDebugPanelVisible);
+  if (!_isDebugPanelVisible) return;
+  if (_debugTaskPad) {
+    if (auto* grid = _debugTaskPad->GetComponent<platform::UIGrid>()) grid->Reposition();
+  }
+  _debugScrollView->ResetPosition();
 }
 
 void TaskPanel::Create() {
@@ -122,6 +171,10 @@ void TaskPanel::OnShow() {
     if (_scrollView) _scrollView->GetGameObject().SetActive(false);
     if (_allTaskComplete) _allTaskComplete->SetActive(true);
     return;
+  }
+  if (GlobalVariables::debug) {
+    BuildDebugItems();
+    if (_buttonTest) _buttonTest->SetActive(true);
   }
   if (Params() && Params()->Parameters && !Params()->Parameters->empty()) {
     if (const auto* state = std::any_cast<TaskState>(&Params()->Parameters->front())) {

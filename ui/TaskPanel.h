@@ -5,6 +5,7 @@
 // go button, the daily task with a replace button paid by a rewarded ad, the block with its
 // prize. The tab follows the scroll; the layout follows every change of task state. Opened
 // by itself on a new marathon day (AutoOpen, once per run) and from the garage's tasks button.
+// With the developer flag it also offers a view of every task the configuration holds.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -48,6 +49,13 @@ class TaskPanel : public MenuBase {
   TaskState _state = TaskState::Tasks;
   std::array<int32_t, 2> _offsets{};
 
+  // The developer's view (debug flag only): every configured marathon day, main task and daily
+  // task in one list, swapped with the normal view by the test button.
+  platform::Ref<platform::UIScrollView> _debugScrollView;
+  platform::Ref<platform::GameObject> _debugTaskPad;
+  platform::Ref<platform::GameObject> _buttonTest;
+  bool _isDebugPanelVisible = false;
+
   static inline std::vector<TaskPad::PadType> padsFinishedCreation;
   static inline bool _isShownMarathonNewDay = false;
 
@@ -57,6 +65,7 @@ class TaskPanel : public MenuBase {
   void ChangeState(TaskState state);
   void OnTaskPadFinished(TaskPad::PadType type);
   TaskState State() const { return _state; }
+  void OnTestButton();
 
   static void ResetForTests();
 
@@ -68,6 +77,7 @@ class TaskPanel : public MenuBase {
  private:
   void Create();
   void FollowScroll();
+  void BuildDebugItems();
   bool created = false;
   bool subscribed = false;
   bool selectAtEndOfFrame = false;

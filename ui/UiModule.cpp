@@ -36,6 +36,7 @@
 #include "ui/EnterNamePanel.h"
 #include "ui/ExitBattlePanel.h"
 #include "ui/ExitGamePanel.h"
+#include "ui/SocialServicePanel.h"
 #include "ui/InterfaceWidgets.h"
 #include "ui/FriendsPanel.h"
 #include "ui/NewInviteIndicator.h"
@@ -263,6 +264,7 @@ void Register(GameModules& modules) {
   AddMenuPanel<PanelAdsReminder>(modules, MenuType::AdsReminder, &PanelAdsReminder::BuildResource);
   AddMenuPanel<UI_PanelOptions>(modules, MenuType::Settings, &UI_PanelOptions::BuildResource);
   AddMenuPanel<UI::ExitGamePanel>(modules, MenuType::ExitGame, &UI::ExitGamePanel::BuildResource);
+  AddMenuPanel<SocialServicePanel>(modules, MenuType::SocialServicesPanel, &SocialServicePanel::BuildResource);
   modules.AddReset(&UI::BattleMode::ModeSelectPanel::ResetForTests);
   modules.AddReset(&Scripts::UI::PopupWindowsController::ResetForTests);
   // The offers, VIP and the timed upgrades: their panels, and what they ask of the store, the
@@ -319,6 +321,7 @@ void Register(GameModules& modules) {
   modules.AddReset(&UIBanController::ResetForTests);
   // The small garage panels.
   AddMenuPanel<PanelInfo>(modules, MenuType::InfoPanel, &PanelInfo::BuildResource);
+  AddMenuPanel<CongratulationPanel>(modules, MenuType::Congratulation, &CongratulationPanel::BuildResource);
   AddMenuPanel<PanelSuitOffer>(modules, MenuType::OfferSuit, &PanelSuitOffer::BuildResource);
   AddMenuPanel<Panel_PromoCode>(modules, MenuType::PromoCode, &Panel_PromoCode::BuildResource);
   // The booster's menu (the garage widget opens it).

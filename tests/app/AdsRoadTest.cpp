@@ -86,8 +86,11 @@ TEST_F(AdsRoadTest, TheRouletteSpinsAfterAWatchedVideoAndTheRunReportsItsAnalyti
   // The same player again, without the road: no first start any more.
   const std::string again = RunClient(false, exitCode);
   ASSERT_EQ(exitCode, 0) << again;
-  for (const nlohmann::json& event : Record())
-    if (event["name"] == "technical") EXPECT_EQ(event["parameters"]["first_start"], "0");
+  for (const nlohmann::json& event : Record()) {
+    if (event["name"] == "technical") {
+      EXPECT_EQ(event["parameters"]["first_start"], "0");
+    }
+  }
 }
 
 }  // namespace

@@ -122,12 +122,13 @@ TEST_F(StartupAcceptanceTest, NewPlayerAnswersThroughTheUIAndReachesTheGarageThe
   // The last step opens the first scene instead of succeeding.
   EXPECT_TRUE(first.Started(19));
   EXPECT_FALSE(first.Succeeded(19));
-  // Besides the questions, the garage's first visit gives the daily gift and opens the task
-  // panel on the marathon's new day; the player closes both.
+  // Besides the questions, the garage's first visit gives the daily gift, opens the task panel
+  // on the marathon's new day and prompts for the games service; the player closes all three.
   const std::vector<std::string> answers = {"accepts the privacy policy", "answers no to the question",
                                             "types the name Rookie", "confirms the name"};
   std::vector<std::string> questions = first.actions;
-  for (const char* garage : {"takes the daily gift", "closes the task panel that opened by itself"}) {
+  for (const char* garage : {"takes the daily gift", "closes the task panel that opened by itself",
+                             "declines the games-service prompt"}) {
     const auto found = std::find(questions.begin(), questions.end(), garage);
     EXPECT_NE(found, questions.end()) << garage;
     if (found != questions.end()) questions.erase(found);
@@ -143,7 +144,8 @@ TEST_F(StartupAcceptanceTest, NewPlayerAnswersThroughTheUIAndReachesTheGarageThe
   ClientRun second = RunClient();
   ASSERT_EQ(second.exitCode, 0) << second.log;
   ASSERT_TRUE(second.summary.reachedGarage) << second.log;
-  // A returning player is asked nothing: policy accepted, training finished, name known.
+  // A returning player is asked nothing: policy accepted, training finished, name known, the
+  // games-service prompt answered today.
   // (Every garage visit opens the offers panel at an active offer; the player closes it.)
   std::vector<std::string> secondActions = second.actions;
   std::erase(secondActions, "closes the offers panel that opened by itself");

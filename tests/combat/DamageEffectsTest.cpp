@@ -169,7 +169,9 @@ TEST_F(DamageEffectsTest, UnderTheDebugFlagTheForcedGunPerkDecidesABotsEffect) {
     bot->GetDamage(0.0f, "Gun_2");  // a poisoning gun
     world_.RunFor(1.5);
     EXPECT_FLOAT_EQ(bot->walkSpeed, debug ? walk : walk * 0.7f) << "poisoned only by its own perk";
-    if (debug) EXPECT_FLOAT_EQ(bot->hp, 192.0f) << "burnt by the forced perk: 4 % of 200";
+    if (debug) {
+      EXPECT_FLOAT_EQ(bot->hp, 192.0f) << "burnt by the forced perk: 4 % of 200";
+    }
   }
   GlobalVariables::debug = false;
 }

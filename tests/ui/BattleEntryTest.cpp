@@ -298,6 +298,14 @@ TEST_F(BattleEntryTest, ThePauseKeyOpensThePauseOnlyWhileABattleRuns) {
   pressTab();
   EXPECT_TRUE(menu->IsMenuOpened(MenuType::Pause));
   EXPECT_TRUE(PauseController::IsPaused) << "offline the pause menu stops the clock";
+  // Its options button opens the settings over it.
+  const std::string pause = testsupport::MenuStack::PathOf(menu->GetOpenedMenus().back()->GetGameObject());
+  ASSERT_TRUE(platform::UI::Click(pause + "/ButtonOptions"));
+  world->Step(2);
+  EXPECT_TRUE(menu->IsMenuOpened(MenuType::Settings));
+  MenuEvents::CloseMenuEvent(MenuType::Settings);
+  world->Step(2);
+  ASSERT_TRUE(menu->IsMenuOpened(MenuType::Pause));
   pressTab();
   world->Step(2);
   EXPECT_FALSE(menu->IsMenuOpened(MenuType::Pause)) << "Tab closes it again";

@@ -19,6 +19,7 @@
 #include "platform/ui/UI.h"
 #include "rewards/QuelBaff.h"
 #include "tests/support/CleanRun.h"
+#include "tests/support/GamesServicePrompt.h"
 #include "ui/MenuEvents.h"
 #include "ui/MenuController.h"
 #include "ui/garage/BoosterPanels.h"
@@ -35,6 +36,7 @@ class BoosterTest : public ::testing::Test {
     GetServerDateTime::dtm = DateTime(2026, 12, 28, 12, 0, 0);
     ConfigLoader::ConfigData()["BoosterOfVorpityGold"] = "50";
     ConfigLoader::ConfigData()["BoosterOfVorpityExp"] = "20";
+    testsupport::GamesServicePromptShownToday();
   }
   void LoadGarage() {
     DateManager::Instance();

@@ -9,9 +9,12 @@
 #include "core/ConfigLoader.h"
 #include "core/GameModules.h"
 #include "core/GetServerDateTime.h"
+#include "core/GlobalVariables.h"
 #include "core/PropManager.h"
 #include "match/LevelController.h"
 #include "platform/object/GameObject.h"
+#include "platform/render/MaterialLibrary.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/UrlOpener.h"
 #include "platform/storage/Storage.h"
@@ -20,6 +23,7 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIScrollView.h"
 #include "rewards/PromoDailyGifts.h"
+#include "rewards/UserItemSale.h"
 #include "server/userdata/LoadedParts.h"
 #include "server/userdata/NetworkReachability.h"
 #include "server/userdata/UserData.h"
@@ -28,6 +32,7 @@
 #include "tasks/SoftTaskList.h"
 #include "tests/server/grants/GrantsFixture.h"
 #include "tests/support/CleanRun.h"
+#include "tests/support/GamesServicePrompt.h"
 #include "tests/support/LocalAds.h"
 #include "ui/GlobalMessage.h"
 #include "ui/MenuController.h"
@@ -35,6 +40,7 @@
 #include "ui/MenuParams.h"
 #include "ui/OfferPackPanel.h"
 #include "ui/SoftTaskChecker.h"
+#include "ui/TaskPadItems.h"
 #include "ui/TaskPanel.h"
 #include "ui/popup/LevelUpWindow.h"
 #include "ui/popup/PopupWindowsController.h"
@@ -83,6 +89,7 @@ class GarageRewardsTest : public GrantsFixture {
     config["PromoDailyGifts"] = "0";
     GetServerDateTime::dtm = DateTime(2026, 12, 28, 12, 0, 0);
     UserData::Level = 1;
+    testsupport::GamesServicePromptShownToday();
     replies["api/Legacy/SoftTask/Get/Alone"] = R"({"Error":0,"Value":{"Count":0,"LastUpdate":"2026-12-28T08:00:00"}})";
   }
 
@@ -159,6 +166,69 @@ TEST_F(GarageRewardsTest, TheTaskPanelLaysItsTabsOutByTheListSizes) {
   ASSERT_TRUE(platform::UI::Click(PathOf(*panel->GetTransform().Find("Rows/Tasks/Pad/Main_11/ButtonTake"))));
   Frames(3);
   EXPECT_EQ(panel->GetTransform().Find("Rows/Tasks/Pad/Main_11"), nullptr) << "paid out and off the list";
+}
+
+TEST_F(GarageRewardsTest, AMarathonDayShowsARentPrizesSaleAndASkinPrizeInItsSkin) {
+  platform::MaterialLibrary::Register("Skins/skin_7", platform::Material{.name = "skin_7"});
+  LoadGarage();
+  CloseMenus();
+  ThreeDaysAndFourTasks();
+  SoftTasks::Data& data = SoftTaskController::Instance().data;
+  data.marathonTasks[0]->prizeType = PrizeType::OFFER_GUN;
+  data.marathonTasks[1]->prizeType = PrizeType::SKIN;
+  data.marathonTasks[1]->prizeId = "skin_7";
+  TaskPanel* panel = OpenTasks();
+  ASSERT_NE(panel, nullptr);
+  const auto part = [&](int day, const char* name) -> platform::GameObject& {
+    platform::Transform* found = panel->GetTransform().Find("Rows/Marathon/Marathon_" + std::to_string(day) + "/" + name);
+    EXPECT_NE(found, nullptr) << day << " " << name;
+    return found->GetGameObject();
+  };
+  EXPECT_TRUE(part(1, "Sale").ActiveSelf());
+  EXPECT_EQ(part(1, "Sale").GetComponent<platform::UILabel>()->Text(), UserItemSale::GetDecorationText());
+  EXPECT_FALSE(part(1, "SkinFigure").ActiveSelf());
+
+  platform::GameObject& figure = part(2, "SkinFigure");
+  EXPECT_TRUE(figure.ActiveSelf());
+  EXPECT_FALSE(part(2, "Icon").ActiveSelf()) << "the figure takes the icon's place";
+  EXPECT_FALSE(part(2, "Sale").ActiveSelf());
+  platform::Transform* model = figure.GetTransform().Find("Model");
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(model->GetGameObject().Layer(), MarathonItem::SkinFigureLayer);
+  ASSERT_NE(model->GetGameObject().GetComponent<platform::MeshRenderer>()->SharedMaterial(), nullptr);
+  EXPECT_EQ(model->GetGameObject().GetComponent<platform::MeshRenderer>()->SharedMaterial()->name, "skin_7");
+
+  EXPECT_FALSE(part(3, "Sale").ActiveSelf()) << "a plain prize has neither";
+  EXPECT_FALSE(part(3, "SkinFigure").ActiveSelf());
+}
+
+TEST_F(GarageRewardsTest, TheDeveloperFlagOffersAViewOfEveryConfiguredTask) {
+  LoadGarage();
+  CloseMenus();
+  ThreeDaysAndFourTasks();
+  TaskPanel* plain = OpenTasks();
+  ASSERT_NE(plain, nullptr);
+  EXPECT_FALSE(plain->_buttonTest->ActiveSelf()) << "no developer flag, no test button";
+  EXPECT_EQ(plain->_debugTaskPad->GetTransform().ChildCount(), 0);
+  plain->Close();
+  Frames(3);
+
+  GlobalVariables::debug = true;
+  TaskPanel* panel = OpenTasks();
+  ASSERT_NE(panel, nullptr);
+  const int all = static_cast<int>(SoftTaskList::GetAllMarathonTasks().size() + SoftTaskList::GetAllMainTasks().size() +
+                                   SoftTaskList::GetAllDailyTasks().size());
+  EXPECT_EQ(panel->_debugTaskPad->GetTransform().ChildCount(), all);
+  ASSERT_TRUE(panel->_buttonTest->ActiveSelf());
+  const std::string test = PathOf(panel->_buttonTest->GetTransform());
+  ASSERT_TRUE(platform::UI::Click(test));
+  Frames(1);
+  EXPECT_TRUE(panel->_debugScrollView->GetGameObject().ActiveSelf());
+  EXPECT_FALSE(panel->_scrollView->GetGameObject().ActiveSelf()) << "one view at a time";
+  ASSERT_TRUE(platform::UI::Click(test));
+  Frames(1);
+  EXPECT_FALSE(panel->_debugScrollView->GetGameObject().ActiveSelf());
+  EXPECT_TRUE(panel->_scrollView->GetGameObject().ActiveSelf());
 }
 
 TEST_F(GarageRewardsTest, OpenedOnTheDailyTabItShowsItWhateverIsReadyElsewhere) {

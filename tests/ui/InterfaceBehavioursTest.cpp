@@ -21,6 +21,7 @@
 #include "server/PingController.h"
 #include "server/storage.h"
 #include "tests/support/CleanRun.h"
+#include "tests/support/GamesServicePrompt.h"
 #include "ui/InterfaceBehaviours.h"
 #include "ui/MenuController.h"
 #include "ui/UIHintWebGL.h"
@@ -43,6 +44,7 @@ class InterfaceBehavioursTest : public ::testing::Test {
   void TearDown() override { world.reset(); }
 
   void LoadGarage() {
+    testsupport::GamesServicePromptShownToday();
     LevelLoader::LoadLevel(storage::Scene::GARAGE_PLAYER);
     for (int i = 0; i < 30 && LevelLoader::IsLoading(); ++i) world->Step();
     ASSERT_EQ(platform::SceneManager::GetActiveScene().Name(), storage::Scene::GARAGE_PLAYER);

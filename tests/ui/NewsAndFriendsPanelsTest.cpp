@@ -22,6 +22,7 @@
 #include "server/storage.h"
 #include "social/FriendsController.h"
 #include "social/NewsController.h"
+#include "tests/support/GamesServicePrompt.h"
 #include "ui/FriendsPanel.h"
 #include "ui/MenuController.h"
 #include "ui/PanelNews.h"
@@ -62,6 +63,7 @@ class NewsAndFriendsPanelsTest : public AccountFixture {
     ASSERT_TRUE(StepUntil([&] { return NewsController::News.size() == expected; }));
   }
   void LoadGarage() {
+    testsupport::GamesServicePromptShownToday();
     LevelLoader::LoadLevel(storage::Scene::GARAGE_PLAYER);
     ASSERT_TRUE(StepUntil([] { return !LevelLoader::IsLoading(); }));
     ASSERT_EQ(platform::SceneManager::GetActiveScene().Name(), storage::Scene::GARAGE_PLAYER);

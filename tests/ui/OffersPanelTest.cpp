@@ -150,6 +150,10 @@ TEST_F(OffersPanelTest, TheGarageButtonOpensTheWindowsInOrderAndABuyGrantsTheOff
   Buy("1_offer");
   EXPECT_EQ(UserData::Coins, 105) << "every prize of the window";
   EXPECT_EQ(PanelOffers::Instance(), nullptr) << "the panel closed";
+  ASSERT_TRUE(MenuController::Instance()->IsMenuOpened(MenuType::Congratulation)) << "the purchase is congratulated";
+  ASSERT_TRUE(platform::UI::Click("GarageUI/MenuController/Container/Panel_Congrats/ButtonClose"));
+  world->Step(3);
+  EXPECT_FALSE(MenuController::Instance()->IsMenuOpened(MenuType::Congratulation));
   const OfferDataLoader::UserOffer* record = OfferDataLoader::Find(static_cast<uint8_t>(Offer::Type::Champion));
   ASSERT_NE(record, nullptr);
   EXPECT_EQ(record->State, static_cast<uint8_t>(Offer::State::Purchased));

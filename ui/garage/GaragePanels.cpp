@@ -108,3 +108,8 @@ void Panel_PromoCode::ShowPrize(PrizeType type, int count, const std::string& it
   prize.count = count;
   PanelGetPrize::Show(prize);
 }
+
+void CongratulationPanel::BuildResource(platform::GameObject& root) {
+  MenuPanelFactory::AddLabel(&root, "Text", "Congratulations on your purchase!");
+  AddCloseButton(root, platform::Ref<MenuBase>(root.GetComponent<CongratulationPanel>()));
+}

@@ -1,6 +1,6 @@
 #pragma once
-// Small panels of the garage: a message with a header and one button, the suit offer, and the
-// promo-code screen with its prize display. Each is closable by the back key. Main thread only.
+// Small panels of the garage: a message with a header and one button, the suit offer, the
+// promo-code screen with its prize display, and the congratulation after a purchase. Each is closable by the back key. Main thread only.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -59,4 +59,15 @@ class Panel_PromoCode : public MenuBase {
   static void BuildResource(platform::GameObject& root);
   // The prize display for one prize of the given kind, count and item.
   static void ShowPrize(PrizeType type, int count, const std::string& itemKey);
+};
+
+// Shown after a paid purchase went through (an offer, the builder's module pack, the character
+// preview's set): a message and a close button.
+class CongratulationPanel : public MenuBase {
+ public:
+  static constexpr const char* PanelName = "Panel_Congrats";
+  static constexpr const char* CloseButton = "ButtonClose";
+
+  MenuType Type() const override { return MenuType::Congratulation; }
+  static void BuildResource(platform::GameObject& root);
 };

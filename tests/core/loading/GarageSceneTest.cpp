@@ -22,6 +22,7 @@
 #include "server/PingController.h"
 #include "server/storage.h"
 #include "tests/support/CleanRun.h"
+#include "tests/support/GamesServicePrompt.h"
 #include "platform/services/ServiceCalls.h"
 #include "tasks/SoftTaskController.h"
 #include "ui/MenuController.h"
@@ -60,6 +61,8 @@ class GarageSceneTest : public ::testing::Test {
       ConfigLoader::ConfigData()[key] = value;
     AdsBannerDisplayer::Init(banner);
     SoftTaskController::Instance().newMarathonDay = false;
+    // The chain's last turn, the games-service prompt, opens nothing today.
+    testsupport::GamesServicePromptShownToday();
   }
   size_t BannerHides() const { return static_cast<size_t>(banner->hides); }
   void TearDown() override {

@@ -126,7 +126,7 @@ TEST(ConfigurationHostFunctions, GameVersionsOfBuildSettings) {
 }
 
 TEST(ConfigurationHostFunctions, PlaceholdersAreFilledEverywhereOnce) {
-  HostAddresses addresses{"http://h/{HOST}/", "r", 7};
+  HostAddresses addresses{"http://h/{HOST}/", "r", 7, {}, 0, {}};
   EXPECT_EQ(ConfigurationHost::FillPlaceholders("{HOST}a{HOST}{REALTIME_HOST}:{REALTIME_PORT}{HOS", addresses),
             "http://h/{HOST}/ahttp://h/{HOST}/r:7{HOS");
 }
