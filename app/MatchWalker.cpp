@@ -32,8 +32,6 @@ constexpr float kEyeHeight = 1.6f;
 // sensitivity, so the turn settles without overshooting).
 constexpr float kPixelsPerDegree = 0.5f;
 constexpr float kMaxPixelsPerFrame = 40.0f;
-// Closer than this to an enemy it cannot shoot from where it stands, it stops all the same.
-constexpr float kClosestDistance = 2.0f;
 // Within this many degrees of the bearing the avatar walks forward.
 constexpr float kFacingDegrees = 30.0f;
 
@@ -91,6 +89,20 @@ bool InSight(const PlayerManager_2& mine, const PlayerManager_2& other) {
   return hitAt.IsChildOf(other.GetTransform()) || hitAt.IsChildOf(mine.GetTransform());
 }
 
+// Something of the map (not either avatar) lies between the two points.
+bool MapBetween(const glm::vec3& from, const glm::vec3& to, const PlayerManager_2& mine, const PlayerManager_2& enemy) {
+  const glm::vec3 way = to - from;
+  const float length = glm::length(way);
+  if (!(length > 1e-3f)) return false;
+  for (const platform::RaycastHit& hit : platform::Physics::RaycastAll(from, way / length, length, platform::Physics::kDefaultRaycastLayers,
+                                                                       platform::QueryTriggerInteraction::Ignore)) {
+    if (!hit.collider) continue;
+    const platform::Transform& hitAt = hit.collider->GetTransform();
+    if (!hitAt.IsChildOf(mine.GetTransform()) && !hitAt.IsChildOf(enemy.GetTransform())) return true;
+  }
+  return false;
+}
+
 // Waist height, for the straight walk to a cover spot.
 constexpr float kWaistHeight = 1.0f;
 // A cover spot's ground is looked for this far above and below it, metres.
@@ -145,7 +157,7 @@ std::optional<glm::vec3> MatchWalker::FindCover(const PlayerManager_2& mine, con
   for (const float ring : CoverRings) {
     for (const glm::vec3& direction : directions) {
       const glm::vec3 spot = feet + direction * ring;
-      if (MatchTrigger::MapBetween(feet + waist, spot + waist, mine, enemy)) continue;
+      if (MapBetween(feet + waist, spot + waist, mine, enemy)) continue;
       platform::RaycastHit ground;
       if (!platform::Physics::Raycast(spot + glm::vec3(0.0f, kGroundSearch, 0.0f), glm::vec3(0.0f, -1.0f, 0.0f), &ground,
                                       2.0f * kGroundSearch, platform::Physics::kDefaultRaycastLayers,
@@ -153,7 +165,7 @@ std::optional<glm::vec3> MatchWalker::FindCover(const PlayerManager_2& mine, con
         continue;
       }
       const glm::vec3 standing = ground.point;
-      if (MatchTrigger::MapBetween(enemyEye, standing + glm::vec3(0.0f, kEyeHeight, 0.0f), mine, enemy)) return standing;
+      if (MapBetween(enemyEye, standing + glm::vec3(0.0f, kEyeHeight, 0.0f), mine, enemy)) return standing;
     }
   }
   return std::nullopt;
@@ -239,9 +251,7 @@ void MatchWalker::WalkTo(const PlayerManager_2& mine, const glm::vec3& goal) {
 void MatchWalker::Fight(const PlayerManager_2& mine, const PlayerManager_2& enemy) {
   const float off = AimAt(mine, MatchTrigger::AimPoint(enemy));
   const float distance = GroundDistance(mine.GetTransform().Position(), enemy.GetTransform().Position());
-  // With a wall in the way of its shots it closes in further, round the wall.
-  const bool stop = distance < (MatchTrigger::ClearShot(mine, enemy) ? StopDistance : kClosestDistance);
-  if (stop || std::abs(off) > kFacingDegrees) {
+  if (distance < StopDistance || std::abs(off) > kFacingDegrees) {
     Release();
     return;
   }
