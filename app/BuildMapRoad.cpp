@@ -152,7 +152,8 @@ void BuildMapRoad::Frame(bool garageSettled) {
   switch (state_) {
     case State::InGarage:
       if (!garageSettled) return;
-      platform::Log::Info("player: build-map: opens the builder from the garage");
+      platform::Log::Info("player: build-map: the garage shows player id {}; opens the builder from the garage",
+                          LabelAt("GarageUI/MainScreen/Main/PlayerId/Id"));
       if (!platform::UI::Click(kGarageMain)) return Fail("no craft button in the garage");
       waitFrames_ = 2;
       SetState(State::OpeningBuilder);

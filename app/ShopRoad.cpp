@@ -121,11 +121,11 @@ void ShopRoad::Frame(bool garageSettled) {
       waitFrames_ = 2;
       return;
     case State::OpeningBank:
-      if (!platform::UI::Find(std::string(kBank) + "/Goods/Coins/" + kPack)) return;
+      if (!platform::UI::Find(std::string(kBank) + "/ScrollView/Goods/Coins/" + kPack)) return;
       SetState(State::BuyingPack);
       return;
     case State::BuyingPack: {
-      const std::string good = std::string(kBank) + "/Goods/Coins/" + kPack;
+      const std::string good = std::string(kBank) + "/ScrollView/Goods/Coins/" + kPack;
       pack_ = kPack;
       packPrice_ = LabelAt(good + "/ButtonBuy/Label");
       platform::Log::Info("player: shop: buys {} for {}", pack_, packPrice_);

@@ -14,6 +14,10 @@
 #include "social/ChatController.h"
 #include "social/FriendsController.h"
 #include "social/GroupController.h"
+#include "platform/ui/UIInput.h"
+#include "social/ChatPanel.h"
+#include "social/MessageUI.h"
+#include "ui/ChatMenuPanel.h"
 #include "ui/FriendSlot.h"
 #include "ui/FriendsPanel.h"
 #include "ui/QuestionPanel.h"
@@ -52,9 +56,7 @@ bool IsFriend(int64_t id) {
 
 }  // namespace
 
-SocialRoad::~SocialRoad() {
-  if (ChatPanel::instance == &window_) ChatPanel::instance = nullptr;
-}
+SocialRoad::~SocialRoad() = default;
 
 bool SocialRoad::FollowingLeader() {
   return GroupController::Exists() && GroupController::Instance().LeaderGameMode != GameMode::None;
@@ -68,6 +70,8 @@ void SocialRoad::SetState(State state) {
   state_ = state;
   stateSince_ = std::chrono::steady_clock::now();
   sent_ = false;
+  step_ = 0;
+  answeredLine_ = false;
   platform::Log::Info("player: social road: {}", StateName(state));
 }
 
@@ -83,11 +87,10 @@ bool SocialRoad::TimedOut() {
   return true;
 }
 
-bool SocialRoad::SawLineFrom(const std::string& sender, size_t from) const {
-  for (size_t i = from; i < window_.spawned.size(); ++i) {
-    if (SenderOf(window_.spawned[i]) == sender) return true;
-  }
-  return false;
+bool SocialRoad::SawLineFrom(const std::string& sender, bool privateLine) const {
+  const std::string prefix = std::string(privateLine ? "private" : "public") + " line " + sender + "|";
+  auto found = seenLines_.lower_bound(prefix);
+  return found != seenLines_.end() && found->starts_with(prefix);
 }
 
 // The open question (a friend's or a party invite): yes, as a player who wants to play
@@ -111,7 +114,56 @@ bool SocialRoad::AnswerPartyQuestion() {
 namespace {
 const std::string kFriendsButton = "GarageUI/MainScreen/Main/ButtonFriends";
 const std::string kFriendsPanel = "GarageUI/MenuController/Container/Panel_Friends";
+const std::string kChatPanel = "GarageUI/MenuController/Container/Panel_Chat";
+constexpr std::chrono::seconds kResendEvery{4};
+
+bool Shows(const std::string& path) {
+  platform::GameObject* object = platform::UI::Find(path);
+  return object && object->ActiveInHierarchy();
+}
 }  // namespace
+
+void SocialRoad::ReadWindow() {
+  ChatPanel* window = ChatPanel::instance;
+  if (!window || !window->IsOpen()) return;
+  for (const platform::Ref<MessageUI>& bubble : window->Shown()) {
+    if (!bubble || bubble->currentMessageData.TypeOf() != MessageData::Type::MESSAGE) continue;
+    const std::string line = std::string(window->PrivateChat() ? "private" : "public") + " line " + bubble->UserID + "|" +
+                             bubble->currentMessageData.message;
+    if (!seenLines_.insert(line).second) continue;
+    seen_.push_back(line);
+    Say("saw " + line);
+  }
+}
+
+bool SocialRoad::WindowReady(bool privateLine) const {
+  ChatPanel* window = ChatPanel::instance;
+  ChatController* chat = ChatController::instance;
+  if (!window || !window->IsOpen() || !Shows(kChatPanel) || !chat || !chat->IsConnected() || chat->Initializing()) return false;
+  if (window->PrivateChat() != privateLine) return false;
+  return !privateLine || window->HavePrivateChatWith(otherId_);
+}
+
+void SocialRoad::Write(const std::string& text) {
+  platform::GameObject* input = platform::UI::Find(kChatPanel + "/" + ChatMenuPanel::InputName);
+  auto* field = input ? input->GetComponent<platform::UIInput>() : nullptr;
+  if (!field) return;
+  field->SetValue(text);
+  platform::UI::Click(kChatPanel + "/ButtonSend");
+  lastSent_ = std::chrono::steady_clock::now();
+}
+
+bool SocialRoad::PressOnOthersLine(const std::string& button) {
+  ChatPanel* window = ChatPanel::instance;
+  if (!window) return false;
+  for (const platform::Ref<MessageUI>& bubble : window->Shown()) {
+    if (!bubble || bubble->UserID != otherId_) continue;
+    const std::string path = kChatPanel + "/" + ChatPanel::BubblesName + "/" + bubble->GetGameObject().Name();
+    if (!bubble->IsSelected()) platform::UI::Click(path);
+    return bubble->IsSelected() && Shows(path + "/" + button) && platform::UI::Click(path + "/" + button);
+  }
+  return false;
+}
 
 bool SocialRoad::FriendsPanelOpen() {
   platform::GameObject* panel = platform::UI::Find(kFriendsPanel);
@@ -156,48 +208,55 @@ std::string SocialRoad::RowButton(int64_t userId, const std::string& button) con
 
 void SocialRoad::Frame(bool garageSettled) {
   ChatController* chat = ChatController::instance;
-  // Every line the window was given, reported once as it comes.
-  for (size_t i = seen_.size(); i < window_.spawned.size(); ++i) {
-    const bool privateLine = window_.privateChat && i >= privateFrom_;
-    seen_.push_back(std::string(privateLine ? "private" : "public") + " line " + window_.spawned[i]);
-    Say("saw " + seen_.back());
-  }
+  ReadWindow();
   // The leader's invite may come while the member still waits for its private lines: the
   // question is answered whenever it shows from then on.
   if (member_ && !answered_ && (state_ == State::PrivateLines || state_ == State::Party)) answered_ = AnswerPartyQuestion();
   switch (state_) {
     case State::InGarage:
-      if (!garageSettled) return;
+      // Once settled: the panels the road opens keep the screen busy.
+      settled_ = settled_ || garageSettled;
+      if (!settled_) return;
       if (!chat || !chat->IsConnected() || chat->Initializing()) {
         if (std::chrono::duration<double>(std::chrono::steady_clock::now() - stateSince_).count() > kStepTimeout) {
           Fail("the chat did not connect");
         }
         return;
       }
-      // The chat window, open on the public channel.
-      window_.open = true;
-      ChatPanel::instance = &window_;
+      // The chat window, from the friends panel's chat button: the public channel.
+      if (!FriendsPanelOpen()) return;
+      if (!Shows(kChatPanel)) {
+        if (platform::UI::Click(kFriendsPanel + "/ButtonChat")) Say("opens the chat window");
+        TimedOut();
+        return;
+      }
       SetState(State::PublicLines);
       return;
     case State::PublicLines: {
       // The leader greets every few seconds until the member answers; the member answers the
-      // first greeting it sees. A line written before the other opened its window is not
-      // shown to them, so both see each other's lines whoever opens first.
-      auto other = std::find_if(window_.spawned.begin(), window_.spawned.end(),
-                                [&](const std::string& line) { return SenderOf(line) != chat->MyChatId; });
-      const bool greet = member_ ? other != window_.spawned.end() && !sent_
-                                 : other == window_.spawned.end() && (!sent_ || std::chrono::steady_clock::now() - lastGreeting_ > kGreetEvery);
-      if (greet) {
-        chat->SendNewMessage("Hello from " + DataTransfer::UserData::Name);
-        Say("writes in " + chat->CurrentChannel() + ": Hello from " + DataTransfer::UserData::Name);
-        sent_ = true;
-        lastGreeting_ = std::chrono::steady_clock::now();
-      }
-      if (other == window_.spawned.end() || !SawLineFrom(chat->MyChatId, 0)) {
+      // first greeting it sees. A line written before the other's window was ready is not
+      // shown to them, so both see each other's lines whoever is ready first.
+      if (!WindowReady(false)) {
         TimedOut();
         return;
       }
-      otherId_ = SenderOf(*other);
+      std::string other;
+      for (const std::string& line : seenLines_) {
+        const std::string sender = SenderOf(line.substr(line.find(" line ") + 6));
+        if (line.starts_with("public") && sender != chat->MyChatId) other = sender;
+      }
+      const bool greet = member_ ? !other.empty() && !sent_
+                                 : other.empty() && (!sent_ || std::chrono::steady_clock::now() - lastSent_ > kGreetEvery);
+      if (greet) {
+        Write("Hello from " + DataTransfer::UserData::Name);
+        Say("writes in " + chat->CurrentChannel() + ": Hello from " + DataTransfer::UserData::Name);
+        sent_ = true;
+      }
+      if (other.empty() || !SawLineFrom(chat->MyChatId, false)) {
+        TimedOut();
+        return;
+      }
+      otherId_ = other;
       Say("the other player is user " + otherId_);
       SetState(State::Friends);
       return;
@@ -205,54 +264,92 @@ void SocialRoad::Frame(bool garageSettled) {
     case State::Friends: {
       const auto id = ParseId(otherId_);
       if (!id) return Fail("the other's line names no user id");
-      if (!sent_ && !member_) {
-        // From the other's line in the window: the invite is announced to them at once.
-        window_.selectedMessage = true;
-        FriendsController::AddFriend(*id, "Friend " + otherId_);
-        Say("invites user " + otherId_ + " as a friend");
-        sent_ = true;
-      }
-      if (!sent_ && member_ && FriendsPanelOpen()) {
-        // The invite's row in the friends panel: accept, then yes to its question.
-        if (!pressed_) {
-          const std::string accept = RowButton(*id, "ButtonAccept");
-          if (!accept.empty() && platform::UI::Click(accept)) {
-            Say("presses accept on the friend invite of user " + otherId_);
-            pressed_ = true;
-          }
-        } else if (AnswerPartyQuestion()) {
-          pressed_ = false;
+      if (!member_) {
+        // From the other's line in the window: a complaint about him, confirmed by the
+        // question, then the friend invite (announced to him once the server took it, while
+        // his line is still selected); the window closes once he is a friend.
+        if (step_ == 0 && PressOnOthersLine("ButtonComplaint")) {
+          step_ = 1;
+        } else if (step_ == 1 && AnswerPartyQuestion()) {
+          step_ = 2;
+        } else if (step_ == 2 && MessageUI::Selected && !MessageUI::Selected->ComplaintWorks()) {
+          Say("complains about user " + otherId_ + "; the complaint button of his lines now shows disabled");
+          step_ = 3;
+        } else if (step_ == 3 && PressOnOthersLine("ButtonAddFriend")) {
+          Say("invites user " + otherId_ + " as a friend from his line");
+          step_ = 4;
+        } else if (step_ == 4 && IsFriend(*id)) {
+          platform::UI::Click(kChatPanel + "/ButtonClose");
           sent_ = true;
         }
+      } else if (!sent_) {
+        // The chat window closes; the invite's row in the friends panel: accept, then yes to
+        // its question.
+        if (Shows(kChatPanel)) {
+          platform::UI::Click(kChatPanel + "/ButtonClose");
+        } else if (FriendsPanelOpen()) {
+          if (!pressed_) {
+            const std::string accept = RowButton(*id, "ButtonAccept");
+            if (!accept.empty() && platform::UI::Click(accept)) {
+              Say("presses accept on the friend invite of user " + otherId_);
+              pressed_ = true;
+            }
+          } else if (AnswerPartyQuestion()) {
+            pressed_ = false;
+            sent_ = true;
+          }
+        }
       }
-      if (sent_ && IsFriend(*id) && chat->FriendIsOnline(otherId_)) {
+      if (sent_ && !Shows(kChatPanel) && IsFriend(*id) && chat->FriendIsOnline(otherId_)) {
         Say("user " + otherId_ + " is a friend, online");
-        privateFrom_ = window_.spawned.size();
-        window_.OpenPrivateChat(otherId_);
         SetState(State::PrivateLines);
         return;
       }
       TimedOut();
       return;
     }
-    case State::PrivateLines:
-      if (!sent_) {
+    case State::PrivateLines: {
+      // The private chat from the friend's row. Opening the window restarts the chat
+      // connection, so a line may reach the other while his window reconnects: each side
+      // writes until it sees the other's line, and once more when that line came first.
+      if (!WindowReady(true)) {
+        if (!Shows(kChatPanel) && FriendsPanelOpen()) {
+          const auto id = ParseId(otherId_);
+          const std::string open = id ? RowButton(*id, "ButtonPrivateChat") : std::string();
+          if (!open.empty() && platform::UI::Click(open)) Say("opens the private chat with user " + otherId_);
+        }
+        TimedOut();
+        return;
+      }
+      ChatPanel* window = ChatPanel::instance;
+      const bool othersSeen = SawLineFrom(otherId_, true);
+      const bool due = !sent_ || (othersSeen ? !answeredLine_ : std::chrono::steady_clock::now() - lastSent_ > kResendEvery);
+      if (window->ControlsEnabled() && due) {
         const std::string text = "Private hello from " + DataTransfer::UserData::Name;
-        chat->SendNewPrivateMessage(otherId_, text, MessageData::Type::MESSAGE);
-        Say("writes to user " + otherId_ + ": " + text);
+        Write(text);
+        if (!sent_) Say("writes to user " + otherId_ + ": " + text);
+        answeredLine_ = othersSeen;
         sent_ = true;
       }
-      if (SawLineFrom(chat->MyChatId, privateFrom_) && SawLineFrom(otherId_, privateFrom_)) {
+      if (SawLineFrom(chat->MyChatId, true) && othersSeen && answeredLine_) {
+        // Back to the friends panel for the party.
+        platform::UI::Click(kChatPanel + "/ButtonClose");
         SetState(State::Party);
         return;
       }
       TimedOut();
       return;
+    }
     case State::Party: {
       GroupController& group = GroupController::Instance();
       // A new friend's status may read offline for a moment while the watch is set up: the
-      // invite waits for the party button to show.
-      if (!sent_ && !member_ && FriendsPanelOpen()) {
+      // invite waits for the party button to show. The friends panel opens afresh (it reloads
+      // the list with the new friend's details).
+      if (!member_ && step_ == 0) {
+        if (Shows(kFriendsPanel)) platform::UI::Click(kFriendsPanel + "/ButtonClose");
+        else if (!Shows(kChatPanel)) step_ = 1;
+      }
+      if (!sent_ && !member_ && step_ == 1 && FriendsPanelOpen()) {
         // The friend's party button in the friends panel, then yes to its question.
         if (!pressed_) {
           const auto id = ParseId(otherId_);

@@ -1,10 +1,12 @@
 #pragma once
 // The main job's social road, played by the main process (the leader) and its one opponent
-// (the member), each from its settled garage: both open the chat window and write a line in the
-// public channel, and each learns the other's user id from the other's line; the leader invites
-// the member as a friend and the member accepts the invite; both open the private chat with the
-// other and write a line there (each sees its own line come back and the other's arrive); the
-// leader invites the member into a party and the member answers yes to the invite's question.
+// (the member), each from its settled garage and through the game's panels: both open the chat
+// window from the friends panel and write a line in the public channel, and each learns the
+// other's user id from the other's line; the leader selects the member's line, invites him as a
+// friend and complains about him from it; the member accepts the invite in the friends panel;
+// both open the private chat with the other from the friend's row and write a line there (each
+// sees its own line come back and the other's arrive); the leader invites the member into a
+// party and the member answers yes to the invite's question.
 // With a match after it, the leader starts the match once the party stands and the member
 // follows the leader into the leader's room (the party's leader search). The report names the
 // chat lines each side saw and the party's members.
@@ -13,9 +15,8 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <set>
 #include <vector>
-
-#include "social/ChatPanel.h"
 
 class SocialRoad {
  public:
@@ -46,8 +47,16 @@ class SocialRoad {
   void SetState(State state);
   void Fail(const std::string& why);
   bool TimedOut();
-  // Lines of the window from a sender (public or private), in the order shown.
-  bool SawLineFrom(const std::string& sender, size_t from) const;
+  // A line from that sender was seen in the window (public or private).
+  bool SawLineFrom(const std::string& sender, bool privateLine) const;
+  // The open chat window's lines not reported yet, reported.
+  void ReadWindow();
+  // The chat window shows, public or private with the other player, and may send.
+  bool WindowReady(bool privateLine) const;
+  // Types a line into the open chat window and presses its send button.
+  void Write(const std::string& text);
+  // The other player's line in the public window: selects it, then presses one of its buttons.
+  bool PressOnOthersLine(const std::string& button);
   bool AnswerPartyQuestion();
   // The friends panel through the garage's button: true once it shows (its news tab is read
   // the first time).
@@ -65,8 +74,11 @@ class SocialRoad {
   bool answered_ = false;
   std::chrono::steady_clock::time_point lastGreeting_;
   static constexpr std::chrono::seconds kGreetEvery{3};  // the member said yes to the party invite
-  ChatPanel window_;
-  size_t privateFrom_ = 0;  // the first line of the private chat in the window's list
+  std::set<std::string> seenLines_;  // "<public|private> line <sender>|<text>"
+  std::chrono::steady_clock::time_point lastSent_;
+  bool answeredLine_ = false;  // the line was sent once more after the other's first came
+  int step_ = 0;               // progress inside a state
+  bool settled_ = false;       // the garage was settled once
   std::string otherId_;
   bool sent_ = false;
   bool pressed_ = false;  // a row's button was pressed, its question waits for the answer

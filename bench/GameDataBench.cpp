@@ -133,6 +133,17 @@ void BM_GameDataFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_GameDataFloor)->Unit(benchmark::kMillisecond);
 
+// The item catalog alone, read from a store loaded once: the typed records of every table.
+void BM_GameDataCatalogOnly(benchmark::State& state) {
+  if (!platform::LoadSharedGameData(std::string_view(Data().document))) return state.SkipWithError("the document did not load");
+  for (auto _ : state) Data::GameData::Init();
+  SetCounters(state);
+  state.counters["weapons"] = static_cast<double>(Data::GameData::Weapons.Items().size());
+  Data::GameData::ResetForTests();
+  platform::ResetSharedGameData();
+}
+BENCHMARK(BM_GameDataCatalogOnly)->Unit(benchmark::kMillisecond);
+
 // What start-up does with the reply: base64, inflate, parse into the program's store, then
 // the item catalog from the store.
 void BM_GameDataLoad(benchmark::State& state) {

@@ -132,17 +132,23 @@ class TeamBattle {
       side.Set(platform::RealtimeValue(PhotonKeys::PLAYER_TEAM), int32_t{i % 2 + 1});
       others_.back()->LocalPlayer()->SetCustomProperties(side);
       const float angle = static_cast<float>(i) * 0.4f;
-      if (!others_.back()->Instantiate("Player", glm::vec3(std::cos(angle) * 8.0f, 0.5f, std::sin(angle) * 8.0f),
-                                       glm::quat(1, 0, 0, 0)))
-        return Failed("another player's avatar was not made");
+      platform::GameObject* avatar = others_.back()->Instantiate(
+          "Player", glm::vec3(std::cos(angle) * 8.0f, 0.5f, std::sin(angle) * 8.0f), glm::quat(1, 0, 0, 0));
+      if (!avatar) return Failed("another player's avatar was not made");
+      // Another player's avatar lives in that player's own program: the map scene this
+      // client loads (the game loads it once more on entering the match) must not take it,
+      // or its stream stops and the copy here stands still.
+      platform::Object::DontDestroyOnLoad(avatar);
     }
     const size_t remote = others_.size();
     if (!Pump([&] { return RemoteCopies(false) == remote && BattleController::IsBattleActive(); })) {
       return Failed(fmt::format("{} of {} remote avatars made ({} streaming), match {}", RemoteCopies(false), remote, RemoteCopies(true),
                                 BattleController::IsBattleActive() ? "running" : "not running"));
     }
-    // A second of play for the streams to arrive.
+    // A second of play, and every copy has had its owner's stream.
     Pump([] { return false; }, std::chrono::seconds(1));
+    if (!Pump([&] { return RemoteCopies(true) == remote; }, std::chrono::seconds(5)))
+      return Failed(fmt::format("{} of {} remote avatars streaming", RemoteCopies(true), remote));
     return true;
   }
   const std::string& Failure() const { return failure_; }

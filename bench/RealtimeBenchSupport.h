@@ -56,6 +56,7 @@ void ServiceStep(ENetHost* host, int timeoutMs, OnEvent onEvent) {
 
 // Many client connections to one server on one ENet host, serviced by the thread that
 // connected them.
+constexpr int kClientSocketBytes = 8 << 20;
 class ClientHost {
  public:
   ClientHost() = default;
@@ -73,6 +74,10 @@ class ClientHost {
   bool Connect(int port, size_t connections, std::chrono::milliseconds limit) {
     host_ = enet_host_create(nullptr, connections, platform::WireLimits::kChannelCount, 0, 0);
     if (!host_) return false;
+    // These connections stand for as many client programs, each with a socket of its own: one
+    // socket takes the traffic of all, so it gets room for all (the system may cap it lower).
+    enet_socket_set_option(host_->socket, ENET_SOCKOPT_RCVBUF, kClientSocketBytes);
+    enet_socket_set_option(host_->socket, ENET_SOCKOPT_SNDBUF, kClientSocketBytes);
     ENetAddress address{};
     enet_address_set_host_ip(&address, "127.0.0.1");
     address.port = static_cast<enet_uint16>(port);
@@ -80,7 +85,12 @@ class ClientHost {
       peers_.push_back(enet_host_connect(host_, &address, platform::WireLimits::kChannelCount, 0));
     }
     size_t connected = 0;
-    return Pump([&](ENetEvent& e) { connected += e.type == ENET_EVENT_TYPE_CONNECT; },
+    // Open throttles, as the game's client keeps them.
+    return Pump([&](ENetEvent& e) {
+                  if (e.type != ENET_EVENT_TYPE_CONNECT) return;
+                  e.peer->packetThrottleDeceleration = 0;
+                  ++connected;
+                },
                 [&] { return connected == connections; }, limit);
   }
 

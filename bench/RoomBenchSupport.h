@@ -108,8 +108,9 @@ class SixteenPlayerRoom {
            client->JoinRoom("Bench") && Pump([&] { return client->InRoom(); });
       if (ok) {
         const float angle = static_cast<float>(i) * 0.4f;
-        ok = client->Instantiate("Player", glm::vec3(std::cos(angle) * 8.0f, 0.5f, std::sin(angle) * 8.0f),
-                                 glm::quat(1, 0, 0, 0)) != nullptr;
+        avatars_.push_back(client->Instantiate(
+            "Player", glm::vec3(std::cos(angle) * 8.0f, 0.5f, std::sin(angle) * 8.0f), glm::quat(1, 0, 0, 0)));
+        ok = avatars_.back() != nullptr;
       }
     }
     ok = ok && self.Instantiate("Player", glm::vec3(0.0f, 0.5f, 0.0f), glm::quat(1, 0, 0, 0)) != nullptr;
@@ -131,12 +132,15 @@ class SixteenPlayerRoom {
     for (auto& client : others_) client->Service();
   }
   const std::vector<std::shared_ptr<platform::RealtimeClient>>& Others() const { return others_; }
+  // The avatar each of the others placed (its own, not the copy on the program's client).
+  const std::vector<platform::GameObject*>& OthersAvatars() const { return avatars_; }
 
  private:
   platform::TestWorld& world_;
   peers::RoomServerPeer server_;
   uint16_t port_ = 0;
   std::vector<std::shared_ptr<platform::RealtimeClient>> others_;
+  std::vector<platform::GameObject*> avatars_;
 };
 
 }  // namespace room_bench

@@ -94,11 +94,15 @@ bool BotEyes::CheckTargetVisibility(const platform::Transform* enemy) const {
   if (!enemy) return false;
   const glm::vec3 eyes = GetTransform().Position();
   const glm::vec3 toEnemy = AimPoint(*enemy) - eyes;
-  if (glm::length(toEnemy) < 1e-5f || glm::length(toEnemy) > distance + TargetReach) return false;
+  const float away = glm::length(toEnemy);
+  if (away < 1e-5f || away > distance + TargetReach) return false;
   if (platform::Quaternions::Angle(toEnemy, GetTransform().Forward()) > fieldOfViewAngle * 0.5f) return false;
   ++sightRays;
+  // What lies farther than the target's reach cannot be the target: the ray stops there, which
+  // spares the tests against everything behind it.
+  const float reach = std::min(distance, away + TargetReach);
   platform::RaycastHit hit;
-  if (!platform::Physics::Raycast(eyes, glm::normalize(toEnemy), &hit, distance, layerzToSeek)) return false;
+  if (!platform::Physics::Raycast(eyes, toEnemy / away, &hit, reach, layerzToSeek)) return false;
   const platform::Collider* collider = hit.GetCollider();
   if (!collider) return false;
   if (std::any_of(myColliders.begin(), myColliders.end(), [collider](const auto& own) { return own.Get() == collider; }))
@@ -118,10 +122,12 @@ bool BotEyes::SelectTarget() {
       targets.erase(targets.begin() + static_cast<std::ptrdiff_t>(i));
       continue;
     }
+    // A target seen before stays while within distanceToLose, whatever a ray would say: no ray.
+    const bool held = Holds(visibleTargets, entry);
+    if (held && glm::distance(entry->Position(), GetTransform().Position()) <= distanceToLose) continue;
     if (CheckTargetVisibility(entry)) {
-      if (!Holds(visibleTargets, entry)) visibleTargets.emplace_back(entry);
-    } else if (Holds(visibleTargets, entry) &&
-               glm::distance(entry->Position(), GetTransform().Position()) > distanceToLose) {
+      if (!held) visibleTargets.emplace_back(entry);
+    } else if (held) {
       Drop(visibleTargets, entry);
     }
   }

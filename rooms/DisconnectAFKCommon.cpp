@@ -54,7 +54,9 @@ platform::Task DisconnectAFKCommon::Reconnect() {
     IsReconnecting = false;
     co_return;
   }
-  LoadingPanel::Show(LoadingPanel::TypeLoading::Reconnect);
+  // The overlay's cancel button shows with a cancel action; its press raises the cancel
+  // notification, which takes the player to the garage while the reconnect runs.
+  LoadingPanel::Show(LoadingPanel::TypeLoading::Reconnect, [] {});
   const platform::WaitForSeconds wait(1.0f);
   co_await wait;
   IsReconnecting = true;

@@ -18,6 +18,7 @@ inline constexpr std::string_view Mission = "Mission1";
 inline constexpr int StartIndex = 0;
 inline constexpr int LoadingIndex = 1;
 inline constexpr int GaragePlayerIndex = 2;
+inline constexpr int DevConsoleIndex = 3;
 inline constexpr int TrainingIndex = 4;
 // The map scenes follow, in the order they are registered.
 inline constexpr int FirstMapIndex = 5;
@@ -47,6 +48,8 @@ void RegisterMapScenesFromCatalog();
 void BuildStart(platform::Scene& scene);
 void BuildLoading(platform::Scene& scene);
 void BuildGaragePlayer(platform::Scene& scene);
+// The developer console; registered only by a build with the developer tools.
+void BuildDevConsole(platform::Scene& scene);
 void BuildTraining(platform::Scene& scene);
 // The screen after an ordinary match, and the finish list's templates it shows.
 void BuildFinishBattle(platform::Scene& scene);

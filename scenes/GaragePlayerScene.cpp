@@ -5,6 +5,8 @@
 
 #include "ads/GarageAdsButtons.h"
 #include "builder/CraftMainPanel.h"
+#include "builder/CraftScreenWidgets.h"
+#include "server/library/Settings.h"
 #include "core/BackgroundSwitcher.h"
 #include "match/ExpController.h"
 #include "platform/ui/UISprite.h"
@@ -86,8 +88,31 @@ void CreateExpBar(platform::GameObject* root) {
   exp->progressSprite = platform::Ref<platform::UISprite>(fill);
 }
 
+// The garage camera's mount: the craft face flies it to the craft view and back. The garage
+// renders no world view of its own, so the mount carries no camera component.
+BuildingCameraAnimation* CreateGarageCamera() {
+  platform::GameObject* camera = CreateChild(nullptr, "GarageCamera");
+  auto* fly = camera->AddComponent<BuildingCameraAnimation>();
+  camera->GetTransform().SetLocalPosition(fly->startPosition);
+  return fly;
+}
+
+// The player's server id with its copy button.
+void CreatePlayerId(platform::GameObject* main) {
+  platform::GameObject* host = CreateChild(main, "PlayerId");
+  auto* copy = host->AddComponent<CopyIdController>();
+  copy->_id = CreateLabel(host, "Id", "");
+  copy->userId = [] {
+    const auto id = DAL::Settings::UserId();
+    return id ? id.Value() : int64_t{0};
+  };
+  CreateButton(host, "ButtonCopyId", "Copy ID", [self = platform::Ref<CopyIdController>(copy)] {
+    if (self) self->CopyID();
+  });
+}
+
 // The craft face: the module balance, the builder, the daily free modules.
-void CreateCraftFace(platform::GameObject* build) {
+void CreateCraftFace(platform::GameObject* build, platform::Ref<BuildingCameraAnimation> camera) {
   auto* craft = build->AddComponent<CraftMainPanel>();
   craft->_modulesCount = CreateLabel(build, "Modules", "0");
   platform::Ref<CraftMainPanel> face(craft);
@@ -99,8 +124,11 @@ void CreateCraftFace(platform::GameObject* build) {
   });
   // The craft menu that lists the elements and sells them.
   CreateButton(build, "ButtonCraftMenu", "Craft menu", [] { MenuEvents::OpenMenuEvent(MenuType::Craft); });
-  CreateButton(build, "ButtonClose", "Back", [face] {
-    if (face) face->Close();
+  CreateButton(build, "ButtonClose", "Back", [face, camera] {
+    if (!face) return;
+    face->Close();
+    const MainScreenController* screen = MainScreenController::Instance();
+    if (camera && screen && screen->_state == MainScreenController::State::MAIN) camera->StartTask(camera->GoBack());
   });
 }
 
@@ -190,7 +218,17 @@ void CreateMainScreen(platform::GameObject* root) {
   platform::GameObject* screenObject = CreateChild(root, "MainScreen");
   platform::GameObject* main = CreateChild(screenObject, "Main");
   platform::GameObject* build = CreateChild(screenObject, "Build");
-  CreateButton(main, "ButtonCraft", "Craft", [] { OpenCraftPanel::Open(); })->AddComponent<OpenCraftPanel>();
+  platform::Ref<BuildingCameraAnimation> camera(CreateGarageCamera());
+  CreateButton(main, "ButtonCraft", "Craft", [camera] {
+    OpenCraftPanel::Open();
+    if (camera) camera->StartTask(camera->GoToHorse());
+  })->AddComponent<OpenCraftPanel>();
+  CreatePlayerId(main);
+  // Shown only while the developer flag is set; a build without the developer tools has no
+  // console scene to open.
+  platform::GameObject* console = CreateButton(main, "ButtonDevConsole", "Console", [] {
+    if (MainScreenController* screen = MainScreenController::Instance()) screen->OnDevConsole();
+  });
   CreateAdsButtons(main);
   CreateBoosterWidget(main);
   CreateButton(main, "ButtonChests", "Chests", [] { MenuEvents::OpenMenuEvent(MenuType::Chests); });
@@ -245,11 +283,12 @@ void CreateMainScreen(platform::GameObject* root) {
   follow->GetComponent<platform::UIButton>()->onClick = {[link = platform::Ref<OpenUrl>(link)] {
     if (link) link->DoOpenConfigUrl();
   }};
-  CreateCraftFace(build);
+  CreateCraftFace(build, camera);
   build->SetActive(false);
   auto* screen = screenObject->AddComponent<MainScreenController>();
   screen->_main = {platform::Ref<platform::GameObject>(main)};
   screen->_building = {platform::Ref<platform::GameObject>(build)};
+  screen->_buttonDevConsole = platform::Ref<platform::GameObject>(console);
   screen->_newsNotification = platform::Ref<platform::GameObject>(newsBadge);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/GameModules.h"
+#include "match/world/DeveloperConsole.h"
 #include "scenes/BattleScene.h"
 #include "scenes/GameScenes.h"
 #include "ui/SkinEditor.h"
@@ -20,6 +21,10 @@ void Register(GameModules& modules) {
   modules.AddScene(storage::Scene::LOADING, LoadingIndex, BuildLoading);
   modules.AddScene(storage::Scene::GARAGE_PLAYER, GaragePlayerIndex, BuildGaragePlayer);
   modules.AddScene(storage::Scene::TRAINING, TrainingIndex, BuildTraining);
+#ifdef CLIENT_DEV_TOOLS
+  // The developer console, only in a build with the developer tools (off by default).
+  modules.AddScene(UI_Console::SceneName, DevConsoleIndex, BuildDevConsole);
+#endif
   // The maps the client knows by name; a map the downloaded catalogue adds gets its battle
   // scene like these once the catalogue is read.
   const std::string maps[] = {storage::Scene::MAP_WONDERFUL_HOUSE, storage::Scene::MAP_FORT,

@@ -45,6 +45,8 @@ std::string WithoutClone(std::string name) {
   return name;
 }
 
+constexpr const char* kCharacterController = "character";
+
 platform::GameObject* Child(platform::GameObject* parent, const std::string& name) {
   platform::GameObject* child = platform::GameObject::Create(name);
   child->GetTransform().SetParent(&parent->GetTransform(), false);
@@ -62,6 +64,7 @@ platform::GameObject* PlainFigure(platform::Transform& under, int suitID) {
   Child(suit, "Foot_Right");
   Child(suit, "Foot_Left");
   Child(suit, "Standart_Mesh")->AddComponent<platform::MeshRenderer>();
+  suit->AddComponent<platform::Animator>()->LoadController(kCharacterController);
   return suit;
 }
 
@@ -119,6 +122,7 @@ void ShopCharacter::SetUpSuit(int suitID) {
   SetVerticalAngle(_arms.Get(), 0.0f);
   platform::Transform* mesh = PropManager::FindTransform(&placed, "Standart_Mesh");
   _characterMesh = platform::Ref<platform::GameObject>(mesh ? &mesh->GetGameObject() : suit);
+  _animator = platform::Ref<platform::Animator>(suit->GetComponentInChildren<platform::Animator>(true));
   ResetModel();
 }
 
@@ -161,6 +165,32 @@ void ShopCharacter::ResetFlier() {
   DestroyTrails();
   SetEnabled(true);
   if (_weaponSpawnPointRight) _weaponSpawnPointRight->GetGameObject().SetActive(true);
+  SetAnimatorBool("fly", false);
+  SetAnimatorBool("shop", true);
+}
+
+void ShopCharacter::SetAnimatorBool(std::string_view name, bool value) {
+  if (_animator && _animator->HasParameter(name)) _animator->SetBool(name, value);
+}
+
+void ShopCharacter::PlayState(std::string_view stateName, int layer) {
+  if (!_animator) return;
+  const int first = layer >= 0 ? layer : 0;
+  const int last = layer >= 0 ? layer : _animator->LayerCount() - 1;
+  for (int i = first; i <= last; ++i) {
+    if (!_animator->HasState(i, stateName)) continue;
+    _animator->Play(stateName, i, 0.0f);
+    return;
+  }
+}
+
+float ShopCharacter::GetAnimationDuration(const platform::Animator* controller, std::string_view animationName) {
+  const platform::AnimatorController* data = controller ? controller->Controller() : nullptr;
+  if (!data) return 0.0f;
+  for (const platform::AnimatorLayerData& layer : data->layers)
+    for (const platform::AnimatorStateData& state : layer.states)
+      if (state.clip == animationName) return state.length;
+  return 0.0f;
 }
 
 void ShopCharacter::GrabWeapon(const std::string& wpn) {
@@ -239,7 +269,8 @@ void ShopCharacter::PlayEmotion(const std::string& emotionName) {
   playingEmotion = emotionName;
   // The emotion clips carry no length here: a play shows the weapon again at once and
   // repeats every interval.
-  if (GetGameObject().ActiveInHierarchy()) _emotionSequence = StartTask(PlayAndWait(emotionName, 0.0f));
+  if (GetGameObject().ActiveInHierarchy())
+    _emotionSequence = StartTask(PlayAndWait(emotionName, GetAnimationDuration(_animator.Get(), emotionName)));
 }
 
 void ShopCharacter::ResetEmotion() {
@@ -251,6 +282,7 @@ platform::Task ShopCharacter::PlayAndWait(std::string animationName, float durat
   while (true) {
     ChangeWeaponView(false);
     playingEmotion = animationName;
+    PlayState(animationName, EmotionLayer);
     co_await platform::WaitForSecondsRealtime(duration);
     ChangeWeaponView(true);
     co_await platform::WaitForSecondsRealtime(EMOTION_INTERVAL);
@@ -260,8 +292,10 @@ platform::Task ShopCharacter::PlayAndWait(std::string animationName, float durat
 void ShopCharacter::StartAnimation(const std::string& animName) {
   if (animName == "fly") {
     Events::BroadcastString("ClearArmor");
+    SetAnimatorBool("fly", true);
     state = State::BaseFly;
   }
+  PlayState(animName);
 }
 
 void ShopCharacter::SetUpBattleRoyaleFly() {
@@ -291,6 +325,10 @@ void ShopCharacter::SpawnFlier(const std::string& flierName) {
   }
   if (placement) GetTransform().SetLocalPosition(placement->position);
   GetTransform().SetLocalEulerAngles({8.0f, 0.0f, 0.0f});
+  SetAnimatorBool("fly", true);
+  SetAnimatorBool("shop", false);
+  PlayState("Idle");
+  PlayState(flierName);
 }
 
 void ShopCharacter::SpawnTrail(const std::string& trailName) {

@@ -10,9 +10,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <glm/vec3.hpp>
 
+#include "platform/anim/Animator.h"
 #include "platform/object/Component.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
@@ -50,6 +52,12 @@ class ShopCharacter : public platform::Component {
   platform::GameObject* Trail(size_t slot) const { return slot < _trails.size() ? _trails[slot].Get() : nullptr; }
   platform::GameObject* Flier() const { return _flier.Get(); }
   platform::GameObject* Mesh() const { return _characterMesh.Get(); }
+  // The built suit's own animation controller; null without one.
+  platform::Animator* Animation() const { return _animator.Get(); }
+  // The layer the emotions play on.
+  static constexpr int EmotionLayer = 3;
+  // The length of the first state of the controller that plays a clip of that name; 0 when none.
+  static float GetAnimationDuration(const platform::Animator* controller, std::string_view animationName);
 
   virtual void SetUpSuit(int suitID);
   void SetUpCurrentSuit();
@@ -97,6 +105,10 @@ class ShopCharacter : public platform::Component {
   platform::Ref<platform::GameObject> suitObj;
   platform::Ref<platform::Transform> _weaponSpawnPointRight, _weaponSpawnPointLeft, _legRight, _legLeft, _arms;
   platform::Ref<platform::GameObject> _characterMesh;
+  platform::Ref<platform::Animator> _animator;
+  // A suit's controller may lack the shop's parameters and states: those are skipped quietly.
+  void SetAnimatorBool(std::string_view name, bool value);
+  void PlayState(std::string_view stateName, int layer = -1);
   platform::Ref<platform::GameObject> _flier;
   std::array<platform::Ref<platform::GameObject>, 4> _trails{};
   std::string _currentWeapon;

@@ -103,7 +103,6 @@ void ChatController::Initialize() {
   platform::Log::Info("CHAT CONTROLLER: Start initialization...");
   gameVersion = GameSettings::PhotonId;
   platform::Log::Info("CHAT CONTROLLER: Game version " + gameVersion);
-  nickname = DataTransfer::UserData::Name;
   const auto userId = DAL::Settings::UserId();
   MyChatId = userId ? std::to_string(userId.Value()) : std::string();
   platform::Log::Info("CHAT CONTROLLER: My chat id " + MyChatId);
@@ -245,10 +244,12 @@ void ChatController::OnApplicationFocus(bool focused) {
   if (focused) GroupController::Instance().CheckGroupState();
 }
 
+// Every record carries the player's name as it is when sent: the name may be chosen or changed
+// after the connection started.
 void ChatController::SendNewMessage(const std::string& text) {
   if (!IsConnected()) return;
   MessageData record;
-  record.userNickName = StringExtender::CleanBBCode(nickname);
+  record.userNickName = StringExtender::CleanBBCode(DataTransfer::UserData::Name);
   record.message = StringExtender::CleanBBCode(text);
   record.type = static_cast<int32_t>(Type::MESSAGE);
   record.userColorID = ChatCustomization::TextId;
@@ -259,7 +260,7 @@ void ChatController::SendNewMessage(const std::string& text) {
 void ChatController::SendNewSticker(const std::string& stickerId) {
   if (!IsConnected()) return;
   MessageData record;
-  record.userNickName = StringExtender::CleanBBCode(nickname);
+  record.userNickName = StringExtender::CleanBBCode(DataTransfer::UserData::Name);
   record.message = StringExtender::CleanBBCode(stickerId);
   record.type = static_cast<int32_t>(Type::STICKER);
   record.userColorID = ChatCustomization::TextId;
@@ -270,7 +271,7 @@ void ChatController::SendNewSticker(const std::string& stickerId) {
 void ChatController::SendNewPrivateMessage(const std::string& toUserId, const std::string& text, MessageData::Type type) {
   if (!IsConnected()) return;
   MessageData record;
-  record.userNickName = StringExtender::CleanBBCode(nickname);
+  record.userNickName = StringExtender::CleanBBCode(DataTransfer::UserData::Name);
   record.message = text;
   record.type = static_cast<int32_t>(type);
   record.userLevel = DataTransfer::UserData::Level;
@@ -320,7 +321,7 @@ void ChatController::OnPrivateMessage(const std::string& sender, const std::stri
       if (!fromOther) {
         PropManager::SendGlobalMessage(platform::Localization::Get("1157"), 3.0f);
       } else if (panel) {
-        panel->AddComplaintBan();
+        panel->AddComplaintBan(sender);
       }
       break;
     case Type::INVITE_FRIEND: {

@@ -90,7 +90,6 @@ class ChatController : public platform::Component, public platform::RealtimeCall
 
   std::unique_ptr<platform::ChatClient> client;
   std::string gameVersion;
-  std::string nickname;
   std::string currentChannel;
   bool initializing = false;
   float initDoneAt = -1;  // game time at which the initialisation flag clears

@@ -2,6 +2,7 @@
 
 #include "platform/data/JsonValue.h"
 #include "platform/data/JsonWriter.h"
+#include "social/ChatCustomization.h"
 
 #include <cstdint>
 #include <utility>
@@ -42,4 +43,12 @@ std::optional<MessageData> MessageData::FromJson(std::string_view text) {
     *field = static_cast<int32_t>(*number);
   }
   return data;
+}
+
+std::string MessageData::GetFormattedNickname() const {
+  return ChatCustomization::GetColorText(userColorID, ChatCustomization::TextPlace::NickName, vipLevel > 3) + userNickName + ": ";
+}
+
+std::string MessageData::GetFormattedMessage() const {
+  return GetFormattedNickname() + ChatCustomization::GetColorText(userColorID, ChatCustomization::TextPlace::TextMessage, false) + message;
 }

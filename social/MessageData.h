@@ -39,6 +39,10 @@ class MessageData {
 
   Type TypeOf() const { return static_cast<Type>(type); }
 
+  // The nickname and the line in the sender's chosen colours (a VIP sender's name in gold).
+  std::string GetFormattedNickname() const;
+  std::string GetFormattedMessage() const;
+
   std::string ToJson() const;
   // Nothing when the text is not such a record.
   static std::optional<MessageData> FromJson(std::string_view text);

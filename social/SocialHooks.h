@@ -8,6 +8,7 @@
 
 #include "rooms/GameMode.h"
 #include "server/library/account/News.h"
+#include "ui/MenuType.h"
 
 struct SocialHooks {
   static inline std::function<bool()> isInBattle;
@@ -17,6 +18,8 @@ struct SocialHooks {
   static inline std::function<void()> hideLoadingOverlay;
   // The yes/no question: text, on yes, on no, seconds after which it closes answering nothing.
   static inline std::function<void(const std::string&, std::function<void()>, std::function<void()>, float)> askQuestion;
+  // Opens a menu panel without parameters (the chat's ban warning).
+  static inline std::function<void(MenuType)> openMenu;
   // Every open menu closes and the garage shows its main view.
   static inline std::function<void()> closeMenus;
   // The room service: connect (lobby included), and join a named room for a mode.

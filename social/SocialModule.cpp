@@ -48,6 +48,7 @@ void Register(GameModules& modules) {
   modules.AddReset(&AppChatSendingController::ResetForTests);
   modules.AddReset(&BadWordsHandler::ResetForTests);
   modules.AddReset(&ChatController::ResetForTests);
+  modules.AddReset(&ChatCustomization::ResetForTests);
   modules.AddReset(&FriendsController::ResetForTests);
   modules.AddReset(&GroupController::ResetForTests);
   modules.AddReset(&GroupUI::ResetForTests);

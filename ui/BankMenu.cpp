@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <any>
+#include <cmath>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -10,12 +12,18 @@
 #include "server/userdata/AddToPlayer.h"
 #include "core/EnumNames.h"
 #include "core/Events.h"
+#include "core/DateManager.h"
 #include "core/PropManager.h"
 #include "platform/log/Log.h"
 #include "platform/resource/Resources.h"
+#include "platform/ui/UILayoutPass.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/ui/UISprite.h"
+#include "platform/ui/UITable.h"
 #include "shop/PanelUserCurrency.h"
 #include "shop/PurchaseCatalog.h"
 #include "shop/PurchaseController.h"
+#include "ui/InterfaceWidgets.h"
 #include "ui/LoadingPanel.h"
 #include "ui/MenuPanelFactory.h"
 #include "ui/menu/MenuParameter.h"
@@ -23,6 +31,20 @@
 namespace {
 
 using Goods = BankPanel::Goods;
+
+// The panel's own layout: the goods view and the tab row share one width; a goods block is
+// as wide as its goods side by side and at least as wide as the view, so that one block at a
+// time stands in the middle of the screen.
+constexpr int ViewWidth = 1000;
+constexpr int ViewHeight = 420;
+constexpr int TabHeight = 44;
+constexpr int GoodWidth = 220;
+
+platform::UISprite* AddFrame(platform::GameObject& object, int width, int height) {
+  auto* frame = object.AddComponent<platform::UISprite>();
+  frame->SetSize(width, height);
+  return frame;
+}
 
 std::string GoodName(Goods good) { return std::string(EnumNames<Goods>::Name(good)); }
 
@@ -151,7 +173,13 @@ void BankMenu::BuildTabs() {
     platform::UIButton* button = MenuPanelFactory::AddButton(_tableTabs.Get(), "Tab" + GoodName(good), GoodName(good), [self, good] {
       if (self) self->SelectTab(good);
     });
+    AddFrame(button->GetGameObject(), GoodWidth, TabHeight);
     auto* tab = button->GetGameObject().AddComponent<SwitchableTab>();
+    platform::GameObject* icon = platform::GameObject::Create("Icon");
+    icon->GetTransform().SetParent(&button->GetTransform(), false);
+    tab->_icon = platform::Ref<platform::UISprite>(icon->AddComponent<platform::UISprite>());
+    const platform::Transform* iconTemplate = block->GetTransform().Find(TabIcon);
+    tab->SetIcon(iconTemplate ? iconTemplate->GetGameObject().GetComponent<platform::UISprite>() : nullptr, TabIconHeight);
     tab->button = platform::Ref<platform::UIButton>(button);
     tab->associatedGO = platform::Ref<platform::GameObject>(block);
     platform::GameObject* shade = &MenuPanelFactory::AddLabel(&button->GetGameObject(), "Shade", "")->GetGameObject();
@@ -163,13 +191,74 @@ void BankMenu::BuildTabs() {
 
 void BankMenu::SelectTab(Goods tab) {
   if (_blockPairs.empty()) return;
+  _selectingInProgress = true;
+  const platform::GameObject* selected = nullptr;
   for (auto& [good, pair] : _blockPairs) {
     if (!pair) continue;
     pair->Switch(good == tab);
-    // The selected block alone shows; the scroll view over the blocks stays where it is.
-    if (pair->associatedGO) pair->associatedGO->SetActive(good == tab);
+    if (good == tab) selected = pair->associatedGO.Get();
   }
+  // Every block stays in the row; the view scrolls to the chosen one.
+  LayOutTables();
+  if (selected) ScrollTo(*selected);
   _selectedTab = tab;
+  platform::Ref<BankMenu> self(this);
+  const auto settled = [self] {
+    if (self) self->_selectingInProgress = false;
+  };
+  if (platform::Ref<DateManager> dates = DateManager::Instance()) {
+    dates->SetTimeCounter(SelectingSeconds, settled, false);
+  } else {
+    settled();
+  }
+}
+
+void BankMenu::LayOutTables() {
+  if (auto* goods = _tableGoods ? _tableGoods->GetComponent<platform::UITable>() : nullptr) goods->Reposition();
+  if (auto* tabs = _tableTabs ? _tableTabs->GetComponent<platform::UITable>() : nullptr) tabs->Reposition();
+}
+
+void BankMenu::ScrollTo(const platform::GameObject& block) {
+  if (!_scrollView) return;
+  const auto* frame = block.GetComponent<platform::UIWidget>();
+  if (!frame) return;
+  // Where the block stands in the view's space with the view at its start.
+  _scrollView->ResetPosition();
+  const platform::Transform& view = _scrollView->GetTransform();
+  const glm::vec3 left = view.InverseTransformPoint(block.GetTransform().TransformPoint({frame->LocalRect().x, 0.0f, 0.0f}));
+  const float viewWidth = _container ? static_cast<float>(_container->width) : static_cast<float>(ViewWidth);
+  const float target = frame->width < MinBlockSize ? -frame->width * 0.5f : -viewWidth * 0.5f;
+  _scrollView->MoveRelative({target - left.x, 0.0f});
+}
+
+void BankMenu::Update() {
+  if (!IsOpened() || _selectingInProgress || _blockPairs.empty()) return;
+  const platform::UIRoot* root = platform::UILayoutPass::RootOf(GetTransform());
+  if (!root) return;
+  const int screenWidth = static_cast<int>(root->WindowSize().x);
+  bool moved = false;
+  for (const auto& [good, pair] : _blockPairs) {
+    const auto* frame = pair && pair->associatedGO ? pair->associatedGO->GetComponent<platform::UIWidget>() : nullptr;
+    if (!frame) continue;
+    // The block's position on the screen, scroll included; root space has its origin mid-screen.
+    const float x = platform::UILayoutPass::RectInRoot(*frame).Centre().x + screenWidth * 0.5f;
+    if (static_cast<int>(std::fabs(x - static_cast<float>(screenWidth / 2))) < screenWidth / 4 && good != _selectedTab) {
+      _selectedTab = good;
+      moved = true;
+    }
+  }
+  if (!moved) return;
+  for (auto& [good, pair] : _blockPairs)
+    if (pair) pair->Switch(good == _selectedTab);
+}
+
+void SwitchableTab::SetIcon(const platform::UISprite* iconTemplate, int tabHeight) {
+  if (!iconTemplate || !_icon) return;
+  _icon->spriteName = iconTemplate->spriteName;
+  const int width = iconTemplate->height > 0 ? static_cast<int>(static_cast<float>(tabHeight) * static_cast<float>(iconTemplate->width) /
+                                                                static_cast<float>(iconTemplate->height))
+                                             : tabHeight;
+  _icon->SetSize(width, tabHeight);
 }
 
 void BankMenu::Close() {
@@ -183,8 +272,20 @@ void BankMenu::BuildResource(platform::GameObject& root) {
   MenuPanelFactory::AddLabel(&root, "Title", "Bank");
   platform::GameObject* tabs = platform::GameObject::Create("Tabs");
   tabs->GetTransform().SetParent(&root.GetTransform(), false);
+  tabs->GetTransform().SetLocalPosition({-ViewWidth * 0.5f, ViewHeight * 0.5f + TabHeight, 0.0f});
+  AddFrame(*tabs, ViewWidth, TabHeight);
+  tabs->AddComponent<UITableFitter>();
+  // The goods blocks in one row inside a horizontal view that starts at its left edge.
+  platform::GameObject* view = platform::GameObject::Create("ScrollView");
+  view->GetTransform().SetParent(&root.GetTransform(), false);
+  panel->_container = platform::Ref<platform::UIWidget>(AddFrame(*view, ViewWidth, ViewHeight));
+  auto* scroll = view->AddComponent<platform::UIScrollView>();
+  scroll->movement = platform::UIScrollView::Movement::Horizontal;
+  panel->_scrollView = platform::Ref<platform::UIScrollView>(scroll);
   platform::GameObject* goods = platform::GameObject::Create("Goods");
-  goods->GetTransform().SetParent(&root.GetTransform(), false);
+  goods->GetTransform().SetParent(&view->GetTransform(), false);
+  goods->GetTransform().SetLocalPosition({-ViewWidth * 0.5f, ViewHeight * 0.5f, 0.0f});
+  goods->AddComponent<platform::UITable>();
   panel->_tableTabs = platform::Ref<platform::GameObject>(tabs);
   panel->_tableGoods = platform::Ref<platform::GameObject>(goods);
   platform::Ref<BankMenu> self(panel);
@@ -199,14 +300,27 @@ void BankMenu::RegisterBlocks() {
     const std::optional<PrizeType> reward = RewardOf(good);
     const std::string path = GoodsPath + GoodName(good);
     if (platform::Resources::LoadTemplate(path)) continue;
-    platform::Resources::RegisterTemplate(path, [reward](platform::GameObject& block) {
-      if (!reward) return;
-      for (const auto& [id, data] : PurchaseCatalog::Items) {
-        if (data.reward_type == *reward && data.removeAdOnBuy) BuildGood(block, data);
+    platform::Resources::RegisterTemplate(path, [good, reward](platform::GameObject& block) {
+      // The tab's icon: the sprite of the block's currency, as the balance bar draws it.
+      for (const auto& [currency, icon] : UserCurrencyFrame::SpriteSettings()) {
+        if (BankPanel::GetBankElement(currency) != good) continue;
+        platform::GameObject* tabIcon = platform::GameObject::Create(TabIcon);
+        tabIcon->GetTransform().SetParent(&block.GetTransform(), false);
+        AddFrame(*tabIcon, static_cast<int>(icon.size.x), static_cast<int>(icon.size.y))->spriteName = icon.name;
+        tabIcon->SetActive(false);
       }
+      int count = 0;
+      for (const auto& [id, data] : PurchaseCatalog::Items) {
+        if (!reward || data.reward_type != *reward || !data.removeAdOnBuy) continue;
+        BuildGood(block, data);
+        ++count;
+      }
+      AddFrame(block, std::max(count * GoodWidth, ViewWidth), ViewHeight);
     });
   }
-  if (!platform::Resources::LoadTemplate(EmptyDummy)) platform::Resources::RegisterTemplate(EmptyDummy, [](platform::GameObject&) {});
+  if (!platform::Resources::LoadTemplate(EmptyDummy)) {
+    platform::Resources::RegisterTemplate(EmptyDummy, [](platform::GameObject& dummy) { AddFrame(dummy, GoodWidth, ViewHeight); });
+  }
   // The portal's blocks: one ad good per portal catalog entry of the block's currency.
   for (int32_t value = 0; value <= 8; ++value) {
     const auto good = static_cast<Goods>(value);

@@ -13,6 +13,9 @@
 #include "platform/object/Ref.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UIScrollView.h"
+#include "platform/ui/UISprite.h"
+#include "platform/ui/UIWidget.h"
 #include "shop/BankPanel.h"
 #include "ui/menu/MenuBase.h"
 
@@ -22,10 +25,13 @@ class SwitchableTab : public platform::Component {
   platform::Ref<platform::GameObject> _shade;
   platform::Ref<platform::UIButton> button;
   platform::Ref<platform::GameObject> associatedGO;  // the goods block of the tab
+  platform::Ref<platform::UISprite> _icon;
 
   void Switch(bool selected) {
     if (_shade) _shade->SetActive(!selected);
   }
+  // The icon takes the template's sprite at `tabHeight` high, keeping the template's aspect.
+  void SetIcon(const platform::UISprite* iconTemplate, int tabHeight);
   bool Selected() const { return _shade && !_shade->ActiveSelf(); }
 };
 
@@ -69,12 +75,21 @@ class BankMenu : public MenuBase {
   static constexpr const char* EmptyDummy = "UI/Menu/Elements_Bank/EmptyDummy";
   static constexpr const char* GoodsKey = "BankGoods";
   static constexpr const char* PortalBlocksPath = "UI/Menu/Elements_Bank/Blocks_Bank/";
+  static constexpr const char* TabIcon = "TabIcon";  // the child of a goods block its tab shows
+  static constexpr int TabIconHeight = 22;
+  // A goods block narrower than this is scrolled to the middle of the view, a wider one to
+  // its left edge.
+  static constexpr int MinBlockSize = 500;
+  // After a tab is chosen the scroll position does not move the highlight for this long.
+  static constexpr float SelectingSeconds = 0.3f;
 
   MenuType Type() const override { return MenuType::Bank; }
   void Start() override;
 
   platform::Ref<platform::GameObject> _tableGoods;
   platform::Ref<platform::GameObject> _tableTabs;
+  platform::Ref<platform::UIScrollView> _scrollView;  // over the goods blocks, side by side
+  platform::Ref<platform::UIWidget> _container;       // frames the goods
 
   // The tabs, in display order, from "BankGoods": names or numbers; `Blueprints` and `None`
   // never get a tab, and a missing, empty or unreadable list gives every other good.
@@ -84,6 +99,7 @@ class BankMenu : public MenuBase {
 
   void SelectTab(BankPanel::Goods tab);
   BankPanel::Goods SelectedTab() const { return _selectedTab; }
+  bool SelectingInProgress() const { return _selectingInProgress; }
   void Close() override;
 
   // The panel resource and the goods blocks built from the bank catalog.
@@ -93,13 +109,19 @@ class BankMenu : public MenuBase {
  protected:
   void OnShow() override;
   void OnHide() override;
+  // Scrolling the goods moves the tab highlight to the block in the middle of the screen.
+  void Update() override;
 
  private:
   void BuildTabs();
+  void LayOutTables();
+  void ScrollTo(const platform::GameObject& block);
   void OnPurchaseStart(const std::string& itemId);
   void OnPurchaseEnd(const std::string& itemId);
 
   std::vector<std::pair<BankPanel::Goods, platform::Ref<SwitchableTab>>> _blockPairs;
   platform::Ref<platform::GameObject> _blockDummy;
   BankPanel::Goods _selectedTab = BankPanel::Goods::Coins;
+  // Set while a chosen tab settles, so that its own scrolling does not pick another one.
+  bool _selectingInProgress = true;
 };

@@ -9,6 +9,7 @@
 #include "platform/ui/UIGrid.h"
 #include "social/ChatController.h"
 #include "social/FriendsController.h"
+#include "ui/MenuEvents.h"
 #include "ui/MenuPanelFactory.h"
 #include "ui/SocialPanel.h"
 
@@ -60,6 +61,8 @@ void FriendsPanel::BuildResource(platform::GameObject& root) {
   grid->cellHeight = 70.0f;
   panel->_table = platform::Ref<platform::GameObject>(table);
   SocialPanel::BuildTab(*Child(root, "NewsTab"));
+  // The public chat window of the player's language.
+  MenuPanelFactory::AddButton(&root, "ButtonChat", "Chat", [] { MenuEvents::OpenMenuEvent(MenuType::Chat, nullptr); });
   MenuPanelFactory::AddButton(&root, "ButtonClose", "Close", [self] {
     if (self) self->Close();
   });

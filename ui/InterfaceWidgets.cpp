@@ -77,7 +77,26 @@ void TabsController::SetAssociatedObject(int index, platform::GameObject* object
   }
 }
 
-// --- UITableExtension
+// --- UITableExtension and UITableFitter
+
+int ShareWidthAmongActiveCells(const platform::Transform& table, int containerWidth, int gap) {
+  int active = 0;
+  for (int i = 0; i < table.ChildCount(); ++i) active += table.GetChild(i)->GetGameObject().ActiveSelf() ? 1 : 0;
+  if (active == 0) return 0;
+  const int width = containerWidth / active - gap;
+  for (int i = 0; i < table.ChildCount(); ++i) {
+    platform::GameObject& cell = table.GetChild(i)->GetGameObject();
+    if (!cell.ActiveSelf()) continue;
+    if (auto* widget = cell.GetComponent<platform::UIWidget>()) widget->width = std::max(width, 0);
+  }
+  return active;
+}
+
+void UITableFitter::Place(const std::vector<platform::Transform*>& children) {
+  if (!_container) _container = GetComponent<platform::UIWidget>();
+  if (_container) ShareWidthAmongActiveCells(GetTransform(), _container->width, 1);
+  platform::UITable::Place(children);
+}
 
 int UITableExtension::ActiveChildren() const {
   int count = 0;
@@ -87,16 +106,7 @@ int UITableExtension::ActiveChildren() const {
 }
 
 void UITableExtension::Reposition() {
-  const int active = ActiveChildren();
-  if (active > 0 && _container) {
-    const int width = _container->width / active;
-    const platform::Transform& table = GetTransform();
-    for (int i = 0; i < table.ChildCount(); ++i) {
-      platform::GameObject& cell = table.GetChild(i)->GetGameObject();
-      if (!cell.ActiveSelf()) continue;
-      if (auto* widget = cell.GetComponent<platform::UIWidget>()) widget->width = width;
-    }
-  }
+  if (_container) ShareWidthAmongActiveCells(GetTransform(), _container->width, 0);
   if (_table) _table->Reposition();
 }
 

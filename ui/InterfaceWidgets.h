@@ -48,6 +48,22 @@ class TabsController : public platform::Component {
   void OnEnable() override;
 };
 
+// Gives each active child of `table` an equal share of `containerWidth` (truncated), less
+// `gap`; the count of active children.
+int ShareWidthAmongActiveCells(const platform::Transform& table, int containerWidth, int gap);
+
+// A table whose visible cells share its container's width (its own widget when none is set),
+// each one unit less than the equal share so that neighbours never touch, before it places them.
+class UITableFitter : public platform::UITable {
+ public:
+  platform::Ref<platform::UIWidget> _container;
+
+  const char* Kind() const override { return "UITableFitter"; }
+
+ protected:
+  void Place(const std::vector<platform::Transform*>& children) override;
+};
+
 class UITableExtension : public platform::Component {
  public:
   platform::Ref<platform::UIWidget> _container;

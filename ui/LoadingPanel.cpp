@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "builder/ButtonCancelEvent.h"
 #include "core/ServiceCallLog.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Localization.h"
@@ -60,6 +61,8 @@ void LoadingPanel::BuildResource(platform::GameObject& root) {
   panel->cancelButton = &MenuPanelFactory::AddButton(&root, CancelButton, "0098", [self] {
     if (self) self->Close();
   })->GetGameObject();
+  // A cancel also raises the cancel notification for what waits behind the overlay (a reconnect).
+  panel->cancelButton->AddComponent<ButtonCancelEvent>();
 }
 
 void LoadingPanel::Awake() {

@@ -293,10 +293,17 @@ void ShopMenu::Close() {
 }
 
 void ShopMenu::RegisterSlotTemplates() {
+  SlotReset::RegisterSaleBadge();
   platform::Resources::RegisterTemplate(std::string(SlotTemplateFolder) + "SlotGuns", &BuildSlot<SlotWeapon>);
   platform::Resources::RegisterTemplate(std::string(SlotTemplateFolder) + "SlotGrenade", &BuildSlot<SlotConsumeGrenade>);
-  platform::Resources::RegisterTemplate(std::string(SlotTemplateFolder) + "SlotSkin", &BuildSlot<SlotSkin>);
-  platform::Resources::RegisterTemplate(std::string(SlotTemplateFolder) + "SlotEmotion", &BuildSlot<SlotEmotion>);
+  platform::Resources::RegisterTemplate(std::string(SlotTemplateFolder) + "SlotSkin", [](platform::GameObject& root) {
+    BuildSlot<SlotSkin>(root);
+    SlotSkin::BuildPreview(root);
+  });
+  platform::Resources::RegisterTemplate(std::string(SlotTemplateFolder) + "SlotEmotion", [](platform::GameObject& root) {
+    BuildSlot<SlotEmotion>(root);
+    SlotEmotion::BuildPreview(root);
+  });
   platform::Resources::RegisterTemplate(std::string(SlotTemplateFolder) + "SlotMapBuilder", &BuildSlot<SlotMapBuilder>);
   platform::Resources::RegisterTemplate(std::string(SlotTemplateFolder) + "SlotUnavailable", &BuildSlot<SlotUnavailable>);
 }

@@ -38,6 +38,7 @@
 #include "ui/ExitGamePanel.h"
 #include "ui/SocialServicePanel.h"
 #include "ui/InterfaceWidgets.h"
+#include "ui/ChatMenuPanel.h"
 #include "ui/FriendsPanel.h"
 #include "ui/NewInviteIndicator.h"
 #include "ui/PanelNews.h"
@@ -329,6 +330,11 @@ void Register(GameModules& modules) {
   // The friends panel with its news tab, the news popup and the garage's friend badges.
   AddMenuPanel<FriendsPanel>(modules, MenuType::Friends, &FriendsPanel::BuildResource);
   AddMenuPanel<PanelNews>(modules, MenuType::NewsPanel, &PanelNews::BuildResource);
+  // The chat window with its rules and ban warning panels.
+  AddMenuPanel<ChatMenuPanel>(modules, MenuType::Chat, &ChatMenuPanel::BuildResource);
+  AddMenuPanel<BanChatAttentionPanel>(modules, MenuType::BanChatAttention, &BanChatAttentionPanel::BuildResource);
+  AddMenuPanel<ChatRulePanel>(modules, MenuType::ChatRule, &ChatRulePanel::BuildResource);
+  SocialHooks::openMenu = [](MenuType type) { MenuEvents::OpenMenuEvent(type, nullptr); };
   SocialHooks::tutorialFinished = &Training::Tutorial::IsFinished;
   SocialHooks::tryShowNews = &PanelNews::TryShow;
   SocialHooks::newsCountChanged = [] {

@@ -38,7 +38,9 @@
 # be built. Objects with a "decoration" value dress the map:
 # "RuntimeDetailGenerator" (details scattered around the player on the ground "objects" names;
 # "radius", "density", "startCount"), "BillboardController" (its children are groups of flat
-# trees turned toward the player) and "SkyResize" (the sky sphere, "standartRadius").
+# trees turned toward the player), "SkyResize" (the sky sphere, "standartRadius") and
+# "PlantLods" (its child "Trees" holds loose trees, grouped by "distantionSort" metres into
+# streamed groups seen "lodLevel" sectors away).
 import math
 import os
 import random
@@ -291,7 +293,20 @@ def build_battle_royale(key, fields, sx, sz, players, rng):
             index += 1
     world_motion(m, houses, sx, sz)
     decoration(m, sx, sz)
+    forest(m, sx, sz)
     return m
+
+
+def forest(m, sx, sz):
+    # Loose flat trees in two far corners; while the map is built they are grouped by distance
+    # ("distantionSort") into streamed groups, each with its low-detail substitute.
+    m.obj("Decoration/Forest", props=(("decoration", "PlantLods"), ("distantionSort", 30), ("lodLevel", 3)))
+    m.obj("Decoration/Forest/Trees")
+    n = 0
+    for (cx, cz) in ((-sx / 2 + 30, sz / 2 - 30), (sx / 2 - 30, -sz / 2 + 30)):
+        for (dx, dz) in ((0, 0), (6, 2), (-4, 7), (3, -8)):
+            m.obj(f"Decoration/Forest/Trees/FlatTree_{n}", pos=(cx + dx, 3, cz + dz))
+            n += 1
 
 
 def world_motion(m, houses, sx, sz):

@@ -25,6 +25,7 @@
 #include "platform/task/Waits.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Texture.h"
+#include "rooms/SectorObject.h"
 
 namespace {
 
@@ -35,6 +36,15 @@ constexpr float kPlacementRayLength = 100.0f;
 constexpr float kColorTolerance = 0.1f;
 // The shipped detail templates.
 constexpr const char* kDetailTemplates[] = {"Decoration/GrassTuft", "Decoration/Stone", "Decoration/Plant"};
+// The low-detail substitute of the maps' flat trees ("FlatTree_<n>").
+constexpr const char* kFlatTreeLod = "Decoration/FlatTree_LOD1";
+constexpr size_t kLodSuffixLength = 5;  // "_LOD1"
+
+// A template's own name: the last part of its path.
+std::string_view TemplateName(std::string_view path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
 
 uint32_t GroundMask() { return platform::LayerMask::GetMask({"Default", "Terrain"}); }
 
@@ -290,9 +300,82 @@ void SkyResize::Update() {
 
 // --- from the map ---
 
+void PlantLods::SortTrees() {
+  if (!parentTrees || !newParentTrees) return;
+  int group = 0;
+  while (parentTrees->ChildCount() > 0) {
+    platform::Transform* seed = parentTrees->GetChild(0);
+    platform::GameObject* trees = platform::GameObject::Create("Trees" + std::to_string(group++));
+    trees->GetTransform().SetParent(newParentTrees.Get(), false);
+    trees->GetTransform().SetPosition(seed->Position());
+    seed->SetParent(&trees->GetTransform(), true);
+    // A tree that joins leaves its index to the next one, which is examined in its turn.
+    for (int j = 0; j < parentTrees->ChildCount();) {
+      platform::Log::Info("j = {}", j);
+      platform::Transform* tree = parentTrees->GetChild(j);
+      if (glm::distance(tree->Position(), seed->Position()) < distantionSort) {
+        tree->SetParent(&trees->GetTransform(), true);
+      } else {
+        ++j;
+      }
+    }
+  }
+}
+
+platform::Transform* PlantLods::GetParentOrCreate(platform::Transform& parent, const std::string& name,
+                                                  const glm::vec3& position) {
+  if (platform::Transform* found = parent.Find(name)) return found;
+  platform::GameObject* made = platform::GameObject::Create(name);
+  made->GetTransform().SetParent(&parent, false);
+  made->GetTransform().SetPosition(position);
+  return &made->GetTransform();
+}
+
+void PlantLods::GreateLODS() {
+  if (!newParentTrees || !parentLods) return;
+  for (int g = 0; g < newParentTrees->ChildCount(); ++g) {
+    platform::Transform* group = newParentTrees->GetChild(g);
+    for (int t = 0; t < group->ChildCount(); ++t) {
+      platform::Transform* tree = group->GetChild(t);
+      for (const std::string& lod : trees) {
+        const std::string_view name = TemplateName(lod);
+        if (name.size() <= kLodSuffixLength) continue;
+        if (tree->GetGameObject().Name().find(name.substr(0, name.size() - kLodSuffixLength)) == std::string::npos) continue;
+        platform::Log::Info("{} {}_LOD1", pathLods, lod);
+        platform::Transform* lods = GetParentOrCreate(*parentLods, group->GetGameObject().Name(), group->Position());
+        platform::GameObject* copy = platform::Resources::Instantiate(lod);
+        if (!copy) {
+          platform::Log::Warning("PlantLods: no template \"{}\"", lod);
+          continue;
+        }
+        copy->GetTransform().SetParent(lods, false);
+        copy->GetTransform().SetPosition(tree->Position());
+        copy->GetTransform().SetRotation(tree->Rotation());
+        copy->GetTransform().SetLocalScale(tree->LossyScale());
+      }
+    }
+  }
+  AddSectorObject();
+}
+
+void PlantLods::AddSectorObject() {
+  if (!newParentTrees) return;
+  for (int g = 0; g < newParentTrees->ChildCount(); ++g) {
+    platform::GameObject& group = newParentTrees->GetChild(g)->GetGameObject();
+    auto* sector = group.GetComponent<SectorObject>();
+    if (!sector) sector = group.AddComponent<SectorObject>();
+    sector->distanceVision = lodLevel;
+    platform::Transform* lod = parentLods ? parentLods->Find(group.Name()) : nullptr;
+    if (lod) sector->lodeObj = platform::Ref<platform::GameObject>(&lod->GetGameObject());
+  }
+}
+
 namespace WorldDecoration {
 
 void RegisterTemplates() {
+  platform::Resources::RegisterTemplate(kFlatTreeLod, [](platform::GameObject& root) {
+    root.AddComponent<platform::MeshRenderer>();
+  });
   for (const char* name : kDetailTemplates) {
     platform::Resources::RegisterTemplate(name, [](platform::GameObject& root) {
       // Details take no rays: their layer is the one the generators leave out.
@@ -324,6 +407,19 @@ int Attach() {
     } else if (kind == "BillboardController") {
       if (object.GetComponent<BillboardController>()) continue;
       object.AddComponent<BillboardController>()->parentLods = platform::Ref<platform::Transform>(&object.GetTransform());
+    } else if (kind == "PlantLods") {
+      if (object.GetComponent<PlantLods>()) continue;
+      auto* lods = object.AddComponent<PlantLods>();
+      platform::Transform& self = object.GetTransform();
+      lods->trees = {kFlatTreeLod};
+      lods->pathLods = kFlatTreeLod;
+      lods->parentTrees = PlantLods::GetParentOrCreate(self, "Trees", self.Position());
+      lods->newParentTrees = PlantLods::GetParentOrCreate(self, "Groups", self.Position());
+      lods->parentLods = PlantLods::GetParentOrCreate(self, "Lods", self.Position());
+      lods->distantionSort = std::clamp(values->GetFloat("distantionSort").value_or(lods->distantionSort), 1.0f, 500.0f);
+      lods->lodLevel = std::clamp(values->GetInt("lodLevel").value_or(lods->lodLevel), 0, 40);
+      lods->SortTrees();
+      lods->GreateLODS();
     } else if (kind == "SkyResize") {
       if (object.GetComponent<SkyResize>()) continue;
       auto* sky = object.AddComponent<SkyResize>();

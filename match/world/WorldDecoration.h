@@ -108,8 +108,30 @@ class SkyResize : public platform::Component {
   void Update() override;
 };
 
+// Prepares a map's trees for streaming: the loose trees are grouped by distance, each group
+// gets low-detail copies of its trees (from the templates named like the tree plus a
+// five-character suffix such as "_LOD1") and becomes a sector object whose substitute, shown
+// while the group is off, is its low-detail group. Run once while the map is built.
+class PlantLods : public platform::Component {
+ public:
+  std::vector<std::string> trees;  // the low-detail templates
+  std::string pathLods;            // named in the log only
+  platform::Ref<platform::Transform> parentTrees;
+  platform::Ref<platform::Transform> newParentTrees;
+  platform::Ref<platform::Transform> parentLods;
+  float distantionSort = 30.0f;
+  int lodLevel = 2;  // the groups' vision range in sectors
+
+  void SortTrees();
+  void GreateLODS();
+  // The child of `parent` of that name, made at `position` when there is none.
+  static platform::Transform* GetParentOrCreate(platform::Transform& parent, const std::string& name,
+                                                const glm::vec3& position);
+  void AddSectorObject();
+};
+
 namespace WorldDecoration {
-// The detail templates the generators of the maps scatter.
+// The detail templates the generators of the maps scatter, and the trees' low-detail ones.
 void RegisterTemplates();
 // Puts the decoration on the objects of the loaded maps that are marked for it; returns how
 // many it dressed.

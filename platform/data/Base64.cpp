@@ -48,14 +48,37 @@ std::string Base64::Encode(ByteView bytes) {
 }
 
 DataResult<Bytes> Base64::Decode(std::string_view text) {
-  Bytes out;
-  out.reserve(text.size() / 4 * 3);
+  // Every whole group of four symbols gives at most three bytes.
+  Bytes out(text.size() / 4 * 3);
+  uint8_t* write = out.data();
+  const size_t size = text.size();
   uint32_t quad = 0;
   int inQuad = 0;    // symbols of the current group of four, padding included
   int padding = 0;   // '=' seen; only more '=' and whitespace may follow
-  for (size_t pos = 0; pos < text.size(); ++pos) {
+  size_t pos = 0;
+  while (pos < size) {
+    // The common case, four plain symbols starting a group, without the checks below.
+    if (inQuad == 0 && padding == 0 && pos + 4 <= size) {
+      const int8_t a = kDecode[static_cast<uint8_t>(text[pos])];
+      const int8_t b = kDecode[static_cast<uint8_t>(text[pos + 1])];
+      const int8_t c = kDecode[static_cast<uint8_t>(text[pos + 2])];
+      const int8_t d = kDecode[static_cast<uint8_t>(text[pos + 3])];
+      if ((a | b | c | d) >= 0) {
+        const uint32_t n = (static_cast<uint32_t>(a) << 18) | (static_cast<uint32_t>(b) << 12) |
+                           (static_cast<uint32_t>(c) << 6) | static_cast<uint32_t>(d);
+        write[0] = static_cast<uint8_t>(n >> 16);
+        write[1] = static_cast<uint8_t>(n >> 8);
+        write[2] = static_cast<uint8_t>(n);
+        write += 3;
+        pos += 4;
+        continue;
+      }
+    }
     int8_t code = kDecode[static_cast<uint8_t>(text[pos])];
-    if (code == kWhitespace) continue;
+    if (code == kWhitespace) {
+      ++pos;
+      continue;
+    }
     if (code == kInvalid) {
       return DataResult<Bytes>::Failure(fmt::format("base64: invalid character at {}", pos));
     }
@@ -68,16 +91,18 @@ DataResult<Bytes> Base64::Decode(std::string_view text) {
     } else {
       quad = (quad << 6) | static_cast<uint32_t>(code);
     }
+    ++pos;
     if (++inQuad < 4) continue;
     quad <<= 6 * padding;
-    out.push_back(static_cast<uint8_t>(quad >> 16));
-    if (padding < 2) out.push_back(static_cast<uint8_t>(quad >> 8));
-    if (padding < 1) out.push_back(static_cast<uint8_t>(quad));
+    *write++ = static_cast<uint8_t>(quad >> 16);
+    if (padding < 2) *write++ = static_cast<uint8_t>(quad >> 8);
+    if (padding < 1) *write++ = static_cast<uint8_t>(quad);
     quad = 0;
     inQuad = 0;
     if (padding > 0) padding = 3;  // the padded group ends the input
   }
   if (inQuad != 0) return DataResult<Bytes>::Failure("base64: length is not a multiple of four");
+  out.resize(static_cast<size_t>(write - out.data()));
   return DataResult<Bytes>::Success(std::move(out));
 }
 

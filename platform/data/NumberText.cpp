@@ -113,6 +113,7 @@ std::optional<T> ParsePlainReal(std::string_view text) {
     text.remove_prefix(1);
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) return std::nullopt;
   }
+  if (T value{}; NumberText::ParseShort(text, value)) return value;
   T value{};
   const char* end = text.data() + text.size();
   auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::general);
@@ -188,7 +189,10 @@ std::string FormatReal(T value, int defaultDigits) {
 
 }  // namespace
 
-std::optional<int32_t> NumberText::ParseInt(std::string_view text) { return ParseInteger<int32_t>(text); }
+std::optional<int32_t> NumberText::ParseInt(std::string_view text) {
+  if (int32_t value = 0; ParseShort(text, value)) return value;
+  return ParseInteger<int32_t>(text);
+}
 std::optional<int64_t> NumberText::ParseInt64(std::string_view text) { return ParseInteger<int64_t>(text); }
 
 std::optional<float> NumberText::ParseFloat(std::string_view text, bool allowGroupSeparators) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <concepts>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,62 @@ class NumberText {
   // one too small reads as zero.
   static std::optional<float> ParseFloat(std::string_view text, bool allowGroupSeparators = true);
   static std::optional<double> ParseDouble(std::string_view text, bool allowGroupSeparators = true);
+
+  // The quick road of ParseInt and ParseFloat for the plainest texts, inline for readers of
+  // many numbers: an optional '-' and digits (at most nine for an integer; for a real also
+  // a '.' and one to ten digits, all digits together exact in T). True with the value, which
+  // is the one the full parse gives; false for any other text, left to the full parse.
+  static bool ParseShort(std::string_view text, int32_t& value) {
+    const size_t size = text.size();
+    const bool negative = size > 0 && text[0] == '-';
+    const size_t first = negative ? 1 : 0;
+    if (size == first || size - first > 9) return false;
+    int32_t magnitude = 0;
+    for (size_t i = first; i < size; ++i) {
+      const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
+      if (digit > 9) return false;
+      magnitude = magnitude * 10 + static_cast<int32_t>(digit);
+    }
+    value = negative ? -magnitude : magnitude;
+    return true;
+  }
+  template <std::floating_point T>
+  static bool ParseShort(std::string_view text, T& value) {
+    // Digits that fit T's mantissa and a power of ten T holds exactly: one correctly rounded
+    // division gives what from_chars gives.
+    constexpr uint64_t maxMantissa = uint64_t{1} << std::numeric_limits<T>::digits;
+    constexpr T powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+    constexpr size_t maxFraction = 10;
+    const size_t size = text.size();
+    const bool negative = size > 0 && text[0] == '-';
+    size_t i = negative ? 1 : 0;
+    const size_t integerStart = i;
+    uint64_t mantissa = 0;
+    for (; i < size; ++i) {
+      const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
+      if (digit > 9) break;
+      mantissa = mantissa * 10 + digit;
+      if (mantissa > maxMantissa) return false;
+    }
+    if (i == integerStart) return false;
+    size_t fraction = 0;
+    if (i < size && text[i] == '.') {
+      const size_t fractionStart = ++i;
+      for (; i < size; ++i) {
+        const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
+        if (digit > 9 || i - fractionStart == maxFraction) return false;
+        mantissa = mantissa * 10 + digit;
+        if (mantissa > maxMantissa) return false;
+      }
+      fraction = i - fractionStart;
+      if (fraction == 0) return false;
+    }
+    if (i != size) return false;
+    T result = static_cast<T>(mantissa);
+    if (fraction > 0) result /= powers[fraction];
+    value = negative ? -result : result;
+    return true;
+  }
 
   // ToString() of .NET: the shortest digits that read back to the same value, in exponent
   // form below 1E-04 and from 1E+15 (1E+07 for float) up, unless the digits reach that far

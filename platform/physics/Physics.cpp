@@ -10,6 +10,7 @@
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/QueryCallbacks.h"
+#include "platform/physics/RayQuery.h"
 
 namespace platform {
 namespace {
@@ -61,7 +62,7 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, Rayca
   float best = 0.0f;
   for (const auto& world : PhysicsWorld::All()) {
     ClosestRay result(from, to, filter);
-    world->Dynamics().rayTest(from, to, result);
+    RayTest(world->Dynamics(), from, to, result);
     if (!result.hasHit()) continue;
     const float distance = result.m_closestHitFraction * span.length;
     if (found && distance >= best) continue;
@@ -83,7 +84,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::
   std::unordered_map<const Collider*, size_t> nearest;  // a mesh reports each triangle crossed
   for (const auto& world : PhysicsWorld::All()) {
     AllRays result(from, to, filter);
-    world->Dynamics().rayTest(from, to, result);
+    RayTest(world->Dynamics(), from, to, result);
     for (int i = 0; i < result.m_collisionObjects.size(); ++i) {
       RaycastHit hit = MakeHit(result.m_hitPointWorld[i], result.m_hitNormalWorld[i],
                                result.m_hitFractions[i] * span.length, result.m_collisionObjects[i]);

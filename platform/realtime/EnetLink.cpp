@@ -80,6 +80,11 @@ void EnetLink::Service(const Sink& sink) {
   while (host_ && enet_host_service(host_, &event, 0) > 0) {
     switch (event.type) {
       case ENET_EVENT_TYPE_CONNECT:
+        // ENet's packet throttle drops unreliable packets while the round trip grows: under
+        // load it dropped a share of the own state stream, which the room then never saw. The
+        // stream is small and rate-bounded, so the throttle stays open (set only now: the
+        // connect handshake checks the values it was started with).
+        event.peer->packetThrottleDeceleration = 0;
         sink({EventKind::Connected, 0, {}});
         break;
       case ENET_EVENT_TYPE_DISCONNECT:

@@ -109,13 +109,20 @@ void PaintCanvas::Undo() {
 }
 
 void PaintCanvas::Update() {
-  const bool held = paintingEnabled && Input::GetMouseButton(0);
-  if (!held) {
+  // The first finger on the screen paints as the held left button does.
+  std::optional<glm::vec2> point;
+  if (paintingEnabled && Input::TouchCount() > 0) {
+    const Touch touch = Input::GetTouch(0);
+    if (touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled) point = touch.position;
+  } else if (paintingEnabled && Input::GetMouseButton(0)) {
+    const glm::vec3 mouse = Input::MousePosition();
+    point = glm::vec2(mouse.x, mouse.y);
+  }
+  if (!point) {
     strokeOpen_ = false;
     return;
   }
-  const glm::vec3 mouse = Input::MousePosition();
-  if (std::optional<glm::ivec2> pixel = PixelAt({mouse.x, mouse.y})) {
+  if (std::optional<glm::ivec2> pixel = PixelAt(*point)) {
     PaintAt(*pixel);
     strokeOpen_ = mode != DrawMode::Pipette;
   }

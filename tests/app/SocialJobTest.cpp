@@ -104,6 +104,8 @@ TEST_F(SocialJobTest, LeaderAndMemberChatBefriendFormAPartyAndPlayInOneRoom) {
   // Both went through the friends panel: the member accepted the invite on its row, the leader
   // invited from its friend's party button, and each looked at the news tab.
   EXPECT_NE(opponent.find("presses accept on the friend invite of user"), std::string::npos) << opponent;
+  // The leader complained about the member from his line in the chat window.
+  EXPECT_NE(report.find("; the complaint button of his lines now shows disabled"), std::string::npos) << report;
   // The local game server publishes the two news items of its assets.
   EXPECT_NE(report.find(std::string(SocialRoad::kLinePrefix) + "opens the news: 2 items"), std::string::npos) << report;
   EXPECT_NE(opponent.find(std::string(SocialRoad::kLinePrefix) + "opens the news: "), std::string::npos) << opponent;

@@ -3,6 +3,9 @@
 // melee weapon that never empties.
 #include "tests/bots/BotsTestSupport.h"
 
+#include <utility>
+#include <vector>
+
 #include "core/Events.h"
 
 namespace bots_test {
@@ -83,6 +86,15 @@ TEST_F(BotWeaponTest, ABotKilledByABotIsReportedAndTheMeleeNeverReloads) {
   EXPECT_FALSE(axe->IsReload());
   EXPECT_EQ(axe->_ammoInClip, -1) << "an endless clip";
   Events::OnPlayerKill.Remove(ListenerKey::Slot(this, 0));
+}
+
+TEST_F(BotWeaponTest, OnlyACopysSuffixIsCutFromTheModelsName) {
+  for (const auto& [given, kept] : std::vector<std::pair<std::string, std::string>>{
+           {"Gun_T(Clone)", "Gun_T"}, {"Gun_T", "Gun_T"}, {"Axe", "Axe"}, {"(Clone)Gun_T", "(Clone)Gun_T"}}) {
+    platform::GameObject* model = platform::GameObject::Create(given);
+    model->AddComponent<BotWeapon>()->Init(nullptr, nullptr, nullptr);
+    EXPECT_EQ(model->Name(), kept) << given;
+  }
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ using StoryMode::HamsterInvasionController;
 using StoryMode::Hostage;
 using StoryMode::ParaHamster;
 using StoryMode::SavePeople;
+using StoryMode::StoryHooks;
 using StoryMode::StoryZone;
 using StoryMode::Turret;
 
@@ -267,6 +268,43 @@ TEST_F(StoryLevel, TheBossZoneAbandonsTheMissionAndTheBossFightEndsTheLevel) {
   EXPECT_TRUE(StoryModeFinish::instance->GetGameObject().ActiveInHierarchy()) << "the story finish screen";
   EXPECT_EQ(StoryModeFinish::instance->hamsterInvasion.labelTime->Text(), "05:08");
   EXPECT_FALSE(StoryModeFinish::instance->VictoryCondition()[2]) << "misses the 5.1-minute star";
+}
+
+TEST_F(StoryLevel, AMissionDroneWithNothingLeftToAttackKeepsSearching) {
+  SavePeople& mission = level->missions[0];
+  for (const auto& hostage : mission.hostages) hostage->targeted = true;
+  ASSERT_TRUE(mission.soldier);
+  platform::Object::Destroy(&mission.soldier->GetGameObject());
+  world.Step();
+  Drone* drone = mission.drones[0].Get();
+  ASSERT_NE(drone, nullptr);
+  drone->GetGameObject().SetActive(true);
+  drone->SwitchState(Drone::State::SEARCH_TARGET);
+  world.RunFor(2.0);
+  EXPECT_EQ(drone->state, Drone::State::SEARCH_TARGET);
+  EXPECT_FALSE(drone->target);
+}
+
+TEST_F(StoryLevel, WithoutAStartPowerTheStatsStayAndATurretWithoutARateNeverShoots) {
+  // A player whose first weapon has no power: no coefficient, so no division by zero.
+  StoryHooks::startPower = [] { return 0; };
+  StoryHooks::currentPower = [] { return 400; };
+  ASSERT_TRUE(platform::SceneManager::LoadScene("Mission1"));
+  world.RunFor(0.5);
+  level = HamsterInvasionController::instance.Get();
+  ASSERT_NE(level, nullptr);
+  EXPECT_FLOAT_EQ(level->powerCoeff, 1.0f);
+  EXPECT_FLOAT_EQ(HamsterInvasionController::data.bossHp, HamsterAttackData::Read(level->difficulty, 1.0f).bossHp);
+
+  PlayIntro();
+  HamsterInvasionController::data.turretRapid = 0.0f;
+  level->bossFight.cards = 1;
+  Zone("TriggerStartBossFight")->Fire();
+  world.RunFor(5.0);
+  Turret* turret = level->bossFight.turrets[0].Get();
+  ASSERT_NE(turret, nullptr);
+  EXPECT_EQ(turret->state, Turret::State::ENABLED);
+  EXPECT_EQ(turret->shotsFired, 0) << "0 shots a minute";
 }
 
 TEST_F(StoryLevel, TheBossFiresVolleysOfFiveAtThePlayerParaHamstersFirst) {

@@ -28,6 +28,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Texture.h"
+#include "rooms/SectorObject.h"
 #include "scenes/GameScenes.h"
 #include "server/userdata/Maps.h"
 
@@ -105,6 +106,34 @@ TEST_F(DecoratedMapTest, AnArenaMapIsDressedAroundThePlayerAndMovesItsWorldObjec
     EXPECT_LE(glm::length(detail.pos - glm::vec3(50.0f, 0.0f, 0.0f)), details->radius + 2.0f);
   }
   EXPECT_FALSE(details->arrayObjectsDisactive.empty());
+}
+
+TEST_F(DecoratedMapTest, TheRoyaleMapsLooseTreesBecomeStreamedGroupsWithLowDetailSubstitutes) {
+  ASSERT_TRUE(platform::SceneManager::LoadScene("BattleRoyale1"));
+  world.Step();
+  platform::GameObject* loose = platform::GameObject::Find("Decoration/Forest/Trees");
+  platform::GameObject* groups = platform::GameObject::Find("Decoration/Forest/Groups");
+  ASSERT_NE(loose, nullptr);
+  ASSERT_NE(groups, nullptr);
+  EXPECT_EQ(loose->GetTransform().ChildCount(), 0) << "every tree is in a group";
+  ASSERT_EQ(groups->GetTransform().ChildCount(), 2) << "one group per far corner";
+  for (int g = 0; g < 2; ++g) {
+    platform::Transform& group = *groups->GetTransform().GetChild(g);
+    const std::string name = "Trees" + std::to_string(g);
+    SCOPED_TRACE(name);
+    EXPECT_EQ(group.GetGameObject().Name(), name);
+    ASSERT_EQ(group.ChildCount(), 4);
+    // The substitute hides while its group is on.
+    platform::Transform* lodsTransform = platform::GameObject::Find("Decoration/Forest/Lods")->GetTransform().Find(name);
+    ASSERT_NE(lodsTransform, nullptr);
+    platform::GameObject* lods = &lodsTransform->GetGameObject();
+    ASSERT_EQ(lods->GetTransform().ChildCount(), 4);
+    EXPECT_EQ(lods->GetTransform().GetChild(2)->Position(), group.GetChild(2)->Position()) << "in its tree's place";
+    auto* sector = group.GetGameObject().GetComponent<SectorObject>();
+    ASSERT_NE(sector, nullptr);
+    EXPECT_EQ(sector->distanceVision, 3);
+    EXPECT_EQ(sector->lodeObj.Get(), lods);
+  }
 }
 
 // A generator over a ground of the image's layer whose clearing image is all place colour.
@@ -200,6 +229,31 @@ TEST_F(DetailGeneratorTest, PlacementFollowsTheWayWalkedAndLeftDetailsArePooled)
   generator->CreateDetailObject(HitAt({3.0f, 0.0f, 3.0f}));
   EXPECT_EQ(generator->arrayObjectsActive.back().go.Get(), pooled) << "the pool is served first";
   EXPECT_TRUE(pooled->ActiveSelf());
+}
+
+TEST(WorldDecorationParts, TreesJoinTheGroupOfTheFirstLooseTreeEachInTurnAndOnlyTreesGetSubstitutes) {
+  platform::TestWorld world;
+  WorldDecoration::RegisterTemplates();
+  platform::GameObject* tool = platform::GameObject::Create("Forest");
+  auto* lods = tool->AddComponent<PlantLods>();
+  lods->trees = {"Decoration/FlatTree_LOD1"};
+  platform::Transform& self = tool->GetTransform();
+  lods->parentTrees = PlantLods::GetParentOrCreate(self, "Trees", {});
+  lods->newParentTrees = PlantLods::GetParentOrCreate(self, "Groups", {});
+  lods->parentLods = PlantLods::GetParentOrCreate(self, "Lods", {});
+  // A tree that joins leaves its index to the next one: C and then E join A, B stays alone.
+  const std::pair<const char*, float> trees[] = {{"FlatTree_A", 0.0f}, {"FlatTree_C", 10.0f}, {"Rock_E", 20.0f}, {"FlatTree_B", 100.0f}};
+  for (const auto& [name, x] : trees) {
+    platform::GameObject* tree = platform::GameObject::Create(name);
+    tree->GetTransform().SetParent(lods->parentTrees.Get(), false);
+    tree->GetTransform().SetPosition({x, 0.0f, 0.0f});
+  }
+  lods->SortTrees();
+  ASSERT_EQ(lods->newParentTrees->ChildCount(), 2);
+  EXPECT_EQ(lods->newParentTrees->GetChild(0)->ChildCount(), 3);
+  EXPECT_EQ(lods->newParentTrees->GetChild(1)->GetChild(0)->GetGameObject().Name(), "FlatTree_B");
+  lods->GreateLODS();
+  EXPECT_EQ(lods->parentLods->Find("Trees0")->ChildCount(), 2) << "the rock has no low-detail template";
 }
 
 TEST(WorldDecorationParts, BillboardsTurnToTheTargetAndTheSkyStaysInsideTheCamerasReach) {

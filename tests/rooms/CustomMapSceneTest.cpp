@@ -9,12 +9,16 @@
 #include "builder/BuildedMapGuard.h"
 #include "builder/NetworkBuilderController.h"
 #include "platform/physics/Physics.h"
+#include "platform/realtime/NetworkView.h"
 #include "platform/resource/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/UI.h"
 #include "rooms/CustomMapObjectInstantiator.h"
 #include "rooms/ModeController.h"
 #include "core/GameModules.h"
+#include "match/VirtualPlayer.h"
+#include "match/build/BuildInGameDamage.h"
+#include "match/build/BuildInGameElement.h"
 #include "scenes/GameScenes.h"
 #include "server/library/SpecialPoint.h"
 
@@ -57,11 +61,16 @@ class CustomMapSceneTest : public RoomsFixture {
     GameModules::Installed().GameDataLoaded();
   }
 
-  // Joins a room whose master has destroyed element 1, then plays its map.
-  void PlayRoomMap(const BuildedMapData& map) {
+  // Joins a room whose master has destroyed element 1 (and added the blocks of `added`, the
+  // room's list text), then plays its map.
+  void PlayRoomMap(const BuildedMapData& map, const std::string& added = "") {
     platform::RoomOptions options = ListedRoom(5, "Builder");
     options.customRoomProperties.Set(platform::RealtimeValue(CustomMapObjectInstantiator::PHOTON_OBJ_DELETED),
                                      platform::RealtimeValue(std::string("[1]")));
+    if (!added.empty()) {
+      options.customRoomProperties.Set(platform::RealtimeValue(CustomMapObjectInstantiator::PHOTON_OBJ_CREATED),
+                                       platform::RealtimeValue(added));
+    }
     host_ = Host("host", "Custom", options);
     ASSERT_TRUE(ControllerReady());
     ASSERT_TRUE(SharedRealtime().JoinRoom("Custom"));
@@ -104,6 +113,54 @@ TEST_F(CustomMapSceneTest, ADestroyedBlockIsNotBuiltAndTheOthersKeepTheirIndices
   ASSERT_EQ(red->GetTransform().ChildCount(), 1);
   EXPECT_FLOAT_EQ(red->GetTransform().GetChild(0)->Position().y, 1.5f) << "a metre above the stored height";
   EXPECT_FALSE(platform::UI::Find("BuilderUI/Toolbar")->ActiveInHierarchy()) << "the builder's own screen is off";
+}
+
+TEST_F(CustomMapSceneTest, ALateJoinersRebuiltBlockIsANetworkedBlockBrokenForEverybody) {
+  // The host (actor 1) placed an in-match block before this client joined.
+  const int placed = SceneObjectInstantiater::GeneratedID(1, 0);
+  PlayRoomMap(RoomMap(), "[{\"posX\":3.0,\"posY\":0.0,\"posZ\":4.0,\"rot\":90,\"elementId\":20,\"id\":" +
+                             std::to_string(placed) + ",\"typeObject\":-2}]");
+  auto* registry = dynamic_cast<CustomMapObjectInstantiator*>(SceneObjectInstantiater::Instance.Get());
+  ASSERT_NE(registry, nullptr);
+  ASSERT_TRUE(registry->listSceneObjects.contains(placed));
+  BuildInGameDamage* damage = nullptr;
+  ASSERT_TRUE(PumpUntil([&] {
+    const auto entry = registry->listSceneObjects.find(placed);
+    platform::GameObject* holder = entry == registry->listSceneObjects.end() ? nullptr : entry->second._SOGO.Get();
+    damage = holder ? holder->GetComponentInChildren<BuildInGameDamage>() : nullptr;
+    return damage != nullptr;
+  }));
+  world_.Step();
+  // A real block of the catalog: its hit points, its id in the registry, not this client's own.
+  EXPECT_EQ(damage->life, 600.0f);
+  EXPECT_EQ(damage->SceneObjectId, placed);
+  auto* element = damage->GetGameObject().GetComponentInParent<BuildInGameElement>();
+  ASSERT_NE(element, nullptr);
+  EXPECT_FALSE(element->isMine);
+  EXPECT_NEAR(element->GetTransform().Position().z, 4.0f, 1e-4f);
+
+  // This client's own next block takes an id of its own actor, not one of the rebuilt ones.
+  platform::GameObject* own = platform::GameObject::Create("Own");
+  const int ownId = registry->GetGeneratedID();
+  registry->AddInSceneObjList(20, *own);
+  EXPECT_NE(ownId, placed);
+  EXPECT_EQ(ownId / SceneObjectInstantiater::IdsPerActor, SharedRealtime().LocalPlayer()->ActorNumber());
+  ASSERT_TRUE(PumpUntil([&] { return host_->CurrentRoom()->CustomProperties().Find(
+                                         platform::RealtimeValue(CustomMapObjectInstantiator::PHOTON_OBJ_CREATED)); }));
+
+  // The host's own registry, on the same scene view, rebuilt the block from the same list.
+  platform::GameObject* hostObjects = platform::GameObject::Create("HostSceneObjects");
+  ASSERT_TRUE(hostObjects->AddComponent<platform::NetworkView>()->SetSceneViewId(registry->View()->ViewId(), host_));
+  auto* hosts = hostObjects->AddComponent<CustomMapObjectInstantiator>();
+  SceneObjectInstantiater::Instance = platform::Ref<SceneObjectInstantiater>(registry);
+  ASSERT_TRUE(hosts->listSceneObjects.contains(placed));
+
+  // Broken here, it is taken out for everybody.
+  platform::Ref<platform::GameObject> block(&damage->GetGameObject());
+  damage->TakeDamage(600.0f, VirtualPlayer(), platform::RaycastHit::AtPoint({3.0f, 0.5f, 4.0f}), "Gun");
+  ASSERT_TRUE(PumpUntil([&] { return !registry->listSceneObjects.contains(placed) && !block; }));
+  EXPECT_TRUE(PumpUntil([&] { return !hosts->listSceneObjects.contains(placed); })) << "the host's copy goes too";
+  EXPECT_TRUE(registry->listSceneObjects.contains(ownId));
 }
 
 TEST_F(CustomMapSceneTest, AMapOverItsCapsOrWithBadEntriesIsNotBuiltAsSent) {

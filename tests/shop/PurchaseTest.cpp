@@ -267,6 +267,14 @@ TEST_F(PurchaseTest, PortalAdGoodsGrantAfterTheirViews) {
     testsupport::PlayVideo(frame);
   }
   EXPECT_EQ(UserData::Energy, 24) << "no views asked: every ad grants";
+
+  coins->OnClick();
+  testsupport::PlayVideo(frame);
+  AdvertisingViewer::Instance().SetServicesForTests({});
+  coins->OnClick();
+  world->Step();
+  EXPECT_EQ(GlobalMessage::Instance()->_message->Text(), platform::Localization::Get("0094")) << "no ad to show";
+  EXPECT_EQ(coins->ViewsRemains(), 2) << "the count stays where it was";
   platform::Application::Build().flags.poki = false;
 }
 

@@ -164,3 +164,58 @@ TEST_F(ShopCharacterTest, AWornRentInTheLastSlotIsHeldAndTheGunSetFollowsEverySp
 }
 
 }  // namespace
+
+namespace {
+
+// A suit controller with the shop's parameters, a flier state and an emotion with its clip.
+std::shared_ptr<platform::AnimatorController> ShopController() {
+  auto controller = std::make_shared<platform::AnimatorController>();
+  for (const char* name : {"fly", "shop"}) {
+    platform::AnimatorControllerParameter parameter;
+    parameter.name = name;
+    parameter.type = platform::AnimatorControllerParameterType::Bool;
+    controller->parameters.push_back(parameter);
+  }
+  const auto layer = [](const char* name, std::vector<platform::AnimatorStateData> states) {
+    platform::AnimatorLayerData data;
+    data.name = name;
+    data.defaultWeight = 1.0f;
+    data.defaultState = 0;
+    data.states = std::move(states);
+    return data;
+  };
+  controller->layers = {layer("Base", {{"Idle", "", "Idle", 1.0f}, {"Flier_5", "", "Flier_5", 1.0f}}), layer("Upper", {{"Idle_0"}}),
+                        layer("Face", {{"neutral"}}), layer("Emotes", {{"none"}, {"Dance", "", "Dance", 1.5f}})};
+  return controller;
+}
+
+}  // namespace
+
+TEST_F(ShopCharacterTest, TheSuitsControllerFliesInTheFlierAndPlaysTheEmotionForItsClipsLength) {
+  platform::Resources::RegisterTemplate("BattleRoyale/Flier_5", [](platform::GameObject&) {});
+  ShopCharacter& hero = *Make();
+  ASSERT_NE(hero.Animation(), nullptr) << "the plain figure has the character's controller";
+  hero.Animation()->SetController(ShopController());
+  EXPECT_FLOAT_EQ(ShopCharacter::GetAnimationDuration(hero.Animation(), "Dance"), 1.5f);
+  EXPECT_FLOAT_EQ(ShopCharacter::GetAnimationDuration(hero.Animation(), "Nothing"), 0.0f);
+  EXPECT_FLOAT_EQ(ShopCharacter::GetAnimationDuration(nullptr, "Dance"), 0.0f);
+
+  hero.SpawnFlier("Flier_5");
+  EXPECT_TRUE(hero.Animation()->GetBool("fly"));
+  EXPECT_FALSE(hero.Animation()->GetBool("shop"));
+  EXPECT_TRUE(hero.Animation()->GetCurrentAnimatorStateInfo(0).IsName("Flier_5"));
+  hero.ResetModel();
+  EXPECT_FALSE(hero.Animation()->GetBool("fly"));
+  EXPECT_TRUE(hero.Animation()->GetBool("shop"));
+
+  world->Step();
+  ASSERT_TRUE(hero.SpawnedWeapon());
+  hero.PlayEmotion("Dance");
+  world->Step();
+  EXPECT_TRUE(hero.Animation()->GetCurrentAnimatorStateInfo(ShopCharacter::EmotionLayer).IsName("Dance"));
+  EXPECT_FALSE(hero.SpawnedWeapon()->ActiveSelf()) << "the weapon is away while the emotion plays";
+  world->RunFor(1.0);
+  EXPECT_FALSE(hero.SpawnedWeapon()->ActiveSelf());
+  world->RunFor(1.0);
+  EXPECT_TRUE(hero.SpawnedWeapon()->ActiveSelf()) << "back once the clip's 1.5 s are over";
+}

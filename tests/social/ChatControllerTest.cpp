@@ -99,9 +99,18 @@ class ChatControllerTest : public AccountFixture {
 };
 
 TEST_F(ChatControllerTest, OnlyTheCurrentChannelsLinesReachAnOpenWindow) {
-  ChatPanel panel;
-  panel.open = true;
-  ChatPanel::instance = &panel;
+  // A bare window on the public chat, opened before the controller exists.
+  platform::GameObject* windowObject = platform::GameObject::Create("Window");
+  ChatPanel& panel = *windowObject->AddComponent<ChatPanel>();
+  platform::GameObject* bubbles = platform::GameObject::Create(ChatPanel::BubblesName);
+  bubbles->GetTransform().SetParent(&windowObject->GetTransform(), false);
+  panel._messages = platform::Ref<platform::GameObject>(bubbles);
+  panel.Open(false, "", "");
+  auto spawned = [&] {
+    std::vector<std::string> lines;
+    for (const auto& bubble : panel.Shown()) lines.push_back(bubble->UserID + "|" + bubble->currentMessageData.message);
+    return lines;
+  };
   ChatController* controller = StartController();
   ASSERT_NE(controller, nullptr);
   const std::string current = controller->CurrentChannel();
@@ -109,10 +118,10 @@ TEST_F(ChatControllerTest, OnlyTheCurrentChannelsLinesReachAnOpenWindow) {
   other.PublishMessage("Global", Record(MessageData::Type::MESSAGE, "to everyone"));
   other.PublishMessage(current, Record(MessageData::Type::MESSAGE, "[ff0000]hello[-]"));
   other.PublishMessage(current, "not a record");
-  EXPECT_TRUE(StepUntil([&] { return !panel.spawned.empty(); }, 20s));
+  EXPECT_TRUE(StepUntil([&] { return !panel.Shown().empty(); }, 20s));
   StepAWhile();
-  EXPECT_EQ(panel.spawned, std::vector<std::string>{otherId + "|hello"}) << "markup removed, Global not shown";
-  ChatPanel::instance = nullptr;
+  EXPECT_EQ(spawned(), std::vector<std::string>{otherId + "|hello"}) << "markup removed, Global not shown";
+  panel.Close();
 }
 
 TEST_F(ChatControllerTest, APrivateLineWhileTheWindowIsClosedIsCachedWithItsSound) {

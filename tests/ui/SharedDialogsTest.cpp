@@ -16,6 +16,7 @@
 #include "platform/runtime/PlatformRuntime.h"
 #include "platform/ui/UI.h"
 #include "server/userdata/UserData.h"
+#include "core/Events.h"
 #include "shop/Price.h"
 #include "tests/support/CleanRun.h"
 #include "tests/support/MenuStack.h"
@@ -167,6 +168,22 @@ TEST_F(SharedDialogsTest, ASecondShowRestylesTheOpenOverlayAndTheBackKeyLeavesIt
   world->Step(2);
   EXPECT_EQ(Opened<LoadingPanel>(), nullptr);
   EXPECT_EQ(cancels, 0) << "Hide does not run the cancel action";
+}
+
+TEST_F(SharedDialogsTest, TheOverlaysCancelButtonRunsItsActionAndRaisesTheCancelNotification) {
+  int cancels = 0;
+  int heard = 0;
+  Events::cancelButton += Listener<>(ListenerKey::Slot(&heard, 0), [&heard] { ++heard; });
+  LoadingPanel::Show(LoadingPanel::TypeLoading::Reconnect, [&cancels] { ++cancels; });
+  LoadingPanel* overlay = Opened<LoadingPanel>();
+  ASSERT_NE(overlay, nullptr);
+  ASSERT_TRUE(overlay->cancelButton->ActiveInHierarchy());
+  ASSERT_TRUE(platform::UI::Click(testsupport::MenuStack::PathOf(*overlay->cancelButton)));
+  EXPECT_EQ(cancels, 1);
+  EXPECT_EQ(heard, 1) << "what waits behind the overlay (a reconnect) hears the cancel";
+  world->Step(2);
+  EXPECT_EQ(Opened<LoadingPanel>(), nullptr);
+  Events::cancelButton.Remove(ListenerKey::Slot(&heard, 0));
 }
 
 TEST_F(SharedDialogsTest, ALockDrainsInStepsOfATenthAndASecondLockDrainsTwiceAsFast) {

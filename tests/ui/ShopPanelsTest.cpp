@@ -18,19 +18,25 @@
 #include "match/blueprints/BattleRoyaleEquipData.h"
 #include "match/blueprints/GunSetManager.h"
 #include "core/ConfigLoader.h"
+#include "core/DateManager.h"
+#include "core/EnumNames.h"
 #include "core/GameModules.h"
 #include "core/ServerWeaponData.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/object/Object.h"
+#include "platform/render/MaterialLibrary.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/Renderer.h"
 #include "platform/resource/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Storage.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/UI.h"
+#include "platform/ui/UILayoutPass.h"
 #include "core/GetServerDateTime.h"
 #include "rewards/ModificationController.h"
+#include "rewards/UserItemSale.h"
 #include "shop/ShopItem.h"
 #include "rooms/ModeController.h"
 #include "server/library/SkinType.h"
@@ -47,9 +53,12 @@
 #include "shop/InfoParameterData.h"
 #include "shop/ItemLoader.h"
 #include "tests/server/grants/GrantsFixture.h"
+#include "shop/PurchaseController.h"
+#include "ui/BankMenu.h"
 #include "ui/Inventory.h"
 #include "ui/MenuController.h"
 #include "ui/MenuEvents.h"
+#include "ui/offers/ItemSalePanel.h"
 #include "ui/PreviewObjectWindow.h"
 #include "ui/ShopMenu.h"
 #include "ui/shop/ModelRotation.h"
@@ -815,4 +824,140 @@ TEST_F(ShopPanelsTest, ModificationRowsShowTheNextLevelsDifference) {
   world->Step();
   EXPECT_EQ(grid.ChildCount(), 2);
   EXPECT_FALSE(label(0, "Additional")->GetGameObject().ActiveSelf());
+}
+
+TEST_F(ShopPanelsTest, TheBanksTabsShareTheirRowAndFollowTheGoodsScrolledToTheMiddle) {
+  using Goods = BankPanel::Goods;
+  ConfigLoader::ConfigData()["IAPList"] = R"([
+   {"itemId":"coins_pack_1","price":-1,"prize":"GOLD","currency":"Real","reward_count":1000,"productType":"Consumable"},
+   {"itemId":"gems_pack_1","price":-1,"prize":"GEM","currency":"Real","reward_count":100,"productType":"Consumable"},
+   {"itemId":"keys_for_gems","price":100,"prize":"KEY","currency":"energy","reward_count":10,"productType":"Consumable"}])";
+  ConfigLoader::ConfigData()["BankGoods"] = R"(["Coins","Gems","Keys"])";
+  PurchaseController::Init();
+  MenuEvents::OpenMenuEvent(MenuType::Bank, std::make_shared<MenuParams>(std::vector<std::any>{Goods::Gems}));
+  world->Step(3);
+  BankMenu* bank = platform::Object::FindObjectOfType<BankMenu>();
+  ASSERT_NE(bank, nullptr) << platform::UI::Dump();
+  const std::string tabs = std::string(Container) + bank->GetGameObject().Name() + "/Tabs/";
+  const auto tab = [&](Goods good) {
+    platform::GameObject* object = platform::UI::Find(tabs + "Tab" + std::string(EnumNames<Goods>::Name(good)));
+    return object ? object->GetComponent<SwitchableTab>() : nullptr;
+  };
+  const auto centreOf = [](const platform::GameObject* object) {
+    return platform::UILayoutPass::RectInRoot(*object->GetComponent<platform::UIWidget>()).Centre().x;
+  };
+  const float viewCentre = centreOf(&bank->_container->GetGameObject());
+  const std::vector<Goods> order{Goods::Coins, Goods::Gems, Goods::Keys};
+  for (Goods good : order) {
+    ASSERT_NE(tab(good), nullptr) << EnumNames<Goods>::Name(good);
+    EXPECT_EQ(tab(good)->GetComponent<platform::UIWidget>()->width, bank->_container->width / 3 - 1)
+        << "three tabs share the row, one unit apart";
+    EXPECT_TRUE(tab(good)->associatedGO->ActiveSelf()) << "every block stays in the row";
+    EXPECT_EQ(tab(good)->Selected(), good == Goods::Gems);
+  }
+  EXPECT_NEAR(centreOf(tab(Goods::Gems)->associatedGO.Get()), viewCentre, 1.0f) << "the view scrolled to the chosen block";
+  // A tab's icon is its block's currency sprite at the tab height, in the sprite's aspect (26 x 14).
+  const platform::UISprite& keyIcon = *tab(Goods::Keys)->_icon;
+  EXPECT_EQ(keyIcon.spriteName, "icon_key");
+  EXPECT_EQ(keyIcon.height, 22);
+  EXPECT_EQ(keyIcon.width, 40);
+
+  // Scrolling the goods moves the highlight only once the chosen tab has settled.
+  const auto scrollToMiddle = [&](Goods good) {
+    bank->_scrollView->MoveRelative({viewCentre - centreOf(tab(good)->associatedGO.Get()), 0.0f});
+    world->Step();
+  };
+  scrollToMiddle(Goods::Keys);
+  EXPECT_EQ(bank->SelectedTab(), Goods::Gems) << "still settling";
+  scrollToMiddle(Goods::Gems);
+  GetServerDateTime::dtm = GetServerDateTime::dtm.AddSeconds(1);
+  ASSERT_TRUE(DateManager::Instance());
+  DateManager::Instance()->CheckCountersImidiately();
+  world->Step();
+  ASSERT_FALSE(bank->SelectingInProgress());
+  EXPECT_EQ(bank->SelectedTab(), Goods::Gems);
+  scrollToMiddle(Goods::Keys);
+  EXPECT_EQ(bank->SelectedTab(), Goods::Keys);
+  EXPECT_TRUE(tab(Goods::Keys)->Selected());
+  EXPECT_FALSE(tab(Goods::Gems)->Selected());
+
+  // A tab's button scrolls back to its block.
+  ASSERT_TRUE(platform::UI::Click(tabs + "TabCoins"));
+  world->Step();
+  EXPECT_EQ(bank->SelectedTab(), Goods::Coins);
+  EXPECT_NEAR(centreOf(tab(Goods::Coins)->associatedGO.Get()), viewCentre, 1.0f);
+  EXPECT_TRUE(bank->SelectingInProgress());
+}
+
+TEST_F(ShopPanelsTest, EmotionAndSkinSlotsShowTheirOwnSmallPreview) {
+  platform::MaterialLibrary::Register(UserSkins::GetSkinMaterialPath(1), platform::Material{"skin1", "Standard"});
+  ShopMenu& shop = Open(Category::Hero, SlotEmotion::SHOP_CATEGORY);
+  SlotEmotion* emotion = SlotOf<SlotEmotion>(shop, "Emotion_3");
+  ASSERT_NE(emotion, nullptr);
+  ASSERT_NE(emotion->Character(), nullptr) << "a small character stands in the slot";
+  EXPECT_EQ(emotion->Character()->playingEmotion, "Emotion_3");
+  EXPECT_FALSE(emotion->Character()->equipWeapon);
+  const platform::Transform& hero = emotion->_modelPoint->GetTransform().GetChild(0)->GetTransform();
+  EXPECT_NEAR(hero.LocalEulerAngles().y, 200.0f, 0.01f) << "turned towards the player";
+  EXPECT_EQ(emotion->Character()->GetGameObject().Layer(), emotion->_modelPoint->Layer());
+  // Shown again, the same character plays the emotion again.
+  emotion->Character()->ResetEmotion();
+  emotion->Character()->playingEmotion.clear();
+  emotion->GetGameObject().SetActive(false);
+  emotion->GetGameObject().SetActive(true);
+  EXPECT_EQ(emotion->_modelPoint->GetTransform().ChildCount(), 1);
+  EXPECT_EQ(emotion->Character()->playingEmotion, "Emotion_3");
+
+  // A simple skin: the plain character model wearing the skin's material, once per slot.
+  shop.OnPageChange(SlotSkin::SKIN_COMMON);
+  SlotSkin* skin = SlotOf<SlotSkin>(shop, "Skin_1");
+  ASSERT_NE(skin, nullptr);
+  platform::GameObject* model = skin->Model();
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(model->GetTransform().LocalScale(), glm::vec3(50.0f));
+  EXPECT_EQ(model->GetTransform().LocalPosition(), glm::vec3(0.0f, 48.0f, 0.0f));
+  auto* renderer = model->GetComponentInChildren<platform::Renderer>(true);
+  ASSERT_NE(renderer, nullptr);
+  ASSERT_NE(renderer->SharedMaterial(), nullptr);
+  EXPECT_EQ(renderer->SharedMaterial(), platform::MaterialLibrary::Load(UserSkins::GetSkinMaterialPath(1)));
+  skin->Init();
+  EXPECT_EQ(skin->_modelPoint->GetTransform().ChildCount(), 1) << "the model is made once";
+  EXPECT_FALSE(skin->_suitImage->GetGameObject().ActiveSelf());
+
+  // A suit shows its picture and no model.
+  ConfigLoader::ConfigData()["EnableHelloweenItems"] = "1";  // the suit is of a seasonal rank
+  shop.OnPageChange(SlotSkin::SKIN_SUIT);
+  SlotSkin* suit = SlotOf<SlotSkin>(shop, "Suit_7");
+  ASSERT_NE(suit, nullptr);
+  EXPECT_TRUE(suit->_suitImage->GetGameObject().ActiveSelf());
+  EXPECT_EQ(suit->_suitImage->textureName, UserSuits::Instance().GetSuitIconPath(7));
+  EXPECT_EQ(suit->Model(), nullptr);
+}
+
+TEST_F(ShopPanelsTest, ARentedGunsSlotShowsTheRentBadgeWithItsCountdownInPlaceOfThePrice) {
+  UserItemSale::AddNewSale(PrizeType::GUN, "Weapon_33", 10.0, -1);
+  ShopMenu& shop = Open(Category::Guns, "3");
+  SlotWeapon* rented = SlotOf<SlotWeapon>(shop, "Weapon_33");
+  ASSERT_NE(rented, nullptr);
+  ASSERT_TRUE(rented->_saleVisual) << "a rent badge under the slot";
+  const std::shared_ptr<Sale> rent = UserItemSale::GetRent("Weapon_33");
+  ASSERT_NE(rent, nullptr);
+  platform::Transform& badge = rented->_saleVisual->GetTransform();
+  EXPECT_EQ(badge.GetChild(0)->GetGameObject().GetComponent<platform::UILabel>()->Text(), rent->GetSaleText());
+  auto* countdown = badge.GetGameObject().GetComponentInChildren<GunSaleTimer>(true);
+  ASSERT_NE(countdown, nullptr);
+  EXPECT_EQ(countdown->sale, rent);
+  world->Step();
+  const std::string left = countdown->GetGameObject().GetComponent<platform::UILabel>()->Text();
+  EXPECT_TRUE(left == "10:00" || left == "09:59") << left << ": minutes and seconds under an hour";
+  EXPECT_FALSE(rented->_priceLabel->GetGameObject().ActiveSelf());
+
+  SlotWeapon* plain = SlotOf<SlotWeapon>(shop, "Weapon_34");
+  ASSERT_NE(plain, nullptr);
+  EXPECT_FALSE(plain->_saleVisual) << "no rent, no badge";
+  rented->CheckItemSale();
+  int badges = 0;
+  for (int i = 0; i < rented->GetTransform().ChildCount(); ++i)
+    badges += rented->GetTransform().GetChild(i)->GetGameObject().GetComponentInChildren<GunSaleTimer>(true) != nullptr;
+  EXPECT_EQ(badges, 1) << "one badge per slot";
 }

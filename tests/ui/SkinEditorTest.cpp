@@ -2,13 +2,19 @@
 // the zoom, the camera orbit's turn and pitch limits, and the palette read at its edges.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/EventHandler.h"
 #include "core/Events.h"
 #include "core/GameModules.h"
 #include "core/PropManager.h"
 #include "platform/gamedata/GameData.h"
+#include "platform/input/Input.h"
+#include "platform/render/PaintCanvas.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/UI.h"
@@ -130,3 +136,23 @@ TEST_F(SkinEditorTest, ThePaletteReadsOnlyInsideItsPicture) {
 }
 
 }  // namespace
+
+TEST_F(SkinEditorTest, AFingerOnTheModelPaintsAsTheHeldMouseButtonDoes) {
+  painter->SetColor({1.0f, 0.0f, 0.0f, 1.0f});
+  platform::PaintCanvas& canvas = *painter->bodyPaints.front();
+  // A point of the screen over the painted model.
+  std::optional<glm::vec2> over;
+  for (int y = 0; y < platform::Screen::Height() && !over; y += 8)
+    for (int x = 0; x < platform::Screen::Width() && !over; x += 8)
+      if (canvas.PixelAt({x, y})) over = glm::vec2(x, y);
+  ASSERT_TRUE(over) << "the model is on the screen";
+  const std::vector<uint8_t> before = Picture().pixels;
+  platform::Input::Feed().BeginTouch(1, *over);
+  world->Step();
+  EXPECT_NE(Picture().pixels, before) << "the touch painted";
+  platform::Input::Feed().EndTouch(1);
+  world->Step();
+  const std::vector<uint8_t> after = Picture().pixels;
+  world->Step();
+  EXPECT_EQ(Picture().pixels, after) << "a lifted finger paints no more";
+}

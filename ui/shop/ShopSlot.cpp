@@ -9,6 +9,7 @@
 #include "core/PropManager.h"
 #include "core/Utils.h"
 #include "platform/log/Log.h"
+#include "platform/resource/Resources.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UITexture.h"
 #include "rewards/ModificationController.h"
@@ -21,6 +22,7 @@
 #include "ui/MenuController.h"
 #include "ui/MenuEvents.h"
 #include "ui/MenuPanelFactory.h"
+#include "ui/offers/ItemSalePanel.h"
 #include "platform/ui/Localization.h"
 #include "ui/shop/PriceLabel.h"
 #include "ui/shop/ShopDetails.h"
@@ -188,10 +190,23 @@ bool SlotReset::Buy() {
 
 void SlotReset::CheckItemSale() {
   const std::shared_ptr<Sale> sale = MySale();
-  if (!sale || _saleVisual) return;
-  platform::UILabel* badge = MenuPanelFactory::AddLabel(&GetGameObject(), "ShopSlotSale", "Rent");
-  _saleVisual = platform::Ref<platform::GameObject>(&badge->GetGameObject());
+  if (!sale || sale->RentTimeExpired() || _saleVisual) return;
+  platform::GameObject* badge = PropManager::InstantiateGO(SaleBadgePath, &GetTransform());
+  if (!badge) return;
+  _saleVisual = platform::Ref<platform::GameObject>(badge);
+  platform::Transform* first = badge->GetTransform().ChildCount() > 0 ? badge->GetTransform().GetChild(0) : nullptr;
+  if (auto* text = first ? first->GetGameObject().GetComponent<platform::UILabel>() : nullptr) text->SetText(sale->GetSaleText());
+  if (auto* countdown = badge->GetComponentInChildren<GunSaleTimer>(true)) countdown->sale = sale;
   if (_priceLabel) _priceLabel->GetGameObject().SetActive(false);
+}
+
+void SlotReset::RegisterSaleBadge() {
+  if (platform::Resources::LoadTemplate(SaleBadgePath)) return;
+  platform::Resources::RegisterTemplate(SaleBadgePath, [](platform::GameObject& badge) {
+    MenuPanelFactory::AddLabel(&badge, "Label", "");
+    platform::UILabel* time = MenuPanelFactory::AddLabel(&badge, "Timer", "");
+    time->GetGameObject().AddComponent<GunSaleTimer>()->shortFormat = true;
+  });
 }
 
 void SlotReset::UpdateSlotAppearance() {

@@ -65,6 +65,9 @@ class SlotReset : public platform::Component, public virtual ISlot {
   // The widgets every slot template carries: the tap area, frames, name, price, level, timer,
   // count and news badge.
   static void BuildWidgets(platform::GameObject& root);
+  // The rent badge: the rent's text and its countdown.
+  static constexpr const char* SaleBadgePath = "UI/ShopSlotSale";
+  static void RegisterSaleBadge();
 
  protected:
   void Awake() override;

@@ -4,6 +4,9 @@
 #include <span>
 
 #include "core/PropManager.h"
+#include "platform/render/MaterialLibrary.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/resource/Resources.h"
 #include "platform/data/NumberText.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/TextFormat.h"
@@ -11,6 +14,7 @@
 #include "rewards/ModificationController.h"
 #include "rewards/UserItemSale.h"
 #include "rooms/ModeController.h"
+#include "shop/ShopCharacter.h"
 #include "server/library/SkinType.h"
 #include "server/userdata/ConsumableData.h"
 #include "server/userdata/UserConsumables.h"
@@ -31,6 +35,14 @@
 namespace {
 
 constexpr int16_t BeeGrenadeId = 9;
+// Slot previews face the player, slightly turned.
+constexpr float PreviewTurnDegrees = 200.0f;
+
+platform::GameObject* AddModelPoint(platform::GameObject& slot) {
+  platform::GameObject* point = platform::GameObject::Create("ModelPoint");
+  point->GetTransform().SetParent(&slot.GetTransform(), false);
+  return point;
+}
 constexpr int16_t HamstersId = 1;
 
 // The loadout slot (0 to 4) of a gun by its game-data "Slot".
@@ -186,19 +198,26 @@ void SlotConsumeGrenade::UpdateSlotAppearance() {
 
 bool SlotSkin::TrySetSkinDataByCategory() {
   const int16_t id = item_->id;
+  _material = nullptr;
+  _modelPath = ModelPath;
   if (item_->ShopCategory == SKIN_CUSTOM) {
     Has = UserSkinsCustom::Instance().HaveItem(id);
+    item_->ResourcePath = UserSkinsCustom::Instance().GetStringTexture(id);
+    _material = UserCustomization::GetUglyMaterialSkin(item_->ResourcePath);
     return true;
   }
   if (item_->ShopCategory == SKIN_SUIT) {
     Has = UserSuits::Instance().HaveItem(id);
     item_->ResourcePath = UserSuits::Instance().GetSuitObjectPath(id);
+    _modelPath = item_->ResourcePath;
+    _material = UserCustomization::GetUglyMaterialSkin(UserCustomization::Instance().GetUglyNameCurrentSkin());
     return true;
   }
   // A simple skin priced 0 counts as owned.
   Has = UserSkins::Instance().HaveItem(id) || Price::GetPrice(item_->ItemId).Value == 0;
   CheckItemSale();
   item_->ResourcePath = UserSkins::GetSkinMaterialPath(id);
+  _material = platform::MaterialLibrary::Load(item_->ResourcePath);
   return !item_->ResourcePath.empty();
 }
 
@@ -207,6 +226,47 @@ void SlotSkin::Init() {
   Has = false;
   if (!item_ || !TrySetSkinDataByCategory()) return;
   UpdateSlotAppearance();
+  if (IsSuitPage()) {
+    if (_suitImage) {
+      _suitImage->textureName = UserSuits::Instance().GetSuitIconPath(item_->id);
+      _suitImage->GetGameObject().SetActive(true);
+    }
+    return;
+  }
+  ShowModel();
+}
+
+platform::GameObject* SlotSkin::Model() const {
+  if (!_modelPoint || _modelPoint->GetTransform().ChildCount() == 0) return nullptr;
+  return &_modelPoint->GetTransform().GetChild(0)->GetGameObject();
+}
+
+void SlotSkin::ShowModel() {
+  if (!_modelPoint) return;
+  platform::GameObject* model = Model();
+  if (!model) {
+    model = PropManager::InstantiateGO(_modelPath, &_modelPoint->GetTransform(), {0.0f, 48.0f, 0.0f},
+                                       {0.0f, PreviewTurnDegrees, 0.0f}, glm::vec3(50.0f));
+    if (!model) return;
+    PropManager::SetLayerRecursively(model, GetGameObject().Layer());
+  }
+  if (auto* renderer = model->GetComponentInChildren<platform::Renderer>(true)) renderer->SetSharedMaterial(_material);
+}
+
+void SlotSkin::BuildPreview(platform::GameObject& root) {
+  if (auto* slot = root.GetComponent<SlotSkin>()) {
+    slot->_modelPoint = platform::Ref<platform::GameObject>(AddModelPoint(root));
+    platform::GameObject* image = platform::GameObject::Create("SuitImage");
+    image->GetTransform().SetParent(&root.GetTransform(), false);
+    slot->_suitImage = platform::Ref<platform::UITexture>(image->AddComponent<platform::UITexture>());
+    image->SetActive(false);
+  }
+  if (platform::Resources::LoadTemplate(ModelPath)) return;
+  platform::Resources::RegisterTemplate(ModelPath, [](platform::GameObject& character) {
+    platform::GameObject* mesh = platform::GameObject::Create("Standart_Mesh");
+    mesh->GetTransform().SetParent(&character.GetTransform(), false);
+    mesh->AddComponent<platform::MeshRenderer>();
+  });
 }
 
 PrizeType SlotSkin::GetItemType() const {
@@ -268,10 +328,33 @@ void SlotSkin::UpdateSlotAppearance() {
 // ---- emotions ----
 
 void SlotEmotion::Init() {
-  SlotReset::Init();
-  if (!item_) return;
-  Has = UserEmotions::Instance().HaveItem(item_->id);
-  UpdateSlotAppearance();
+  if (!_character) {
+    SlotReset::Init();
+    if (!item_) return;
+    Has = UserEmotions::Instance().HaveItem(item_->id);
+    UpdateSlotAppearance();
+    if (!_modelPoint) return;
+    platform::GameObject* hero = PropManager::InstantiateGO(CharacterPath, &_modelPoint->GetTransform(), glm::vec3(0.0f),
+                                                            {0.0f, PreviewTurnDegrees, 0.0f}, glm::vec3(1.0f));
+    if (!hero) return;
+    PropManager::SetLayerRecursively(hero, _modelPoint->Layer());
+    _character = platform::Ref<ShopCharacter>(_modelPoint->GetComponentInChildren<ShopCharacter>(true));
+    if (!_character) return;
+  }
+  if (item_) _character->PlayEmotion(item_->ItemId);
+}
+
+ShopCharacter* SlotEmotion::Character() const { return _character.Get(); }
+
+void SlotEmotion::BuildPreview(platform::GameObject& root) {
+  auto* slot = root.GetComponent<SlotEmotion>();
+  if (slot) slot->_modelPoint = platform::Ref<platform::GameObject>(AddModelPoint(root));
+  if (platform::Resources::LoadTemplate(CharacterPath)) return;
+  platform::Resources::RegisterTemplate(CharacterPath, [](platform::GameObject& hero) {
+    platform::GameObject* model = platform::GameObject::Create("Model");
+    model->GetTransform().SetParent(&hero.GetTransform(), false);
+    model->AddComponent<ShopCharacter>()->equipWeapon = false;
+  });
 }
 
 void SlotEmotion::SelectSlot() {

@@ -2,10 +2,17 @@
 // The kinds of shop slot this folder owns, one per kind of item: guns, consumables, skins
 // (simple, custom and suits) and emotions. Armor slots belong to the armor's owner.
 #include <cstdint>
+#include <memory>
 #include <string>
+
+#include "platform/object/Ref.h"
+#include "platform/render/Material.h"
+#include "platform/ui/UITexture.h"
 
 #include "shop/ISlotEqupable.h"
 #include "ui/shop/ShopSlot.h"
+
+class ShopCharacter;
 
 class SlotWeapon : public SlotUpgradable, public ISlotEqupable {
  public:
@@ -65,8 +72,20 @@ class SlotSkin : public SlotReset, public ISlotEqupable {
   void EditCustomSkin();
   bool IsSuitPage() const { return item_ && item_->ShopCategory == SKIN_SUIT; }
 
+  // The small model of the skin (the character, or the suit's own model) stands here.
+  static constexpr const char* ModelPath = "Prefab/Character_for_shop";
+  platform::Ref<platform::GameObject> _modelPoint;
+  platform::Ref<platform::UITexture> _suitImage;  // the suit pages show the suit's picture instead
+  // The preview widgets of a skin slot and the plain character model they show.
+  static void BuildPreview(platform::GameObject& root);
+  platform::GameObject* Model() const;
+
  private:
   bool TrySetSkinDataByCategory();
+  void ShowModel();
+
+  std::shared_ptr<platform::Material> _material;
+  std::string _modelPath;
 };
 
 class SlotEmotion : public SlotReset {
@@ -77,6 +96,15 @@ class SlotEmotion : public SlotReset {
   void OnBuy() override;
   void SelectSlot() override;
   PrizeType GetItemType() const override { return PrizeType::EMOTION; }
+
+  // A small character plays the slot's emotion here.
+  static constexpr const char* CharacterPath = "Hero";
+  platform::Ref<platform::GameObject> _modelPoint;
+  static void BuildPreview(platform::GameObject& root);
+  ShopCharacter* Character() const;
+
+ private:
+  platform::Ref<ShopCharacter> _character;
 };
 
 // A block of the map builder's shop: shown and selected only; the builder grants it.

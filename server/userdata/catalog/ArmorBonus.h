@@ -20,14 +20,14 @@ class ArmorBonus {
   void Init(std::string_view key);
   void Init(const platform::GameDataRecord* record);
 
-  const std::string& ParameterName() const { return parameterName; }
+  std::string_view ParameterName() const { return parameterName; }
 
   ArmorBonusType Type = ArmorBonusType::NONE;
   float Coefficient = 0.0f;
   std::string LocalizationKey;
 
  private:
-  std::string parameterName = storage::GDE::ARMOR_BONUS;
+  std::string_view parameterName = storage::GDE::ARMOR_BONUS;
 };
 
 }  // namespace Data::Items::Armors

@@ -1,18 +1,19 @@
 #pragma once
-#include <string>
 #include <string_view>
 
 namespace Data::Core {
 
-// One declared field of an item record: knows the game-data field it reads.
+// One declared field of an item record: knows the game-data field it reads. The name is one
+// of the program's field-name constants, kept as a view: the catalog makes thousands of
+// records at start-up and none of them copies a name.
 class Parameter {
  public:
-  explicit Parameter(std::string_view parameterName) : parameterName(parameterName) {}
+  explicit constexpr Parameter(std::string_view parameterName) : parameterName(parameterName) {}
 
-  const std::string& ParameterName() const { return parameterName; }
+  std::string_view ParameterName() const { return parameterName; }
 
  protected:
-  std::string parameterName;
+  std::string_view parameterName;
 };
 
 }  // namespace Data::Core

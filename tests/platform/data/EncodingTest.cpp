@@ -1,6 +1,7 @@
 // Base64, zlib, PNG and MD5: the byte codecs.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "platform/data/Data.h"
@@ -32,6 +33,23 @@ TEST(Base64Test, SkipsWhitespace) {
   auto padded = Base64::DecodeText("Zg =\n=");
   ASSERT_TRUE(padded.Ok());
   EXPECT_EQ(padded.Value(), "f");
+}
+
+// Whole groups take a quicker road than groups broken by whitespace or padding: every
+// length, with line breaks at any place, decodes to the bytes encoded.
+TEST(Base64Test, DecodesEveryLengthWithBreaksAnywhere) {
+  std::mt19937 random(5);
+  for (size_t length = 0; length < 200; ++length) {
+    Bytes bytes(length);
+    for (uint8_t& byte : bytes) byte = static_cast<uint8_t>(random());
+    std::string text = Base64::Encode(bytes);
+    for (size_t at = text.size(); at > 0; --at) {
+      if (random() % 7 == 0) text.insert(at, random() % 2 ? "\r\n" : " ");
+    }
+    auto decoded = Base64::Decode(text);
+    ASSERT_TRUE(decoded.Ok()) << text;
+    EXPECT_EQ(decoded.Value(), bytes) << text;
+  }
 }
 
 TEST(Base64Test, RejectsInvalidInput) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <random>
 #include <limits>
 #include <optional>
 #include <string>
@@ -40,6 +44,52 @@ TEST(NumberTextTest, ParsesRealsAsInvariantTryParse) {
   EXPECT_EQ(NumberText::ParseFloat("3.4028235e38"), std::numeric_limits<float>::max());
   EXPECT_FALSE(NumberText::ParseFloat("1e39"));
   EXPECT_TRUE(std::signbit(*NumberText::ParseFloat("-1e-50")));
+}
+
+// Short decimals (the game data's figures) take a quicker road than from_chars; it must
+// round every one of them exactly as from_chars does, for both widths, near the limits of
+// the quick road (24 and 53 bits of digits, ten fraction digits) and past them; integers too.
+TEST(NumberTextTest, ShortDecimalsReadExactlyAsFromChars) {
+  std::mt19937_64 random(11);
+  auto check = [](const std::string& text) {
+    float f = 0;
+    double d = 0;
+    std::from_chars(text.data(), text.data() + text.size(), f);
+    std::from_chars(text.data(), text.data() + text.size(), d);
+    auto parsedFloat = NumberText::ParseFloat(text);
+    auto parsedDouble = NumberText::ParseDouble(text);
+    ASSERT_TRUE(parsedFloat && parsedDouble) << text;
+    EXPECT_EQ(std::bit_cast<uint32_t>(*parsedFloat), std::bit_cast<uint32_t>(f)) << text;
+    EXPECT_EQ(std::bit_cast<uint64_t>(*parsedDouble), std::bit_cast<uint64_t>(d)) << text;
+  };
+  for (const char* text : {"16777216", "16777217", "16777215.5", "1.6777217", "9007199254740993", "0.1", "-0.0",
+                           "0.0000000001", "0.00000000001", "123456789.123", "00012.50", "-3.4028235"}) {
+    check(text);
+  }
+  for (int i = 0; i < 20000; ++i) {
+    const uint64_t digits = random() % 100000000000ull;
+    const int fraction = static_cast<int>(random() % 12);
+    std::string text = std::to_string(digits);
+    if (fraction > 0) {
+      if (text.size() <= static_cast<size_t>(fraction)) text.insert(0, static_cast<size_t>(fraction) + 1 - text.size(), '0');
+      text.insert(text.size() - static_cast<size_t>(fraction), ".");
+    }
+    if (random() % 2) text.insert(0, "-");
+    check(text);
+  }
+  // Integers of every length, the quick road's nine digits and past them to the overflow.
+  for (int i = 0; i < 20000; ++i) {
+    std::string text = std::to_string(random() % 100000000000ull >> (random() % 37));
+    if (random() % 2) text.insert(0, "-");
+    int32_t expected = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), expected);
+    const std::optional<int32_t> parsed = NumberText::ParseInt(text);
+    if (error == std::errc() && end == text.data() + text.size()) {
+      EXPECT_EQ(parsed, expected) << text;
+    } else {
+      EXPECT_FALSE(parsed) << text;
+    }
+  }
 }
 
 TEST(NumberTextTest, FormatsLikeDotNetToString) {

@@ -55,6 +55,30 @@ TEST_F(QueryTest, AShortRayAcrossTheTopOfALargeBoxHitsIt) {
   }
 }
 
+// A box is met where it is: right up to its edges (no rounding by the collision margin), on a
+// turned box with the face's own normal, and not from inside.
+TEST_F(QueryTest, RaysMeetABoxOnItsFacesUpToItsEdges) {
+  GameObject* block = GameObject::Create("Block");
+  block->GetTransform().SetPosition({0.0f, 1.0f, 0.0f});
+  block->AddComponent<BoxCollider>(glm::vec3(2.0f, 2.0f, 2.0f));
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0.99f, 1.99f, -5.0f}, {0, 0, 1}, &hit)) << "a millimetre inside the corner edge";
+  EXPECT_NEAR(hit.point.z, -1.0f, 1e-4f);
+  EXPECT_NEAR(hit.normal.z, -1.0f, 1e-5f);
+  EXPECT_NEAR(hit.distance, 4.0f, 1e-4f);
+  EXPECT_FALSE(Physics::Raycast({1.01f, 1.0f, -5.0f}, {0, 0, 1}, &hit)) << "a centimetre beside it";
+  EXPECT_FALSE(Physics::Raycast({0.0f, 1.0f, 0.0f}, {0, 0, 1}, &hit)) << "from inside";
+  EXPECT_FALSE(Physics::Raycast({0.0f, 1.0f, -5.0f}, {0, 0, 1}, &hit, 4.0f)) << "ends on the face";
+
+  block->GetTransform().SetRotation(glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0)));
+  ASSERT_TRUE(Physics::Raycast({-5.0f, 1.0f, -5.0f}, {1, 0, 1}, &hit));
+  EXPECT_NEAR(glm::length(hit.point - glm::vec3(-0.7071f, 1.0f, -0.7071f)), 0.0f, 1e-3f);
+  EXPECT_NEAR(glm::dot(hit.normal, glm::normalize(glm::vec3(-1, 0, -1))), 1.0f, 1e-4f);
+  const std::vector<RaycastHit> all = Physics::RaycastAll({-5.0f, 1.0f, -5.0f}, {1, 0, 1}, 20.0f);
+  ASSERT_EQ(all.size(), 1u);
+  EXPECT_NEAR(all[0].distance, hit.distance, 1e-4f);
+}
+
 TEST_F(QueryTest, RaysSeeTriggersUnlessToldNot) {
   Floor();
   GameObject* zone = Box("Zone", glm::vec3(0, 2, 0), glm::vec3(2, 2, 2));
