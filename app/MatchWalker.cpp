@@ -89,6 +89,25 @@ bool InSight(const PlayerManager_2& mine, const PlayerManager_2& other) {
   return hitAt.IsChildOf(other.GetTransform()) || hitAt.IsChildOf(mine.GetTransform());
 }
 
+// Something of the map (not either avatar) lies between the two points.
+bool MapBetween(const glm::vec3& from, const glm::vec3& to, const PlayerManager_2& mine, const PlayerManager_2& enemy) {
+  const glm::vec3 way = to - from;
+  const float length = glm::length(way);
+  if (!(length > 1e-3f)) return false;
+  for (const platform::RaycastHit& hit : platform::Physics::RaycastAll(from, way / length, length, platform::Physics::kDefaultRaycastLayers,
+                                                                       platform::QueryTriggerInteraction::Ignore)) {
+    if (!hit.collider) continue;
+    const platform::Transform& hitAt = hit.collider->GetTransform();
+    if (!hitAt.IsChildOf(mine.GetTransform()) && !hitAt.IsChildOf(enemy.GetTransform())) return true;
+  }
+  return false;
+}
+
+// Waist height, for the straight walk to a cover spot.
+constexpr float kWaistHeight = 1.0f;
+// A cover spot's ground is looked for this far above and below it, metres.
+constexpr float kGroundSearch = 2.0f;
+
 // A royale player walks only once landed; before that its keys belong to the flight.
 bool OnItsFeet() {
   return !ModeController::IsBattleRoyale() ||
@@ -118,6 +137,65 @@ PlayerManager_2* MatchWalker::NearestVisibleEnemy(const PlayerManager_2& mine) {
 
 PlayerManager_2* MatchWalker::NearestEnemy(const PlayerManager_2& mine) {
   return Nearest(mine, [](const PlayerManager_2&) { return true; });
+}
+
+std::optional<glm::vec3> MatchWalker::FindCover(const PlayerManager_2& mine, const PlayerManager_2& enemy) {
+  const glm::vec3 feet = mine.GetTransform().Position();
+  const glm::vec3 enemyEye = Eye(enemy);
+  glm::vec3 away = feet - enemy.GetTransform().Position();
+  away.y = 0.0f;
+  away = glm::length(away) > 1e-3f ? glm::normalize(away) : glm::vec3(0.0f, 0.0f, 1.0f);
+  // The directions around, those away from the enemy first.
+  std::vector<glm::vec3> directions;
+  for (int i = 0; i < CoverDirections; ++i) {
+    const float angle = glm::radians(360.0f * static_cast<float>(i) / CoverDirections);
+    directions.emplace_back(std::sin(angle), 0.0f, std::cos(angle));
+  }
+  std::stable_sort(directions.begin(), directions.end(),
+                   [&away](const glm::vec3& a, const glm::vec3& b) { return glm::dot(a, away) > glm::dot(b, away); });
+  const glm::vec3 waist(0.0f, kWaistHeight, 0.0f);
+  for (const float ring : CoverRings) {
+    for (const glm::vec3& direction : directions) {
+      const glm::vec3 spot = feet + direction * ring;
+      if (MapBetween(feet + waist, spot + waist, mine, enemy)) continue;
+      platform::RaycastHit ground;
+      if (!platform::Physics::Raycast(spot + glm::vec3(0.0f, kGroundSearch, 0.0f), glm::vec3(0.0f, -1.0f, 0.0f), &ground,
+                                      2.0f * kGroundSearch, platform::Physics::kDefaultRaycastLayers,
+                                      platform::QueryTriggerInteraction::Ignore)) {
+        continue;
+      }
+      const glm::vec3 standing = ground.point;
+      if (MapBetween(enemyEye, standing + glm::vec3(0.0f, kEyeHeight, 0.0f), mine, enemy)) return standing;
+    }
+  }
+  return std::nullopt;
+}
+
+bool MatchWalker::TakeCover(const PlayerManager_2& mine, const PlayerManager_2* enemy) {
+  const double now = platform::Time::GameTimeAsDouble();
+  const bool hurt = GlobalVariables::playerHealth < GlobalVariables::maxPlayerHealth * CoverShare;
+  if (coverSpot_ && (!hurt || now - coverSince_ >= CoverSeconds)) {
+    coverSpot_.reset();
+    coverAgainAt_ = now + CoverCooldownSeconds;
+  }
+  if (!coverSpot_) {
+    if (!hurt || !enemy || now < coverAgainAt_) return false;
+    coverSpot_ = FindCover(mine, *enemy);
+    coverSince_ = now;
+    // Nowhere to hide: it fights on, and looks again later.
+    if (!coverSpot_) {
+      coverAgainAt_ = now + CoverCooldownSeconds;
+      return false;
+    }
+  }
+  if (GroundDistance(mine.GetTransform().Position(), *coverSpot_) > ReachCover) {
+    goalLog_.Write("player: moves to cover");
+    WalkTo(mine, *coverSpot_);
+  } else {
+    goalLog_.Write("player: waits in cover");
+    Release();
+  }
+  return true;
 }
 
 void MatchWalker::Hold(const std::vector<platform::KeyCode>& keys) {
@@ -202,6 +280,10 @@ void MatchWalker::Frame() {
   PlayerManager_2* mine = PlayerManager_2::Mine();
   if (!mine || !Alive(*mine) || !OnItsFeet()) {
     target_ = nullptr;
+    coverSpot_.reset();
+    mostHealthAndArmor_ = 0.0f;
+    hurtThisLife_ = false;
+    landedAt_ = -1;
     Release();
     return;
   }
@@ -212,6 +294,35 @@ void MatchWalker::Frame() {
   // Hurt by the storm, a player runs out of it; only an enemy at hand keeps it.
   const bool inTheStorm =
       RoyaleMatch::InTheStorm() && GlobalVariables::playerHealth < GlobalVariables::maxPlayerHealth * StormHurtShare;
+  if (!inTheStorm && TakeCover(*mine, seen)) {
+    // Nobody to fight from cover: the kit reloads meanwhile.
+    target_ = nullptr;
+    return;
+  }
+  // Unhurt and empty-handed, a royale player loots before it fights; once its health or
+  // armor drops, it shoots back.
+  const float whole = GlobalVariables::playerHealth + GlobalVariables::playerArmor;
+  if (whole < mostHealthAndArmor_) hurtThisLife_ = true;
+  mostHealthAndArmor_ = std::max(mostHealthAndArmor_, whole);
+  const double now = platform::Time::GameTimeAsDouble();
+  if (landedAt_ < 0) landedAt_ = now;
+  const bool lootFirst = ModeController::IsBattleRoyale() && RoyaleLoot::PickedUp().empty() && !hurtThisLife_ &&
+                         !inTheStorm && now - landedAt_ < LootFirstSeconds;
+  if (lootFirst) {
+    // Its gun stays quiet meanwhile: a stray shot would start the fight.
+    if (const std::optional<glm::vec3> loot = RoyaleLoot::Goal(*mine)) {
+      target_ = nullptr;
+      goalLog_.Write("player: heads for loot");
+      WalkTo(*mine, *loot);
+      return;
+    }
+    if (now - landedAt_ < LootLookSeconds) {
+      target_ = nullptr;
+      goalLog_.Write("player: looks around for loot");
+      Release();
+      return;
+    }
+  }
   if (target_ && (!inTheStorm || seenAt <= StopDistance)) {
     const platform::NetworkView* view = target_->View();
     goalLog_.Write("player: fights " + (view && view->Owner() ? view->Owner()->NickName() : std::string("an enemy")));

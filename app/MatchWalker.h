@@ -1,7 +1,10 @@
 #pragma once
 // How the match player moves its avatar: as a person at a keyboard, through the keys the
 // game binds and the mouse, never by placing the avatar. Each frame it looks for the nearest
-// enemy avatar it can see (a clear line between the heads). One in range comes first: it
+// enemy avatar it can see (a clear line between the heads). A royale player that has picked
+// up nothing yet loots first (its gun quiet), as long as nobody has hurt it. Hurt below
+// CoverShare with an enemy in sight, it moves to cover (a spot near by that the map hides
+// from the enemy) and waits there a moment to heal and reload. Otherwise an enemy in range comes first: it
 // turns the view toward the enemy's chest with the mouse (sideways and up or down, capped
 // per frame), so that the shots leave the view's middle toward it, and holds "Up" to close
 // in while farther than StopDistance (hurt in a royale's storm it runs for the storm's next
@@ -35,6 +38,21 @@ class MatchWalker {
   static constexpr float StuckMetres = 0.4f;
   static constexpr double StuckSeconds = 1.0;
   static constexpr double SidestepSeconds = 0.6;
+  // A royale player loots before it fights for at most this long after landing, and with no
+  // loot in view yet looks around this long before it fights, seconds.
+  static constexpr double LootFirstSeconds = 60.0;
+  static constexpr double LootLookSeconds = 8.0;
+  // Below this share of its health, with an enemy in sight, a player moves to cover; it leaves
+  // once healed above it or after CoverSeconds, and looks for cover again only after
+  // CoverCooldownSeconds, so that it fights on.
+  static constexpr float CoverShare = 0.5f;
+  static constexpr double CoverSeconds = 5.0;
+  static constexpr double CoverCooldownSeconds = 10.0;
+  // Cover is searched on rings this far from the avatar, metres, in CoverDirections directions.
+  static constexpr float CoverRings[] = {3.0f, 6.0f, 10.0f};
+  static constexpr int CoverDirections = 16;
+  // Within this of its cover spot, metres, the avatar stands still.
+  static constexpr float ReachCover = 1.0f;
 
   ~MatchWalker() { Release(); }
 
@@ -48,6 +66,12 @@ class MatchWalker {
   static PlayerManager_2* NearestVisibleEnemy(const PlayerManager_2& mine);
   // The nearest living enemy avatar, seen or not, or null.
   static PlayerManager_2* NearestEnemy(const PlayerManager_2& mine);
+  // The nearest spot, on the rings around `mine`, that it can walk to in a straight line, that
+  // has ground under it and that the map hides from the eyes of `enemy`; preferring spots away
+  // from the enemy. None when nothing near hides it.
+  static std::optional<glm::vec3> FindCover(const PlayerManager_2& mine, const PlayerManager_2& enemy);
+  // Whether the walker is on its way to cover or waiting there.
+  bool InCover() const { return coverSpot_.has_value(); }
 
  private:
   void Hold(const std::vector<platform::KeyCode>& keys);
@@ -57,6 +81,8 @@ class MatchWalker {
   void Fight(const PlayerManager_2& mine, const PlayerManager_2& enemy);
   // Holds "Up", stepping aside while the avatar is held by something in its way.
   void Forward(const PlayerManager_2& mine);
+  // Takes cover from `enemy` when hurt, keeps to it while there; true while in cover.
+  bool TakeCover(const PlayerManager_2& mine, const PlayerManager_2* enemy);
   // Moves the mouse toward the bearing of `way` from the avatar; returns the degrees still off it.
   static float TurnToward(const PlayerManager_2& mine, const glm::vec3& way);
   // Moves the mouse so that the view's middle comes onto `point`; returns the degrees still
@@ -69,6 +95,14 @@ class MatchWalker {
   double checkedTime_ = 0;
   double sidestepUntil_ = -1;
   bool sidestepRight_ = false;
+  std::optional<glm::vec3> coverSpot_;
+  double coverSince_ = 0;
+  double coverAgainAt_ = -1;
+  // The most health and armor seen in this life on its feet, and whether they dropped since.
+  float mostHealthAndArmor_ = 0.0f;
+  bool hurtThisLife_ = false;
+  // When this life got on its feet (a royale player: landed).
+  double landedAt_ = -1;
   // What it is doing, said when that changes.
   platform::LogOnChange goalLog_;
 };

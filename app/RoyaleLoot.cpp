@@ -31,6 +31,14 @@ float GroundDistance(const glm::vec3& a, const glm::vec3& b) { return glm::lengt
 
 bool Lying(const PickupHolder* holder) { return holder && holder->isActive && holder->GetGameObject().ActiveInHierarchy(); }
 
+bool SomeoneElseNearer(const PlayerManager_2& mine, const glm::vec3& spot) {
+  const float own = glm::distance(mine.GetTransform().Position(), spot);
+  for (const PlayerManager_2* other : PlayerManager_2::All()) {
+    if (other != &mine && !other->dead && glm::distance(other->GetTransform().Position(), spot) < own) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool RoyaleLoot::Worth(const PickupHolder& holder) {
@@ -43,18 +51,32 @@ bool RoyaleLoot::Worth(const PickupHolder& holder) {
   return own != holder.ItemKey && PropManager::GetItemInt(holder.ItemKey, "Rank") > PropManager::GetItemInt(own, "Rank");
 }
 
-void RoyaleLoot::Choose(const PlayerManager_2& mine, double now) {
-  const glm::vec3 at = mine.GetTransform().Position();
+PickupHolder* RoyaleLoot::Nearest(const glm::vec3& at, float radius, float* distance, const PlayerManager_2* mine) {
   PickupHolder* best = nullptr;
-  float bestDistance = SeekRadius;
+  float bestDistance = radius;
   for (PickupHolder* holder : platform::Listed<PickupHolder>::Find()) {
     if (!Lying(holder) || left_.contains(holder) || !Worth(*holder)) continue;
-    const float distance = GroundDistance(at, holder->GetTransform().Position());
-    if (distance <= bestDistance) {
+    if (mine && SomeoneElseNearer(*mine, holder->GetTransform().Position())) continue;
+    const float from = GroundDistance(at, holder->GetTransform().Position());
+    if (from <= bestDistance) {
       best = holder;
-      bestDistance = distance;
+      bestDistance = from;
     }
   }
+  if (distance) *distance = bestDistance;
+  return best;
+}
+
+std::optional<float> RoyaleLoot::NearestWorth(const glm::vec3& at, float radius) {
+  float distance = 0.0f;
+  if (!Nearest(at, radius, &distance)) return std::nullopt;
+  return distance;
+}
+
+void RoyaleLoot::Choose(const PlayerManager_2& mine, double now) {
+  float bestDistance = 0.0f;
+  PickupHolder* best =
+      Nearest(mine.GetTransform().Position(), pickedUp_.empty() ? FirstSeekRadius : SeekRadius, &bestDistance, &mine);
   target_ = best;
   targetKey_ = best ? best->ItemKey : std::string();
   targetInReach_ = false;

@@ -1,8 +1,9 @@
 #pragma once
 // The main job's royale player and the loot on the ground: once landed it walks over the
 // pickups near it that are worth taking (a gun only when the own gun of that slot is no
-// better, an ammunition box only when ammunition is short), one at a time, and notes what it
-// took for the run's report. A pickup the game refuses, or one not reached in time, is left.
+// better, an ammunition box only when ammunition is short; farther off for the first one),
+// one at a time, and notes what it took for the run's report. A pickup the game refuses, or
+// one not reached in time, is left.
 #include <optional>
 #include <set>
 #include <string>
@@ -24,6 +25,9 @@ class RoyaleLoot {
   // Pickups farther than this (on the ground plane) are not walked to, metres: the map's
   // loot lies up to about a hundred metres from where a player lands.
   static constexpr float SeekRadius = 150.0f;
+  // A player that has picked up nothing yet walks this far for its first pickup, metres
+  // (reached within GiveUpSeconds at a walk).
+  static constexpr float FirstSeekRadius = 250.0f;
   // Within this (on the ground plane) the avatar stands on the pickup, metres.
   static constexpr float ReachDistance = 2.0f;
   // A pickup still lying there after this long in reach was refused.
@@ -32,6 +36,9 @@ class RoyaleLoot {
   static constexpr double GiveUpSeconds = 45.0;
 
   static bool Worth(const BattleRoyale::PickupHolder& holder);
+  // The ground distance from `at` to the nearest pickup lying there worth taking, within
+  // `radius`; none when there is none.
+  static std::optional<float> NearestWorth(const glm::vec3& at, float radius);
   // Where to walk this frame, or none; call every frame (it notes what was taken).
   static std::optional<glm::vec3> Goal(const PlayerManager_2& mine);
   static const std::vector<std::string>& PickedUp() { return pickedUp_; }
@@ -41,6 +48,10 @@ class RoyaleLoot {
 
  private:
   static void Choose(const PlayerManager_2& mine, double now);
+  // The nearest pickup lying within `radius` of `at` worth taking and not left, or null; with
+  // `mine`, none that another living avatar stands nearer to (it will be there first).
+  static BattleRoyale::PickupHolder* Nearest(const glm::vec3& at, float radius, float* distance,
+                                             const PlayerManager_2* mine = nullptr);
   static inline platform::Ref<BattleRoyale::PickupHolder> target_;
   static inline std::string targetKey_;
   static inline bool targetInReach_ = false;

@@ -72,6 +72,7 @@ void RoyaleMatch::Frame() {
     overLandSince = now;
     closestToCircle = -1;
     goodPlaceSince = -1;
+    readySince = -1;
   }
   // The place to jump is where the storm will not be: inside its next circle, else where the
   // flight passes nearest to it (once it draws away again), else before the land runs out.
@@ -89,9 +90,19 @@ void RoyaleMatch::Frame() {
                         distance, radius);
   }
   if (goodPlaceSince < 0) goodPlaceSince = now;
+  // Over loot, or once the land may run out (the flight over land is short).
+  if (const PlayerManager_2* avatar = PlayerManager_2::Mine()) {
+    const std::optional<float> loot = RoyaleLoot::NearestWorth(avatar->GetTransform().Position(), kLootBelowMetres);
+    if (loot) {
+      where += fmt::format(", loot {:.0f} m off", *loot);
+    } else if (readySince < 0 && now - overLandSince < kLongestWaitOverLand) {
+      return;
+    }
+  }
+  if (readySince < 0) readySince = now;
   // From there players jump one after another, so that they land apart.
   const platform::PlayerPtr& me = platform::SharedRealtime().LocalPlayer();
-  if (now - goodPlaceSince < kJumpSpacing * ((me ? me->ActorNumber() : 1) - 1)) return;
+  if (now - readySince < kJumpSpacing * ((me ? me->ActorNumber() : 1) - 1)) return;
   platform::Log::Info("player: {}, jumps", where);
   platform::Input::Feed().PressKey(jump);
   jumpHeld = true;
@@ -131,6 +142,7 @@ void RoyaleMatch::Reset() {
   overLandSince = -1;
   closestToCircle = -1;
   goodPlaceSince = -1;
+  readySince = -1;
   nobodyAliveSince = -1;
   RoyaleBuild::Reset();
 }

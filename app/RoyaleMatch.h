@@ -23,7 +23,7 @@ class RoyaleMatch {
   // A run of the main process ends at this game time at the latest.
   static constexpr double kRunCap = 600.0;
   // Seconds between the jumps of players by actor number: about 200 m of the flight, so that
-  // each lands by loot of its own before they meet.
+  // each lands by loot of its own (they loot before they fight) before they meet.
   static constexpr double kJumpSpacing = 5.0;
   // Once nobody is alive, the run waits this long for the observer countdowns to end.
   static constexpr double kLastCountdownSeconds = 6.0;
@@ -31,6 +31,11 @@ class RoyaleMatch {
   // much farther from it, metres; and over land this long, a player jumps wherever it is.
   static constexpr float kPassedCircleMetres = 15.0f;
   static constexpr double kLongestWaitOverLand = 15.0;
+
+  // From the place to jump, a player waits for the flight to bring it over loot (within this
+  // on the ground plane, metres), so that it lands where it can arm itself; at most until it
+  // has been over land kLongestWaitOverLand.
+  static constexpr float kLootBelowMetres = 100.0f;
 
   // A landed player this far into the storm's next circle (a share of its radius) is safe.
   static constexpr float CircleInside = 0.7f;
@@ -62,5 +67,7 @@ class RoyaleMatch {
   static inline double overLandSince = -1;
   static inline float closestToCircle = -1;
   static inline double goodPlaceSince = -1;
+  // Since when the place is good and loot lies below (or the wait for it is over).
+  static inline double readySince = -1;
   static inline double nobodyAliveSince = -1;
 };

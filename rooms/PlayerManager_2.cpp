@@ -21,6 +21,8 @@
 #include "platform/realtime/SharedRealtime.h"
 #include "platform/time/Time.h"
 #include "rooms/AutoAimGetter.h"
+#include "rooms/CameraCollision.h"
+#include "rooms/CameraTPS.h"
 #include "rooms/CrossPlatformInput.h"
 #include "rooms/FollowKiller.h"
 #include "rooms/ModeController.h"
@@ -173,6 +175,11 @@ void PlayerManager_2::StartForeign() {
   // cameras stay out of this program's view.
   SetCameraOn(cam_fps.Get(), false);
   SetCameraOn(cam_tps.Get(), false);
+  // Its third-person wall tests would hide or show this program's own helmet.
+  if (platform::Camera* tps = cam_tps.Get()) {
+    if (auto* orbit = tps->GetGameObject().GetComponent<CameraTPS>()) orbit->SetEnabled(false);
+    if (auto* guard = tps->GetGameObject().GetComponent<CameraCollision>()) guard->SetEnabled(false);
+  }
 }
 
 void PlayerManager_2::StartRemote() {

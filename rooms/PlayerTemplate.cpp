@@ -1,7 +1,10 @@
 #include "rooms/PlayerTemplate.h"
 
+#include <glm/geometric.hpp>
+
 #include "core/DoFController.h"
 #include "platform/object/LayerMask.h"
+#include "platform/object/Quaternions.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
@@ -14,6 +17,8 @@
 #include "rooms/PlayerInit.h"
 #include "rooms/PlayerManager_2.h"
 #include "rooms/PlayerTeam.h"
+#include "rooms/CameraCollision.h"
+#include "rooms/CameraTPS.h"
 #include "rooms/KickDisactive.h"
 #include "rooms/SpecialWeaponEffectOnPlayer.h"
 #include "combat/ArmorOnPlayer.h"
@@ -37,6 +42,28 @@ void HitBox(platform::GameObject& object) {
   const int layer = platform::LayerMask::NameToLayer("Player");
   if (layer >= 0) object.SetLayer(layer);
   object.AddComponent<DamageGetter>()->SetDamageType(TypeDamage::Player);
+}
+
+// Where the third-person camera rests behind the shoulder, from the camera rig.
+constexpr glm::vec3 ThirdPersonRest(0.5f, 0.4f, -2.5f);
+
+// The third-person camera keeps out of walls: its orbit and helmet test (a sphere) and its
+// lens guard (a ray) both look from a pivot in the rig that faces the camera's resting spot,
+// so a wall between the head and the camera is what they find. Only the map's walls count,
+// never an avatar.
+void AddThirdPersonWallTests(platform::GameObject& rig, platform::GameObject& camera) {
+  platform::GameObject* pivot = Child(rig, "Camera_TPS_Pivot");
+  pivot->GetTransform().SetLocalRotation(platform::Quaternions::LookRotation(glm::normalize(ThirdPersonRest)));
+  const uint32_t walls = platform::LayerMask::GetMask({"Default", "IgnoreDetailGenerator", "Terrain"}) | 1u;
+  auto* orbit = camera.AddComponent<CameraTPS>();
+  orbit->target = &pivot->GetTransform();
+  orbit->layerzToHit = walls;
+  // After the orbit: an offset the orbit adds (the royale flight's) cannot push the lens
+  // through the wall it found.
+  auto* guard = camera.AddComponent<CameraCollision>();
+  guard->target = &pivot->GetTransform();
+  guard->layerzToHit = walls;
+  guard->min_dist = orbit->distMin;
 }
 
 }  // namespace
@@ -124,7 +151,7 @@ void PlayerTemplate::Build(platform::GameObject& root) {
   weaponView->AddComponent<platform::Camera>()->depth = 1.0f;
   platform::GameObject* fpsHandR = Child(*fps, "Hand_R_FPS", glm::vec3(0.25f, -0.3f, 0.4f));
   platform::GameObject* fpsHandL = Child(*fps, "Hand_L_FPS", glm::vec3(-0.25f, -0.3f, 0.4f));
-  platform::GameObject* tps = Child(*rig, "Camera_TPS", glm::vec3(0.5f, 0.4f, -2.5f));
+  platform::GameObject* tps = Child(*rig, "Camera_TPS", ThirdPersonRest);
   auto* camTps = tps->AddComponent<platform::Camera>();
 
   suit->rotator_hand_r_fps = &fpsHandR->GetTransform();
@@ -151,4 +178,7 @@ void PlayerTemplate::Build(platform::GameObject& root) {
   // A special weapon's freeze, and the kick of a player who stands idle too long.
   root.AddComponent<SpecialWeaponEffectOnPlayer>();
   root.AddComponent<KickDisactive>();
+  // After the avatar, whose start switches a remote copy's third-person camera off before
+  // these start (the last one started is the orbit the royale flight sets).
+  AddThirdPersonWallTests(*rig, *tps);
 }

@@ -99,10 +99,8 @@ ALLOWED = {
     "SmoothMoveSync": "moving networked props of the map content; no shipped map has one",
     "Teleport": "teleport zones; no shipped map has one",
     # Avatar and weapon parts not placed yet.
-    "AutoAimGetter": "body parts following the look rig; the avatar's body model has no such parts yet",
+    "AutoAimGetter": "body parts following a look rig apart from the avatar; the look turns the avatar itself, whose parts turn with it as children (a getter would turn them twice)",
     "AutoAimProxy": "the look rig the AutoAimGetter parts follow; none exists without them",
-    "CameraCollision": "the third-person camera's wall test; the avatar's third-person camera is a plain camera",
-    "CameraTPS": "the third-person orbit; the avatar's third-person camera is a plain camera",
     "GunSetModel": "gun-set models of battle-royale weapons; the weapon models carry none yet",
     "isHit": "hit flash materials; the headless models have no materials to flash",
     "SuitOnPlayer": "full-body suits; the suits in the game data are body models without it",

@@ -597,16 +597,11 @@ TEST_F(MatchJobTest, ARoyalePlaysToItsEndAndItsRewardIsThereAtTheNextStart) {
   }
   ASSERT_TRUE(finish.Done()) << out.str();
   EXPECT_LT(gameSeconds, RoyaleMatch::kRunCap) << "ended by the match, not the cap";
-  // Something was picked up from the ground, or the two met on their way to it and the fight
-  // ended the match first (at close range or by shots hitting from afar while closing in):
-  // which comes first depends on where the flight lets them land.
+  // They jump over loot and loot before they fight: something was picked up from the ground.
   const std::string opponentText = OpponentLog(1);
-  const auto either = [&](const char* line) {
-    return out.str().find(line) != std::string::npos || opponentText.find(line) != std::string::npos;
-  };
-  const std::regex hitAPlayer(R"(fires, hits (Body|Head))");
-  const bool shotHit = std::regex_search(out.str(), hitAPlayer) || std::regex_search(opponentText, hitAPlayer);
-  EXPECT_TRUE(either("player: picks up ") || either("player: fights ") || shotHit) << out.str() << opponentText;
+  EXPECT_TRUE(out.str().find("player: picks up ") != std::string::npos ||
+              opponentText.find("player: picks up ") != std::string::npos)
+      << out.str() << opponentText;
   EXPECT_NE(out.str().find("closes the finish screen"), std::string::npos);
   EXPECT_NE(out.str().find("client: royale: "), std::string::npos);
   EXPECT_NE(out.str().find(" blocks placed, "), std::string::npos) << "the report says what was built";

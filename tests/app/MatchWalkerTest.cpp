@@ -8,6 +8,7 @@
 #include "../rooms/InputTestSupport.h"
 #include "app/MatchWalker.h"
 #include "core/ConfigLoader.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/realtime/NetworkView.h"
 #include "platform/realtime/RealtimeClient.h"
 #include "platform/realtime/SharedRealtime.h"
@@ -100,6 +101,62 @@ TEST_F(MatchWalkerTest, InACapturePointMatchItWalksToThePointAndStaysThere) {
   walker.Frame();
   Step();
   EXPECT_FALSE(platform::Input::GetKey(up)) << "in the middle it stays";
+}
+
+// Hurt, with an enemy in sight, the walker takes cover: the nearest spot it can walk to
+// straight that the map hides from the enemy (here round the end of a long wall that runs
+// beside the line between them), and fights on where nothing near hides it.
+TEST_F(MatchWalkerTest, HurtItMovesToASpotTheMapHidesFromTheEnemyOrFightsOnWithoutOne) {
+  PlayerTemplate::Register();
+  ConfigLoader::ConfigData()["StartXP"] = "100";
+  ModeController::SetModeGame(GameMode::Bot_Death_Match);
+  platform::GameObject::Create("Respawn")->GetTransform().SetPosition({0, 0, 0});
+  platform::GameObject* floor = platform::GameObject::Create("Floor");
+  floor->AddComponent<platform::BoxCollider>(glm::vec3(100, 1, 100));
+  floor->GetTransform().SetPosition({0, -0.5f, 0});
+  BattleScene::AddMatchObjects();
+  ASSERT_TRUE(GlobalVariables::myPlayer);
+  auto* mine = GlobalVariables::myPlayer->GetComponent<PlayerManager_2>();
+  mine->motor.body->SetEnabled(false);
+  platform::GameObject* enemy = platform::GameObject::Create("Enemy");
+  enemy->AddComponent<platform::NetworkView>()->SetSceneViewId(5, other);
+  auto* copy = enemy->AddComponent<PlayerManager_2>();
+  world->RunFor(0.3);
+  mine->GetTransform().SetPosition({0, 0, 0});
+  enemy->GetTransform().SetPosition({30, 0, 0});
+  copy->realPosition = {30, 0, 0};
+  GlobalVariables::maxPlayerHealth = 100;
+  GlobalVariables::playerHealth = 40;
+
+  // Nothing stands between them: nowhere to hide, it fights.
+  EXPECT_FALSE(MatchWalker::FindCover(*mine, *copy));
+  walker.Frame();
+  Step();
+  EXPECT_FALSE(walker.InCover());
+  EXPECT_EQ(walker.Target(), copy);
+
+  // A wall from just left of the avatar toward the enemy, 2 m to its side.
+  platform::GameObject* wall = platform::GameObject::Create("Wall");
+  wall->AddComponent<platform::BoxCollider>(glm::vec3(21, 4, 0.2f));
+  wall->GetTransform().SetPosition({9.5f, 2, 2});
+  Step();
+  const std::optional<glm::vec3> cover = MatchWalker::FindCover(*mine, *copy);
+  ASSERT_TRUE(cover);
+  EXPECT_NEAR(cover->x, -2.12f, 0.05f);
+  EXPECT_NEAR(cover->z, 2.12f, 0.05f);
+  EXPECT_NEAR(cover->y, 0.0f, 0.05f) << "on the ground";
+  // Once the cooldown of the failed search is over, it goes there instead of fighting.
+  world->RunFor(MatchWalker::CoverCooldownSeconds);
+  walker.Frame();
+  Step();
+  EXPECT_TRUE(walker.InCover());
+  EXPECT_EQ(walker.Target(), nullptr) << "no fire from cover";
+  // Healed, it comes out and fights again.
+  GlobalVariables::playerHealth = 100;
+  walker.Frame();
+  Step();
+  EXPECT_FALSE(walker.InCover());
+  EXPECT_EQ(walker.Target(), copy);
 }
 
 }  // namespace

@@ -19,7 +19,11 @@
 #include "platform/ui/UI.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
+#include "combat/ArmorOnPlayer.h"
+#include "platform/physics/BoxCollider.h"
+#include "rooms/CameraCollision.h"
 #include "rooms/CameraController.h"
+#include "rooms/CameraTPS.h"
 #include "rooms/DisconnectAFKCommon.h"
 #include "rooms/DisconnectAFKController.h"
 #include "rooms/KickDisactive.h"
@@ -277,6 +281,39 @@ TEST_F(OnlineMatchSceneTest, TheAvatarAndTheSceneCarryTheirHandlersAndAThirdPers
   EXPECT_LT(std::min(apart, 360.0f - apart), 0.5f) << turned << " against " << toward;
   Run(0.3);
   EXPECT_FALSE(shaker->shakin) << "0.2 s of shaking";
+}
+
+// The own third-person camera keeps in front of a wall that comes between it and the head,
+// hides the helmet while so close, and goes back to its rest once the wall is gone; the other
+// player's copy runs no wall test of its own.
+TEST_F(OnlineMatchSceneTest, TheOwnThirdPersonCameraComesInFrontOfAWallAndHidesTheHelmet) {
+  Meet();
+  ASSERT_NE(CameraTPS::instance.Get(), nullptr);
+  CameraTPS& orbit = *CameraTPS::instance;
+  EXPECT_EQ(&orbit.GetTransform(), &mine_->cam_tps->GetTransform()) << "the last one started is the own avatar's";
+  ASSERT_NE(orbit.target.Get(), nullptr);
+  EXPECT_NE(mine_->cam_tps->GetGameObject().GetComponent<CameraCollision>(), nullptr);
+  EXPECT_FALSE(myCopyOfBob_->cam_tps->GetGameObject().ActiveInHierarchy());
+  mine_->camera_mode = 2;
+  Run(0.2);
+  const glm::vec3 rest = orbit.GetTransform().LocalPosition();
+  const platform::Transform& pivot = *orbit.target;
+  ASSERT_GT(glm::distance(orbit.GetTransform().Position(), pivot.Position()), 1.5f) << "nothing of the map is that close";
+  EXPECT_FALSE(ArmorOnPlayer::hidedHelmet);
+
+  // A wall 1 m behind the head, across the camera's line.
+  platform::GameObject* wall = platform::GameObject::Create("Wall");
+  wall->AddComponent<platform::BoxCollider>(glm::vec3(3.0f, 3.0f, 0.1f));
+  wall->GetTransform().SetPositionAndRotation(pivot.Position() + pivot.Forward() * 1.05f, pivot.Rotation());
+  Run(0.2);
+  const float near = glm::distance(orbit.GetTransform().Position(), pivot.Position());
+  EXPECT_LT(near, 1.0f) << "in front of the wall";
+  EXPECT_TRUE(ArmorOnPlayer::hidedHelmet);
+
+  platform::Object::Destroy(wall);
+  Run(3.0);
+  EXPECT_LT(glm::distance(orbit.GetTransform().LocalPosition(), rest), 0.01f);
+  EXPECT_FALSE(ArmorOnPlayer::hidedHelmet);
 }
 
 TEST_F(OnlineMatchSceneTest, ADroppedConnectionInTheMatchRunsTheReconnect) {
