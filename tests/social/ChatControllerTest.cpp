@@ -15,10 +15,10 @@
 #include "platform/object/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Localization.h"
-#include "server/account/AccountFixture.h"
 #include "builder/SoundPlayer.h"
 #include "social/ChatController.h"
 #include "social/ChatPanel.h"
+#include "social/ChatServerFixture.h"
 #include "social/FriendsController.h"
 #include "social/MessageData.h"
 
@@ -26,43 +26,15 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class ChatControllerTest : public AccountFixture {
+class ChatControllerTest : public ChatServerFixture {
  protected:
   void SetUp() override {
-    AccountFixture::SetUp();
+    ChatServerFixture::SetUp();
     // The channels are the localisation table's languages; the current one is the first.
     ASSERT_TRUE(platform::Localization::RegisterBuiltIn("KEY,English,Russian\nhello,Hello,Privet\n"));
     ASSERT_TRUE(Authorize()->IsDone());
-    chatFolder = dataDir.string() + "-chat";
-    peers::ChatServerOptions options;
-    options.dataDir = chatFolder;
-    options.sessionCheckUrl = peer.BaseUrl() + "api/Account/CheckToken";
-    ASSERT_TRUE(chat.Start(options));
-    address = {chat.Host(), chat.Port(), chat.Domain(), chat.ChannelDomain()};
-    ChatController::serverAddress = address;
-    otherId = AuthorizeOther(otherToken);
-    ASSERT_FALSE(otherId.empty());
+    ASSERT_NO_FATAL_FAILURE(StartChatServer());
   }
-  void TearDown() override {
-    other.Disconnect();
-    other.StopBackgroundSender();
-    AccountFixture::TearDown();
-    chat.Stop();
-    std::error_code ignored;
-    std::filesystem::remove_all(chatFolder, ignored);
-  }
-
-  // A second player's account, made straight on the game server.
-  std::string AuthorizeOther(std::string& token) {
-    auto request = platform::SharedHttpClient().PostForm(peer.BaseUrl() + "api/Account/Authorization",
-                                                         {{"data", R"({"DeviceUid":"the-other-device"})"}});
-    if (!StepUntil([&] { return request->IsDone(); })) return {};
-    auto json = platform::JsonValue::Parse(request->Text());
-    if (!json) return {};
-    token = json.Value()["Token"].StringOr("");
-    return std::to_string(json.Value()["UserId"].IntOr(0));
-  }
-
   // The garage's controller, connected and past its first second.
   ChatController* StartController() {
     platform::GameObject* object = platform::GameObject::Create("Chat");
@@ -91,11 +63,6 @@ class ChatControllerTest : public AccountFixture {
     return record.ToJson();
   }
 
-  std::string chatFolder;
-  peers::ChatServerPeer chat;
-  platform::ChatServerAddress address;
-  platform::ChatClient other;
-  std::string otherId, otherToken;
 };
 
 TEST_F(ChatControllerTest, OnlyTheCurrentChannelsLinesReachAnOpenWindow) {

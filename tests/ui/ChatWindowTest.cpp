@@ -29,11 +29,11 @@
 #include "platform/ui/UIInput.h"
 #include "platform/ui/UISprite.h"
 #include "server/PingController.h"
-#include "server/account/AccountFixture.h"
 #include "server/storage.h"
 #include "social/BadWordsHandler.h"
 #include "social/ChatController.h"
 #include "social/ChatPanel.h"
+#include "social/ChatServerFixture.h"
 #include "social/MessageUI.h"
 #include "ui/MenuEvents.h"
 #include "ui/QuestionPanel.h"
@@ -55,23 +55,15 @@ bool LoadChatCatalogue() {
 
 const std::string kChat = "GarageUI/MenuController/Container/Panel_Chat/";
 
-class ChatWindowTest : public AccountFixture {
+class ChatWindowTest : public ChatServerFixture {
  protected:
   void SetUp() override {
-    AccountFixture::SetUp();
+    ChatServerFixture::SetUp();
     PingController::checkHost = "localhost";
     GameModules::Installed().RegisterRun();
     ASSERT_TRUE(Authorize()->IsDone());
     Training::Tutorial::SetStage(Training::TrainingMainStage::TrainingFinish);
-    chatFolder = dataDir.string() + "-chat";
-    peers::ChatServerOptions options;
-    options.dataDir = chatFolder;
-    options.sessionCheckUrl = peer.BaseUrl() + "api/Account/CheckToken";
-    ASSERT_TRUE(chat.Start(options));
-    address = {chat.Host(), chat.Port(), chat.Domain(), chat.ChannelDomain()};
-    ChatController::serverAddress = address;
-    otherId = AuthorizeOther(otherToken);
-    ASSERT_FALSE(otherId.empty());
+    ASSERT_NO_FATAL_FAILURE(StartChatServer());
     LevelLoader::LoadLevel(storage::Scene::GARAGE_PLAYER);
     ASSERT_TRUE(StepUntil([] { return !LevelLoader::IsLoading(); }, 60s));
     ASSERT_TRUE(StepUntil([] {
@@ -82,24 +74,6 @@ class ChatWindowTest : public AccountFixture {
     MenuEvents::CloseMenuEvent(MenuType::TaskPanel);
     StepFrames(3);
     BadWordsHandler::SetWords({"darn"});
-  }
-  void TearDown() override {
-    other.Disconnect();
-    other.StopBackgroundSender();
-    AccountFixture::TearDown();
-    chat.Stop();
-    std::error_code ignored;
-    std::filesystem::remove_all(chatFolder, ignored);
-  }
-
-  std::string AuthorizeOther(std::string& token) {
-    auto request = platform::SharedHttpClient().PostForm(peer.BaseUrl() + "api/Account/Authorization",
-                                                         {{"data", R"({"DeviceUid":"the-other-device"})"}});
-    if (!StepUntil([&] { return request->IsDone(); })) return {};
-    auto json = platform::JsonValue::Parse(request->Text());
-    if (!json) return {};
-    token = json.Value()["Token"].StringOr("");
-    return std::to_string(json.Value()["UserId"].IntOr(0));
   }
   // The other player on the current channel, collecting what reaches him.
   void OtherJoins() {
@@ -194,11 +168,6 @@ class ChatWindowTest : public AccountFixture {
   }
   static platform::KeyValueStore& Store() { return platform::Storage::Protected(); }
 
-  std::string chatFolder;
-  peers::ChatServerPeer chat;
-  platform::ChatServerAddress address;
-  platform::ChatClient other;
-  std::string otherId, otherToken;
   std::vector<std::string> otherGot;
 };
 
