@@ -474,6 +474,10 @@ void ClientRuntime::PrintSummary() {
     out_ << ", " << summary_.players.size() << " player(s)\n";
     for (const MatchReportLine& line : summary_.players) out_ << "client: " << MatchReport::Format(line) << '\n';
     for (const std::string& line : MatchReport::LifeLines()) out_ << "client: " << line << '\n';
+    if (options_.opponent == 0) {
+      const std::filesystem::path opponents = platform::DataFolders::PersistentDataPath() / OpponentsFolder;
+      for (const std::string& line : MatchReport::OpponentBannerLines(opponents, options_.opponents)) out_ << "client: " << line << '\n';
+    }
     if (const std::string capture = CaptureMatch::Report(); !capture.empty()) out_ << "client: " << capture << '\n';
     if (*options_.match == GameMode::Battle_Royale) {
       out_ << "client: " << RoyaleMatch::Summary() << '\n' << "client: " << RoyaleMatch::LootSummary() << '\n';

@@ -1,12 +1,16 @@
 #include "app/MatchKit.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 #include <glm/geometric.hpp>
 
 #include "combat/Weapon.h"
 #include "combat/weapons/WeaponController.h"
 #include "core/GlobalVariables.h"
+#include "core/PropManager.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/object/Listed.h"
@@ -20,6 +24,10 @@
 
 namespace {
 constexpr int kMeleeSlot = 1;
+// Weapon kinds that do not shoot at a distance.
+constexpr std::string_view kNotGuns[] = {"Grenade", "Grenades", "Melee", "Health"};
+// A shot reaches twice the weapon's range (past its range it may still hit).
+constexpr float kReachPerRange = 2.0f;
 
 // Selects a slot as the number keys do (1 to 5).
 void PressSlotKey(int slot) { platform::Input::Feed().TypeText(std::to_string(slot + 1)); }
@@ -32,9 +40,45 @@ bool Holding(const PlayerManager_2& mine, const std::string& weapon) {
 
 void MatchKit::Frame(const PlayerManager_2* mine, const PlayerManager_2* target) {
   if (!mine || mine->dead) return;
-  UseMeleeWhenClose(*mine, target);
+  // One weapon key a frame: the melee weapon's comings and goings first.
+  if (!UseMeleeWhenClose(*mine, target)) HoldAGunThatReaches(*mine, target);
   ReloadWhenShort(*mine, target);
   UseHealthPackWhenHurt();
+}
+
+namespace {
+// How far a shot of the weapon reaches, metres; 0 for one that does not shoot.
+float Reach(const std::string& weapon) {
+  if (weapon.empty() || weapon == WeaponData::NONE) return 0.0f;
+  const std::string kind = PropManager::GetItemString(weapon, "type");
+  if (std::find(std::begin(kNotGuns), std::end(kNotGuns), kind) != std::end(kNotGuns)) return 0.0f;
+  return std::max(PropManager::GetItemFloat(weapon, "Distance"), 0.0f) * kReachPerRange;
+}
+}  // namespace
+
+std::optional<MatchKit::Gun> MatchKit::FarthestGun() {
+  std::optional<Gun> farthest;
+  const WeaponData::Slots& loadout = WeaponData::Instance().currentWeapons;
+  for (int slot = 0; slot < WeaponData::SLOTS_COUNT; ++slot) {
+    const float reach = Reach(loadout[static_cast<size_t>(slot)]);
+    if (reach > 0.0f && (!farthest || reach > farthest->reach)) farthest = Gun{slot, reach};
+  }
+  return farthest;
+}
+
+void MatchKit::HoldAGunThatReaches(const PlayerManager_2& mine, const PlayerManager_2* target) {
+  if (!target) return;
+  const float distance = glm::distance(mine.GetTransform().Position(), target->GetTransform().Position());
+  if (distance < MeleeDistance + MeleeMargin) return;
+  const Weapon* inHand = mine.currWeapon.Get();
+  const std::optional<Gun> gun = FarthestGun();
+  if (!gun || !inHand || WeaponData::Instance().LastSlot() == gun->slot || Reach(inHand->WeaponName()) >= distance) return;
+  const double now = platform::Time::GameTimeAsDouble();
+  if (now - gunAskedAt_ < ReloadRetrySeconds) return;
+  gunAskedAt_ = now;
+  PressSlotKey(gun->slot);
+  platform::Log::Info("player: takes {} for an enemy {:.0f} m off", WeaponData::Instance().currentWeapons[static_cast<size_t>(gun->slot)],
+                      distance);
 }
 
 void MatchKit::ReloadWhenShort(const PlayerManager_2& mine, const PlayerManager_2* target) {
@@ -61,9 +105,9 @@ void MatchKit::ReloadWhenShort(const PlayerManager_2& mine, const PlayerManager_
   platform::Log::Info("player: reloads {} ({} in the clip, {} more)", weapon->WeaponName(), clip, pocket);
 }
 
-void MatchKit::UseMeleeWhenClose(const PlayerManager_2& mine, const PlayerManager_2* target) {
+bool MatchKit::UseMeleeWhenClose(const PlayerManager_2& mine, const PlayerManager_2* target) {
   const std::string& melee = WeaponData::Instance().currentWeapons[kMeleeSlot];
-  if (melee == WeaponData::NONE) return;
+  if (melee == WeaponData::NONE) return false;
   const float distance =
       target ? glm::distance(mine.GetTransform().Position(), target->GetTransform().Position()) : MeleeDistance * 10.0f;
   const bool inHand = Holding(mine, melee);
@@ -71,10 +115,14 @@ void MatchKit::UseMeleeWhenClose(const PlayerManager_2& mine, const PlayerManage
     gunSlot_ = WeaponData::Instance().LastSlot();
     PressSlotKey(kMeleeSlot);
     platform::Log::Info("player: takes the melee weapon");
-  } else if (distance > MeleeDistance + MeleeMargin && inHand && gunSlot_ >= 0 && gunSlot_ != kMeleeSlot) {
+    return true;
+  }
+  if (distance > MeleeDistance + MeleeMargin && inHand && gunSlot_ >= 0 && gunSlot_ != kMeleeSlot) {
     PressSlotKey(gunSlot_);
     gunSlot_ = -1;
+    return true;
   }
+  return false;
 }
 
 void MatchKit::UseHealthPackWhenHurt() {

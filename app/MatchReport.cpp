@@ -1,6 +1,8 @@
 #include "app/MatchReport.h"
 
 #include <algorithm>
+#include <fstream>
+#include <string_view>
 
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
@@ -80,6 +82,20 @@ std::vector<std::string> MatchReport::LifeLines() {
   std::string banners;
   for (const auto& [name, count] : watched.banners) banners += fmt::format("{}{} {}", banners.empty() ? "" : ", ", name, count);
   lines.push_back("kill banners shown here: " + (banners.empty() ? std::string("none") : banners));
+  return lines;
+}
+
+std::vector<std::string> MatchReport::OpponentBannerLines(const std::filesystem::path& folder, int opponents) {
+  constexpr std::string_view kBanners = "client: kill banners shown here: ";
+  std::vector<std::string> lines;
+  for (int n = 1; n <= opponents; ++n) {
+    std::ifstream log(folder / std::to_string(n) / "client.log");
+    std::string shown = "no report";
+    for (std::string line; std::getline(log, line);) {
+      if (line.starts_with(kBanners)) shown = line.substr(kBanners.size());
+    }
+    lines.push_back(fmt::format("opponent {}: kill banners shown there: {}", n, shown));
+  }
   return lines;
 }
 

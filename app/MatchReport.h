@@ -4,6 +4,7 @@
 // from the room's player properties and the avatars in the scene as they stand. Watched
 // through the match: every player's deaths and respawns as this process saw their avatars
 // fall and come back, and the kill banners this process's screen showed.
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -35,6 +36,9 @@ class MatchReport {
   // "player "Bob": 2 deaths, 2 respawns" for every player seen, then the banners shown here
   // ("kill banners shown here: KillOne 2, DoubleKill 1", or none); empty before any match.
   static std::vector<std::string> LifeLines();
+  // What each opponent process's own report says it showed ("opponent 1: kill banners shown
+  // there: KillOne 1"), read from their logs (opponent n's under `folder`/n) once they ended.
+  static std::vector<std::string> OpponentBannerLines(const std::filesystem::path& folder, int opponents);
 
   // Empty outside a room. `walked`: the metres each actor's avatar walked here.
   static std::vector<MatchReportLine> Players(const std::map<int, float>& walked = {});

@@ -5,6 +5,8 @@
 #include <glm/geometric.hpp>
 
 #include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "rooms/PlayerManager_2.h"
 #include "ui/KeyInputKeeper.h"
@@ -19,6 +21,25 @@ const platform::Transform& MatchTrigger::ShotView(const PlayerManager_2& mine) {
 
 glm::vec3 MatchTrigger::AimPoint(const PlayerManager_2& target) {
   return target.GetTransform().Position() + glm::vec3(0.0f, ChestHeight, 0.0f);
+}
+
+bool MatchTrigger::MapBetween(const glm::vec3& from, const glm::vec3& to, const PlayerManager_2& mine,
+                              const PlayerManager_2& other) {
+  const glm::vec3 way = to - from;
+  const float length = glm::length(way);
+  if (!(length > 1e-3f)) return false;
+  for (const platform::RaycastHit& hit : platform::Physics::RaycastAll(from, way / length, length,
+                                                                       platform::Physics::kDefaultRaycastLayers,
+                                                                       platform::QueryTriggerInteraction::Ignore)) {
+    if (!hit.collider) continue;
+    const platform::Transform& hitAt = hit.collider->GetTransform();
+    if (!hitAt.IsChildOf(mine.GetTransform()) && !hitAt.IsChildOf(other.GetTransform())) return true;
+  }
+  return false;
+}
+
+bool MatchTrigger::ClearShot(const PlayerManager_2& mine, const PlayerManager_2& target) {
+  return !MapBetween(ShotView(mine).Position(), AimPoint(target), mine, target);
 }
 
 bool MatchTrigger::InFront(const PlayerManager_2& mine, const PlayerManager_2& target) {
@@ -41,7 +62,7 @@ bool MatchTrigger::InFront(const PlayerManager_2& mine, const PlayerManager_2& t
 }
 
 void MatchTrigger::Frame(const PlayerManager_2* mine, const PlayerManager_2* target) {
-  Hold(mine && target && !mine->dead && InFront(*mine, *target));
+  Hold(mine && target && !mine->dead && InFront(*mine, *target) && ClearShot(*mine, *target));
 }
 
 void MatchTrigger::Release() { Hold(false); }

@@ -1,7 +1,8 @@
 #pragma once
 // When the match player fires: as a person would, through the "Fire" binding (the left mouse
 // button), held while the enemy it fights is in sight and a shot from the middle of the view
-// would hit it, let go otherwise. No trigger is held without an own living avatar.
+// would hit it with no wall in the way (a shot into the wall behind or before it is wasted),
+// let go otherwise. No trigger is held without an own living avatar.
 #include <glm/vec3.hpp>
 
 class PlayerManager_2;
@@ -34,6 +35,12 @@ class MatchTrigger {
   static const platform::Transform& ShotView(const PlayerManager_2& mine);
   // The point of `target` to aim at.
   static glm::vec3 AimPoint(const PlayerManager_2& target);
+  // Something of the map (not either avatar) lies between the two points.
+  static bool MapBetween(const glm::vec3& from, const glm::vec3& to, const PlayerManager_2& mine,
+                         const PlayerManager_2& other);
+  // No wall stands between the view of `mine`, where its shots leave, and the point of
+  // `target` aimed at.
+  static bool ClearShot(const PlayerManager_2& mine, const PlayerManager_2& target);
 
  private:
   void Hold(bool on);

@@ -8,6 +8,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "app/CaptureMatch.h"
+#include "app/MatchKit.h"
 #include "app/MatchTrigger.h"
 #include "app/RoyaleLoot.h"
 #include "app/RoyaleMatch.h"
@@ -27,11 +28,15 @@ namespace {
 
 // Eye height above the avatar's feet, metres.
 constexpr float kEyeHeight = 1.6f;
-// Mouse pixels moved per degree off the target's bearing, and at most per frame: a
-// person's hand slows as the sight comes round (about 0.4° a pixel at the default
-// sensitivity, so the turn settles without overshooting).
-constexpr float kPixelsPerDegree = 0.5f;
-constexpr float kMaxPixelsPerFrame = 40.0f;
+// How a person's hand brings the sight round: it slows as the sight comes round, closing
+// the bearing still off with this time constant, and moves the mouse at most this fast (at
+// about 0.4° a pixel at the default sensitivity, so the turn settles without overshooting).
+// Both are per game second, not per frame: a slow machine's fewer frames turn as far.
+constexpr float kDegreesPerPixel = 0.4f;
+constexpr float kSettleSeconds = 0.05f;
+constexpr float kMaxPixelsPerSecond = 2400.0f;
+// Closer than this to an enemy it cannot shoot from where it stands, it stops all the same.
+constexpr float kClosestDistance = 2.0f;
 // Within this many degrees of the bearing the avatar walks forward.
 constexpr float kFacingDegrees = 30.0f;
 
@@ -52,7 +57,12 @@ float DeltaAngle(float from, float to) {
   return delta;
 }
 
-float Pixels(float degrees) { return std::clamp(degrees * kPixelsPerDegree, -kMaxPixelsPerFrame, kMaxPixelsPerFrame); }
+float Pixels(float degrees) {
+  const float frame = std::max(platform::Time::DeltaTime(), 1e-4f);
+  const float share = 1.0f - std::exp(-frame / kSettleSeconds);
+  const float most = kMaxPixelsPerSecond * frame;
+  return std::clamp(degrees * share / kDegreesPerPixel, -most, most);
+}
 
 void MoveMouseBy(float dx, float dy) {
   if (dx == 0.0f && dy == 0.0f) return;
@@ -87,20 +97,6 @@ bool InSight(const PlayerManager_2& mine, const PlayerManager_2& other) {
   if (!hit.collider) return true;
   const platform::Transform& hitAt = hit.collider->GetTransform();
   return hitAt.IsChildOf(other.GetTransform()) || hitAt.IsChildOf(mine.GetTransform());
-}
-
-// Something of the map (not either avatar) lies between the two points.
-bool MapBetween(const glm::vec3& from, const glm::vec3& to, const PlayerManager_2& mine, const PlayerManager_2& enemy) {
-  const glm::vec3 way = to - from;
-  const float length = glm::length(way);
-  if (!(length > 1e-3f)) return false;
-  for (const platform::RaycastHit& hit : platform::Physics::RaycastAll(from, way / length, length, platform::Physics::kDefaultRaycastLayers,
-                                                                       platform::QueryTriggerInteraction::Ignore)) {
-    if (!hit.collider) continue;
-    const platform::Transform& hitAt = hit.collider->GetTransform();
-    if (!hitAt.IsChildOf(mine.GetTransform()) && !hitAt.IsChildOf(enemy.GetTransform())) return true;
-  }
-  return false;
 }
 
 // Waist height, for the straight walk to a cover spot.
@@ -157,7 +153,7 @@ std::optional<glm::vec3> MatchWalker::FindCover(const PlayerManager_2& mine, con
   for (const float ring : CoverRings) {
     for (const glm::vec3& direction : directions) {
       const glm::vec3 spot = feet + direction * ring;
-      if (MapBetween(feet + waist, spot + waist, mine, enemy)) continue;
+      if (MatchTrigger::MapBetween(feet + waist, spot + waist, mine, enemy)) continue;
       platform::RaycastHit ground;
       if (!platform::Physics::Raycast(spot + glm::vec3(0.0f, kGroundSearch, 0.0f), glm::vec3(0.0f, -1.0f, 0.0f), &ground,
                                       2.0f * kGroundSearch, platform::Physics::kDefaultRaycastLayers,
@@ -165,7 +161,7 @@ std::optional<glm::vec3> MatchWalker::FindCover(const PlayerManager_2& mine, con
         continue;
       }
       const glm::vec3 standing = ground.point;
-      if (MapBetween(enemyEye, standing + glm::vec3(0.0f, kEyeHeight, 0.0f), mine, enemy)) return standing;
+      if (MatchTrigger::MapBetween(enemyEye, standing + glm::vec3(0.0f, kEyeHeight, 0.0f), mine, enemy)) return standing;
     }
   }
   return std::nullopt;
@@ -251,7 +247,10 @@ void MatchWalker::WalkTo(const PlayerManager_2& mine, const glm::vec3& goal) {
 void MatchWalker::Fight(const PlayerManager_2& mine, const PlayerManager_2& enemy) {
   const float off = AimAt(mine, MatchTrigger::AimPoint(enemy));
   const float distance = GroundDistance(mine.GetTransform().Position(), enemy.GetTransform().Position());
-  if (distance < StopDistance || std::abs(off) > kFacingDegrees) {
+  // A wall in the way of its shots (its view against the wall behind it, or a corner between
+  // them): it steps on toward the enemy until the shots pass.
+  const bool stop = distance < (MatchTrigger::ClearShot(mine, enemy) ? StopDistance : kClosestDistance);
+  if (stop || std::abs(off) > kFacingDegrees) {
     Release();
     return;
   }
@@ -283,37 +282,63 @@ void MatchWalker::Frame() {
     coverSpot_.reset();
     mostHealthAndArmor_ = 0.0f;
     hurtThisLife_ = false;
+    hurtAt_ = -1e9;
     landedAt_ = -1;
+    circleReached_ = false;
+    // A new life says what it does from its first frame on.
+    goalLog_.Reset();
     Release();
     return;
   }
   const glm::vec3 at = mine->GetTransform().Position();
+  const double now = platform::Time::GameTimeAsDouble();
+  if (landedAt_ < 0) landedAt_ = now;
+  const float whole = GlobalVariables::playerHealth + GlobalVariables::playerArmor;
+  if (whole < mostHealthAndArmor_) {
+    hurtThisLife_ = true;
+    hurtAt_ = now;
+  }
+  mostHealthAndArmor_ = std::max(mostHealthAndArmor_, whole);
+  // An enemy in sight is fought near by; in a royale, where anyone seen is a threat, as far
+  // as its gun reaches; once hurt it shoots back with what it has, however far.
+  const bool royale = ModeController::IsBattleRoyale();
+  const std::optional<MatchKit::Gun> gun = MatchKit::FarthestGun();
+  const float reach = gun ? std::max(FightRange, gun->reach) : FightRange;
   PlayerManager_2* seen = NearestVisibleEnemy(*mine);
   const float seenAt = seen ? glm::distance(at, seen->GetTransform().Position()) : 0.0f;
-  target_ = seen && seenAt <= FightRange ? seen : nullptr;
+  const float fightRange = hurtThisLife_ ? seenAt : royale ? reach : FightRange;
+  target_ = seen && seenAt <= fightRange ? seen : nullptr;
   // Hurt by the storm, a player runs out of it; only an enemy at hand keeps it.
   const bool inTheStorm =
       RoyaleMatch::InTheStorm() && GlobalVariables::playerHealth < GlobalVariables::maxPlayerHealth * StormHurtShare;
-  if (!inTheStorm && TakeCover(*mine, seen)) {
+  // Under fire it shoots back (running for cover then would only show its back); between
+  // exchanges it takes cover.
+  const bool underFire = now - hurtAt_ < UnderFireSeconds;
+  if (!inTheStorm && !underFire && TakeCover(*mine, seen)) {
     // Nobody to fight from cover: the kit reloads meanwhile.
     target_ = nullptr;
     return;
   }
-  // Unhurt and empty-handed, a royale player loots before it fights; once its health or
-  // armor drops, it shoots back.
-  const float whole = GlobalVariables::playerHealth + GlobalVariables::playerArmor;
-  if (whole < mostHealthAndArmor_) hurtThisLife_ = true;
-  mostHealthAndArmor_ = std::max(mostHealthAndArmor_, whole);
-  const double now = platform::Time::GameTimeAsDouble();
-  if (landedAt_ < 0) landedAt_ = now;
-  const bool lootFirst = ModeController::IsBattleRoyale() && RoyaleLoot::PickedUp().empty() && !hurtThisLife_ &&
-                         !inTheStorm && now - landedAt_ < LootFirstSeconds;
+  // Unhurt and empty-handed, a royale player loots before anything else, its gun quiet (a
+  // stray shot would start the fight); once its health or armor drops, it shoots back. With
+  // no loot in view it looks for some on its way to the storm's next circle, where the
+  // others must come too.
+  const bool lootFirst = royale && RoyaleLoot::PickedUp().empty() && !hurtThisLife_ && !inTheStorm &&
+                         now - landedAt_ < LootFirstSeconds;
   if (lootFirst) {
-    // Its gun stays quiet meanwhile: a stray shot would start the fight.
     if (const std::optional<glm::vec3> loot = RoyaleLoot::Goal(*mine)) {
       target_ = nullptr;
       goalLog_.Write("player: heads for loot");
       WalkTo(*mine, *loot);
+      return;
+    }
+    // Once there it stays on, not back and forth over the circle's edge.
+    const std::optional<glm::vec3> circle = circleReached_ ? std::nullopt : RoyaleMatch::CircleGoal(*mine);
+    circleReached_ = circleReached_ || (RoyaleMatch::NextCircle() && !circle);
+    if (circle) {
+      target_ = nullptr;
+      goalLog_.Write("player: looks for loot on its way to the storm's next circle");
+      WalkTo(*mine, *circle);
       return;
     }
     if (now - landedAt_ < LootLookSeconds) {
@@ -337,6 +362,15 @@ void MatchWalker::Frame() {
   if (const std::optional<glm::vec3> point = CaptureMatch::Goal(*mine)) {
     goalLog_.Write("player: heads for the capture point");
     WalkTo(*mine, *point);
+    return;
+  }
+  // An enemy within reach of its gun, out of sight behind something, is where a royale
+  // player goes next, facing the way it will come into sight.
+  if (const PlayerManager_2* unseen = royale && !lootFirst ? NearestEnemy(*mine) : nullptr;
+      unseen && GroundDistance(at, unseen->GetTransform().Position()) <= reach &&
+      GroundDistance(at, unseen->GetTransform().Position()) > StopDistance) {
+    goalLog_.Write("player: hunts an enemy near by");
+    WalkTo(*mine, unseen->GetTransform().Position());
     return;
   }
   // Armed with something picked up, a player goes on looting only close by: then it seeks the others.

@@ -1,19 +1,25 @@
 #pragma once
 // How the match player moves its avatar: as a person at a keyboard, through the keys the
-// game binds and the mouse, never by placing the avatar. Each frame it looks for the nearest
-// enemy avatar it can see (a clear line between the heads). A royale player that has picked
-// up nothing yet loots first (its gun quiet), as long as nobody has hurt it. Hurt below
-// CoverShare with an enemy in sight, it moves to cover (a spot near by that the map hides
-// from the enemy) and waits there a moment to heal and reload. Otherwise an enemy in range comes first: it
-// turns the view toward the enemy's chest with the mouse (sideways and up or down, capped
-// per frame), so that the shots leave the view's middle toward it, and holds "Up" to close
-// in while farther than StopDistance (hurt in a royale's storm it runs for the storm's next
-// circle instead, unless the enemy is at hand). Otherwise it heads for the mode's objective:
-// the capture point (CaptureMatch), loot worth taking near a landed royale player
-// (RoyaleLoot; once it has picked something up, only loot close by); then an enemy in sight
-// farther off; then the nearest enemy it cannot see, as a person goes where the others are;
-// then the storm's next circle (RoyaleMatch). Walking into something that
-// holds it, it steps aside (and jumps) for a moment. No key is held without an own living avatar.
+// game binds and the mouse, never by placing the avatar; its hand turns the view as fast per
+// game second at any frame rate. Each frame it looks for the nearest enemy avatar it can see
+// (a clear line between the heads). An enemy in sight is fought within FightRange; in a
+// royale (anyone seen there is a threat) as far as its gun reaches; once hurt (it shoots
+// back) however far. A royale player that has picked up nothing yet loots first (its gun
+// quiet; with no loot in view, on its way to the storm's next circle), as long as nobody has
+// hurt it. Hurt below
+// CoverShare with an enemy in sight, and not under fire this moment (then it shoots back), it
+// moves to cover (a spot near by that the map hides from the enemy) and waits there a moment
+// to heal and reload. Otherwise an enemy to fight comes first: it turns the view toward the
+// enemy's chest with the mouse, so that the shots leave the view's middle toward it, and holds
+// "Up" to close in while farther than StopDistance, or while a wall stops its shots (hurt in a
+// royale's storm it runs for the storm's next circle instead, unless the enemy is at hand).
+// Otherwise it heads for the mode's objective: the capture point (CaptureMatch); in a royale
+// an enemy within its gun's reach but out of sight (facing the way it will appear), then loot
+// worth taking near a landed royale player (RoyaleLoot; once it has picked something up, only
+// loot close by); then an enemy in sight farther off; then the nearest enemy it cannot see,
+// as a person goes where the others are; then the storm's next circle (RoyaleMatch). Walking
+// into something that holds it, it steps aside (and jumps) for a moment. No key is held
+// without an own living avatar.
 #include <optional>
 #include <vector>
 
@@ -48,6 +54,8 @@ class MatchWalker {
   static constexpr float CoverShare = 0.5f;
   static constexpr double CoverSeconds = 5.0;
   static constexpr double CoverCooldownSeconds = 10.0;
+  // Hurt this recently, it is under fire: it shoots back rather than turn for cover, seconds.
+  static constexpr double UnderFireSeconds = 1.5;
   // Cover is searched on rings this far from the avatar, metres, in CoverDirections directions.
   static constexpr float CoverRings[] = {3.0f, 6.0f, 10.0f};
   static constexpr int CoverDirections = 16;
@@ -101,8 +109,11 @@ class MatchWalker {
   // The most health and armor seen in this life on its feet, and whether they dropped since.
   float mostHealthAndArmor_ = 0.0f;
   bool hurtThisLife_ = false;
+  double hurtAt_ = -1e9;
   // When this life got on its feet (a royale player: landed).
   double landedAt_ = -1;
+  // Looking for loot on its way, it has reached the storm's next circle in this life.
+  bool circleReached_ = false;
   // What it is doing, said when that changes.
   platform::LogOnChange goalLog_;
 };

@@ -1,11 +1,14 @@
 #include "app/RoyaleLoot.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
 #include <glm/geometric.hpp>
 
 #include "combat/Ammo.h"
+#include "combat/ArmorController.h"
 #include "core/CoreReset.h"
 #include "core/PropManager.h"
 #include "match/battleroyale/BattleRoyaleController.h"
@@ -42,6 +45,11 @@ bool SomeoneElseNearer(const PlayerManager_2& mine, const glm::vec3& spot) {
 }  // namespace
 
 bool RoyaleLoot::Worth(const PickupHolder& holder) {
+  // Armor the mode's catalogue does not know is never given (the game keeps the pickup).
+  if (holder.type == PickupHolder::GroupBonus::ARMOR) {
+    const std::vector<ArmorSystem::ArmorItem>& known = ArmorController::AllArmor();
+    return std::any_of(known.begin(), known.end(), [&](const ArmorSystem::ArmorItem& item) { return item.ItemId == holder.ItemKey; });
+  }
   if (holder.type == PickupHolder::GroupBonus::CONSUMBLES && holder.ItemKey == kAmmoBox) return Ammo::NeedAmmoPack();
   if (holder.type != PickupHolder::GroupBonus::GUNS) return true;
   const int slot = PropManager::GetItemInt(holder.ItemKey, "Slot");

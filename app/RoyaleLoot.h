@@ -1,7 +1,8 @@
 #pragma once
 // The main job's royale player and the loot on the ground: once landed it walks over the
 // pickups near it that are worth taking (a gun only when the own gun of that slot is no
-// better, an ammunition box only when ammunition is short; farther off for the first one),
+// better, an ammunition box only when ammunition is short, armor only of the mode's
+// catalogue; farther off for the first one),
 // one at a time, and notes what it took for the run's report. A pickup the game refuses, or
 // one not reached in time, is left.
 #include <optional>

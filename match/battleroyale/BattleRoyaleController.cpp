@@ -143,6 +143,9 @@ platform::Task BattleRoyaleController::CheckPlayers() {
 }
 
 void BattleRoyaleController::OnDeath() {
+  // The death that ended the own match is also told a moment later: by then the winner may
+  // have left, and the place the match ended with (its reward chosen by it) stands.
+  if (_isMatchOver) return;
   platform::TaskScheduler::Stop(_checkinPlayers);
   const int alive = GetNumAlivePlayers();
   if (!_isRebirthPanelActive) myPlace = alive + 1;

@@ -12,8 +12,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -447,6 +449,44 @@ namespace {
 // its finish screen and returns to the garage with its rewards, and the next start loads from
 // the game server what the finish screen credited. A second client started on the same data
 // folder meanwhile refuses at once and touches nothing.
+// What one process's end report says of the match: the lives it watched ("player N "name":
+// D deaths, R respawns"), how many kill banners it showed, and its finish table's rows.
+struct LivesReport {
+  struct Life {
+    int deaths = 0;
+    int respawns = 0;
+  };
+  struct Row {
+    int kills = 0;
+    int deaths = 0;
+    bool own = false;
+  };
+  std::map<std::string, Life> lives;
+  int banners = 0;
+  std::map<std::string, Row> table;
+};
+
+LivesReport ReadLivesReport(const std::string& report) {
+  LivesReport read;
+  const std::regex life(R"re(client: player \d+ "([^"]*)": (\d+) deaths, (\d+) respawns)re");
+  for (auto it = std::sregex_iterator(report.begin(), report.end(), life); it != std::sregex_iterator(); ++it) {
+    read.lives[(*it)[1]] = {std::stoi((*it)[2]), std::stoi((*it)[3])};
+  }
+  if (const size_t at = report.find("client: kill banners shown here: "); at != std::string::npos) {
+    const std::string line = report.substr(at, report.find('\n', at) - at);
+    const std::regex banner(R"([A-Za-z]+ (\d+))");
+    for (auto it = std::sregex_iterator(line.begin() + 33, line.end(), banner); it != std::sregex_iterator(); ++it) {
+      read.banners += std::stoi((*it)[1]);
+    }
+  }
+  // "client:     1  Rookie   2     3      1 ..." with "(me)" after the own row.
+  const std::regex row(R"(client: +\d+  (\S+) +\d+ +(\d+) +(\d+) +-?\d+ +\d+ +\d+(  \(me\))?)");
+  for (auto it = std::sregex_iterator(report.begin(), report.end(), row); it != std::sregex_iterator(); ++it) {
+    read.table[(*it)[1]] = {std::stoi((*it)[2]), std::stoi((*it)[3]), (*it)[4].matched};
+  }
+  return read;
+}
+
 TEST_F(MatchJobTest, LeavingARunningMatchThroughThePauseMenuSettlesItAsALoss) {
   ASSERT_FALSE(ClientExecutable().empty()) << "build the client target";
   ClientOptions options;
@@ -545,18 +585,59 @@ TEST_F(MatchJobTest, ATeamBattlePlaysToItsEndAndTheRewardsAreThereAtTheNextStart
     EXPECT_NE(OpponentLog(n).find("back in the garage with the rewards credited"), std::string::npos) << n;
     EXPECT_NE(OpponentLog(n).find("client: kill banners shown here:"), std::string::npos) << n;
   }
-  // Every player shot down came back after the countdown, unless the clock ran out first.
-  const std::string report = out.str();
-  EXPECT_NE(report.find("client: kill banners shown here:"), std::string::npos);
-  const std::regex lives(R"(client: player \d+ "[^"]*": (\d+) deaths, (\d+) respawns)");
-  int players = 0;
-  for (auto it = std::sregex_iterator(report.begin(), report.end(), lives); it != std::sregex_iterator(); ++it) {
-    ++players;
-    const int deaths = std::stoi((*it)[1]), respawns = std::stoi((*it)[2]);
-    EXPECT_LE(respawns, deaths) << it->str();
-    EXPECT_GE(respawns, deaths - 1) << it->str();
+  // Each process's report: the lives it watched, the banners it showed, its finish table.
+  std::vector<std::string> reports{out.str()};
+  for (int n = 1; n <= 3; ++n) reports.push_back(OpponentLog(n));
+  const LivesReport main = ReadLivesReport(reports[0]);
+  ASSERT_EQ(main.lives.size(), 4u) << reports[0];
+  int respawns = 0;
+  for (const auto& [name, life] : main.lives) respawns += life.respawns;
+  EXPECT_GE(respawns, 1) << "someone was shot down and came back: " << reports[0];
+  bool playedOn = false;
+  for (size_t n = 0; n < reports.size(); ++n) {
+    const std::string& report = reports[n];
+    const LivesReport seen = ReadLivesReport(report);
+    ASSERT_EQ(seen.lives.size(), 4u) << n << ": " << report;
+    ASSERT_EQ(seen.table.size(), 4u) << n << ": " << report;
+    int kills = 0, deaths = 0;
+    for (const auto& [name, row] : seen.table) {
+      kills += row.kills;
+      deaths += row.deaths;
+    }
+    // Every death is a kill credited to someone else.
+    EXPECT_EQ(kills, deaths) << n << ": " << report;
+    for (const auto& [name, life] : seen.lives) {
+      // Back after the countdown, unless the clock ran out first.
+      EXPECT_LE(life.respawns, life.deaths) << n << " " << name;
+      EXPECT_GE(life.respawns, life.deaths - 1) << n << " " << name;
+      // The processes agree on the falls they saw, and with the table, but for one at the
+      // very end that a process ending a moment earlier did not see.
+      ASSERT_TRUE(main.lives.contains(name) && seen.table.contains(name)) << n << " " << name << ": " << report;
+      EXPECT_LE(std::abs(life.deaths - main.lives.at(name).deaths), 1) << n << " " << name;
+      EXPECT_LE(std::abs(life.deaths - seen.table.at(name).deaths), 1) << n << " " << name;
+    }
+    // The run's report says what each opponent's screen showed, as its own report does.
+    if (n > 0) {
+      const size_t at = report.find("client: kill banners shown here: ");
+      ASSERT_NE(at, std::string::npos) << n << ": " << report;
+      const std::string shown = report.substr(at + 33, report.find('\n', at) - at - 33);
+      EXPECT_NE(reports[0].find(fmt::format("client: opponent {}: kill banners shown there: {}\n", n, shown)),
+                std::string::npos)
+          << shown << "\n" << reports[0];
+    }
+    // A kill banner is shown to the killer only.
+    const auto own = std::find_if(seen.table.begin(), seen.table.end(), [](const auto& row) { return row.second.own; });
+    ASSERT_NE(own, seen.table.end()) << n << ": " << report;
+    if (seen.banners > 0) {
+      EXPECT_GE(own->second.kills, 1) << n << ": " << report;
+    }
+    // Shot down, the player came back and played on: its goal is said again in the new life.
+    const size_t respawned = report.find("avatar: respawns at");
+    if (respawned != std::string::npos && report.find("player: ", respawned) < report.find("match finished", respawned)) {
+      playedOn = true;
+    }
   }
-  EXPECT_EQ(players, 4) << report;
+  EXPECT_TRUE(playedOn) << "a respawned player plays on";
 
   // The next start of the same player loads the credited profile from the game server.
   const std::optional<MatchFinish::Profile> loaded = ProfileAtTheNextStart();
@@ -573,8 +654,8 @@ TEST_F(MatchJobTest, ATeamBattlePlaysToItsEndAndTheRewardsAreThereAtTheNextStart
 
 namespace {
 
-// A whole battle royale of two clients, paced: lobby, UFO, jumps, loot, the last survivor
-// (by a fight or the storm), within the run's limit; each client's finish panel comes up in the match scene
+// A whole battle royale of two clients, paced: lobby, UFO, jumps, loot, a fight in which both
+// fire, the last survivor, within the run's limit; each client's finish panel comes up in the match scene
 // and credits its Royale Tags, the player closes it and returns to the garage, and the next
 // start loads from the game server the tags and the wins the panel counted.
 TEST_F(MatchJobTest, ARoyalePlaysToItsEndAndItsRewardIsThereAtTheNextStart) {
@@ -601,6 +682,13 @@ TEST_F(MatchJobTest, ARoyalePlaysToItsEndAndItsRewardIsThereAtTheNextStart) {
   const std::string opponentText = OpponentLog(1);
   EXPECT_TRUE(out.str().find("player: picks up ") != std::string::npos ||
               opponentText.find("player: picks up ") != std::string::npos)
+      << out.str() << opponentText;
+  // They met and fought: both fired, and someone was hit by the other's gun (not the storm).
+  const std::regex fired(R"(weapon: \S+ fires, )");
+  const std::regex shotBy(R"(avatar: hit \d+ from actor \d+ \((?!Storm\)))");
+  EXPECT_TRUE(std::regex_search(out.str(), fired)) << out.str();
+  EXPECT_TRUE(std::regex_search(opponentText, fired)) << opponentText;
+  EXPECT_TRUE(std::regex_search(out.str(), shotBy) || std::regex_search(opponentText, shotBy))
       << out.str() << opponentText;
   EXPECT_NE(out.str().find("closes the finish screen"), std::string::npos);
   EXPECT_NE(out.str().find("client: royale: "), std::string::npos);

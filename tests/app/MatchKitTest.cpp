@@ -45,8 +45,11 @@ class MatchKitTest : public combat_test::WeaponKindsFixture {
     avatar_->controller.body->SetEnabled(false);
     enemy_->GetTransform().SetPosition(avatar_->GetTransform().Position() + glm::vec3(0.0f, 0.0f, 20.0f));
   }
+  // Where the enemy's copy stands, and stays (the position its stream gives it).
   void EnemyAt(float distance) {
-    enemy_->GetTransform().SetPosition(avatar_->GetTransform().Position() + glm::vec3(0.0f, 0.0f, distance));
+    const glm::vec3 at = avatar_->GetTransform().Position() + glm::vec3(0.0f, 0.0f, distance);
+    enemy_->GetTransform().SetPosition(at);
+    enemy_->realPosition = at;
   }
   void Frames(MatchKit& kit, int count) {
     for (int i = 0; i < count; ++i) {
@@ -77,6 +80,22 @@ TEST_F(MatchKitTest, TakesTheMeleeWeaponCloseByAndTheGunBackFartherOff) {
   EnemyAt(2.0f);
   Frames(kit, 3);
   EXPECT_EQ(avatar_->currWeapon->WeaponName(), "Weapon_0");
+}
+
+TEST_F(MatchKitTest, AnEnemyBeyondTheReachOfTheWeaponInHandBringsOutTheGunThatReachesIt) {
+  // A long gun in the first slot, a rocket launcher of shorter range in the fourth (a shot
+  // reaches twice the range).
+  WeaponData::Instance().userWeapons = {"Weapon_14", "None", "None", "Weapon_2", "None"};
+  AddBattleHud();
+  WeaponData::Instance().SetLastSlot(3);
+  Arm("Weapon_2");
+  MatchKit kit;
+  EnemyAt(50.0f);
+  Frames(kit, 3);
+  EXPECT_EQ(avatar_->currWeapon->WeaponName(), "Weapon_2") << "within its reach";
+  EnemyAt(100.0f);
+  Frames(kit, 3);
+  EXPECT_EQ(avatar_->currWeapon->WeaponName(), "Weapon_14");
 }
 
 TEST_F(MatchKitTest, HurtItTapsTheBattleHudsHealthButton) {

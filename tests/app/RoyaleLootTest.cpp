@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/RoyaleLoot.h"
+#include "combat/ArmorController.h"
 #include "match/battleroyale/BattleRoyaleController.h"
 #include "match/battleroyale/PickupHolder.h"
 #include "platform/engine/TestWorld.h"
@@ -14,6 +15,7 @@
 #include "rooms/ModeController.h"
 #include "rooms/PlayerManager_2.h"
 #include "server/userdata/WeaponData.h"
+#include "server/userdata/catalog/GameData.h"
 #include "tests/support/CleanRun.h"
 
 namespace {
@@ -22,7 +24,8 @@ using BattleRoyale::PickupHolder;
 using Bonus = PickupHolder::GroupBonus;
 
 constexpr std::string_view kGuns =
-    "@BR_Guns BR_Gun_A\nSlot=1\nRank=1\n@BR_Guns BR_Gun_B\nSlot=1\nRank=3\n@BR_Guns BR_Gun_NoSlot\nRank=9\n";
+    "@BR_Guns BR_Gun_A\nSlot=1\nRank=1\n@BR_Guns BR_Gun_B\nSlot=1\nRank=3\n@BR_Guns BR_Gun_NoSlot\nRank=9\n"
+    "@BR_Armor Knight_Head\nType=Head\nRank=1\n";
 
 PickupHolder& Pickup(const std::string& key, Bonus kind, const glm::vec3& at) {
   platform::GameObject* object = platform::GameObject::Create(key);
@@ -37,6 +40,8 @@ class RoyaleLootTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(platform::LoadSharedGameData(kGuns));
+    Data::GameData::Init();
+    ArmorController::GetArmors();
     ModeController::SetModeGame(GameMode::Battle_Royale);
     BattleRoyaleController::startPlayerState = BattleRoyaleController::StartPlayerState::INBATTLE;
     avatar_ = platform::GameObject::Create("Player")->AddComponent<PlayerManager_2>();
@@ -61,6 +66,7 @@ TEST_F(RoyaleLootTest, AGunIsWorthTakingOnlyWhenTheOwnGunOfItsSlotIsWeaker) {
       {WeaponData::NONE, "BR_Gun_NoSlot", Bonus::GUNS, false},
       {"BR_Gun_B", "BR_health", Bonus::CONSUMBLES, true},
       {"BR_Gun_B", "Knight_Head", Bonus::ARMOR, true},
+      {"BR_Gun_B", "Stranger_Head", Bonus::ARMOR, false},  // not in the royale's armor catalogue
   };
   for (const auto& c : cases) {
     Own(c.own);

@@ -89,6 +89,18 @@ TEST_F(BattleRoyaleControllerTest, ARebirthIsOfferedWithFiveToFifteenAliveOnceAn
   }
 }
 
+// The death that ended the match is told again, delayed, after the winner has left the room:
+// the loser keeps the place (and the panel the reward) the end gave him, not first place.
+TEST_F(BattleRoyaleControllerTest, ADeathToldAfterTheMatchEndedKeepsThePlace) {
+  Players(2, 1);
+  controller->OnDeath();
+  ASSERT_EQ(controller->myPlace, 2);
+  BattleRoyaleController::MatchOver(MatchResult::Lose);
+  Players(1, 1);  // the winner is gone, the dead loser alone in the list
+  controller->OnDeath();
+  EXPECT_EQ(controller->myPlace, 2);
+}
+
 TEST_F(BattleRoyaleControllerTest, TheStageFollowsTheShareOfPlayersBeaten) {
   const std::vector<Stage> stages = BattleRoyaleController::ReadStages();
   ASSERT_EQ(stages.size(), 4u);
