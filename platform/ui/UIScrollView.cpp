@@ -19,11 +19,12 @@ constexpr float kRestDistance = 0.5f;
 }  // namespace
 
 void UIScrollView::Awake() {
+  // A disabled view answers neither (its OnDisable already let go of the finger).
   RegisterMessage("OnPress", [this](const std::any& argument) {
-    if (const bool* pressed = std::any_cast<bool>(&argument)) OnPress(*pressed);
+    if (const bool* pressed = std::any_cast<bool>(&argument); pressed && IsActive()) OnPress(*pressed);
   });
   RegisterMessage("OnDrag", [this](const std::any& argument) {
-    if (const glm::vec2* delta = std::any_cast<glm::vec2>(&argument); delta && dragging_) MoveRelative(*delta);
+    if (const glm::vec2* delta = std::any_cast<glm::vec2>(&argument); delta && dragging_ && IsActive()) MoveRelative(*delta);
   });
 }
 

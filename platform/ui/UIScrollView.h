@@ -43,7 +43,7 @@ class UIScrollView : public UIBehaviour {
 
  private:
   void OnPress(bool pressed);
-  // The way from the current offset to where the nearest page sits on the centre; none
+  // The offset at which the active direct child nearest to the centre sits on it; false
   // without an active child.
   bool NearestPageTarget(glm::vec2& target) const;
   glm::vec2 Allowed(glm::vec2 delta) const;
