@@ -268,10 +268,11 @@ platform::Task BuilderController::SaveOnServer(BuildedMapData map) {
 bool BuilderController::IsWalking() const { return GlobalVariables::isWalking; }
 
 void BuilderController::StartTest() {
-  if (_cameraFollow) {
-    _currentCameraFollow = platform::Object::Instantiate(*_cameraFollow);
-    _currentCameraFollow->SetActive(true);
-    _currentCameraFollow->GetTransform().SetPosition(glm::vec3(0.0f));
+  // A second start would leave the first rig and avatar behind.
+  if (GlobalVariables::isWalking) return;
+  if (!_cameraFollow.empty()) {
+    _currentCameraFollow = platform::Resources::Instantiate(_cameraFollow, glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
+    if (!_currentCameraFollow) platform::Log::Warning("BuilderController: no walking rig {}", _cameraFollow);
   }
   if (_mainCamera) _mainCamera->SetActive(false);
   GlobalVariables::isWalking = true;

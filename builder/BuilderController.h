@@ -29,7 +29,10 @@ class BuilderController : public platform::Component {
   static inline std::map<std::string, int> MyElements;
   static inline std::map<std::string, int> UsedElements;
 
-  platform::Ref<platform::GameObject> _cameraFollow;
+  // The template of the walking rig of the test on foot (the player's spawn, input, look
+  // camera, own-avatar creation and controls); set by the scene. Without one the walk only
+  // switches the builder camera off.
+  std::string _cameraFollow;
   platform::Ref<platform::GameObject> _mainCamera;
   platform::Ref<platform::GameObject> _currentCameraFollow;
   std::string CurrentMapName;
