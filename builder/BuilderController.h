@@ -62,6 +62,9 @@ class BuilderController : public platform::Component {
   void OnDestroy() override;
 
  private:
+  // The realtime layer's offline mode before the walk: the walk's avatar creation turns it
+  // on, and left on it would refuse the next online connection.
+  bool _offlineBeforeTest = false;
   platform::Task SaveOnServer(Vantor::Legacy::DidArere::BuildedMapData map);
   void BuildMap(const Vantor::Legacy::DidArere::BuildedMapData& map, bool online);
 };

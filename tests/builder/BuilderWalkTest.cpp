@@ -6,6 +6,8 @@
 #include "core/GlobalVariables.h"
 #include "platform/data/Json.h"
 #include "platform/input/KeyCode.h"
+#include "platform/realtime/SharedRealtime.h"
+#include "rooms/ModeController.h"
 #include "rooms/PlayerManager_2.h"
 #include "server/userdata/UserMaps.h"
 
@@ -55,6 +57,7 @@ TEST_F(BuilderWalkTest, ThePlayerStandsOnAPlacedBlockWalksOffItAndTheEndReturnsT
   world.RunFor(3.0);
   ASSERT_TRUE(GlobalVariables::isWalking);
   ASSERT_TRUE(GlobalVariables::myPlayer) << "the walk creates the own avatar";
+  ASSERT_FALSE(ModeController::isOnline);
   EXPECT_FALSE(builderCamera->ActiveSelf()) << "the builder camera is off while walking";
   EXPECT_FALSE(Shown("BuilderUI/Building/ButtonSave")) << "the building parts hide";
   platform::Transform& avatar = GlobalVariables::myPlayer->GetTransform();
@@ -78,6 +81,7 @@ TEST_F(BuilderWalkTest, ThePlayerStandsOnAPlacedBlockWalksOffItAndTheEndReturnsT
   EXPECT_FALSE(GlobalVariables::myPlayer) << "the avatar goes with the walk";
   EXPECT_EQ(platform::GameObject::Find("UI Root"), nullptr);
   EXPECT_TRUE(builderCamera->ActiveSelf());
+  EXPECT_FALSE(platform::SharedRealtime().OfflineMode()) << "the walk's offline avatar does not keep the client offline";
   EXPECT_TRUE(Shown("BuilderUI/Building/ButtonSave"));
   ASSERT_TRUE(BuilderController::Instance) << "still in the builder";
   const BuildedMapData after = BuilderController::Instance->CollectMap();
