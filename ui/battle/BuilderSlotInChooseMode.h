@@ -3,6 +3,8 @@
 // stored preview and name, a not-finished label, and the level the builder mode needs. The
 // tile's map entry is locked while the map is missing or unfinished, or has no capture point
 // while capture point is the chosen mode. Main thread only.
+#include <string>
+
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 #include "platform/ui/UILabel.h"
