@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/trigonometric.hpp>
@@ -16,6 +17,7 @@
 #include "core/PropManager.h"
 #include "match/battleroyale/BattleRoyaleController.h"
 #include "platform/input/Input.h"
+#include "platform/log/Log.h"
 #include "platform/physics/Physics.h"
 #include "platform/realtime/NetworkView.h"
 #include "platform/time/Time.h"
@@ -292,7 +294,14 @@ void MatchWalker::Frame() {
   }
   const glm::vec3 at = mine->GetTransform().Position();
   const double now = platform::Time::GameTimeAsDouble();
-  if (landedAt_ < 0) landedAt_ = now;
+  if (landedAt_ < 0) {
+    landedAt_ = now;
+    if (ModeController::IsBattleRoyale()) {
+      const std::optional<float> loot = RoyaleLoot::NearestWorth(at, RoyaleLoot::FirstSeekRadius);
+      platform::Log::Info("player: lands, {}", loot ? fmt::format("loot worth taking {:.0f} m off", *loot)
+                                                   : fmt::format("no loot worth taking within {:.0f} m", RoyaleLoot::FirstSeekRadius));
+    }
+  }
   const float whole = GlobalVariables::playerHealth + GlobalVariables::playerArmor;
   if (whole < mostHealthAndArmor_) {
     hurtThisLife_ = true;

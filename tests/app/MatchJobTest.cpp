@@ -460,6 +460,8 @@ struct LivesReport {
   struct Row {
     int kills = 0;
     int deaths = 0;
+    int experience = 0;
+    int coins = 0;
     bool own = false;
   };
   std::map<std::string, Life> lives;
@@ -481,9 +483,10 @@ LivesReport ReadLivesReport(const std::string& report) {
     }
   }
   // "client:     1  Rookie   2     3      1 ..." with "(me)" after the own row.
-  const std::regex row(R"(client: +\d+  (\S+) +\d+ +(\d+) +(\d+) +-?\d+ +\d+ +\d+(  \(me\))?)");
+  const std::regex row(R"(client: +\d+  (\S+) +\d+ +(\d+) +(\d+) +-?\d+ +(\d+) +(\d+)(  \(me\))?)");
   for (auto it = std::sregex_iterator(report.begin(), report.end(), row); it != std::sregex_iterator(); ++it) {
-    read.table[(*it)[1]] = {std::stoi((*it)[2]), std::stoi((*it)[3]), (*it)[4].matched};
+    read.table[(*it)[1]] = {std::stoi((*it)[2]), std::stoi((*it)[3]), std::stoi((*it)[4]), std::stoi((*it)[5]),
+                            (*it)[6].matched};
   }
   return read;
 }
@@ -632,6 +635,13 @@ TEST_F(MatchJobTest, ATeamBattlePlaysToItsEndAndTheRewardsAreThereAtTheNextStart
     if (seen.banners > 0) {
       EXPECT_GE(own->second.kills, 1) << n << ": " << report;
     }
+    // Every run's start line names the balances, and its result line what its table credited.
+    EXPECT_TRUE(std::regex_search(report, std::regex(R"(client: start: player "[^"]*" level \d+, experience \d+, \d+ coins, )"
+                                                     R"(\d+ gems, \d+ keys, \d+ Royale Tags)")))
+        << n << ": " << report;
+    EXPECT_NE(report.find(fmt::format("credited experience {}, coins {},", own->second.experience, own->second.coins)),
+              std::string::npos)
+        << n << ": " << report;
     // Shot down, the player came back and played on: its goal is said again in the new life.
     const size_t respawned = report.find("avatar: respawns at");
     if (respawned != std::string::npos && report.find("player: ", respawned) < report.find("match finished", respawned)) {
@@ -679,11 +689,23 @@ TEST_F(MatchJobTest, ARoyalePlaysToItsEndAndItsRewardIsThereAtTheNextStart) {
   }
   ASSERT_TRUE(finish.Done()) << out.str();
   EXPECT_LT(gameSeconds, RoyaleMatch::kRunCap) << "ended by the match, not the cap";
-  // They jump over loot and loot before they fight: something was picked up from the ground.
+  // They jump over loot and loot before they fight: with loot near a landing, something was
+  // picked up from the ground.
   const std::string opponentText = OpponentLog(1);
-  EXPECT_TRUE(out.str().find("player: picks up ") != std::string::npos ||
-              opponentText.find("player: picks up ") != std::string::npos)
-      << out.str() << opponentText;
+  const std::string mainText = out.str();
+  const std::regex landedByLoot(R"(player: lands, loot worth taking (\d+) m off)");
+  bool lootNear = false;
+  for (const std::string* log : {&mainText, &opponentText}) {
+    for (auto it = std::sregex_iterator(log->begin(), log->end(), landedByLoot); it != std::sregex_iterator(); ++it) {
+      lootNear = lootNear || std::stoi((*it)[1]) <= 150;
+    }
+  }
+  EXPECT_NE(out.str().find("player: lands, "), std::string::npos) << out.str();
+  if (lootNear) {
+    EXPECT_TRUE(out.str().find("player: picks up ") != std::string::npos ||
+                opponentText.find("player: picks up ") != std::string::npos)
+        << out.str() << opponentText;
+  }
   // They met and fought: both fired, and someone was hit by the other's gun (not the storm).
   const std::regex fired(R"(weapon: \S+ fires, )");
   const std::regex shotBy(R"(avatar: hit \d+ from actor \d+ \((?!Storm\)))");
