@@ -1,5 +1,6 @@
 // The developer console's scene: a toolbar of page buttons over the six pages; the account
-// page holds the balance, level, rating and test-date tweaks, each input with its set button.
+// page holds the balance, level, rating, VIP and test-date tweaks, each input with its set
+// button, and the new-account button; the other page sends and cancels a test notification.
 #include <functional>
 #include <string>
 #include <utility>
@@ -82,6 +83,23 @@ void BuildDevConsole(platform::Scene&) {
   tweaks->timeBlock.inputYear = CreateInput(account, "InputYear");
   CreateButton(account, "ButtonSetTestTime", "Set date", [tweak] {
     if (tweak) tweak->SetTestTime();
+  });
+  tweaks->labelVipLevel = CreateLabel(account, "VipLevel", "");
+  tweaks->labelVipPoints = CreateLabel(account, "VipPoints", "");
+  platform::Ref<platform::UIInput> vipPoints = CreateInput(account, "InputVipPoints");
+  CreateButton(account, "ButtonSetVipPoints", "Set", [tweak, vipPoints] {
+    if (tweak && vipPoints) tweak->SetVipPoints(vipPoints->Value());
+  });
+  CreateButton(account, "ButtonCreateNewAccount", "New account", [tweak] {
+    if (tweak) tweak->CreateNewAccount();
+  });
+
+  platform::GameObject* other = console->pages[UI_Console::Other].Get();
+  CreateButton(other, "ButtonAddTestNotification", "Test notification", [tweak] {
+    if (tweak) tweak->AddTestNotification();
+  });
+  CreateButton(other, "ButtonRemoveNotification", "Remove notification", [tweak] {
+    if (tweak) tweak->RemoveNotification();
   });
   CreateButton(root, "ButtonGarage", "Garage", [tweak] {
     if (tweak) tweak->SendToServer();

@@ -3,9 +3,13 @@
 // under the developer flag, and its tweaks take only numbers and real dates.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "core/GameModules.h"
 #include "core/GetServerDateTime.h"
@@ -19,11 +23,20 @@
 #include "ui/MenuController.h"
 #include "core/startup/InternetCheckStep.h"
 #include "platform/engine/TestWorld.h"
+#include "platform/app/Application.h"
 #include "platform/log/Log.h"
+#include "platform/services/LocalNotifications.h"
+#include "platform/storage/Storage.h"
+#include "peers/gameserver/GameServerPeer.h"
+#include "server/TransferController.h"
+#include "server/library/account/api/AccountAPI.h"
+#include "social/NotificationController.h"
+#include "ui/LoadingPanel.h"
 #include "platform/runtime/PlatformRuntime.h"
 #include "platform/scene/SceneManager.h"
 #include "rooms/ModeController.h"
 #include "scenes/GameScenes.h"
+#include "scenes/ScenesModule.h"
 #include "server/HostNameProbe.h"
 #include "server/storage.h"
 #include "tests/support/CleanRun.h"
@@ -60,13 +73,18 @@ class DevConsoleTest : public ::testing::Test {
   void SetUp() override {
     platform::PlatformRuntime::Wire();
     GameModules::Installed().RegisterRun();
-    // The test build has the console whether or not this build registers it.
-    platform::SceneManager::RegisterScene(UI_Console::SceneName, GameScenes::DevConsoleIndex, GameScenes::BuildDevConsole);
     NetworkReachability::SetReachable(true);
     GetServerDateTime::dtm = DateTime(2026, 4, 10, 10, 0, 0);
   }
   static bool ActiveScene(std::string_view name) { return platform::SceneManager::GetActiveScene().Name() == name; }
+  // What a developer build registers besides the release build's modules.
+  static void DeveloperBuild() {
+    GameModules developer;
+    ScenesModule::RegisterDeveloperTools(developer);
+    developer.RegisterRun();
+  }
   void OpenConsole() {
+    DeveloperBuild();
     ASSERT_TRUE(platform::SceneManager::LoadScene(UI_Console::SceneName));
     world.Step(2);
   }
@@ -84,12 +102,16 @@ class DevConsoleTest : public ::testing::Test {
   platform::TestWorld world;
 };
 
-TEST_F(DevConsoleTest, TheGarageOpensTheConsoleOnlyUnderTheDeveloperFlag) {
+TEST_F(DevConsoleTest, TheGarageOpensTheConsoleOnlyInADeveloperBuild) {
+  // This build's own modules: a release build has neither the scene nor the flag.
+  EXPECT_EQ(platform::SceneManager::IsRegistered(UI_Console::SceneName), ScenesModule::HasDeveloperTools());
+  EXPECT_EQ(GlobalVariables::debug, ScenesModule::HasDeveloperTools());
   ASSERT_TRUE(platform::SceneManager::LoadScene(storage::Scene::GARAGE_PLAYER));
   world.Step(3);
-  EXPECT_FALSE(Shown("GarageUI/MainScreen/Main/ButtonDevConsole")) << "the flag starts off";
+  EXPECT_EQ(Shown("GarageUI/MainScreen/Main/ButtonDevConsole"), ScenesModule::HasDeveloperTools());
 
-  GlobalVariables::debug = true;
+  DeveloperBuild();
+  EXPECT_TRUE(GlobalVariables::debug);
   ASSERT_TRUE(platform::SceneManager::LoadScene(storage::Scene::GARAGE_PLAYER));
   world.Step(3);
   MenuController::Instance()->CloseAll();
@@ -157,6 +179,103 @@ TEST_F(DevConsoleTest, TheTestDateMustBeARealDate) {
   EXPECT_TRUE(clock->test);
   EXPECT_EQ(clock->testTime, "30.04.2026 10:00:00") << "at the current server hour";
   EXPECT_EQ(GetServerDateTime::dtm, before) << "nothing reads the test date";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DevConsoleTest, VipPointsAndTheTestNotificationTakeTheirCommandsFromThePages) {
+  OpenConsole();
+  ASSERT_TRUE(platform::UI::Click("DevConsoleUI/Toolbar/ButtonPadAccount"));
+  {
+    platform::LogCapture log;
+    Type("InputVipPoints", "12a");
+    Press("ButtonSetVipPoints");
+    EXPECT_TRUE(log.Contains("VIP points \"12a\" is not a number"));
+    Type("InputVipPoints", "40");
+    Press("ButtonSetVipPoints");
+    EXPECT_FALSE(log.Contains("\"40\""));
+  }
+  EXPECT_EQ(platform::UI::Find("DevConsoleUI/Console/Account/VipPoints")->GetComponent<platform::UILabel>()->Text(), "")
+      << "the VIP labels stay empty";
+
+  ASSERT_TRUE(platform::UI::Click("DevConsoleUI/Toolbar/ButtonPadOther"));
+  EXPECT_TRUE(Shown("DevConsoleUI/Console/Other"));
+  ASSERT_TRUE(platform::UI::Click("DevConsoleUI/Console/Other/ButtonAddTestNotification"));
+  const auto& pending = platform::LocalNotifications::Pending();
+  const auto test = pending.find(static_cast<int32_t>(NotificationController::NotificationType::TEST_NOTIFICATION));
+  ASSERT_NE(test, pending.end());
+  EXPECT_EQ(test->second.title, "TEST NOTIFY");
+  EXPECT_EQ(test->second.text, "Hi here is test notification");
+  ASSERT_TRUE(platform::UI::Click("DevConsoleUI/Console/Other/ButtonRemoveNotification"));
+  EXPECT_EQ(platform::LocalNotifications::Pending().count(1012), 0u);
+}
+
+// The console against the local game server: a new account clears this device only once the
+// server has made it.
+class DevConsoleAccountTest : public DevConsoleTest {
+ protected:
+  void SetUp() override {
+    DevConsoleTest::SetUp();
+    ASSERT_TRUE(gameServer_.Start());
+    ASSERT_TRUE(DAL::Settings::Init(Vantor::Enums::Store::Editor, "1.0",
+                                    std::make_shared<TransferController::GameInnerLogger>()));
+    ASSERT_TRUE(DAL::Settings::SetWebHost(gameServer_.BaseUrl()));
+    ASSERT_TRUE(DAL::Settings::SetDeviceId("device-dev-console"));
+    DAL::Settings::SetPlatform(Vantor::Enums::Platform{});
+    DAL::Settings::SetLanguage(Vantor::Enums::Language{});
+    TransferController::BindToLibrary();
+  }
+  void TearDown() override {
+    testsupport::ResetEverything();
+    gameServer_.Stop();
+  }
+  // Frames until the condition holds, bounded in wall time.
+  bool StepUntil(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      world.Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+
+  peers::GameServerPeer gameServer_;
+};
+
+TEST_F(DevConsoleAccountTest, ANewAccountClearsTheDeviceOnlyAfterTheServerMadeIt) {
+  platform::Storage::Plain().SetString("kept", "yes");
+  OpenConsole();
+  ASSERT_TRUE(platform::UI::Click("DevConsoleUI/Toolbar/ButtonPadAccount"));
+  platform::LogCapture log;
+  // Not signed in: the server refuses, and nothing of this device is lost.
+  Press("ButtonCreateNewAccount");
+  EXPECT_TRUE(LoadingPanel::IsShown());
+  ASSERT_TRUE(StepUntil([&] { return log.Contains("the server made no new account"); }));
+  EXPECT_EQ(platform::Storage::Plain().GetString("kept", ""), "yes");
+  EXPECT_FALSE(platform::Application::IsQuitRequested());
+  EXPECT_FALSE(LoadingPanel::IsShown());
+
+  auto signIn = DAL::AccountAPI::Authorization();
+  ASSERT_TRUE(StepUntil([&] { return signIn->IsDone(); }));
+  ASSERT_TRUE(DAL::Settings::UserId());
+  Press("ButtonCreateNewAccount");
+  ASSERT_TRUE(StepUntil([] { return platform::Application::IsQuitRequested(); }));
+  EXPECT_EQ(platform::Storage::Plain().GetString("kept", ""), "") << "every local setting went";
+  EXPECT_EQ(DataTransfer::UserData::CurrentStartMode, DataTransfer::StartMode::Training);
+  // The steps in their order, at error level.
+  std::vector<std::string> steps;
+  for (const platform::LogLine& line : log.Lines()) {
+    for (const char* step : {"Start UserAPI.Clear  waiting...", "Delete All Prefs", "UserInitializer.LoadData",
+                             "Creating new account \u0441omplete."}) {
+      if (line.text == step && line.level == platform::LogLevel::Error) steps.emplace_back(step);
+    }
+  }
+  EXPECT_EQ(steps, (std::vector<std::string>{"Start UserAPI.Clear  waiting...", "Start UserAPI.Clear  waiting...",
+                                             "Delete All Prefs", "UserInitializer.LoadData",
+                                             "Creating new account \u0441omplete."}));
 }
 
 }  // namespace
