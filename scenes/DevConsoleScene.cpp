@@ -1,10 +1,14 @@
 // The developer console's scene: a toolbar of page buttons over the six pages; the account
 // page holds the balance, level, rating, VIP and test-date tweaks, each input with its set
-// button, and the new-account button; the other page sends and cancels a test notification.
+// button, and the new-account button; the other page sends and cancels a test notification;
+// the level-up page lists the level table.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
 
+#include "core/LevelUpBlock.h"
+#include "match/LevelController.h"
 #include "match/world/DeveloperConsole.h"
 #include "platform/ui/UIInput.h"
 #include "scenes/GameScenes.h"
@@ -13,10 +17,27 @@
 namespace GameScenes {
 namespace {
 
-platform::Ref<platform::UIInput> CreateInput(platform::GameObject* parent, std::string_view name) {
+platform::Ref<platform::UIInput> CreateInput(platform::GameObject* parent, std::string_view name,
+                                             platform::UILabel** label = nullptr) {
   platform::GameObject* field = CreateChild(parent, name);
-  CreateLabel(field, "Label", "");
+  platform::UILabel* shown = CreateLabel(field, "Label", "");
+  if (label) *label = shown;
   return platform::Ref<platform::UIInput>(field->AddComponent<platform::UIInput>());
+}
+
+// A row of the level table: the level, and the experience, coins and gems in input fields.
+void CreateLevelRow(platform::GameObject* list, int32_t level) {
+  platform::GameObject* row = CreateChild(list, "Level_" + std::to_string(level));
+  auto* block = row->AddComponent<LevelUpBlock>();
+  block->level = level;
+  block->levelLabel = CreateLabel(row, "Level", "");
+  platform::UILabel* label = nullptr;
+  CreateInput(row, "Exp", &label);
+  block->expLabel = label;
+  CreateInput(row, "Coins", &label);
+  block->coinsLabel = label;
+  CreateInput(row, "Gems", &label);
+  block->gemsLabel = label;
 }
 
 // An input with its set button beside it ("Set" + the input's name).
@@ -101,6 +122,10 @@ void BuildDevConsole(platform::Scene&) {
   CreateButton(other, "ButtonRemoveNotification", "Remove notification", [tweak] {
     if (tweak) tweak->RemoveNotification();
   });
+  // The level table, a row a level.
+  platform::GameObject* levels = CreateChild(console->pages[UI_Console::LevelUp].Get(), "Levels");
+  for (const LevelDataProtected& row : LevelController::levelDataProtected) CreateLevelRow(levels, row.lvl);
+
   CreateButton(root, "ButtonGarage", "Garage", [tweak] {
     if (tweak) tweak->SendToServer();
   });

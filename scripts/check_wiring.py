@@ -39,7 +39,6 @@ ALLOWED = {
     "AimFrame": "debug overlay of the aim rectangle, placed by hand when aim assist is debugged",
     "ConfigDataGenerator": "developer tool that prints configuration entries; not used at run time",
     "InfoHP": "developer read-out of health and armor; the developer panels are not built",
-    "LevelUpBlock": "row of the developer console's level table; the console scene is not built",
     "ReplaceShaders": "developer tool that swaps a scene's shaders; not used at run time",
     "SceneObjectEditor": "editor-time marker of placed objects; no behaviour",
     # Other builds: this client is the desktop build.

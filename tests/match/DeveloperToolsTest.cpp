@@ -14,8 +14,10 @@
 #include "core/GameModules.h"
 #include "core/GetServerDateTime.h"
 #include "core/GlobalVariables.h"
+#include "match/LevelController.h"
 #include "match/world/DeveloperConsole.h"
 #include "platform/ui/UI.h"
+#include "platform/ui/UIInput.h"
 #include "platform/ui/UILabel.h"
 #include "server/library/Settings.h"
 #include "server/userdata/NetworkReachability.h"
@@ -210,6 +212,29 @@ TEST_F(DevConsoleTest, VipPointsAndTheTestNotificationTakeTheirCommandsFromThePa
   EXPECT_EQ(test->second.text, "Hi here is test notification");
   ASSERT_TRUE(platform::UI::Click("DevConsoleUI/Console/Other/ButtonRemoveNotification"));
   EXPECT_EQ(platform::LocalNotifications::Pending().count(1012), 0u);
+}
+
+TEST_F(DevConsoleTest, TheLevelUpPageListsTheLevelTable) {
+  LevelController::levelDataProtected = {{1, 0, 10, 1, 0}, {2, 150, 25, 3, 0}};
+  OpenConsole();
+  ASSERT_TRUE(platform::UI::Click("DevConsoleUI/Toolbar/ButtonPadLevelUp"));
+  world.Step();
+  EXPECT_TRUE(Shown("DevConsoleUI/Console/LevelUp"));
+  platform::GameObject* levels = platform::UI::Find("DevConsoleUI/Console/LevelUp/Levels");
+  ASSERT_NE(levels, nullptr);
+  EXPECT_EQ(levels->GetTransform().ChildCount(), 2);
+  const auto text = [](std::string_view path) {
+    platform::GameObject* found = platform::UI::Find(std::string("DevConsoleUI/Console/LevelUp/Levels/Level_2/") + std::string(path));
+    return found ? found->GetComponent<platform::UILabel>()->Text() : std::string("(none)");
+  };
+  const auto value = [](std::string_view path) {
+    platform::GameObject* found = platform::UI::Find(std::string("DevConsoleUI/Console/LevelUp/Levels/Level_2/") + std::string(path));
+    return found ? found->GetComponent<platform::UIInput>()->Value() : std::string("(none)");
+  };
+  EXPECT_EQ(text("Level"), "Lvl 2");
+  EXPECT_EQ(value("Exp"), "150");
+  EXPECT_EQ(value("Coins"), "25");
+  EXPECT_EQ(value("Gems"), "3");
 }
 
 // The console against the local game server: a new account clears this device only once the
