@@ -1,7 +1,8 @@
 // The developer console's scene: a toolbar of page buttons over the six pages; the account
 // page holds the balance, level, rating, VIP and test-date tweaks, each input with its set
 // button, and the new-account button; the other page sends and cancels a test notification;
-// the level-up page lists the level table.
+// the offers page shows the offer state kept on the device, the level-up page lists the level
+// table; beside them stands the frame-rate read-out, which stays over every later scene.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -10,6 +11,8 @@
 #include "core/LevelUpBlock.h"
 #include "match/LevelController.h"
 #include "match/world/DeveloperConsole.h"
+#include "match/world/DeveloperTools.h"
+#include "platform/object/Object.h"
 #include "platform/ui/UIInput.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneObjects.h"
@@ -122,6 +125,24 @@ void BuildDevConsole(platform::Scene&) {
   CreateButton(other, "ButtonRemoveNotification", "Remove notification", [tweak] {
     if (tweak) tweak->RemoveNotification();
   });
+  // The offers page reads the offer state kept on this device.
+  platform::GameObject* offers = console->pages[UI_Console::Offers].Get();
+  offers->AddComponent<Temp_label>()->myLabel = CreateLabel(offers, "OfferState", "");
+
+  // The frame-rate read-out stays from here on, over every later scene; one is enough.
+  if (!platform::Object::FindObjectOfType<TestFPS>()) {
+    platform::GameObject* fpsRoot = CreateUIRoot("DevConsoleFps", 10);
+    auto* fps = fpsRoot->AddComponent<TestFPS>();
+    fps->texts = CreateLabel(fpsRoot, "Fps", "");
+    platform::Ref<TestFPS> counter(fps);
+    CreateButton(fpsRoot, "ButtonStart", "Start", [counter] {
+      if (counter) counter->StartRun();
+    });
+    CreateButton(fpsRoot, "ButtonStop", "Stop", [counter] {
+      if (counter) counter->StopRun();
+    });
+  }
+
   // The level table, a row a level.
   platform::GameObject* levels = CreateChild(console->pages[UI_Console::LevelUp].Get(), "Levels");
   for (const LevelDataProtected& row : LevelController::levelDataProtected) CreateLevelRow(levels, row.lvl);

@@ -80,7 +80,7 @@ ALLOWED = {
     "Timer": "a scene's stopwatch and countdown; no built scene carries one yet",
     "JoystickMoveController": "game-controller sticks; no built scene takes controller input",
     "InstantiateObjectInGame": "scene-placed spawners; no built scene has one",
-    "LookAtCamera": "billboards of map decoration, not built yet",
+    "LookAtCamera": "tilts an object toward the camera; no built scene or map carries one (the maps' flat trees turn through BillboardController)",
     "MonoEvent": "scene-configured life-cycle actions; no built scene has one",
     "SetupObjectQualityEffects": "per-object quality switches of decorated scenes, not built yet",
     "UIFollowTargetName": "floating world tags other than the name plates; none is built yet",

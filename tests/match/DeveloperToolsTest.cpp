@@ -16,6 +16,8 @@
 #include "core/GlobalVariables.h"
 #include "match/LevelController.h"
 #include "match/world/DeveloperConsole.h"
+#include "match/world/DeveloperTools.h"
+#include "platform/object/Object.h"
 #include "platform/ui/UI.h"
 #include "platform/ui/UIInput.h"
 #include "platform/ui/UILabel.h"
@@ -235,6 +237,36 @@ TEST_F(DevConsoleTest, TheLevelUpPageListsTheLevelTable) {
   EXPECT_EQ(value("Exp"), "150");
   EXPECT_EQ(value("Coins"), "25");
   EXPECT_EQ(value("Gems"), "3");
+}
+
+TEST_F(DevConsoleTest, TheOffersPageShowsTheStoredOfferStateAndTheFrameRateStaysOverLaterScenes) {
+  platform::Storage::Protected().SetString("OfferHistory", "1,4");
+  platform::Storage::Protected().SetInt("OfferLimit", 3);
+  OpenConsole();
+  ASSERT_TRUE(platform::UI::Click("DevConsoleUI/Toolbar/ButtonPadOffers"));
+  world.Step();
+  EXPECT_EQ(platform::UI::Find("DevConsoleUI/Console/Offers/OfferState")->GetComponent<platform::UILabel>()->Text(),
+            "OfferHistory: 1,4\nThere is no OfferState\nOfferLimit: 3\nThere is no OfferStart");
+
+  // Frames at 60 a second, measured every half second; then a run of three game seconds.
+  world.RunFor(1.0);
+  auto* fps = platform::Object::FindObjectOfType<TestFPS>();
+  ASSERT_NE(fps, nullptr);
+  EXPECT_NEAR(fps->fps, 60.0f, 1.0f);
+  EXPECT_EQ(platform::UI::Find("DevConsoleFps/Fps")->GetComponent<platform::UILabel>()->Text().rfind("FPS: 6", 0), 0u);
+  ASSERT_TRUE(platform::UI::Click("DevConsoleFps/ButtonStart"));
+  world.RunFor(3.05);  // just past the third second, whose sample counts
+  ASSERT_TRUE(platform::UI::Click("DevConsoleFps/ButtonStop"));
+  EXPECT_TRUE(fps->done);
+  EXPECT_NEAR(fps->SredFPS, 60.0f, 2.0f) << "one sample a second over the seconds of the run";
+  EXPECT_EQ(fps->timego, 0.0f) << "the next run starts afresh";
+
+  // It stays over the garage, and opening the console again adds no second one.
+  ASSERT_TRUE(platform::SceneManager::LoadScene(storage::Scene::GARAGE_PLAYER));
+  world.Step(3);
+  ASSERT_TRUE(platform::SceneManager::LoadScene(UI_Console::SceneName));
+  world.Step(2);
+  EXPECT_EQ(platform::Object::FindObjectsOfType<TestFPS>().size(), 1u);
 }
 
 // The console against the local game server: a new account clears this device only once the
