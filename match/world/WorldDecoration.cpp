@@ -450,15 +450,17 @@ void GrassCreator::Delete() {
 platform::Task GrassCreator::DeleteAll() {
   constexpr int kPerFrame = 100;
   const int count = parentGO ? parentGO->ChildCount() : 0;
-  for (int destroyed = 0; destroyed < count;) {
-    platform::Log::Info("a");
+  int destroyed = 0;
+  for (;;) {
     // Destroyed at once, so that the next first child is another one.
     for (int step = 0; step < kPerFrame && destroyed < count; ++step, ++destroyed) {
       platform::Transform* parent = parentGO.Get();
       if (!parent || parent->ChildCount() == 0) co_return;
       platform::Object::DestroyImmediate(&parent->GetChild(0)->GetGameObject());
     }
+    if (destroyed >= count) co_return;
     co_await platform::WaitForNextFrame{};
+    platform::Log::Info("a");
   }
 }
 
