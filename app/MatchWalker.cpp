@@ -328,12 +328,11 @@ void MatchWalker::Frame() {
     target_ = nullptr;
     return;
   }
-  // Unhurt and empty-handed, with no enemy in sight in reach of its gun, a royale player
-  // loots before anything else, its gun quiet (a stray shot would start the fight); an enemy
-  // it sees in reach sees it too and is fought (turning its back to loot would leave it
-  // unable to shoot back). With no loot in view it looks for some on its way to the storm's
-  // next circle, where the others must come too.
-  const bool lootFirst = royale && !target_ && RoyaleLoot::PickedUp().empty() && !hurtThisLife_ && !inTheStorm &&
+  // Unhurt and empty-handed, a royale player loots before anything else, its gun quiet (a
+  // stray shot would start the fight); once its health or armor drops, it shoots back. With
+  // no loot in view it looks for some on its way to the storm's next circle, where the
+  // others must come too.
+  const bool lootFirst = royale && RoyaleLoot::PickedUp().empty() && !hurtThisLife_ && !inTheStorm &&
                          now - landedAt_ < LootFirstSeconds;
   if (lootFirst) {
     if (const std::optional<glm::vec3> loot = RoyaleLoot::Goal(*mine)) {

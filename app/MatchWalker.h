@@ -6,7 +6,7 @@
 // royale (anyone seen there is a threat) as far as its gun reaches; once hurt (it shoots
 // back) however far. A royale player that has picked up nothing yet loots first (its gun
 // quiet; with no loot in view, on its way to the storm's next circle), as long as nobody has
-// hurt it and no enemy in sight is in reach. Hurt below
+// hurt it. Hurt below
 // CoverShare with an enemy in sight, and not under fire this moment (then it shoots back), it
 // moves to cover (a spot near by that the map hides from the enemy) and waits there a moment
 // to heal and reload. Otherwise an enemy to fight comes first: it turns the view toward the
