@@ -23,6 +23,7 @@
 #include "server/PingController.h"
 #include "social/ChatController.h"
 #include "social/GroupUI.h"
+#include "social/NewMessageNotification.h"
 #include "platform/ui/TweenPosition.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UILocalize.h"
@@ -340,6 +341,8 @@ void BuildGaragePlayer(platform::Scene&) {
   CreateChild(root, PingController::PANEL_NAME)->AddComponent<PingController>();
   CreateMainScreen(root);
   CreatePartyView(root);
+  // The latest public chat line while the chat window is closed.
+  WidgetLayout::Anchor(NewMessageNotification::Build(*root)->GetGameObject(), platform::UIPivot::BottomLeft, {16.0f, 96.0f});
   CreateToast(root);
   platform::GameObject* menu = CreateChild(root, "MenuController");
   platform::GameObject* container = CreateChild(menu, MenuController::ContainerName);
