@@ -28,7 +28,9 @@
 #include "platform/ui/UI.h"
 #include "platform/ui/UIInput.h"
 #include "platform/ui/UISprite.h"
+#include "platform/services/InAppStore.h"
 #include "server/PingController.h"
+#include "shop/PurchaseCatalog.h"
 #include "server/storage.h"
 #include "social/BadWordsHandler.h"
 #include "social/ChatController.h"
@@ -320,6 +322,9 @@ TEST_F(ChatWindowTest, APrivateChatFollowsTheFriendsStateAndKeepsTheLatestFiftyL
 TEST_F(ChatWindowTest, StickersOfOwnedPacksGoOutAndShowOnBothSidesFromOurOwnCatalogue) {
   ASSERT_TRUE(LoadChatCatalogue());
   ChatCustomization::OwnedSets = {1};
+  // The store sells the second pack; its purchases succeed.
+  platform::InAppStore::Initialize({{"chat_stickers_2", platform::InAppStore::ProductKind::NonConsumable}});
+  PurchaseCatalog::InitFrom(R"([{"itemId":"chat_stickers_2","price":-1,"prize":"NONE","currency":"Real","productType":"NonConsumable"}])");
   OpenPublic();
   OtherJoins();
   ASSERT_TRUE(platform::UI::Click(kChat + "ButtonSticker"));
@@ -341,13 +346,16 @@ TEST_F(ChatWindowTest, StickersOfOwnedPacksGoOutAndShowOnBothSidesFromOurOwnCata
   EXPECT_EQ(GlobalMessage::Instance()->_message->Text(), platform::Localization::Get("1152"));
   EXPECT_TRUE(Shown(kPicker + "Tabs"));
 
-  // An owned one goes to the channel, the picker closes, and both sides show the picture.
-  ASSERT_TRUE(platform::UI::Click(kPicker + "Tabs/Tab1"));
+  // Bought in the store, the pack's stickers go to the channel, the picker closes, and both
+  // sides show the picture.
+  ASSERT_TRUE(platform::UI::Click(kPicker + "ButtonBuy"));
+  ASSERT_TRUE(Until([] { return ChatCustomization::IsUserHaveSet(2); }));
   StepFrames(2);
-  ASSERT_TRUE(platform::UI::Click(kPicker + "Stickers/Sticker2"));
+  EXPECT_FALSE(Shown(kPicker + "ButtonBuy"));
+  ASSERT_TRUE(platform::UI::Click(kPicker + "Stickers/Sticker8"));
   StepFrames(2);
   EXPECT_FALSE(Shown(kPicker + "Tabs"));
-  ASSERT_TRUE(Until([&] { return OtherGot("2", MessageData::Type::STICKER); }));
+  ASSERT_TRUE(Until([&] { return OtherGot("8", MessageData::Type::STICKER); }));
   const std::string channel = ChatController::instance->CurrentChannel();
   other.PublishMessage(channel, Line("Other", "3", 0, 0, MessageData::Type::STICKER));
   other.PublishMessage(channel, Line("Other", "999", 0, 0, MessageData::Type::STICKER));
@@ -357,7 +365,7 @@ TEST_F(ChatWindowTest, StickersOfOwnedPacksGoOutAndShowOnBothSidesFromOurOwnCata
   const struct {
     const char* picture;
     const char* why;
-  } expected[] = {{"Sticker_1_2", "the own sticker"}, {"Sticker_1_3", "the other's sticker"},
+  } expected[] = {{"Sticker_2_2", "the own sticker"}, {"Sticker_1_3", "the other's sticker"},
                   {"", "an id our catalogue lacks"}, {"", "a text style's id is no sticker"}};
   for (size_t i = 0; i < shown.size(); ++i) {
     const std::string picture = shown[i]->_sticker->ActiveSelf() ? shown[i]->_sticker->GetComponent<platform::UISprite>()->spriteName : "";
