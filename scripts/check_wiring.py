@@ -34,7 +34,7 @@ ALLOWED = {
     "TS_SwipeDetector": "the swipe of the finish list, whose panel is not built yet (the bank's tabs follow its scroll position instead)",
     "TabsController": "a reusable tab bar for scene data; no built panel has one (the craft panel, the contact window and the builder switch their own tabs)",
     "UITableExtension": "a table sharing its width among its visible cells, for scene data; no built panel has one",
-    "UiLocker": "locks the chat's send button; the chat window is not built (the chat client keeps its lines without one)",
+    "UiLocker": "a click lock with a draining fill; the chat window times its send lock itself (the input's Enter sends too, and this lock re-enables its button when it ends, which would undo a chat ban)",
     # Developer tools and read-outs, placed by hand in a developer scene.
     "AimFrame": "debug overlay of the aim rectangle, placed by hand when aim assist is debugged",
     "ConfigDataGenerator": "developer tool that prints configuration entries; not used at run time",
