@@ -39,7 +39,6 @@ ALLOWED = {
     "AimFrame": "debug overlay of the aim rectangle, placed by hand when aim assist is debugged",
     "ConfigDataGenerator": "developer tool that prints configuration entries; not used at run time",
     "InfoHP": "developer read-out of health and armor; the developer panels are not built",
-    "LevelUpBlock": "row of the developer console's level table; the console scene is not built",
     "ReplaceShaders": "developer tool that swaps a scene's shaders; not used at run time",
     "SceneObjectEditor": "editor-time marker of placed objects; no behaviour",
     # Other builds: this client is the desktop build.
@@ -81,7 +80,7 @@ ALLOWED = {
     "Timer": "a scene's stopwatch and countdown; no built scene carries one yet",
     "JoystickMoveController": "game-controller sticks; no built scene takes controller input",
     "InstantiateObjectInGame": "scene-placed spawners; no built scene has one",
-    "LookAtCamera": "billboards of map decoration, not built yet",
+    "LookAtCamera": "tilts an object toward the camera; no built scene or map carries one (the maps' flat trees turn through BillboardController)",
     "MonoEvent": "scene-configured life-cycle actions; no built scene has one",
     "SetupObjectQualityEffects": "per-object quality switches of decorated scenes, not built yet",
     "UIFollowTargetName": "floating world tags other than the name plates; none is built yet",
