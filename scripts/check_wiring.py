@@ -98,10 +98,9 @@ ALLOWED = {
     "SmoothMoveSync": "moving networked props of the map content; no shipped map has one",
     "Teleport": "teleport zones; no shipped map has one",
     # Avatar and weapon parts not placed yet.
-    "AutoAimGetter": "body parts following a look rig apart from the avatar; the look turns the avatar itself, whose parts turn with it as children (a getter would turn them twice)",
-    "AutoAimProxy": "the look rig the AutoAimGetter parts follow; none exists without them",
-    "GunSetModel": "gun-set models of battle-royale weapons; the weapon models carry none yet",
-    "isHit": "hit flash materials; the headless models have no materials to flash",
+    "LeftHandWeapon": "the left-hand copy of a two-handed weapon model; no weapon of the game data is two-handed, so no model has one (the avatar's suit carries the point it follows)",
+    "GunSetModel": "the root of a battle-royale gun-set model (\"BattleRoyale/GunSets/<set>/<rank>_<slot>\"); no such model is built yet and the weapon models have no \"Body\" part to carry one",
+    "isHit": "the red flash of a hit model; no hit path calls its flash (DoSetMaterial), and which hits flash is left open",
     "SuitOnPlayer": "full-body suits; the suits in the game data are body models without it",
     # Small interface behaviours that only screens not built yet carry.
     "SmoothBlinkinTexture": "a pulsing texture for scene data; no built screen has one",
