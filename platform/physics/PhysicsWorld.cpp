@@ -191,7 +191,8 @@ Rigidbody* PhysicsWorld::OwnerOf(const Collider* collider) {
 }
 
 bool PhysicsWorld::Moves(const Collider& collider) {
-  return OwnerOf(&collider) || dynamic_cast<const CharacterController*>(&collider);
+  if (!collider.state_) return dynamic_cast<const CharacterController*>(&collider) != nullptr;
+  return collider.state_->owner || collider.state_->character;
 }
 
 Rigidbody* PhysicsWorld::LiveBodyFor(const Collider& collider) {
@@ -285,6 +286,7 @@ void PhysicsWorld::AddOwn(Collider& collider, Rigidbody* owner) {
   state->position = transform.Position();
   state->rotation = transform.Rotation();
   state->stamp = transform.MoveStamp();
+  state->character = dynamic_cast<CharacterController*>(&collider) != nullptr;
   if (auto* wheel = dynamic_cast<WheelCollider*>(&collider)) {
     wheels_.push_back(wheel);
   } else {
@@ -297,7 +299,7 @@ void PhysicsWorld::AddOwn(Collider& collider, Rigidbody* owner) {
     const glm::vec3 centre = state->position + state->rotation * (state->scale * collider.center_);
     bullet.setWorldTransform(ToBt(centre, state->rotation));
     int flags = bullet.getCollisionFlags();
-    if (owner || dynamic_cast<CharacterController*>(&collider)) {
+    if (owner || state->character) {
       flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
       bullet.setActivationState(DISABLE_DEACTIVATION);
     } else {

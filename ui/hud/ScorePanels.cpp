@@ -132,9 +132,13 @@ void ScoreBase::OnDisable() {
   Events::onPlayerPropertiesChange.Remove(ListenerKey::Slot(this, 2));
 }
 
+void ScoreBase::LateUpdate() {
+  if (refreshDue_) RefreshView(nullptr);
+}
+
 void ScoreBase::RefreshView(platform::RealtimePlayer*) {
-  // Every player property change refreshes the table (a dozen a second in a full match): the
-  // rows are filled again in place rather than destroyed and copied anew.
+  // The rows are filled again in place rather than destroyed and copied anew.
+  refreshDue_ = false;
   spareRows_ = std::move(ScoreObjects);
   ScoreObjects.clear();
   CreatePanel();
@@ -147,7 +151,7 @@ void ScoreBase::RefreshView(platform::RealtimePlayer*) {
 }
 
 void ScoreBase::OnPlayerUpdate(const std::vector<std::any>& playerAndChanges) {
-  if (playerAndChanges.size() > 1 && playerAndChanges[1].has_value()) RefreshView(nullptr);
+  if (playerAndChanges.size() > 1 && playerAndChanges[1].has_value()) refreshDue_ = true;
 }
 
 void ScoreBase::AddRows(const std::vector<VirtualPlayer>& players, platform::GameObject* grid,

@@ -1,6 +1,7 @@
 #pragma once
 // The score panels of a running match: one row per player with kills and deaths, rebuilt on
-// every arrival, departure and property change of a player while the panel is enabled. The
+// every arrival and departure of a player while the panel is enabled, and after the property
+// changes of a frame (once, however many came: a full match brings hundreds a second). The
 // free-for-all kind lists everybody in one grid, the team kind each side in its own grid, and
 // the pause kind refreshes the pause table on its object in place. A row is named by its kills
 // ("0007/Name") so that a grid ordering children by name orders the rows. Main thread only.
@@ -49,6 +50,7 @@ class ScoreBase : public platform::Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void LateUpdate() override;
   // A row under grid for each record, in the given order: a row of the table before when one
   // is left, else a copy of the row template.
   void AddRows(const std::vector<VirtualPlayer>& players, platform::GameObject* grid, const platform::GameObject* rowTemplate);
@@ -56,6 +58,7 @@ class ScoreBase : public platform::Component {
  private:
   // The rows of the table before a refresh, for the new table to take again.
   std::vector<platform::Ref<platform::GameObject>> spareRows_;
+  bool refreshDue_ = false;  // a property change came since the last refresh
 };
 
 class ScoreDeathMatch : public ScoreBase {
