@@ -71,6 +71,9 @@ PhysicsWorld::PhysicsWorld(int sceneHandle)
                                                           configuration_)),
       filter_(std::make_unique<PairFilter>()) {
   dynamics_->getPairCache()->setOverlapFilterCallback(filter_.get());
+  // Only what is awake has its bounds taken again each step (Bullet takes every object's by
+  // default, the map's static boxes included).
+  dynamics_->setForceUpdateAllAabbs(false);
   dynamics_->setGravity(ToBt(PhysicsSettings::Get().gravity));
 }
 
@@ -304,6 +307,9 @@ void PhysicsWorld::AddOwn(Collider& collider, Rigidbody* owner) {
       bullet.setActivationState(DISABLE_DEACTIVATION);
     } else {
       flags |= btCollisionObject::CF_STATIC_OBJECT;
+      // As Bullet does with its static bodies: a static object is never stepped, and its bounds
+      // are brought up to date by Sync when code moves it.
+      bullet.setActivationState(ISLAND_SLEEPING);
     }
     if (collider.isTrigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     bullet.setCollisionFlags(flags);
