@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include <glm/geometric.hpp>
+
 #include "app/ScreenPaths.h"
 #include "builder/BuildElement.h"
 #include "builder/BuilderController.h"
 #include "builder/FinishBuildController.h"
+#include "core/GlobalVariables.h"
 #include "platform/app/Application.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
@@ -29,6 +32,9 @@ constexpr const char* kToast = "BuilderUI/GlobalMessage/Message/Text";
 // Frames a step may take before the road gives up on it.
 constexpr int kStateFrameCap = 60 * 60;
 constexpr int kHeldFrames = 6;
+// Frames the avatar is given to land, and to walk with the arrow key held.
+constexpr int kLandFrames = 90;
+constexpr int kWalkFrames = 120;
 
 // "left/owned" of a palette slot; 0 left when the label is missing or unreadable.
 int LeftOf(const std::string& slot) {
@@ -137,6 +143,57 @@ bool BuildMapRoad::DragStep() {
   return false;
 }
 
+bool BuildMapRoad::WalkStep() {
+  switch (step_) {
+    case 0:
+      if (!platform::UI::Click("BuilderUI/Building/ButtonTest")) {
+        Fail("no test button");
+        return false;
+      }
+      waitFrames_ = kLandFrames;
+      break;
+    case 1: {
+      platform::GameObject* avatar = GlobalVariables::myPlayer.Get();
+      if (!avatar) {
+        Fail("the test walk made no avatar");
+        return false;
+      }
+      walkStart_ = avatar->GetTransform().Position();
+      platform::Input::Feed().PressKey(platform::KeyCode::UpArrow);
+      waitFrames_ = kWalkFrames;
+      break;
+    }
+    case 2: {
+      platform::Input::Feed().ReleaseKey(platform::KeyCode::UpArrow);
+      if (platform::GameObject* avatar = GlobalVariables::myPlayer.Get()) {
+        const glm::vec3 at = avatar->GetTransform().Position();
+        walked_ = glm::length(glm::vec2(at.x - walkStart_.x, at.z - walkStart_.z));
+      }
+      if (!platform::UI::Click("BuilderUI/ButtonQuit")) {
+        Fail("no quit button while walking");
+        return false;
+      }
+      waitFrames_ = 3;
+      break;
+    }
+    default: {
+      platform::GameObject* save = platform::UI::Find("BuilderUI/Building/ButtonSave");
+      if (GlobalVariables::isWalking || !save || !save->ActiveInHierarchy()) {
+        Fail("the walk's end did not bring the builder back");
+        return false;
+      }
+      if (walked_ < 0.5f) {
+        Fail("the avatar did not walk");
+        return false;
+      }
+      platform::Log::Info("player: build-map: walked the map on foot for {:.1f} m; back in the builder", walked_);
+      return true;
+    }
+  }
+  ++step_;
+  return false;
+}
+
 void BuildMapRoad::Frame(bool garageSettled) {
   if (Finished()) return;
   ++framesInState_;
@@ -175,9 +232,8 @@ void BuildMapRoad::Frame(bool garageSettled) {
         if (!FinishBuildController::mapFinished) return Fail("the map is not finished after every placement");
         platform::Log::Info("player: build-map: placed {} blocks and {} points; the map is finished", blocksPlaced_,
                             pointsPlaced_);
-        if (!platform::UI::Click("BuilderUI/Building/ButtonSave")) return Fail("no save button");
-        waitFrames_ = 2;
-        SetState(State::Naming);
+        step_ = 0;
+        SetState(State::Walking);
         return;
       }
       if (DragStep()) {
@@ -185,6 +241,12 @@ void BuildMapRoad::Frame(bool garageSettled) {
         step_ = 0;
         framesInState_ = 0;
       }
+      return;
+    case State::Walking:
+      if (!WalkStep()) return;
+      if (!platform::UI::Click("BuilderUI/Building/ButtonSave")) return Fail("no save button");
+      waitFrames_ = 2;
+      SetState(State::Naming);
       return;
     case State::Naming:
       if (!platform::UI::Find("BuilderUI/Popups/PanelName/Input")) return;

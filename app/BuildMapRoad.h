@@ -1,8 +1,8 @@
 #pragma once
 // The main job's builder road: from the settled garage the player opens the craft face and the
 // builder, drags its owned blocks and then the respawn, bonus and capture points out of the
-// palette onto the map with the mouse until the map is finished by its point limits, names it
-// and saves it to the game server, reading the screen as a person would. With `leave` it then
+// palette onto the map with the mouse until the map is finished by its point limits, walks it
+// once on foot (the builder's test button, the arrow key, the quit button), names it and saves it to the game server, reading the screen as a person would. With `leave` it then
 // goes back to the garage (the deathmatch road plays on that map next).
 #include <string>
 #include <vector>
@@ -11,7 +11,7 @@
 
 class BuildMapRoad {
  public:
-  enum class State { InGarage, OpeningBuilder, Placing, Naming, Saving, Leaving, Done, Failed };
+  enum class State { InGarage, OpeningBuilder, Placing, Walking, Naming, Saving, Leaving, Done, Failed };
 
   BuildMapRoad(std::string mapName, bool leave) : mapName_(std::move(mapName)), leave_(leave) {}
 
@@ -34,6 +34,8 @@ class BuildMapRoad {
   // One step of the drag of the current placement; true when it is done.
   bool DragStep();
   void SetState(State state);
+  // One step of the test walk; true when the walk is over and the builder is back.
+  bool WalkStep();
 
   std::string mapName_;
   bool leave_;
@@ -46,6 +48,8 @@ class BuildMapRoad {
   int framesInState_ = 0;
   int blocksPlaced_ = 0;
   int pointsPlaced_ = 0;
+  glm::vec3 walkStart_{0.0f};
+  float walked_ = 0.0f;
   std::string savedText_;
   std::string failure_;
 };

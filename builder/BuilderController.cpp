@@ -15,6 +15,7 @@
 #include "core/GlobalVariables.h"
 #include "core/PropManager.h"
 #include "platform/log/Log.h"
+#include "platform/realtime/SharedRealtime.h"
 #include "platform/resource/Resources.h"
 #include "platform/ui/Localization.h"
 #include "rooms/CustomMapObjectInstantiator.h"
@@ -268,10 +269,12 @@ platform::Task BuilderController::SaveOnServer(BuildedMapData map) {
 bool BuilderController::IsWalking() const { return GlobalVariables::isWalking; }
 
 void BuilderController::StartTest() {
-  if (_cameraFollow) {
-    _currentCameraFollow = platform::Object::Instantiate(*_cameraFollow);
-    _currentCameraFollow->SetActive(true);
-    _currentCameraFollow->GetTransform().SetPosition(glm::vec3(0.0f));
+  // A second start would leave the first rig and avatar behind.
+  if (GlobalVariables::isWalking) return;
+  _offlineBeforeTest = platform::SharedRealtime().OfflineMode();
+  if (!_cameraFollow.empty()) {
+    _currentCameraFollow = platform::Resources::Instantiate(_cameraFollow, glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
+    if (!_currentCameraFollow) platform::Log::Warning("BuilderController: no walking rig {}", _cameraFollow);
   }
   if (_mainCamera) _mainCamera->SetActive(false);
   GlobalVariables::isWalking = true;
@@ -284,6 +287,7 @@ void BuilderController::StopTest() {
   if (platform::GameObject* avatar = GlobalVariables::myPlayer.Get()) platform::Object::Destroy(avatar);
   if (platform::GameObject* ui = platform::GameObject::Find("UI Root")) platform::Object::Destroy(ui);
   if (_mainCamera) _mainCamera->SetActive(true);
+  platform::SharedRealtime().SetOfflineMode(_offlineBeforeTest);
   GlobalVariables::isWalking = false;
   onTestMapStop.Invoke();
 }

@@ -29,7 +29,10 @@ class BuilderController : public platform::Component {
   static inline std::map<std::string, int> MyElements;
   static inline std::map<std::string, int> UsedElements;
 
-  platform::Ref<platform::GameObject> _cameraFollow;
+  // The template of the walking rig of the test on foot (the player's spawn, input, look
+  // camera, own-avatar creation and controls); set by the scene. Without one the walk only
+  // switches the builder camera off.
+  std::string _cameraFollow;
   platform::Ref<platform::GameObject> _mainCamera;
   platform::Ref<platform::GameObject> _currentCameraFollow;
   std::string CurrentMapName;
@@ -59,6 +62,9 @@ class BuilderController : public platform::Component {
   void OnDestroy() override;
 
  private:
+  // The realtime layer's offline mode before the walk: the walk's avatar creation turns it
+  // on, and left on it would refuse the next online connection.
+  bool _offlineBeforeTest = false;
   platform::Task SaveOnServer(Vantor::Legacy::DidArere::BuildedMapData map);
   void BuildMap(const Vantor::Legacy::DidArere::BuildedMapData& map, bool online);
 };

@@ -149,8 +149,3 @@ void SlotArmor::SetShopDetails() {
   BaseSelect();
   WearTemporaryArmor();
 }
-
-void SlotArmor::UpdateSlotAppearance() {
-  SlotUpgradable::UpdateSlotAppearance();
-  if (_equipFrame) _equipFrame->SetActive(IsEquiped());
-}

@@ -23,7 +23,6 @@ class SlotArmor : public SlotUpgradable, public ISlotEqupable {
   bool IsEquiped() const override;
   void SelectSlot() override;
   void SetShopDetails() override;
-  void UpdateSlotAppearance() override;
   PrizeType GetItemType() const override { return PrizeType::ARMOR; }
 
   static void ResetForTests() { onArmorChanged.Reset(); }

@@ -193,6 +193,23 @@ void BattleScene::Install() {
   });
 }
 
+platform::GameObject* BattleScene::AddOwnPlayerInput(platform::UIRoot& uiRoot, platform::Transform* parent) {
+  platform::GameObject* controls = platform::GameObject::Create("Controls");
+  controls->SetActive(false);
+  if (parent) controls->GetTransform().SetParent(parent, false);
+  auto* input = controls->AddComponent<CrossPlatformInput>();
+  platform::GameObject* desktop = platform::GameObject::Create("DesktopInput");
+  desktop->GetTransform().SetParent(&controls->GetTransform(), false);
+  input->_desktopInput = desktop->AddComponent<DesktopInput>();
+  platform::GameObject* mobile = platform::GameObject::Create("MobileInput");
+  mobile->GetTransform().SetParent(&controls->GetTransform(), false);
+  auto* touch = mobile->AddComponent<MobileMoveController>();
+  touch->root = &uiRoot;
+  input->_mobileInput = touch;
+  controls->SetActive(true);
+  return controls;
+}
+
 void BattleScene::AddMatchObjects() {
   // The battle's UI root: the touch controls lay out in its design height and the floating
   // hit numbers are placed under it.
@@ -201,18 +218,7 @@ void BattleScene::AddMatchObjects() {
   platform::UIRoot* uiRoot = uiRootObject->GetComponent<platform::UIRoot>();
   if (!uiRoot) uiRoot = uiRootObject->AddComponent<platform::UIRoot>();
 
-  platform::GameObject* controls = platform::GameObject::Create("Controls");
-  controls->SetActive(false);
-  auto* input = controls->AddComponent<CrossPlatformInput>();
-  platform::GameObject* desktop = platform::GameObject::Create("DesktopInput");
-  desktop->GetTransform().SetParent(&controls->GetTransform(), false);
-  input->_desktopInput = desktop->AddComponent<DesktopInput>();
-  platform::GameObject* mobile = platform::GameObject::Create("MobileInput");
-  mobile->GetTransform().SetParent(&controls->GetTransform(), false);
-  auto* touch = mobile->AddComponent<MobileMoveController>();
-  touch->root = uiRoot;
-  input->_mobileInput = touch;
-  controls->SetActive(true);
+  AddOwnPlayerInput(*uiRoot);
 
   // The look camera sits beside the controller under this parent; the controller hands it
   // the own avatar once that is created.

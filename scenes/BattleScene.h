@@ -7,9 +7,18 @@
 // any other scene is left alone.
 #include "platform/object/Scene.h"
 
+namespace platform {
+class GameObject;
+class Transform;
+class UIRoot;
+}  // namespace platform
+
 class BattleScene {
  public:
   static void Install();
   // The objects, in the scene being set up now.
   static void AddMatchObjects();
+  // The own player's input (keyboard and mouse, touch stick laid out in `uiRoot`), under
+  // `parent` when one is given.
+  static platform::GameObject* AddOwnPlayerInput(platform::UIRoot& uiRoot, platform::Transform* parent = nullptr);
 };

@@ -18,6 +18,11 @@
 #include "builder/TerrainController.h"
 #include "builder/TouchCamera.h"
 #include "platform/physics/Physics.h"
+#include "platform/resource/Resources.h"
+#include "platform/ui/UIRoot.h"
+#include "rooms/CameraController.h"
+#include "rooms/NetworkController.h"
+#include "scenes/BattleScene.h"
 #include "platform/realtime/NetworkView.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/UIButton.h"
@@ -36,6 +41,8 @@ namespace {
 
 // The scene view id of the built map's object registry in a room.
 constexpr int kCustomMapViewId = 9;
+// Where the walk puts the player: over the map's centre, falling onto what stands there.
+constexpr glm::vec3 kWalkSpawn{0.0f, 4.0f, 0.0f};
 
 template <typename Action>
 platform::GameObject* Button(platform::GameObject* parent, const char* name, Action action) {
@@ -186,6 +193,21 @@ void BuildScreen(platform::GameObject* root, BuildElementsController& elements) 
 
 }  // namespace
 
+void RegisterBuilderWalkRig() {
+  platform::Resources::RegisterTemplate(BuilderWalkRig, [](platform::GameObject& rig) {
+    // The own-avatar creation starts at the point named "Respawn"; the map's own respawns
+    // are team groups, not this point.
+    CreateChild(&rig, "Respawn")->GetTransform().SetLocalPosition(kWalkSpawn);
+    // Removed by name when the walk ends, with the touch controls laid out in it.
+    platform::GameObject* uiRootObject = CreateChild(&rig, "UI Root");
+    auto* uiRoot = uiRootObject->AddComponent<platform::UIRoot>();
+    BattleScene::AddOwnPlayerInput(*uiRoot, &rig.GetTransform());
+    // The look camera beside the avatar creation: the creation hands it the new avatar.
+    CreateChild(&rig, "CameraController")->AddComponent<CameraController>();
+    CreateChild(&rig, "NetworkController")->AddComponent<NetworkController>();
+  });
+}
+
 void BuildBuilder(platform::Scene& scene) {
   RegisterMinimapPicture(scene);
   const bool online = ModeController::isOnline;
@@ -221,6 +243,7 @@ void BuildBuilder(platform::Scene& scene) {
   network->_builderInterface = root;
   auto* builder = controllerObject->AddComponent<BuilderController>();
   builder->_mainCamera = camera;
+  builder->_cameraFollow = BuilderWalkRig;
 }
 
 }  // namespace GameScenes

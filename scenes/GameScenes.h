@@ -65,5 +65,9 @@ void RegisterStoryResources();
 void InstallStoryHooks();
 // The map builder; online it builds the room's user-built map for play.
 void BuildBuilder(platform::Scene& scene);
+// The builder's walking rig for the test on foot: the player's spawn over the map's centre,
+// the own input, the look camera and the own-avatar creation.
+void RegisterBuilderWalkRig();
+inline constexpr const char* BuilderWalkRig = "Builder/WalkRig";
 
 }  // namespace GameScenes

@@ -34,6 +34,7 @@ void Register(GameModules& modules) {
   for (const std::string& map : maps) modules.AddScene(map, GameModules::NextBuildIndex, BuildMapScene);
   // The map builder, which online builds the room's user-built map for play.
   modules.AddScene(storage::Scene::BUILDER, GameModules::NextBuildIndex, BuildBuilder);
+  modules.AddRunSetup(&RegisterBuilderWalkRig);
   modules.AddGameDataHook(&RegisterMapScenesFromCatalog);
   // After the maps, so that their build indices stay as they are.
   modules.AddRunSetup(&RegisterFinishResources);

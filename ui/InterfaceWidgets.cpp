@@ -10,6 +10,9 @@
 #include "platform/resource/Resources.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/UILayout.h"
+#include "platform/ui/UILayoutPass.h"
+#include "platform/ui/UIScrollView.h"
 #include "ui/WidgetLayout.h"
 
 // --- TabsController
@@ -74,6 +77,106 @@ void TabsController::FirstSelect() {
 void TabsController::SetAssociatedObject(int index, platform::GameObject* object) {
   if (index >= 0 && static_cast<size_t>(index) < _tabs.size()) {
     _tabs[static_cast<size_t>(index)].AssociatedObject = platform::Ref<platform::GameObject>(object);
+  }
+}
+
+// --- ScrollViewButtons
+
+void ScrollViewButtons::Init() {
+  _scrollContent.clear();
+  _buttons.clear();
+  _currentIndex = -1;
+  if (!_scrollViewTransform) return;
+  const platform::Transform& view = _scrollViewTransform->GetTransform();
+  for (int i = 0; i < view.ChildCount(); ++i) {
+    platform::GameObject& page = view.GetChild(i)->GetGameObject();
+    if (page.ActiveSelf()) _scrollContent.emplace_back(&page);
+  }
+  if (_scrollContent.empty()) return;
+  if (!SetUpButtons()) return;
+  if (auto* scroll = _scrollViewTransform->GetComponent<platform::UIScrollView>()) {
+    platform::Ref<ScrollViewButtons> self(this);
+    scroll->onDragStarted.push_back([self] {
+      if (self) self->_isMoving = true;
+    });
+    scroll->onStoppedMoving.push_back([self] {
+      if (self) self->_isMoving = false;
+    });
+  }
+}
+
+bool ScrollViewButtons::SetUpButtons() {
+  const platform::Transform* parent = _buttonsParent ? &_buttonsParent->GetTransform() : nullptr;
+  const int pages = PageCount();
+  if (!parent || parent->ChildCount() < pages) {
+    platform::Log::Error("ScrollViewButtons buttons count is wrong");
+    return false;
+  }
+  std::vector<platform::Ref<platform::Animation>> buttons;
+  for (int i = 0; i < pages; ++i) {
+    auto* animation = parent->GetChild(i)->GetGameObject().GetComponent<platform::Animation>();
+    if (!animation) {
+      platform::Log::Error("ScrollViewButtons button objects require Animation script on it");
+      return false;
+    }
+    buttons.emplace_back(animation);
+  }
+  for (int i = pages; i < parent->ChildCount(); ++i) parent->GetChild(i)->GetGameObject().SetActive(false);
+  _buttons = std::move(buttons);
+  OnButtonClick(_buttons.front().Get());
+  return true;
+}
+
+void ScrollViewButtons::OnButtonClick(platform::Animation* button) {
+  const auto found = std::find_if(_buttons.begin(), _buttons.end(),
+                                  [button](const platform::Ref<platform::Animation>& each) { return button && each.Get() == button; });
+  if (found == _buttons.end()) {
+    platform::Log::Error("ScrollViewButtons buttons contain error");
+    return;
+  }
+  SelectPad(static_cast<int>(found - _buttons.begin()));
+}
+
+// The toolkit's grid keeps every page placed, so instead of showing the page alone at the
+// grid's start the view scrolls until the page sits on its centre.
+void ScrollViewButtons::SelectPad(int index) {
+  if (index < 0 || index >= PageCount()) return;
+  _currentIndex = index;
+  SelectButton(index);
+  if (!_scrollViewTransform) return;
+  if (auto* grid = _scrollViewTransform->GetComponent<platform::UILayout>()) grid->Reposition();
+  auto* scroll = _scrollViewTransform->GetComponent<platform::UIScrollView>();
+  platform::GameObject* page = _scrollContent[static_cast<size_t>(index)].Get();
+  if (!scroll || !page) return;
+  scroll->ResetPosition();
+  scroll->CenterOn(page->GetTransform());
+}
+
+void ScrollViewButtons::SelectButton(int index) {
+  for (size_t i = 0; i < _buttons.size(); ++i)
+    if (platform::Animation* button = _buttons[i].Get())
+      button->CrossFade(static_cast<int>(i) == index ? SelectedAnimationKey : DeselectedAnimationKey);
+}
+
+float ScrollViewButtons::DistanceFromCentre(const platform::GameObject& page) const {
+  const auto* scroll = _scrollViewTransform ? _scrollViewTransform->GetComponent<platform::UIScrollView>() : nullptr;
+  const float centre = scroll ? scroll->Centre().x : 0.0f;
+  return std::fabs(platform::UILayoutPass::PointInRoot(page.GetTransform()).x - centre);
+}
+
+void ScrollViewButtons::Update() {
+  if (!_isMoving || _currentIndex < 0 || _currentIndex >= PageCount()) return;
+  const platform::GameObject* current = _scrollContent[static_cast<size_t>(_currentIndex)].Get();
+  if (!current) return;
+  float nearest = DistanceFromCentre(*current);
+  for (int i = 0; i < PageCount(); ++i) {
+    const platform::GameObject* page = _scrollContent[static_cast<size_t>(i)].Get();
+    if (!page) continue;
+    const float distance = DistanceFromCentre(*page);
+    if (distance >= nearest) continue;
+    _currentIndex = i;
+    SelectButton(i);
+    nearest = distance;
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Small reusable widgets that panels place in their scene data: tab bars, a table that
+// Small reusable widgets that panels place in their scene data: tab bars, paged scroll views
+// with one selector button per page, a table that
 // shares its container's width among its visible cells, a scrolling texture, radio groups of
 // sprite buttons, a keyboard shortcut for a widget and the HUD's animated value bar.
 #include <functional>
@@ -8,6 +9,7 @@
 
 #include <glm/vec4.hpp>
 
+#include "platform/anim/Animation.h"
 #include "platform/input/KeyCode.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
@@ -46,6 +48,40 @@ class TabsController : public platform::Component {
   void Awake() override;
   void Start() override;
   void OnEnable() override;
+};
+
+// The selector buttons of a paged scroll view: one button per page, the page nearest to the
+// view's centre selected while the view moves, a button press scrolling to its page. The
+// owning panel calls Init at its start.
+class ScrollViewButtons : public platform::Component {
+ public:
+  static constexpr const char* SelectedAnimationKey = "ButtonSelect";
+  static constexpr const char* DeselectedAnimationKey = "ButtonDeselect";
+
+  // Carries the scroll view and its grid; its active direct children are the pages.
+  platform::Ref<platform::GameObject> _scrollViewTransform;
+  // Its direct children are the buttons, each with an animation holding the two clips.
+  platform::Ref<platform::GameObject> _buttonsParent;
+
+  void Init();
+  void OnButtonClick(platform::Animation* button);
+  void SelectPad(int index);
+  void SelectButton(int index);
+  int CurrentIndex() const { return _currentIndex; }
+  int PageCount() const { return static_cast<int>(_scrollContent.size()); }
+
+ protected:
+  void Update() override;
+
+ private:
+  bool SetUpButtons();
+  // The page's distance from the view's centre line, in root units.
+  float DistanceFromCentre(const platform::GameObject& page) const;
+
+  std::vector<platform::Ref<platform::GameObject>> _scrollContent;
+  std::vector<platform::Ref<platform::Animation>> _buttons;
+  int _currentIndex = -1;
+  bool _isMoving = false;
 };
 
 // Gives each active child of `table` an equal share of `containerWidth` (truncated), less

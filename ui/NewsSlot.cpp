@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/Utils.h"
+#include "core/extensions/TextureExtender.h"
 #include "platform/data/Png.h"
 #include "platform/http/Http.h"
 #include "platform/log/Log.h"
@@ -16,15 +17,7 @@ std::shared_ptr<platform::Texture> NewsSlot::PictureOf(const platform::HttpReque
     platform::Log::Warning("NewsSlot: the picture of {} does not read: {}", request.Url(), image.Error());
     return std::make_shared<platform::Texture>();
   }
-  const platform::RgbaImage& rgba = image.Value();
-  auto texture = std::make_shared<platform::Texture>(rgba.width, rgba.height);
-  for (int y = 0; y < rgba.height; ++y)
-    for (int x = 0; x < rgba.width; ++x) {
-      const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(rgba.width) + static_cast<size_t>(x)) * 4;
-      texture->SetPixel(x, y, glm::vec4(rgba.pixels[at], rgba.pixels[at + 1], rgba.pixels[at + 2], rgba.pixels[at + 3]) / 255.0f);
-    }
-  texture->Apply();
-  return texture;
+  return TextureExtender::ToTexture(image.Value());
 }
 
 void NewsSlot::SetData(const Vantor::Common::News::News& item) {

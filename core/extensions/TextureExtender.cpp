@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "platform/log/Log.h"
+#include "platform/ui/Texture.h"
 
 namespace {
 
@@ -32,4 +33,19 @@ void TextureExtender::CombineWithTexture(platform::RgbaImage& target, const plat
       }
     }
   }
+}
+
+std::shared_ptr<platform::Texture> TextureExtender::ToTexture(const platform::RgbaImage& image) {
+  if (!Valid(image)) {
+    platform::Log::Error("ToTexture: the picture's pixels do not match its size");
+    return std::make_shared<platform::Texture>();
+  }
+  auto texture = std::make_shared<platform::Texture>(image.width, image.height);
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) {
+      const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4;
+      texture->SetPixel(x, y, glm::vec4(image.pixels[at], image.pixels[at + 1], image.pixels[at + 2], image.pixels[at + 3]) / 255.0f);
+    }
+  texture->Apply();
+  return texture;
 }

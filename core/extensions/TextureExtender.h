@@ -1,6 +1,12 @@
 #pragma once
 // Small operations on pictures.
+#include <memory>
+
 #include "platform/data/Png.h"
+
+namespace platform {
+class Texture;
+}
 
 class TextureExtender {
  public:
@@ -11,4 +17,7 @@ class TextureExtender {
   // the overlay outside the target is left out; a picture whose pixels do not match its size
   // changes nothing.
   static void CombineWithTexture(platform::RgbaImage& target, const platform::RgbaImage& overlay);
+  // The picture as a texture a widget shows (rows in the picture's order); an empty texture
+  // when its pixels do not match its size.
+  static std::shared_ptr<platform::Texture> ToTexture(const platform::RgbaImage& image);
 };

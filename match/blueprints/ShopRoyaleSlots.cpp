@@ -29,7 +29,6 @@ class SlotFliers : public SlotReset, public ISlotEqupable {
   void Equip() override;
   void UnEquip() override { SlotReset::UnEquip(); }
   bool IsEquiped() const override;
-  void UpdateSlotAppearance() override;
   PrizeType GetItemType() const override;
 };
 
@@ -41,7 +40,6 @@ class SlotGunSet : public SlotReset, public ISlotEqupable {
   void Equip() override;
   void UnEquip() override { SlotReset::UnEquip(); }
   bool IsEquiped() const override;
-  void UpdateSlotAppearance() override;
   PrizeType GetItemType() const override { return PrizeType::BR_GUN_SET; }
 };
 
@@ -130,10 +128,6 @@ void SlotFliers::Equip() {
 
 bool SlotFliers::IsEquiped() const { return item_ && BattleRoyaleEquipData::Instance().IsItemEquip(item_->id); }
 
-void SlotFliers::UpdateSlotAppearance() {
-  SlotReset::UpdateSlotAppearance();
-  if (_equipFrame) _equipFrame->SetActive(IsEquiped());
-}
 
 void SlotGunSet::Init() {
   SlotReset::Init();
@@ -161,8 +155,3 @@ void SlotGunSet::Equip() {
 }
 
 bool SlotGunSet::IsEquiped() const { return item_ && GunSetManager::Instance().IsEquipped(item_->id); }
-
-void SlotGunSet::UpdateSlotAppearance() {
-  SlotReset::UpdateSlotAppearance();
-  if (_equipFrame) _equipFrame->SetActive(IsEquiped());
-}

@@ -1,6 +1,8 @@
 #include "platform/ui/UI.h"
 
 #include <algorithm>
+#include <any>
+#include <vector>
 
 #include "platform/log/Log.h"
 #include "platform/object/Listed.h"
@@ -43,6 +45,20 @@ GameObject* ActiveTarget(std::string_view path, const char* action) {
     return nullptr;
   }
   return object;
+}
+
+// Sends a notification to every component of the active object at path; false (logged) when
+// nothing there answers it.
+bool Notify(std::string_view path, const char* action, const char* noun, std::string_view message, const std::any& argument) {
+  GameObject* object = ActiveTarget(path, action);
+  if (!object) return false;
+  std::vector<Ref<Component>> receivers;
+  for (size_t i = 0; i < object->ComponentCount(); ++i) receivers.emplace_back(object->ComponentAt(i));
+  bool received = false;
+  for (auto& receiver : receivers)
+    if (receiver) received = receiver->ReceiveMessage(message, argument) || received;
+  if (!received) Log::Warning("UI {}: nothing at \"{}\" answers a {}", action, path, noun);
+  return received;
 }
 
 template <typename T>
@@ -93,17 +109,9 @@ bool UI::Click(std::string_view path) {
   return received;
 }
 
-bool UI::Press(std::string_view path, bool pressed) {
-  GameObject* object = ActiveTarget(path, "Press");
-  if (!object) return false;
-  std::vector<Ref<Component>> receivers;
-  for (size_t i = 0; i < object->ComponentCount(); ++i) receivers.emplace_back(object->ComponentAt(i));
-  bool received = false;
-  for (auto& receiver : receivers)
-    if (receiver) received = receiver->ReceiveMessage("OnPress", std::any(pressed)) || received;
-  if (!received) Log::Warning("UI Press: nothing at \"{}\" answers a press", path);
-  return received;
-}
+bool UI::Press(std::string_view path, bool pressed) { return Notify(path, "Press", "press", "OnPress", std::any(pressed)); }
+
+bool UI::Drag(std::string_view path, glm::vec2 delta) { return Notify(path, "Drag", "drag", "OnDrag", std::any(delta)); }
 
 bool UI::Type(std::string_view path, std::string_view text, bool submit) {
   UIInput* input = ActiveComponent<UIInput>(path, "Type", "input");

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include <glm/vec2.hpp>
+
 #include "platform/ui/LabelMarkup.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/TextFormat.h"
@@ -56,6 +58,10 @@ class UI {
   // bool) to the object's components, as a finger held on a widget would. False when nothing
   // there answers it.
   static bool Press(std::string_view path, bool pressed);
+  // A held finger moving by `delta` UI units (between a press down and up): sends the drag
+  // notification ("OnDrag" with the delta) to the object's components. False when nothing
+  // there answers it.
+  static bool Drag(std::string_view path, glm::vec2 delta);
   // Types the text into the input at path (replacing its value), then submits it if asked.
   static bool Type(std::string_view path, std::string_view text, bool submit = false);
   static bool SetToggle(std::string_view path, bool value);

@@ -131,6 +131,13 @@ UIRect UILayoutPass::RectInRoot(const UIWidget& widget) {
   return InRoot(widget.LocalRect(), widget.GetTransform(), root->GetTransform());
 }
 
+glm::vec2 UILayoutPass::PointInRoot(const Transform& transform) {
+  const UIRoot* root = RootOf(transform);
+  if (!root) return glm::vec2(transform.Position());
+  const Transform& rootTransform = root->GetTransform();
+  return glm::vec2(rootTransform.InverseTransformPoint(transform.Position())) + ScrollOffset(transform, rootTransform);
+}
+
 UIRect UILayoutPass::TextRectInRoot(const UILabel& label) {
   const UIRoot* root = RootOf(label.GetTransform());
   if (!root) return label.TextRect().Moved(glm::vec2(label.GetTransform().Position()));

@@ -6,6 +6,8 @@
 // Root space is the root's window (UIRoot::WindowSize) centred on the root's origin, y up.
 #include <optional>
 
+#include <glm/vec2.hpp>
+
 #include "platform/ui/UIRect.h"
 
 namespace platform {
@@ -25,6 +27,8 @@ class UILayoutPass {
   static const UIRoot* RootOf(const Transform& transform);
   // The widget's rectangle in its root's space, moved by the scroll views above it.
   static UIRect RectInRoot(const UIWidget& widget);
+  // The object's origin in its root's space, moved by the scroll views above it.
+  static glm::vec2 PointInRoot(const Transform& transform);
   // The box of the label's text as laid out, in root space.
   static UIRect TextRectInRoot(const UILabel& label);
   // Where the widget can be seen: the clip regions of the panels and scroll views above it,

@@ -415,8 +415,9 @@ TEST_F(MatchJobTest, ADeathmatchIsPlayedOnTheOwnMapBuiltFirst) {
   EXPECT_EQ(runtime.Run(), 0) << out.str();
   EXPECT_NE(out.str().find("build-map: placed 5 blocks and 21 points; map \"Arena of Rookie\""), std::string::npos)
       << out.str();
+  EXPECT_NE(out.str().find("walked the map on foot for"), std::string::npos) << "the map is walked before it is saved";
   EXPECT_NE(out.str().find("saved on the game server"), std::string::npos);
-  EXPECT_NE(out.str().find("Custom map uploaded id:"), std::string::npos);
+  EXPECT_NE(out.str().find("Custom map uploaded id:"), std::string::npos) << out.str();
   EXPECT_NE(out.str().find("on custom map Arena of Rookie"), std::string::npos);
   EXPECT_NE(runtime.Summary().matchState, MatchPlayer::State::NoRoom);
 }

@@ -21,7 +21,11 @@
 #include "platform/time/Time.h"
 #include "platform/ui/UI.h"
 #include "match/RatingController.h"
+#include "platform/ui/Texture.h"
 #include "rooms/ModeController.h"
+#include "rooms/ModeRestrictController.h"
+#include "server/library/SpecialPoint.h"
+#include "server/userdata/UserMaps.h"
 #include "server/userdata/UserData.h"
 #include "tests/rooms/RoomsTestSupport.h"
 #include "tests/support/CleanRun.h"
@@ -31,6 +35,7 @@
 #include "ui/MenuController.h"
 #include "ui/MenuEvents.h"
 #include "ui/PauseController.h"
+#include "ui/battle/BuilderSlotInChooseMode.h"
 #include "ui/battle/ChoiceModeHub.h"
 #include "ui/battle/CreateGamePanel.h"
 #include "ui/battle/ModeSelectPanel.h"
@@ -148,15 +153,98 @@ TEST_F(BattleEntryTest, TheModeChoiceSelectsItsDefaultsAndItsRoomButtonSetsTheMo
   EXPECT_EQ(ModeSelectPanel::selectedMode, GameMode::Team_Battle) << "the default mode button ran its description";
   EXPECT_EQ(panel->_modeDescriptionLabel->Text(), platform::Localization::Get("0330"));
   ASSERT_NE(panel->_map->GetSelectedButton(), nullptr);
-  EXPECT_TRUE(panel->_builderSlot->Locked()) << "no built map: the own map entry is locked";
-  auto* face = panel->_builderSlot->GetGameObject().GetComponent<UI::BattleMode::SelectMapItemHandler>();
+  platform::Ref<UI::BattleMode::BuilderSlotInChooseMode> own = UI::BattleMode::BuilderSlotInChooseMode::instance;
+  ASSERT_TRUE(own) << "the own map entry carries its tile";
+  EXPECT_TRUE(own->mapButton->Locked()) << "no built map: the own map entry is locked";
+  auto* face = panel->_map->_buttons[0]->GetGameObject().GetComponent<UI::BattleMode::SelectMapItemHandler>();
   ASSERT_NE(face, nullptr) << "every map entry shows its name and preview";
-  EXPECT_EQ(face->_mapNameLabel->Text(), "My map");
-  EXPECT_EQ(face->_mapPreviewTexture->textureName, "PreviewMaps/" + panel->_builderSlot->MapName + "_Preview");
+  EXPECT_EQ(face->_mapNameLabel->Text(), "Random map");
+  EXPECT_EQ(face->_mapPreviewTexture->textureName, "PreviewMaps/" + std::string(ModeSelectPanel::RANDOM) + "_Preview");
   panel->_mode->SelectButton(2);
   EXPECT_EQ(ModeSelectPanel::selectedMode, GameMode::Capture_Point);
   panel->OnRooms();
   EXPECT_EQ(ModeController::ModeGame(), GameMode::Capture_Point);
+}
+
+// The "my map" tile follows the own map and the chosen mode: its title, picture and lock.
+TEST_F(BattleEntryTest, TheOwnMapTileShowsTheSavedMapAndLocksWhileItCannotBePlayed) {
+  using UI::BattleMode::BuilderSlotInChooseMode;
+  using Vantor::Legacy::DidArere::BuildedMapData;
+  using Vantor::Legacy::DidArere::SpecialPoint;
+  struct Case {
+    const char* what;
+    bool stored;
+    bool finished;
+    bool capturePoint;
+    const char* name;
+    GameMode mode;
+    bool locked;
+    const char* title;  // null: the no-name text
+  };
+  const Case cases[] = {
+      {"no map", false, false, false, "", GameMode::Team_Battle, true, nullptr},
+      {"unfinished", true, false, true, "Castle", GameMode::Team_Battle, true, "Castle"},
+      {"finished", true, true, false, "Castle", GameMode::Team_Battle, false, "Castle"},
+      {"finished, unnamed", true, true, false, "", GameMode::Team_Battle, false, nullptr},
+      {"capture point mode, no capture point", true, true, false, "Castle", GameMode::Capture_Point, true, nullptr},
+      {"capture point mode with one", true, true, true, "Castle", GameMode::Capture_Point, false, "Castle"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DataTransfer::UserMaps::ResetForTests();
+    BuildedMapData map;
+    map.mapName = c.name;
+    map.SetIsFinished(c.finished);
+    if (c.capturePoint) {
+      Vantor::Legacy::DidArere::SpecialPosition point;
+      point.id = static_cast<int>(SpecialPoint::CapturePoint);
+      map.spec.push_back(point);
+    }
+    platform::RgbaImage preview;
+    preview.width = 2;
+    preview.height = 2;
+    preview.pixels.assign(16, 255);  // white
+    if (c.stored) {
+      DataTransfer::UserMaps::GetUserMaps(std::string("{}"), map);
+      DataTransfer::UserMaps::UpdateMapData(1, map, preview);
+    } else {
+      DataTransfer::UserMaps::GetUserMaps(std::nullopt, map);
+    }
+    MenuEvents::OpenMenuEvent(MenuType::ModeSelect);
+    world->Step(3);
+    ModeSelectPanel* panel = Opened<ModeSelectPanel>();
+    ASSERT_NE(panel, nullptr);
+    panel->SetModeDescription(static_cast<int>(c.mode));
+    platform::Ref<BuilderSlotInChooseMode> own = BuilderSlotInChooseMode::instance;
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->mapButton->Locked(), c.locked);
+    EXPECT_EQ(own->notFinishedLabel->ActiveSelf(), c.locked);
+    EXPECT_EQ(own->title->Text(), c.title ? std::string(c.title) : platform::Localization::Get(BuilderSlotInChooseMode::noNameKey));
+    if (c.stored && !c.locked) {
+      ASSERT_TRUE(own->texturePreview->mainTexture) << "the stored preview is shown";
+      EXPECT_EQ(own->texturePreview->mainTexture->GetPixel(1, 1), glm::vec4(1.0f));
+    }
+    EXPECT_FALSE(own->needLevelObject->ActiveSelf()) << "no minimum level for the builder";
+    panel->Close();
+    world->Step(3);
+  }
+}
+
+TEST_F(BattleEntryTest, TheOwnMapTileShowsTheLevelTheBuilderNeeds) {
+  using UI::BattleMode::BuilderSlotInChooseMode;
+  ConfigLoader::ConfigData()["MinimumLevel-6"] = "12";
+  ModeRestrictController::ResetForTests();
+  DataTransfer::UserData::Level = 3;
+  platform::LogCapture log;
+  MenuEvents::OpenMenuEvent(MenuType::ModeSelect);
+  world->Step(3);
+  platform::Ref<BuilderSlotInChooseMode> own = BuilderSlotInChooseMode::instance;
+  ASSERT_TRUE(own);
+  EXPECT_TRUE(own->needLevelObject->ActiveSelf());
+  EXPECT_EQ(own->needLevelLabel->Text(), "12 " + platform::Localization::Get("0400"));
+  EXPECT_TRUE(log.Contains("Disable " + own->GetGameObject().Name()));
+  ConfigLoader::ConfigData().clear();
+  ModeRestrictController::ResetForTests();
 }
 
 TEST_F(BattleEntryTest, OnlyTheSelectedModeTileShowsItsRoomButtonAndDescriptionAndIgnoresClicks) {

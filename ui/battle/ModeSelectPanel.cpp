@@ -13,12 +13,11 @@
 #include "rooms/ModeController.h"
 #include "rooms/ModeRestrictController.h"
 #include "rooms/PhotonController.h"
-#include "server/userdata/Maps.h"
-#include "server/userdata/UserMaps.h"
 #include "ui/MenuEvents.h"
 #include "ui/InterfaceWidgets.h"
 #include "ui/MenuPanelFactory.h"
 #include "ui/UIPlaySoundButton.h"
+#include "ui/battle/BuilderSlotInChooseMode.h"
 #include "ui/battle/SelectMapItemHandler.h"
 
 namespace UI::BattleMode {
@@ -43,6 +42,23 @@ Radio* AddRadio(platform::GameObject& group, std::string_view name, std::string 
   radio->_selectFrame = platform::Ref<platform::GameObject>(frame);
   frame->SetActive(false);
   return radio;
+}
+
+// The own map's tile on its entry: the entry's caption is its title and its picture the
+// stored preview, with the not-finished label and the level the builder mode needs.
+void AddBuilderSlot(RadioButtonMap& entry, SelectMapItemHandler& face) {
+  platform::GameObject& object = entry.GetGameObject();
+  platform::GameObject* unfinished = &MenuPanelFactory::AddLabel(&object, "NotFinished", "Not finished")->GetGameObject();
+  platform::GameObject* needLevel = Child(object, "NeedLevel");
+  platform::UILabel* needLevelLabel = MenuPanelFactory::AddLabel(needLevel, "Label", "");
+  needLevel->SetActive(false);
+  auto* slot = object.AddComponent<BuilderSlotInChooseMode>();
+  slot->mapButton = platform::Ref<RadioButtonMap>(&entry);
+  slot->title = face._mapNameLabel;
+  slot->texturePreview = face._mapPreviewTexture;
+  slot->notFinishedLabel = platform::Ref<platform::GameObject>(unfinished);
+  slot->needLevelObject = platform::Ref<platform::GameObject>(needLevel);
+  slot->needLevelLabel = platform::Ref<platform::UILabel>(needLevelLabel);
 }
 
 PhotonController* Matchmaking() {
@@ -109,7 +125,7 @@ void ModeSelectPanel::BuildResource(platform::GameObject& root) {
     face->SetMapName(caption);
     face->SetTextureName(mapName);
     entry->MyMap = std::string_view(mapName) == MY_CUSTOM_MAP;
-    if (entry->MyMap) panel->_builderSlot = platform::Ref<RadioButtonMap>(entry);
+    if (entry->MyMap) AddBuilderSlot(*entry, *face);
     mapGroup->_buttons.emplace_back(entry);
   }
   mapGroup->_defaultIndex = 0;
@@ -124,7 +140,6 @@ void ModeSelectPanel::BuildResource(platform::GameObject& root) {
   MenuPanelFactory::AddButton(&root, "ButtonClose", "Back", [self] {
     if (self) self->Close();
   });
-  panel->RefreshBuilderSlot();
 }
 
 void ModeSelectPanel::SetModeDescription(int modeID) {
@@ -132,7 +147,7 @@ void ModeSelectPanel::SetModeDescription(int modeID) {
   if (auto it = _modeLocalization.find(modeID); it != _modeLocalization.end() && _modeDescriptionLabel) {
     _modeDescriptionLabel->SetText(platform::Localization::Get(it->second));
   }
-  RefreshBuilderSlot();
+  if (platform::Ref<BuilderSlotInChooseMode> slot = BuilderSlotInChooseMode::instance) slot->Init();
   // Map entries of a single map belong to one mode: a new mode drops them.
   if (_gridMaps) {
     platform::Transform& grid = _gridMaps->GetTransform();
@@ -146,14 +161,6 @@ void ModeSelectPanel::SetModeDescription(int modeID) {
     _gridMaps->SetActive(true);
   }
   StartTask(ResetMapScroll());
-}
-
-void ModeSelectPanel::RefreshBuilderSlot() {
-  if (!_builderSlot) return;
-  DataTransfer::UserMaps::MapPtr own = DataTransfer::UserMaps::GetMapData(1);
-  const bool playable = own && own->IsFinished() &&
-                        (selectedMode != GameMode::Capture_Point || DataTransfer::Maps::UserMapHaveCapturePoint());
-  _builderSlot->SetLocked(!playable);
 }
 
 void ModeSelectPanel::ShowModeTile(Scripts::UI::BattleMode::ChoiceModeHub* tile) {

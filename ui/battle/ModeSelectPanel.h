@@ -36,9 +36,6 @@ class ModeSelectPanel : public MenuBase {
   platform::Ref<RadioGroupObject> _map;
   platform::Ref<platform::UILabel> _modeDescriptionLabel;
   platform::Ref<platform::GameObject> _gridMaps;
-  // The player's own map entry; locked while the map is missing or unfinished, or has no
-  // capture point when capture point is the chosen mode.
-  platform::Ref<RadioButtonMap> _builderSlot;
   // One tile per mode button; the selected one shows its room-list button and description.
   std::vector<platform::Ref<Scripts::UI::BattleMode::ChoiceModeHub>> _modeTiles;
   std::map<int, std::string> _modeLocalization{{4, "0330"}, {5, "0331"}, {6, "0889"}, {0, "1083"}};
@@ -60,7 +57,6 @@ class ModeSelectPanel : public MenuBase {
   static void ResetForTests() { selectedMode = GameMode::Test; }
 
  private:
-  void RefreshBuilderSlot();
   void ShowModeTile(Scripts::UI::BattleMode::ChoiceModeHub* tile);
   platform::Task ResetMapScroll();
 };

@@ -4,7 +4,12 @@
 #include <string>
 
 #include "core/PropManager.h"
+#include "platform/anim/Animation.h"
 #include "platform/log/Log.h"
+#include "platform/ui/UIGrid.h"
+#include "platform/ui/UIPanel.h"
+#include "platform/ui/UIScrollView.h"
+#include "platform/ui/UISprite.h"
 #include "platform/ui/Localization.h"
 #include "rewards/PrizeItem.h"
 #include "ui/InterfaceBehaviours.h"
@@ -55,11 +60,32 @@ void PanelInfo::OnShow() {
 }
 
 void PanelSuitOffer::BuildResource(platform::GameObject& root) {
+  auto* panel = root.GetComponent<PanelSuitOffer>();
   MenuPanelFactory::AddLabel(&root, "Title", "Suits");
+  // The packs side by side, one page wide each, in a view that settles on one pack.
+  platform::GameObject* list = platform::GameObject::Create(SuitList);
+  list->GetTransform().SetParent(&root.GetTransform(), false);
+  auto* area = list->AddComponent<platform::UISprite>();
+  area->SetSize(PageWidth, PageWidth / 2);
+  list->AddComponent<platform::UIPanel>()->clipping = platform::UIPanel::Clipping::Clip;
+  auto* scroll = list->AddComponent<platform::UIScrollView>();
+  scroll->movement = platform::UIScrollView::Movement::Horizontal;
+  scroll->centerOnChild = true;
+  auto* grid = list->AddComponent<platform::UIGrid>();
+  grid->cellWidth = static_cast<float>(PageWidth);
+  platform::GameObject* buttons = platform::GameObject::Create(PageButtons);
+  buttons->GetTransform().SetParent(&root.GetTransform(), false);
+  buttons->GetTransform().SetLocalPosition({0.0f, -static_cast<float>(PageWidth) / 4.0f - 40.0f, 0.0f});
+  auto* selector = root.AddComponent<ScrollViewButtons>();
+  selector->_scrollViewTransform = platform::Ref<platform::GameObject>(list);
+  selector->_buttonsParent = platform::Ref<platform::GameObject>(buttons);
+  panel->scrollViewButtons = platform::Ref<ScrollViewButtons>(selector);
+  platform::Ref<ScrollViewButtons> selectorRef(selector);
   // One pack per store product of the suits.
-  for (const Pack& pack : Packs) {
+  for (size_t i = 0; i < Packs.size(); ++i) {
+    const Pack& pack = Packs[i];
     platform::GameObject* object = platform::GameObject::Create(pack.purchaseId);
-    object->GetTransform().SetParent(&root.GetTransform(), false);
+    object->GetTransform().SetParent(&list->GetTransform(), false);
     auto* offer = object->AddComponent<OfferSuits>();
     offer->PurchaseId = pack.purchaseId;
     offer->SuitIds = pack.suits;
@@ -69,8 +95,21 @@ void PanelSuitOffer::BuildResource(platform::GameObject& root) {
     MenuPanelFactory::AddButton(object, "ButtonBuy", "Buy", [ref] {
       if (ref) ref->onPurchase();
     });
+    platform::UIButton* page = MenuPanelFactory::AddButton(buttons, "Page" + std::to_string(i + 1), std::to_string(i + 1), nullptr);
+    page->GetTransform().SetLocalPosition({static_cast<float>(i) * 60.0f, 0.0f, 0.0f});
+    auto* animation = page->GetGameObject().AddComponent<platform::Animation>();
+    animation->playAutomatically = false;
+    for (const char* clip : {ScrollViewButtons::SelectedAnimationKey, ScrollViewButtons::DeselectedAnimationKey})
+      animation->AddClip({clip, 0.2f, platform::WrapMode::ClampForever});
+    page->onClick = {[selectorRef, button = platform::Ref<platform::Animation>(animation)] {
+      if (selectorRef) selectorRef->OnButtonClick(button.Get());
+    }};
   }
-  AddCloseButton(root, platform::Ref<MenuBase>(root.GetComponent<PanelSuitOffer>()));
+  AddCloseButton(root, platform::Ref<MenuBase>(panel));
+}
+
+void PanelSuitOffer::Start() {
+  if (auto* selector = scrollViewButtons.Get()) selector->Init();
 }
 
 void PanelSuitOffer::OnShow() {

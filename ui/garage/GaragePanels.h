@@ -9,6 +9,7 @@
 #include "platform/ui/UIInput.h"
 #include "platform/ui/UILabel.h"
 #include "rewards/PrizeType.h"
+#include "ui/InterfaceWidgets.h"
 #include "ui/menu/MenuBase.h"
 
 class PanelInfo : public MenuBase {
@@ -38,15 +39,24 @@ class PanelSuitOffer : public MenuBase {
     std::vector<int16_t> suits;
     std::vector<int16_t> conditional;
   };
-  static inline const std::vector<Pack> Packs = {{"suits_pack_1", {1, 2}, {}}, {"suits_pack_2", {3}, {1}}};
+  static inline const std::vector<Pack> Packs = {
+      {"suits_pack_1", {1, 2}, {}}, {"suits_pack_2", {3}, {1}}, {"suits_pack_3", {4, 6}, {}}};
   // The suits the garage's suit advert sells.
-  static inline const std::vector<int16_t> GarageSuits = {1, 2, 3};
+  static inline const std::vector<int16_t> GarageSuits = {1, 2, 3, 4, 6};
+  // The packs are the pages of a paged list, one selector button per pack below it.
+  static constexpr const char* SuitList = "SuitList";
+  static constexpr const char* PageButtons = "PageButtons";
+  static constexpr int PageWidth = 600;
+
+  platform::Ref<ScrollViewButtons> scrollViewButtons;
 
   MenuType Type() const override { return MenuType::OfferSuit; }
   static void BuildResource(platform::GameObject& root);
   void Close() override;
 
  protected:
+  // The selector buttons follow the packs offered when the panel first showed.
+  void Start() override;
   // Closes at once while the offer is switched off.
   void OnShow() override;
 };

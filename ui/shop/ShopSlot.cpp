@@ -211,6 +211,7 @@ void SlotReset::RegisterSaleBadge() {
 
 void SlotReset::UpdateSlotAppearance() {
   if (_priceLabel) _priceLabel->GetGameObject().SetActive(!Has);
+  if (_equipFrame) _equipFrame->SetActive(IsEquiped());
 }
 
 ISlotEqupable* SlotReset::FindUpgradedSlot() const {

@@ -54,6 +54,9 @@ class SlotReset : public platform::Component, public virtual ISlot {
   virtual PrizeType GetItemType() const { return PrizeType::GUN; }
   virtual int GetItemCount() const { return 1; }
   virtual std::string GetName() const { return item_ ? item_->ItemId : std::string(); }
+  // Whether the item is worn; kinds that can be put on answer it (ISlotEqupable).
+  virtual bool IsEquiped() const { return false; }
+  // The price shows while the item is not owned, the equip frame while it is worn.
   virtual void UpdateSlotAppearance();
   virtual void SetPrice();
 

@@ -127,7 +127,6 @@ void SlotWeapon::SetShopDetails() {
 
 void SlotWeapon::UpdateSlotAppearance() {
   SlotUpgradable::UpdateSlotAppearance();
-  if (_equipFrame) _equipFrame->SetActive(IsEquiped());
   if (MySale() && _priceLabel) _priceLabel->GetGameObject().SetActive(false);
 }
 
@@ -191,7 +190,6 @@ void SlotConsumeGrenade::UpdateSlotAppearance() {
   SlotReset::UpdateSlotAppearance();
   ReadRecord();
   if (Has && !_isHealth) SetModification();
-  if (_equipFrame) _equipFrame->SetActive(IsEquiped());
 }
 
 // ---- skins, custom skins and suits ----
@@ -318,11 +316,6 @@ void SlotSkin::SelectSlot() {
 void SlotSkin::EditCustomSkin() {
   SkinEditorController::SkinId = item_->id;
   SkinEditorLoader::Open();
-}
-
-void SlotSkin::UpdateSlotAppearance() {
-  SlotReset::UpdateSlotAppearance();
-  if (_equipFrame) _equipFrame->SetActive(IsEquiped());
 }
 
 // ---- emotions ----

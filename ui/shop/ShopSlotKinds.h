@@ -67,7 +67,6 @@ class SlotSkin : public SlotReset, public ISlotEqupable {
   void UnEquip() override;
   bool IsEquiped() const override;
   void SelectSlot() override;
-  void UpdateSlotAppearance() override;
   PrizeType GetItemType() const override;
   void EditCustomSkin();
   bool IsSuitPage() const { return item_ && item_->ShopCategory == SKIN_SUIT; }

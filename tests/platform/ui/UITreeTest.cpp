@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "platform/engine/TestWorld.h"
 #include "platform/log/Log.h"
 #include "platform/object/World.h"
 #include "platform/ui/UI.h"
@@ -251,6 +255,65 @@ TEST_F(UITreeTest, LocalizedLabelFollowsTheLanguage) {
   EXPECT_EQ(status->GetComponent<UILabel>()->Text(), "Loading");
   Object::DestroyImmediate(status);
   Localization::SetLanguage("Russian");  // a destroyed label must not be called
+}
+
+// A press on a scroll view is a drag: down starts it, drags move the content only while it is
+// held, up ends it. A free view rests at once; a paged one glides onto its nearest child
+// first; a view hidden mid-glide rests where it is.
+TEST(UIScrollViewDragTest, APressDragsAndAPagedViewGlidesOntoItsNearestChild) {
+  TestWorld world;
+  GameObject* rootObject = GameObject::Create("Root");
+  rootObject->AddComponent<UIRoot>();
+  GameObject* viewObject = GameObject::Create("View");
+  viewObject->GetTransform().SetParent(&rootObject->GetTransform(), false);
+  auto* view = viewObject->AddComponent<UIScrollView>();
+  view->movement = UIScrollView::Movement::Horizontal;
+  for (float x : {0.0f, 300.0f, 600.0f}) {
+    GameObject* page = GameObject::Create("Page");
+    page->GetTransform().SetParent(&viewObject->GetTransform(), false);
+    page->GetTransform().SetLocalPosition({x, 0.0f, 0.0f});
+  }
+  std::vector<std::string> events;
+  view->onDragStarted.push_back([&] { events.push_back("started"); });
+  view->onDragFinished.push_back([&] { events.push_back("finished"); });
+  view->onStoppedMoving.push_back([&] { events.push_back("stopped"); });
+  world.Step();
+
+  EXPECT_TRUE(UI::Drag("Root/View", {-50.0f, 0.0f}));
+  EXPECT_EQ(view->ContentOffset(), glm::vec2(0.0f)) << "no finger down";
+  ASSERT_TRUE(UI::Press("Root/View", true));
+  EXPECT_TRUE(view->IsDragging());
+  UI::Drag("Root/View", {-200.0f, 40.0f});
+  UI::Press("Root/View", false);
+  EXPECT_EQ(view->ContentOffset(), glm::vec2(-200.0f, 0.0f));
+  EXPECT_EQ(events, (std::vector<std::string>{"started", "finished", "stopped"}));
+  EXPECT_FALSE(view->IsMoving());
+
+  view->centerOnChild = true;
+  events.clear();
+  UI::Press("Root/View", true);
+  UI::Press("Root/View", false);
+  EXPECT_EQ(events, (std::vector<std::string>{"started", "finished"}));
+  world.Step();
+  EXPECT_TRUE(view->IsMoving());
+  EXPECT_GT(view->ContentOffset().x, -300.0f);
+  EXPECT_LT(view->ContentOffset().x, -200.0f) << "glides, not jumps";
+  world.Step(120);
+  EXPECT_EQ(view->ContentOffset(), glm::vec2(-300.0f, 0.0f)) << "the second child is nearest";
+  EXPECT_EQ(events.back(), "stopped");
+  EXPECT_EQ(events.size(), 3u);
+
+  UI::Press("Root/View", true);
+  UI::Drag("Root/View", {-250.0f, 0.0f});
+  UI::Press("Root/View", false);
+  world.Step();
+  events.clear();
+  viewObject->SetActive(false);
+  EXPECT_EQ(events, std::vector<std::string>{"stopped"});
+  const glm::vec2 rest = view->ContentOffset();
+  viewObject->SetActive(true);
+  world.Step(60);
+  EXPECT_EQ(view->ContentOffset(), rest);
 }
 
 }  // namespace
