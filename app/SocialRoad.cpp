@@ -15,7 +15,11 @@
 #include "social/FriendsController.h"
 #include "social/GroupController.h"
 #include "platform/ui/UIInput.h"
+#include "platform/ui/UISprite.h"
+#include "social/ChatCustomization.h"
 #include "social/ChatPanel.h"
+#include "social/NewMessageNotification.h"
+#include "server/userdata/catalog/ChatCustomizationItem.h"
 #include "social/MessageUI.h"
 #include "ui/ChatMenuPanel.h"
 #include "ui/FriendSlot.h"
@@ -127,9 +131,16 @@ void SocialRoad::ReadWindow() {
   ChatPanel* window = ChatPanel::instance;
   if (!window || !window->IsOpen()) return;
   for (const platform::Ref<MessageUI>& bubble : window->Shown()) {
-    if (!bubble || bubble->currentMessageData.TypeOf() != MessageData::Type::MESSAGE) continue;
-    const std::string line = std::string(window->PrivateChat() ? "private" : "public") + " line " + bubble->UserID + "|" +
-                             bubble->currentMessageData.message;
+    if (!bubble) continue;
+    const MessageData::Type type = bubble->currentMessageData.TypeOf();
+    if (type != MessageData::Type::MESSAGE && type != MessageData::Type::STICKER) continue;
+    // A sticker is read as the picture the bubble shows.
+    auto* picture = bubble->_sticker ? bubble->_sticker->GetComponent<platform::UISprite>() : nullptr;
+    const std::string content = type == MessageData::Type::MESSAGE ? bubble->currentMessageData.message
+                                : picture && bubble->_sticker->ActiveSelf() ? picture->spriteName
+                                                                            : std::string("no picture");
+    const std::string line = std::string(window->PrivateChat() ? "private" : "public") +
+                             (type == MessageData::Type::MESSAGE ? " line " : " sticker ") + bubble->UserID + "|" + content;
     if (!seenLines_.insert(line).second) continue;
     seen_.push_back(line);
     Say("saw " + line);
@@ -206,9 +217,52 @@ std::string SocialRoad::RowButton(int64_t userId, const std::string& button) con
   return {};
 }
 
+bool SocialRoad::SawStickerFrom(const std::string& sender) const {
+  const std::string prefix = "public sticker " + sender + "|";
+  auto found = seenLines_.lower_bound(prefix);
+  return found != seenLines_.end() && found->starts_with(prefix);
+}
+
+void SocialRoad::SendSticker() {
+  const std::string picker = "GarageUI/MenuController/Container/StickerPanel";
+  const int32_t pack = ChatCustomization::GetMostSuitableSet();
+  const auto first = ChatCustomization::GetFirstBySetId(pack);
+  if (!first) return Fail("the chat catalogue has no sticker pack");
+  if (step_ == 5) {
+    if (Shows(picker)) step_ = 6;
+    else platform::UI::Click(kChatPanel + "/ButtonSticker");
+  } else if (step_ == 6) {
+    if (ChatCustomization::IsUserHaveSet(pack)) {
+      step_ = 7;
+    } else if (!bought_ && Shows(picker + "/ButtonBuy") && platform::UI::Click(picker + "/ButtonBuy")) {
+      Say("buys sticker pack " + std::to_string(pack) + " in the store from the sticker panel");
+      bought_ = true;
+    }
+  } else if (step_ == 7) {
+    const std::string id = std::to_string(first->Id.Value);
+    if (platform::UI::Click(picker + "/Stickers/Sticker" + id)) {
+      Say("sends sticker " + id + " (" + first->Key + ") in " + ChatController::instance->CurrentChannel());
+      step_ = 8;
+    }
+  }
+}
+
+void SocialRoad::ReadPopUp() {
+  NewMessageNotification* notice = NewMessageNotification::Instance();
+  if (!notice || !notice->_content || !notice->_content->ActiveInHierarchy()) return;
+  std::string shown;
+  if (notice->_sticker && notice->_sticker->GetGameObject().ActiveSelf()) shown = "sticker " + notice->_sticker->spriteName;
+  else if (notice->_label) shown = "line \"" + notice->_label->Text() + "\"";
+  if (shown.empty() || shown == lastPopUp_) return;
+  lastPopUp_ = shown;
+  seen_.push_back("pop-up " + shown);
+  Say("saw pop-up " + shown);
+}
+
 void SocialRoad::Frame(bool garageSettled) {
   ChatController* chat = ChatController::instance;
   ReadWindow();
+  ReadPopUp();
   // The leader's invite may come while the member still waits for its private lines: the
   // question is answered whenever it shows from then on.
   if (member_ && !answered_ && (state_ == State::PrivateLines || state_ == State::Party)) answered_ = AnswerPartyQuestion();
@@ -242,6 +296,7 @@ void SocialRoad::Frame(bool garageSettled) {
       }
       std::string other;
       for (const std::string& line : seenLines_) {
+        if (line.find(" line ") == std::string::npos) continue;
         const std::string sender = SenderOf(line.substr(line.find(" line ") + 6));
         if (line.starts_with("public") && sender != chat->MyChatId) other = sender;
       }
@@ -279,6 +334,11 @@ void SocialRoad::Frame(bool garageSettled) {
           Say("invites user " + otherId_ + " as a friend from his line");
           step_ = 4;
         } else if (step_ == 4 && IsFriend(*id)) {
+          // His window is closed now: he reads the sticker from the garage's pop-up.
+          step_ = 5;
+        } else if (step_ >= 5 && step_ < 8) {
+          SendSticker();
+        } else if (step_ == 8 && !sent_ && SawStickerFrom(chat->MyChatId)) {
           platform::UI::Click(kChatPanel + "/ButtonClose");
           sent_ = true;
         }
@@ -300,7 +360,8 @@ void SocialRoad::Frame(bool garageSettled) {
           }
         }
       }
-      if (sent_ && !Shows(kChatPanel) && IsFriend(*id) && chat->FriendIsOnline(otherId_)) {
+      const bool stickerRead = !member_ || lastPopUp_.starts_with("sticker ");
+      if (sent_ && stickerRead && !Shows(kChatPanel) && IsFriend(*id) && chat->FriendIsOnline(otherId_)) {
         Say("user " + otherId_ + " is a friend, online");
         SetState(State::PrivateLines);
         return;

@@ -4,6 +4,8 @@
 // window from the friends panel and write a line in the public channel, and each learns the
 // other's user id from the other's line; the leader selects the member's line, invites him as a
 // friend and complains about him from it; the member accepts the invite in the friends panel;
+// the leader then sends a sticker from the sticker panel (buying its pack in the store), which
+// the member, his window closed, reads from the garage's pop-up;
 // both open the private chat with the other from the friend's row and write a line there (each
 // sees its own line come back and the other's arrive); the leader invites the member into a
 // party and the member answers yes to the invite's question.
@@ -51,6 +53,13 @@ class SocialRoad {
   bool SawLineFrom(const std::string& sender, bool privateLine) const;
   // The open chat window's lines not reported yet, reported.
   void ReadWindow();
+  // A public sticker from that sender was seen in the window.
+  bool SawStickerFrom(const std::string& sender) const;
+  // The sticker panel from the chat window: the first pack (bought in the store when not owned
+  // yet), then its first sticker.
+  void SendSticker();
+  // The garage's pop-up of the latest public line, reported when it shows something new.
+  void ReadPopUp();
   // The chat window shows, public or private with the other player, and may send.
   bool WindowReady(bool privateLine) const;
   // Types a line into the open chat window and presses its send button.
@@ -83,6 +92,8 @@ class SocialRoad {
   bool sent_ = false;
   bool pressed_ = false;  // a row's button was pressed, its question waits for the answer
   bool newsRead_ = false;
+  bool bought_ = false;     // the sticker pack's store button was pressed
+  std::string lastPopUp_;  // what the garage's pop-up showed last
   std::string mainNewsBadge_;  // what the main screen's news badge showed before the panel opened
   std::string failure_;
 };

@@ -39,6 +39,18 @@ ArmorSet ArmorSet::FromCatalog(const std::string& head, const std::string& body,
                   checked(arms, ArmorSlotType::Arms), checked(legs, ArmorSlotType::Legs));
 }
 
+platform::JsonValue ArmorSet::ToJson() const {
+  return platform::JsonValue::Object{{"setHead", setHead}, {"setBody", setBody}, {"setArms", setArms}, {"setLegs", setLegs},
+                                     {"head", head},       {"body", body},       {"arm_l", arm_l},     {"arm_r", arm_r},
+                                     {"arm_l2", arm_l2},   {"arm_r2", arm_r2},   {"leg_l", leg_l},     {"leg_r", leg_r},
+                                     {"leg_l2", leg_l2},   {"leg_r2", leg_r2}};
+}
+
+ArmorSet ArmorSet::FromJson(const platform::JsonValue& json) {
+  return FromCatalog(json["setHead"].StringOr(NONE), json["setBody"].StringOr(NONE), json["setArms"].StringOr(NONE),
+                     json["setLegs"].StringOr(NONE));
+}
+
 void ArmorSet::Setup(std::string headSet, std::string bodySet, std::string armsSet, std::string legsSet) {
   setHead = std::move(headSet);
   setBody = std::move(bodySet);

@@ -12,6 +12,7 @@
 #include "combat/ArmorSetPerk.h"
 #include "combat/ArmorSlotType.h"
 #include "combat/Perk.h"
+#include "platform/data/JsonValue.h"
 
 class ArmorSet {
  public:
@@ -28,6 +29,11 @@ class ArmorSet {
   // wire thus never reaches a resource path unless it is a catalog key.
   static ArmorSet FromCatalog(const std::string& head, const std::string& body, const std::string& arms,
                               const std::string& legs);
+
+  // The set as it travels in a party member's record: the four set names and the ten part
+  // names. Read back through FromCatalog from the four set names alone (missing: "None").
+  platform::JsonValue ToJson() const;
+  static ArmorSet FromJson(const platform::JsonValue& json);
 
   void Setup(std::string head, std::string body, std::string arms, std::string legs);
   void ReSetup();

@@ -31,6 +31,7 @@
 #include "server/userdata/WeaponData.h"
 #include "shop/ItemLoader.h"
 #include "shop/ShopCharacter.h"
+#include "social/SocialHooks.h"
 #include "combat/weapons/WeaponModelsLoader.h"
 #include "rooms/PlayerManager_2.h"
 #include "shop/UserPower.h"
@@ -75,6 +76,8 @@ void Register(GameModules& modules) {
     if (type == PrizeType::ARMOR) ArmorData::Buy(key);
   };
   DealHooks::armorChanged = [] { ArmorController::ArmorChanged = true; };
+  // The armour a party member shows in the others' party views.
+  SocialHooks::currentArmor = [] { return ArmorController::CurrentSet().ToJson(); };
   // The shop's characters hold the catalog's weapon models.
   ShopCharacter::SpawnWeaponModel = [](const std::string& weapon, platform::Transform* where) {
     return WeaponModelsLoader::SpawnWeaponModel(weapon, where, false);

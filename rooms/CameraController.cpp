@@ -76,6 +76,13 @@ void CameraController::Start() {
   if (platform::Transform* rig = transformToRotate.Get()) transformToRotateLocalEulerAngles = rig->LocalEulerAngles();
 }
 
+void CameraController::SetRotation(glm::vec3 angles) {
+  // Euler angles come back in 0..360; the look clamps its pitch around zero.
+  if (angles.x > 180.0f) angles.x -= 360.0f;
+  transformToRotateLocalEulerAngles = angles;
+  if (platform::Transform* rig = transformToRotate.Get()) rig->SetLocalEulerAngles(glm::vec3(angles.x, angles.y, 0.0f));
+}
+
 void CameraController::EnablePlayerControls(bool on) {
   canControl = on;
   canControlRotate = on;

@@ -55,7 +55,9 @@ class CameraController : public platform::Component {
   void UnblockRotate() { canControl = true; }
   void SetScopeCoef(float coef) { aimCoef = coef; }
   float GetScopeCoef() const { return aimCoef; }
-  void SetRotation(const glm::vec3& angles) { transformToRotateLocalEulerAngles = angles; }
+  // Faces the given angles at once (a pitch in 0..360 is taken around zero), so what follows
+  // the rig never takes the old angles first.
+  void SetRotation(glm::vec3 angles);
   static void LoadStateFromPrefs();
   static void SetAutoAimState(bool on);
   void SetUpCameraRotate();

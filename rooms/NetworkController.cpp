@@ -154,13 +154,11 @@ void NetworkController::AttachLook() {
   platform::Transform* parent = GetTransform().Parent();
   CameraController* look = parent ? parent->GetGameObject().GetComponentInChildren<CameraController>() : nullptr;
   if (!avatar || !look) return;
-  // The look turns the avatar itself (its camera rig follows) and starts from its spawn
-  // rotation, so the first frame does not snap it back to zero.
-  look->transformToRotate = &avatar->GetTransform();
-  glm::vec3 angles = avatar->GetTransform().LocalEulerAngles();
-  // Euler angles come back in 0..360; the look clamps its pitch around zero.
-  if (angles.x > 180.0f) angles.x -= 360.0f;
-  look->SetRotation(angles);
+  // A battle scene's look turns its aim proxy, which the avatar's parts follow; a look
+  // without one turns the avatar itself. Either starts from the avatar's spawn rotation, so
+  // the first frame does not snap it back to zero.
+  if (!look->transformToRotate) look->transformToRotate = &avatar->GetTransform();
+  look->SetRotation(avatar->GetTransform().LocalEulerAngles());
 }
 
 void NetworkController::SetDefeated(bool state) {

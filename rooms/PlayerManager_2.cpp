@@ -22,6 +22,7 @@
 #include "platform/time/Time.h"
 #include "rooms/AutoAimGetter.h"
 #include "rooms/CameraCollision.h"
+#include "rooms/CameraController.h"
 #include "rooms/CameraTPS.h"
 #include "rooms/CrossPlatformInput.h"
 #include "rooms/FollowKiller.h"
@@ -175,6 +176,8 @@ void PlayerManager_2::StartForeign() {
   // cameras stay out of this program's view.
   SetCameraOn(cam_fps.Get(), false);
   SetCameraOn(cam_tps.Get(), false);
+  // Its parts follow its own client's look, not this program's.
+  SetGettersOn(false);
   // Its third-person wall tests would hide or show this program's own helmet.
   if (platform::Camera* tps = cam_tps.Get()) {
     if (auto* orbit = tps->GetGameObject().GetComponent<CameraTPS>()) orbit->SetEnabled(false);
@@ -191,6 +194,8 @@ void PlayerManager_2::StartRemote() {
   }
   if (cam_tps) cam_tps->GetGameObject().SetActive(false);
   if (controller.body) controller.body->SetEnabled(false);
+  // The stream turns a copy; its parts never follow this program's look.
+  SetGettersOn(false);
   // The stream places a copy; its motor would only pile up fall speed it cannot use.
   if (motor.body) motor.body->SetEnabled(false);
   StartTask(CreateName());
@@ -209,6 +214,8 @@ void PlayerManager_2::SetGettersOn(bool on) {
 void PlayerManager_2::StartOwn() {
   if (cam_fps) cam_fps->fieldOfView = FOV_NORMAL;
   canSwitchCameras = true;
+  // The look starts from where the avatar faces, so the parts that follow it keep that way.
+  if (CameraController* look = CameraController::instance.Get()) look->SetRotation(GetTransform().LocalEulerAngles());
   SetGettersOn(true);
   GlobalVariables::isDead = false;
   InterfaceController::Instance().ActivatePanelPlayer(true);

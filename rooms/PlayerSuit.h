@@ -12,6 +12,9 @@
 
 class PlayerSuit : public platform::Component {
  public:
+  // The node under the left hand that a two-handed weapon's left-hand copy follows.
+  static constexpr const char* LeftWeaponPointName = "Weapon_Point_Left";
+
   int32_t suitId = 0;
   platform::Ref<platform::Transform> wpn_right;
   platform::Ref<platform::Transform> rotator_head;

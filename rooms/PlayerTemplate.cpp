@@ -17,6 +17,7 @@
 #include "rooms/PlayerInit.h"
 #include "rooms/PlayerManager_2.h"
 #include "rooms/PlayerTeam.h"
+#include "rooms/AutoAimGetter.h"
 #include "rooms/CameraCollision.h"
 #include "rooms/CameraTPS.h"
 #include "rooms/KickDisactive.h"
@@ -42,6 +43,15 @@ void HitBox(platform::GameObject& object) {
   const int layer = platform::LayerMask::NameToLayer("Player");
   if (layer >= 0) object.SetLayer(layer);
   object.AddComponent<DamageGetter>()->SetDamageType(TypeDamage::Player);
+}
+
+// A part that follows the scene's aim proxy (0: its yaw, 1: its pitch); the own avatar
+// switches it on when it starts.
+AutoAimGetter* FollowLook(platform::GameObject& part, int type) {
+  auto* getter = part.AddComponent<AutoAimGetter>();
+  getter->type = type;
+  getter->isOn = false;
+  return getter;
 }
 
 // Where the third-person camera rests behind the shoulder, from the camera rig.
@@ -89,6 +99,7 @@ void PlayerTemplate::BuildSuit(platform::GameObject& suitModel) {
   platform::GameObject* handR = Child(*spine, "Hand_R", glm::vec3(0.3f, 0.3f, 0.2f));
   platform::GameObject* handL = Child(*spine, "Hand_L", glm::vec3(-0.3f, 0.3f, 0.2f));
   platform::GameObject* mount = Child(*handR, "Weapon_R");
+  Child(*handL, PlayerSuit::LeftWeaponPointName);
   platform::GameObject* pelvis = Child(*model, "Pelvis", glm::vec3(0.0f, 0.9f, 0.0f));
   auto* bone = pelvis->AddComponent<platform::SphereCollider>(0.25f);
   bone->SetEnabled(false);  // the ragdoll sleeps until a death
@@ -157,6 +168,11 @@ void PlayerTemplate::Build(platform::GameObject& root) {
   suit->rotator_hand_r_fps = &fpsHandR->GetTransform();
   suit->rotator_hand_l_fps = &fpsHandL->GetTransform();
 
+  // The avatar takes the look's yaw (it walks where it faces and its body stays upright) and
+  // the camera rig under it the pitch, so each angle turns one part once. Before the avatar,
+  // so it walks the way it faces this frame.
+  AutoAimGetter* yaw = FollowLook(root, 0);
+  AutoAimGetter* pitch = FollowLook(*rig, 1);
   auto* avatar = root.AddComponent<PlayerManager_2>();
   avatar->playerSuit = suit;
   avatar->container = &container->GetTransform();
@@ -169,6 +185,7 @@ void PlayerTemplate::Build(platform::GameObject& root) {
   avatar->deadController = dead;
   avatar->damageEffects = effects;
   avatar->steps = {"Step_1", "Step_2", "Step_3", "Step_4"};
+  avatar->getters = {platform::Ref<AutoAimGetter>(yaw), platform::Ref<AutoAimGetter>(pitch)};
   auto* init = root.AddComponent<PlayerInit>();
   init->suitHolder = &body->GetTransform();
   init->_playerManager = avatar;

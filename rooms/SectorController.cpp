@@ -7,6 +7,7 @@
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
+#include "platform/render/PictureAreas.h"
 #include "rooms/ModeController.h"
 #include "rooms/SceneObjectInstantiater.h"
 #include "rooms/SectorObject.h"
@@ -156,19 +157,34 @@ platform::Task SectorController::DistancePass() {
   passRunning_ = false;
 }
 
+namespace {
+
+bool HoldsAnObjectThatIsOn(const SectorController::Sector& sector) {
+  return std::any_of(sector._sectorObjects.begin(), sector._sectorObjects.end(),
+                     [](const auto& each) { return each && each->state; });
+}
+
+}  // namespace
+
 int SectorController::SectorsOn() const {
-  int on = 0;
-  for (const Sector& sector : _listSector) {
-    if (std::any_of(sector._sectorObjects.begin(), sector._sectorObjects.end(),
-                    [](const auto& each) { return each && each->state; }))
-      ++on;
-  }
-  return on;
+  return static_cast<int>(std::count_if(_listSector.begin(), _listSector.end(), HoldsAnObjectThatIsOn));
 }
 
 void SectorController::Awake() {
   instance = this;
   CreateGrid(mapSize ? mapSize() : glm::vec2(0.0f));
+  // The scene's picture shows the sectors that are on.
+  auto* areas = GetGameObject().AddComponent<platform::PictureAreas>();
+  areas->label = "sectors on";
+  areas->collect = [self = platform::Ref<SectorController>(this)](std::vector<platform::PictureAreas::Area>& out) {
+    const SectorController* controller = self.Get();
+    if (!controller) return;
+    for (const Sector& sector : controller->_listSector) {
+      if (!HoldsAnObjectThatIsOn(sector)) continue;
+      const glm::vec2 far = sector._position + glm::vec2(controller->_sectorLength);
+      out.push_back({sector._position.x, sector._position.y, far.x, far.y});
+    }
+  };
 }
 
 void SectorController::Start() { StartTask(PlayerCheck()); }

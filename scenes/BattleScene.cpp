@@ -21,6 +21,8 @@
 #include "platform/ui/UITable.h"
 #include "platform/ui/UITexture.h"
 #include "platform/ui/UIRoot.h"
+#include "rooms/AutoAimGetter.h"
+#include "rooms/AutoAimProxy.h"
 #include "rooms/CameraController.h"
 #include "rooms/CrossPlatformInput.h"
 #include "rooms/DesktopInput.h"
@@ -225,7 +227,11 @@ void BattleScene::AddMatchObjects() {
   platform::GameObject* battle = platform::GameObject::Create("Battle");
   platform::GameObject* look = platform::GameObject::Create("CameraController");
   look->GetTransform().SetParent(&battle->GetTransform(), false);
-  look->AddComponent<CameraController>();
+  // The look turns the aim proxy; the own avatar's parts take its yaw and pitch from it
+  // (the avatar the yaw, its camera rig the pitch), so nothing turns twice.
+  platform::GameObject* proxy = platform::GameObject::Create(AutoAimGetter::ProxyName);
+  proxy->AddComponent<AutoAimProxy>();
+  look->AddComponent<CameraController>()->transformToRotate = &proxy->GetTransform();
   auto* autofire = battle->AddComponent<AutofireController>();
   autofire->mask = Weapon::GetDefaultLayerMask();
   if (ModeController::IsBattleRoyale()) BattleRoyale::AddBattleRoyaleObjects();

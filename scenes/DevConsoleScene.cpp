@@ -1,10 +1,18 @@
 // The developer console's scene: a toolbar of page buttons over the six pages; the account
-// page holds the balance, level, rating and test-date tweaks, each input with its set button.
+// page holds the balance, level, rating, VIP and test-date tweaks, each input with its set
+// button, and the new-account button; the other page sends and cancels a test notification;
+// the offers page shows the offer state kept on the device, the level-up page lists the level
+// table; beside them stands the frame-rate read-out, which stays over every later scene.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
 
+#include "core/LevelUpBlock.h"
+#include "match/LevelController.h"
 #include "match/world/DeveloperConsole.h"
+#include "match/world/DeveloperTools.h"
+#include "platform/object/Object.h"
 #include "platform/ui/UIInput.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneObjects.h"
@@ -12,10 +20,27 @@
 namespace GameScenes {
 namespace {
 
-platform::Ref<platform::UIInput> CreateInput(platform::GameObject* parent, std::string_view name) {
+platform::Ref<platform::UIInput> CreateInput(platform::GameObject* parent, std::string_view name,
+                                             platform::UILabel** label = nullptr) {
   platform::GameObject* field = CreateChild(parent, name);
-  CreateLabel(field, "Label", "");
+  platform::UILabel* shown = CreateLabel(field, "Label", "");
+  if (label) *label = shown;
   return platform::Ref<platform::UIInput>(field->AddComponent<platform::UIInput>());
+}
+
+// A row of the level table: the level, and the experience, coins and gems in input fields.
+void CreateLevelRow(platform::GameObject* list, int32_t level) {
+  platform::GameObject* row = CreateChild(list, "Level_" + std::to_string(level));
+  auto* block = row->AddComponent<LevelUpBlock>();
+  block->level = level;
+  block->levelLabel = CreateLabel(row, "Level", "");
+  platform::UILabel* label = nullptr;
+  CreateInput(row, "Exp", &label);
+  block->expLabel = label;
+  CreateInput(row, "Coins", &label);
+  block->coinsLabel = label;
+  CreateInput(row, "Gems", &label);
+  block->gemsLabel = label;
 }
 
 // An input with its set button beside it ("Set" + the input's name).
@@ -83,6 +108,45 @@ void BuildDevConsole(platform::Scene&) {
   CreateButton(account, "ButtonSetTestTime", "Set date", [tweak] {
     if (tweak) tweak->SetTestTime();
   });
+  tweaks->labelVipLevel = CreateLabel(account, "VipLevel", "");
+  tweaks->labelVipPoints = CreateLabel(account, "VipPoints", "");
+  platform::Ref<platform::UIInput> vipPoints = CreateInput(account, "InputVipPoints");
+  CreateButton(account, "ButtonSetVipPoints", "Set", [tweak, vipPoints] {
+    if (tweak && vipPoints) tweak->SetVipPoints(vipPoints->Value());
+  });
+  CreateButton(account, "ButtonCreateNewAccount", "New account", [tweak] {
+    if (tweak) tweak->CreateNewAccount();
+  });
+
+  platform::GameObject* other = console->pages[UI_Console::Other].Get();
+  CreateButton(other, "ButtonAddTestNotification", "Test notification", [tweak] {
+    if (tweak) tweak->AddTestNotification();
+  });
+  CreateButton(other, "ButtonRemoveNotification", "Remove notification", [tweak] {
+    if (tweak) tweak->RemoveNotification();
+  });
+  // The offers page reads the offer state kept on this device.
+  platform::GameObject* offers = console->pages[UI_Console::Offers].Get();
+  offers->AddComponent<Temp_label>()->myLabel = CreateLabel(offers, "OfferState", "");
+
+  // The frame-rate read-out stays from here on, over every later scene; one is enough.
+  if (!platform::Object::FindObjectOfType<TestFPS>()) {
+    platform::GameObject* fpsRoot = CreateUIRoot("DevConsoleFps", 10);
+    auto* fps = fpsRoot->AddComponent<TestFPS>();
+    fps->texts = CreateLabel(fpsRoot, "Fps", "");
+    platform::Ref<TestFPS> counter(fps);
+    CreateButton(fpsRoot, "ButtonStart", "Start", [counter] {
+      if (counter) counter->StartRun();
+    });
+    CreateButton(fpsRoot, "ButtonStop", "Stop", [counter] {
+      if (counter) counter->StopRun();
+    });
+  }
+
+  // The level table, a row a level.
+  platform::GameObject* levels = CreateChild(console->pages[UI_Console::LevelUp].Get(), "Levels");
+  for (const LevelDataProtected& row : LevelController::levelDataProtected) CreateLevelRow(levels, row.lvl);
+
   CreateButton(root, "ButtonGarage", "Garage", [tweak] {
     if (tweak) tweak->SendToServer();
   });

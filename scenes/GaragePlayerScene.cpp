@@ -16,6 +16,9 @@
 #include "scenes/GameScenes.h"
 #include "shop/BankPanel.h"
 #include "shop/ShopCharacter.h"
+#include "combat/ArmorSet.h"
+#include "combat/ArmorWearer.h"
+#include "server/userdata/UserCustomization.h"
 #include "shop/ShopController.h"
 #include "ui/MenuEvents.h"
 #include "ui/SkinEditor.h"
@@ -23,6 +26,7 @@
 #include "server/PingController.h"
 #include "social/ChatController.h"
 #include "social/GroupUI.h"
+#include "social/NewMessageNotification.h"
 #include "platform/ui/TweenPosition.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UILocalize.h"
@@ -311,8 +315,33 @@ void CreatePartyView(platform::GameObject* root) {
     label->star = platform::Ref<platform::GameObject>(CreateChild(labelObject, "Star"));
     label->wings = platform::Ref<platform::GameObject>(CreateChild(figure, "Wings"));
     figure->SetActive(false);
+    // The member's character (created under the hidden figure, so it wakes as a party dummy
+    // that keeps the member's suit and skin) with its armour holder.
+    platform::GameObject* model = CreateChild(figure, "Model");
+    model->AddComponent<ShopCharacter>()->state = ShopCharacter::ShopCharacterState::GroupMember;
+    model->AddComponent<ArmorWearer>();
     view->blocks.push_back({platform::Ref<platform::GameObject>(figure), platform::Ref<GroupMemberUI>(label), {}, {}});
   }
+  view->dressFigure = [](GroupUI::PlayerBlock& block, const GroupMember* member) {
+    platform::GameObject* figure = block.heroDummy.Get();
+    auto* character = figure ? figure->GetComponentInChildren<ShopCharacter>(true) : nullptr;
+    auto* armour = figure ? figure->GetComponentInChildren<ArmorWearer>(true) : nullptr;
+    if (armour) armour->ClearArmor();
+    if (!member || !character) return;
+    character->SetUpSuit(member->suitId);
+    if (armour) {
+      // The suit's model was rebuilt: its armour mounts are found again (a suit without a
+      // model of its own gets them at its root).
+      armour->PrepareArmorTransforms();
+      if (!armour->armor_head && character->Mesh()) {
+        platform::GameObject* suit = character->Mesh()->GetTransform().Parent() ? &character->Mesh()->GetTransform().Parent()->GetGameObject() : character->Mesh();
+        for (const char* mount : ArmorWearer::MountNames) CreateChild(suit, mount);
+        armour->PrepareArmorTransforms();
+      }
+      armour->WearArmor(ArmorSet::FromJson(member->armorSet));
+    }
+    character->SetSkin(UserCustomization::GetUglyMaterialSkin(member->skin));
+  };
 }
 
 }  // namespace
@@ -340,6 +369,8 @@ void BuildGaragePlayer(platform::Scene&) {
   CreateChild(root, PingController::PANEL_NAME)->AddComponent<PingController>();
   CreateMainScreen(root);
   CreatePartyView(root);
+  // The latest public chat line while the chat window is closed.
+  WidgetLayout::Anchor(NewMessageNotification::Build(*root)->GetGameObject(), platform::UIPivot::BottomLeft, {16.0f, 96.0f});
   CreateToast(root);
   platform::GameObject* menu = CreateChild(root, "MenuController");
   platform::GameObject* container = CreateChild(menu, MenuController::ContainerName);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/GameModules.h"
+#include "core/GlobalVariables.h"
 #include "match/world/DeveloperConsole.h"
 #include "scenes/BattleScene.h"
 #include "scenes/GameScenes.h"
@@ -11,6 +12,21 @@
 #include "server/storage.h"
 
 namespace ScenesModule {
+
+bool HasDeveloperTools() {
+#ifdef CLIENT_DEV_TOOLS
+  return true;
+#else
+  return false;
+#endif
+}
+
+void RegisterDeveloperTools(GameModules& modules) {
+  modules.AddScene(UI_Console::SceneName, GameScenes::DevConsoleIndex, GameScenes::BuildDevConsole);
+  // The developer flag is build data: a developer build starts with it, so the garage shows
+  // its console button.
+  modules.AddRunSetup([] { GlobalVariables::debug = true; });
+}
 
 void Register(GameModules& modules) {
   using namespace GameScenes;
@@ -21,10 +37,7 @@ void Register(GameModules& modules) {
   modules.AddScene(storage::Scene::LOADING, LoadingIndex, BuildLoading);
   modules.AddScene(storage::Scene::GARAGE_PLAYER, GaragePlayerIndex, BuildGaragePlayer);
   modules.AddScene(storage::Scene::TRAINING, TrainingIndex, BuildTraining);
-#ifdef CLIENT_DEV_TOOLS
-  // The developer console, only in a build with the developer tools (off by default).
-  modules.AddScene(UI_Console::SceneName, DevConsoleIndex, BuildDevConsole);
-#endif
+  if (HasDeveloperTools()) RegisterDeveloperTools(modules);
   // The maps the client knows by name; a map the downloaded catalogue adds gets its battle
   // scene like these once the catalogue is read.
   const std::string maps[] = {storage::Scene::MAP_WONDERFUL_HOUSE, storage::Scene::MAP_FORT,

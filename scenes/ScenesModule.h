@@ -5,4 +5,8 @@ class GameModules;
 
 namespace ScenesModule {
 void Register(GameModules& modules);
+// Whether this build has the developer tools (the CMake option CLIENT_DEV_TOOLS, off by default).
+bool HasDeveloperTools();
+// What only a developer build registers: the console scene and the developer flag.
+void RegisterDeveloperTools(GameModules& modules);
 }

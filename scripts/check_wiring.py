@@ -34,12 +34,11 @@ ALLOWED = {
     "TS_SwipeDetector": "the swipe of the finish list, whose panel is not built yet (the bank's tabs follow its scroll position instead)",
     "TabsController": "a reusable tab bar for scene data; no built panel has one (the craft panel, the contact window and the builder switch their own tabs)",
     "UITableExtension": "a table sharing its width among its visible cells, for scene data; no built panel has one",
-    "UiLocker": "locks the chat's send button; the chat window is not built (the chat client keeps its lines without one)",
+    "UiLocker": "a click lock with a draining fill; the chat window times its send lock itself (the input's Enter sends too, and this lock re-enables its button when it ends, which would undo a chat ban)",
     # Developer tools and read-outs, placed by hand in a developer scene.
     "AimFrame": "debug overlay of the aim rectangle, placed by hand when aim assist is debugged",
     "ConfigDataGenerator": "developer tool that prints configuration entries; not used at run time",
     "InfoHP": "developer read-out of health and armor; the developer panels are not built",
-    "LevelUpBlock": "row of the developer console's level table; the console scene is not built",
     "ReplaceShaders": "developer tool that swaps a scene's shaders; not used at run time",
     "SceneObjectEditor": "editor-time marker of placed objects; no behaviour",
     # Other builds: this client is the desktop build.
@@ -81,7 +80,7 @@ ALLOWED = {
     "Timer": "a scene's stopwatch and countdown; no built scene carries one yet",
     "JoystickMoveController": "game-controller sticks; no built scene takes controller input",
     "InstantiateObjectInGame": "scene-placed spawners; no built scene has one",
-    "LookAtCamera": "billboards of map decoration, not built yet",
+    "LookAtCamera": "tilts an object toward the camera; no built scene or map carries one (the maps' flat trees turn through BillboardController)",
     "MonoEvent": "scene-configured life-cycle actions; no built scene has one",
     "SetupObjectQualityEffects": "per-object quality switches of decorated scenes, not built yet",
     "UIFollowTargetName": "floating world tags other than the name plates; none is built yet",
@@ -99,10 +98,9 @@ ALLOWED = {
     "SmoothMoveSync": "moving networked props of the map content; no shipped map has one",
     "Teleport": "teleport zones; no shipped map has one",
     # Avatar and weapon parts not placed yet.
-    "AutoAimGetter": "body parts following a look rig apart from the avatar; the look turns the avatar itself, whose parts turn with it as children (a getter would turn them twice)",
-    "AutoAimProxy": "the look rig the AutoAimGetter parts follow; none exists without them",
-    "GunSetModel": "gun-set models of battle-royale weapons; the weapon models carry none yet",
-    "isHit": "hit flash materials; the headless models have no materials to flash",
+    "LeftHandWeapon": "the left-hand copy of a two-handed weapon model; no weapon of the game data is two-handed, so no model has one (the avatar's suit carries the point it follows)",
+    "GunSetModel": "the root of a battle-royale gun-set model (\"BattleRoyale/GunSets/<set>/<rank>_<slot>\"); no such model is built yet and the weapon models have no \"Body\" part to carry one",
+    "isHit": "the red flash of a hit model; no hit path calls its flash (DoSetMaterial), and which hits flash is left open",
     "SuitOnPlayer": "full-body suits; the suits in the game data are body models without it",
     # Small interface behaviours that only screens not built yet carry.
     "SmoothBlinkinTexture": "a pulsing texture for scene data; no built screen has one",

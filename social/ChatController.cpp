@@ -23,6 +23,7 @@
 #include "social/FriendsController.h"
 #include "social/GroupController.h"
 #include "social/GroupUI.h"
+#include "social/NewMessageNotification.h"
 #include "social/SocialHooks.h"
 
 namespace {
@@ -44,13 +45,13 @@ std::string Shown(const std::string& text) {
   return clean;
 }
 
-MessageData Cleaned(MessageData record) {
+}  // namespace
+
+MessageData ChatController::Cleaned(MessageData record) {
   record.userNickName = Shown(record.userNickName);
   if (record.TypeOf() == Type::MESSAGE || record.TypeOf() == Type::STICKER) record.message = Shown(record.message);
   return record;
 }
-
-}  // namespace
 
 void ChatController::ResetForTests() {
   instance = nullptr;
@@ -290,7 +291,10 @@ void ChatController::OnChannelMessages(const std::string& channel, const std::ve
                                        const std::vector<std::string>& texts) {
   if (channel != currentChannel) return;
   ChatPanel* panel = ChatPanel::instance;
-  if (!panel || !panel->IsOpen()) return;  // the new-message notice has no form of its own yet
+  if (!panel || !panel->IsOpen()) {
+    if (NewMessageNotification* notice = NewMessageNotification::Instance()) notice->ShowNotification(senders, texts);
+    return;
+  }
   if (panel->PrivateChat()) return;
   for (size_t i = 0; i < texts.size() && i < senders.size(); ++i) {
     auto record = MessageData::FromJson(texts[i]);

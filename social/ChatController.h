@@ -59,6 +59,9 @@ class ChatController : public platform::Component, public platform::RealtimeCall
   void SendNewPrivateMessage(const std::string& toUserId, const std::string& text, MessageData::Type type);
   void WeAcceptedFriend(const std::string& friendId);
   static std::string ChatAppID();
+  // A received record as it may show: name and line (or sticker id) without markup or control
+  // characters, cut to the shown length.
+  static MessageData Cleaned(MessageData record);
 
   const std::string& CurrentChannel() const { return currentChannel; }
   bool Initializing() const { return initializing; }

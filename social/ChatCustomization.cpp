@@ -90,12 +90,26 @@ std::vector<std::shared_ptr<const Item>> ChatCustomization::GetAllInSet(int32_t 
   return items;
 }
 
-std::string ChatCustomization::StickerName(std::string_view id) {
+namespace {
+
+// The catalogue item of a text id read whole as a 16-bit number.
+std::shared_ptr<const Item> ItemOfText(std::string_view id) {
   int16_t number = 0;
   auto [end, failure] = std::from_chars(id.data(), id.data() + id.size(), number);
-  if (id.empty() || failure != std::errc() || end != id.data() + id.size()) return {};
-  const auto item = GetData(number);
+  if (id.empty() || failure != std::errc() || end != id.data() + id.size()) return nullptr;
+  return ChatCustomization::GetData(number);
+}
+
+}  // namespace
+
+std::string ChatCustomization::StickerName(std::string_view id) {
+  const auto item = ItemOfText(id);
   return item ? item->Key : std::string();
+}
+
+std::string ChatCustomization::ReceivedStickerName(std::string_view id) {
+  const auto item = ItemOfText(id);
+  return item && item->Type.Value == ChatCustomizationType::Sticker ? item->Key : std::string();
 }
 
 std::string ChatCustomization::GetColorText(int32_t id, TextPlace place, bool isVip) {

@@ -48,6 +48,9 @@ class ChatCustomization {
   static int32_t GetMostSuitableSet() { return SetIds.empty() ? 0 : SetIds.front(); }
   // The picture name of a sticker id (its item key), empty when the id names none.
   static std::string StickerName(std::string_view id);
+  // The picture of a sticker id another client sent: only a sticker item of our catalogue has
+  // one (a text style's id names no sticker).
+  static std::string ReceivedStickerName(std::string_view id);
   // The markup (or, for the background, the hex colour) of a style for a place.
   static std::string GetColorText(int32_t id, TextPlace place, bool isVip);
   // "#" + hex digits (RRGGBB or RRGGBBAA) as a colour; false when it does not read.

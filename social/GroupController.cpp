@@ -253,6 +253,7 @@ GroupMember GroupController::GetMeAsGroupMember() const {
   me.level = OwnLevel();
   me.skin = UserCustomization::Instance().GetUglyNameCurrentSkin();
   me.suitId = UserSuits::Instance().CurrentSuit();
+  if (SocialHooks::currentArmor) me.armorSet = SocialHooks::currentArmor();
   return me;
 }
 

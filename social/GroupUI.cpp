@@ -65,6 +65,7 @@ void GroupUI::UpdateView() {
   currentGroup = GroupController::Instance().GetMembersList();
   for (PlayerBlock& block : blocks) {
     if (block.heroDummy) block.heroDummy->SetActive(false);
+    if (dressFigure) dressFigure(block, nullptr);
     if (block.memberUi) block.memberUi->GetGameObject().SetActive(false);
     block.userId.clear();
     block.nickname.clear();
@@ -74,6 +75,7 @@ void GroupUI::UpdateView() {
     block.userId = currentGroup[i].userId;
     block.nickname = currentGroup[i].nickName;
     if (block.heroDummy) block.heroDummy->SetActive(true);
+    if (dressFigure) dressFigure(block, &currentGroup[i]);
     if (block.memberUi) block.memberUi->Setup(currentGroup[i]);
   }
 }

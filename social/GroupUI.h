@@ -5,6 +5,7 @@
 // once the leader has started a match: a task of the chat controller (it outlives the garage's
 // panels) that connects to the room service when needed, waits for the lobby and asks where the
 // leader is until the leader is in a room, then joins that room. Main thread only.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,9 @@ class GroupUI : public platform::Component {
   static inline GroupUI* instance = nullptr;
 
   std::vector<PlayerBlock> blocks;  // three, one per member
+  // Dresses a block's figure as the member (suit, armour, skin), or takes its armour off (no
+  // member): set by the scene that builds the view, which owns the garage's characters.
+  std::function<void(PlayerBlock& block, const GroupMember* member)> dressFigure;
   std::vector<GroupMember> currentGroup;  // the members last drawn
 
   void UpdateView();

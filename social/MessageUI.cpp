@@ -82,15 +82,18 @@ void MessageUI::Setup(const std::string& userId, const MessageData& record) {
     insetLeft += 24;
   }
   ApplyBackground();
+  // The sender's sticker id is looked up in our own catalogue: an id it does not hold shows
+  // no picture.
   const bool sticker = record.TypeOf() == MessageData::Type::STICKER;
+  const std::string picture = sticker ? ChatCustomization::ReceivedStickerName(record.message) : std::string();
   if (_sticker) {
-    _sticker->SetActive(sticker);
-    if (auto* picture = _sticker->GetComponent<platform::UISprite>()) picture->spriteName = sticker ? ChatCustomization::StickerName(record.message) : "";
+    _sticker->SetActive(!picture.empty());
+    if (auto* sprite = _sticker->GetComponent<platform::UISprite>()) sprite->spriteName = picture;
   }
   std::string text;
   if (sticker) {
     text = record.GetFormattedNickname();
-    currentHeight = StickerHeight;
+    currentHeight = picture.empty() ? LineHeight : StickerHeight;
   } else if (record.TypeOf() == MessageData::Type::MESSAGE) {
     text = record.GetFormattedMessage();
     currentHeight = LineHeight;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/data/JsonValue.h"
 #include "rooms/GameMode.h"
 #include "server/library/account/News.h"
 #include "ui/MenuType.h"
@@ -31,6 +32,9 @@ struct SocialHooks {
   static inline std::function<void(const Vantor::Common::News::News&)> tryShowNews;
   // The count of unseen news changed (ui: the garage's news badge follows it).
   static inline std::function<void()> newsCountChanged;
+
+  // The player's worn armour as it travels in his party record (combat).
+  static inline std::function<platform::JsonValue()> currentArmor;
 
   // The match's kind, for the in-match chat's colours and kill lines.
   static inline std::function<bool()> isTeamMode;

@@ -61,6 +61,8 @@ void ChatMenuPanel::BuildResource(platform::GameObject& root) {
   window->_controls.emplace_back(MenuPanelFactory::AddButton(&root, "ButtonSend", "Send", [chat] {
     if (chat) chat->SendNewMessage();
   }));
+  // The stickers and text styles picker; stickers go out through this window.
+  MenuPanelFactory::AddButton(&root, "ButtonSticker", "Stickers", [] { MenuEvents::OpenMenuEvent(MenuType::StickerPanel, nullptr); });
   platform::UIButton* autoscroll = MenuPanelFactory::AddButton(&root, "ButtonAutoscroll", "", [chat] {
     if (chat) chat->SwitchAutoscroll();
   });

@@ -39,6 +39,7 @@
 #include "ui/SocialServicePanel.h"
 #include "ui/InterfaceWidgets.h"
 #include "ui/ChatMenuPanel.h"
+#include "ui/StickerPanelUI.h"
 #include "ui/FriendsPanel.h"
 #include "ui/NewInviteIndicator.h"
 #include "ui/PanelNews.h"
@@ -334,6 +335,7 @@ void Register(GameModules& modules) {
   AddMenuPanel<ChatMenuPanel>(modules, MenuType::Chat, &ChatMenuPanel::BuildResource);
   AddMenuPanel<BanChatAttentionPanel>(modules, MenuType::BanChatAttention, &BanChatAttentionPanel::BuildResource);
   AddMenuPanel<ChatRulePanel>(modules, MenuType::ChatRule, &ChatRulePanel::BuildResource);
+  AddMenuPanel<StickerPanelUI>(modules, MenuType::StickerPanel, &StickerPanelUI::BuildResource);
   SocialHooks::openMenu = [](MenuType type) { MenuEvents::OpenMenuEvent(type, nullptr); };
   SocialHooks::tutorialFinished = &Training::Tutorial::IsFinished;
   SocialHooks::tryShowNews = &PanelNews::TryShow;

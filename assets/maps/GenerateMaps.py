@@ -40,12 +40,17 @@
 # "radius", "density", "startCount"), "BillboardController" (its children are groups of flat
 # trees turned toward the player), "SkyResize" (the sky sphere, "standartRadius") and
 # "PlantLods" (its child "Trees" holds loose trees, grouped by "distantionSort" metres into
-# streamed groups seen "lodLevel" sectors away).
+# streamed groups seen "lodLevel" sectors away) and "GrassCreator" (grass sown once over
+# "mapWidth" x "mapLengh" metres from the object's place, one ray every "cellSize" metres, on
+# the "Terrain" ground where the clearing image "image" is green; the image is written beside
+# the map as <Key>_Clearing.png and lies over the floor's x and z, its top row at the far z).
 import math
 import os
 import random
 import re
+import struct
 import sys
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 GAME_DATA = os.path.join(HERE, "..", "gamedata", "GameData.txt")
@@ -88,6 +93,7 @@ class Map:
         self.key = key
         self.lines = []
         self.paths = set()
+        self.images = {}  # file name beside the map -> PNG bytes
 
     def obj(self, path, pos=(0, 0, 0), rot=None, layer=None, tag=None, trigger=False, props=()):
         assert "/" not in path or path.rsplit("/", 1)[0] in self.paths, path
@@ -126,6 +132,35 @@ class Map:
                 "shootermap 1", f"map {tok(self.key)}"]
         head += [f"layername {i} {tok(n)}" for i, n in LAYERS]
         return "\n".join(head + self.lines + ["end"]) + "\n"
+
+
+def png(width, height, rows):
+    # An RGBA8 PNG of the rows (top first, each a bytes of width * 4), the same bytes each run.
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    raw = b"".join(b"\0" + row for row in rows)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+CLEAR = bytes((0, 255, 0, 255))    # free ground: grass may grow
+BLOCKED = bytes((96, 64, 32, 255))  # under a building or water
+
+
+def clearing_image(sx, sz, blocked, size=200):
+    # Pixel (c, r) covers the floor square from x = -sx/2 + c * sx/size, z = sz/2 - (r + 1) * sz/size
+    # (the top row is the far z); a pixel touching any blocked rectangle (x0, z0, x1, z1) is blocked.
+    px, pz = sx / size, sz / size
+    rows = []
+    for r in range(size):
+        z0 = sz / 2 - (r + 1) * pz
+        row = bytearray()
+        for c in range(size):
+            x0 = -sx / 2 + c * px
+            hit = any(x0 < bx1 and x0 + px > bx0 and z0 < bz1 and z0 + pz > bz0 for (bx0, bz0, bx1, bz1) in blocked)
+            row += BLOCKED if hit else CLEAR
+        rows.append(bytes(row))
+    return png(size, size, rows)
 
 
 def slope_triangles(width, length, height):
@@ -294,7 +329,19 @@ def build_battle_royale(key, fields, sx, sz, players, rng):
     world_motion(m, houses, sx, sz)
     decoration(m, sx, sz)
     forest(m, sx, sz)
+    lake = (-sx / 4 - 40, sz / 4 - 30, -sx / 4 + 40, sz / 4 + 30)
+    grass(m, sx, sz, [(x - w / 2 - 1, z - d / 2 - 1, x + w / 2 + 1, z + d / 2 + 1) for (x, z, w, d, h) in houses] + [lake])
     return m
+
+
+def grass(m, sx, sz, blocked):
+    # Grass over the whole floor but under the buildings and in the lake, sown from above the
+    # walls and below the warm-up island.
+    image = f"{m.key}_Clearing"
+    m.images[image + ".png"] = clearing_image(sx, sz, blocked)
+    m.obj("Decoration/Grass", pos=(-sx / 2, 100, -sz / 2),
+          props=(("decoration", "GrassCreator"), ("image", "maps/" + image), ("cellSize", 50),
+                 ("mapWidth", num(sx)), ("mapLengh", num(sz))))
 
 
 def forest(m, sx, sz):
@@ -412,9 +459,14 @@ def main():
         sys.exit("no @Maps records in " + GAME_DATA)
     for fields in maps:
         path = os.path.join(HERE, fields["key"] + ".map")
+        m = build(fields)
         with open(path, "w", encoding="utf-8", newline="\n") as f:
-            f.write(build(fields).text())
+            f.write(m.text())
         print(path)
+        for name, data in sorted(m.images.items()):
+            with open(os.path.join(HERE, name), "wb") as f:
+                f.write(data)
+            print(os.path.join(HERE, name))
 
 
 if __name__ == "__main__":

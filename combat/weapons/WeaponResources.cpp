@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "combat/weapons/FlameParticleHelper.h"
 #include "combat/weapons/LineTrail.h"
 #include "combat/weapons/WeaponController.h"
 #include "combat/weapons/WeaponModelsLoader.h"
@@ -92,6 +93,9 @@ void BuildModel(platform::GameObject& root, GunType type, int slot, const ModelS
   platform::GameObject* flare = platform::GameObject::Create("Flare");
   flare->GetTransform().SetParent(&firePoint->GetTransform(), false);
   if (type == GunType::Beam) flare->AddComponent<platform::LineRenderer>();
+  // A flamethrower's flash is flame: it stays in the view while shown (its "Emitter" is the
+  // weapon's own to move).
+  if (type == GunType::Flamethrower) flare->AddComponent<FlameParticleHelper>();
   flare->SetActive(false);
   points->firePoints.emplace_back(&firePoint->GetTransform());
   points->flares.emplace_back(flare);

@@ -4,9 +4,12 @@
 #include <cstdio>
 #include <memory>
 
+#include "core/DateManager.h"
 #include "core/GetServerDateTime.h"
+#include "core/PrefsControl.h"
 #include "core/loading/LevelLoader.h"
 #include "match/RatingController.h"
+#include "platform/app/Application.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/data/DateTimeTicks.h"
@@ -15,9 +18,13 @@
 #include "rooms/GameMode.h"
 #include "rooms/PhotonController.h"
 #include "server/library/Settings.h"
+#include "server/library/account/api/AccountAPI.h"
 #include "server/library/account/api/LegacyUserAPI.h"
+#include "server/userdata/UserInitializer.h"
 #include "server/userdata/UserData.h"
 #include "server/userdata/currency/Currency.h"
+#include "social/NotificationController.h"
+#include "ui/LoadingPanel.h"
 
 namespace {
 
@@ -87,6 +94,25 @@ void DevConsole_Tweaks::SetPlayerRating(std::string_view text) {
     RatingController::Instance().SetRatingDebug(static_cast<int>(*rating));
 }
 
+void DevConsole_Tweaks::SetVipPoints(std::string_view text) {
+  if (!text.empty()) ParseNumber(text, INT32_MIN, INT32_MAX, "VIP points");
+}
+
+void DevConsole_Tweaks::AddTestNotification() {
+  NotificationController::SendNotification(NotificationController::NotificationType::TEST_NOTIFICATION, "TEST NOTIFY",
+                                           "Hi here is test notification", 15);
+}
+
+void DevConsole_Tweaks::RemoveNotification() {
+  NotificationController::CancelNotification(NotificationController::NotificationType::TEST_NOTIFICATION);
+}
+
+void DevConsole_Tweaks::RadioButton::SetState(bool on) {
+  if (selector) selector->SetActive(on);
+}
+
+bool DevConsole_Tweaks::RadioButton::GetState() const { return selector && selector->ActiveSelf(); }
+
 void DevConsole_Tweaks::SetTestTime() {
   const std::optional<int64_t> year = ParseNumber(ValueOf(timeBlock.inputYear), 1, 9999, "year");
   const std::optional<int64_t> month = ParseNumber(ValueOf(timeBlock.inputMonth), 1, 12, "month");
@@ -109,6 +135,38 @@ void DevConsole_Tweaks::SetTestTime() {
 }
 
 void DevConsole_Tweaks::SendToServer() { LevelLoader::LoadLevel("GaragePlayer"); }
+
+void DevConsole_Tweaks::CreateNewAccount() {
+  LoadingPanel::Show(LoadingPanel::TypeLoading::NonTransparent);
+  // Hosted by the date manager, which outlives the console scene.
+  if (platform::Ref<DateManager> host = DateManager::Instance()) {
+    host->StartTask(NewAccount());
+  } else {
+    platform::Log::Error("DevConsole: no DateManager to host the new account");
+  }
+}
+
+platform::Task DevConsole_Tweaks::NewAccount() {
+  platform::Log::Error("Start UserAPI.Clear  waiting...");
+  auto created = DAL::AccountAPI::CreateNewUser();
+  auto completed = created->WaitUntilComplete();
+  co_await completed;
+  auto reply = created->Result();
+  if (!reply || !reply->NoError()) {
+    // Nothing is cleared for an account the server did not make.
+    platform::Log::Error("DevConsole: the server made no new account; the settings stay");
+    LoadingPanel::Hide();
+    co_return;
+  }
+  platform::Log::Error("Delete All Prefs");
+  PrefsControl::DeleteAll();
+  PrefsControl::SetDefaultSettings();
+  platform::Log::Error("UserInitializer.LoadData");
+  co_await DataTransfer::UserInitializer::LoadData();
+  DataTransfer::UserData::CurrentStartMode = DataTransfer::StartMode::Training;
+  platform::Log::Error("Creating new account \u0441omplete.");
+  platform::Application::Quit();
+}
 
 void UI_Console::Start() { ShowPage(General); }
 

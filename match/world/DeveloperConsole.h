@@ -9,9 +9,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
+#include "platform/task/Task.h"
 
 namespace platform {
 class GameObject;
@@ -27,12 +29,22 @@ class DevConsole_Tweaks : public platform::Component {
     platform::Ref<platform::UIInput> inputYear;
   };
 
+  // A choice mark of the console's pages.
+  struct RadioButton {
+    platform::Ref<platform::GameObject> selector;
+    void SetState(bool on);
+    bool GetState() const;
+  };
+
   // Shows the keys balance and takes a new one.
   platform::Ref<platform::UIInput> labelSetKeys;
   platform::Ref<platform::UILabel> labelRating;
+  // Not filled: the client keeps no VIP level or points of its own here.
+  platform::Ref<platform::UILabel> labelVipLevel, labelVipPoints;
   platform::Ref<platform::UIInput> inputCoins, inputGems, inputLevel, inputExp, inputUpgradePoints, inputBuildModules,
       inputTags;
   TimeBlock timeBlock;
+  std::vector<RadioButton> radioButtons;
 
   void SetCoins();
   void SetGems();
@@ -44,10 +56,18 @@ class DevConsole_Tweaks : public platform::Component {
   // The experience goes to 0 first; then the level is parsed as a byte, stored and sent.
   void SetLevel();
   void SetPlayerRating(std::string_view text);
+  // Checks the text is a number and keeps nothing.
+  void SetVipPoints(std::string_view text);
+  // A local notification due in 15 s, and its cancellation.
+  void AddTestNotification();
+  void RemoveNotification();
   // The typed date at the current server hour, as the server clock's test date; an impossible
   // date or a text that is no number changes nothing.
   void SetTestTime();
   void SendToServer();
+  // A fresh account on this device: the server makes it, every local setting goes, the user
+  // data loads anew, the next start goes to training, and the program ends.
+  void CreateNewAccount();
 
   // The whole text as a number in [min, max]; the parse error is logged under `what` otherwise.
   static std::optional<int64_t> ParseNumber(std::string_view text, int64_t min, int64_t max, std::string_view what);
@@ -57,6 +77,7 @@ class DevConsole_Tweaks : public platform::Component {
 
  private:
   void Fill();
+  static platform::Task NewAccount();
 };
 
 class UI_Console : public platform::Component {

@@ -39,6 +39,9 @@ constexpr const char* kDetailTemplates[] = {"Decoration/GrassTuft", "Decoration/
 // The low-detail substitute of the maps' flat trees ("FlatTree_<n>").
 constexpr const char* kFlatTreeLod = "Decoration/FlatTree_LOD1";
 constexpr size_t kLodSuffixLength = 5;  // "_LOD1"
+// The maps' grass, and the colour their clearing images give free ground.
+constexpr const char* kGrassTemplate = "Decoration/GrassTuft";
+constexpr glm::vec4 kClearColor(0.0f, 1.0f, 0.0f, 1.0f);
 
 // A template's own name: the last part of its path.
 std::string_view TemplateName(std::string_view path) {
@@ -61,6 +64,46 @@ glm::vec2 TextureCoord(const platform::RaycastHit& hit) {
   const float u = size.x > 0.0f ? (hit.point.x - min.x) / size.x : 0.0f;
   const float v = size.z > 0.0f ? (hit.point.z - min.z) / size.z : 0.0f;
   return glm::clamp(glm::vec2(u, v), glm::vec2(0.0f), glm::vec2(1.0f));
+}
+
+// The clearing image as bytes, four a pixel, row by row from row 0: lookups avoid the texture.
+std::vector<uint8_t> ReadPixels(const platform::Texture* image, int width, int height) {
+  std::vector<uint8_t> pixels;
+  if (!image || width <= 0 || height <= 0) return pixels;
+  pixels.reserve(static_cast<size_t>(width) * static_cast<size_t>(height) * 4u);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const glm::vec4 color = image->GetPixel(x, y);
+      for (int channel = 0; channel < 4; ++channel) {
+        pixels.push_back(static_cast<uint8_t>(std::clamp(color[channel], 0.0f, 1.0f) * 255.0f));
+      }
+    }
+  }
+  return pixels;
+}
+
+// The colour at a pixel, each byte / 256.
+glm::vec4 PixelColor(const std::vector<uint8_t>& pixels, int width, int height, float x, float y) {
+  const long long column = static_cast<long long>(x);
+  const long long row = static_cast<long long>(y);
+  // A coordinate off the image (the right or top edge itself included) reads as no colour.
+  if (column < 0 || row < 0 || column >= width || row >= height) return glm::vec4(0.0f);
+  const size_t at = static_cast<size_t>((column + row * width) * 4);
+  if (at + 3 >= pixels.size()) return glm::vec4(0.0f);
+  return glm::vec4(pixels[at], pixels[at + 1], pixels[at + 2], pixels[at + 3]) / 256.0f;
+}
+
+// Red, green and blue each within the tolerance; alpha does not count.
+bool ColorsMatch(const glm::vec4& color, const glm::vec4& placeColor) {
+  return std::abs(color.r - placeColor.r) < kColorTolerance && std::abs(color.g - placeColor.g) < kColorTolerance &&
+         std::abs(color.b - placeColor.b) < kColorTolerance;
+}
+
+// The up direction turned to the normal, then a random whole yaw about it.
+glm::quat StandOn(const glm::vec3& normal) {
+  const glm::vec3 up = glm::length(normal) > 0.0f ? glm::normalize(normal) : kUp;
+  return platform::Quaternions::FromToRotation(kUp, up) *
+         platform::Quaternions::AngleAxis(static_cast<float>(platform::Random::Global().Range(0, 360)), kUp);
 }
 
 std::vector<std::string> SplitList(const std::string& list) {
@@ -96,34 +139,11 @@ void RuntimeDetailGenerator::Start() {
   for (const std::string& name : objectsName) objects.emplace_back(platform::GameObject::Find(name));
 }
 
-void RuntimeDetailGenerator::ReadClearingImage() {
-  pixels.clear();
-  if (!texture) return;
-  pixels.reserve(static_cast<size_t>(texWidth) * static_cast<size_t>(texHeight) * 4u);
-  for (int y = 0; y < texHeight; ++y) {
-    for (int x = 0; x < texWidth; ++x) {
-      const glm::vec4 color = texture->GetPixel(x, y);
-      for (int channel = 0; channel < 4; ++channel) {
-        pixels.push_back(static_cast<uint8_t>(std::clamp(color[channel], 0.0f, 1.0f) * 255.0f));
-      }
-    }
-  }
-}
+void RuntimeDetailGenerator::ReadClearingImage() { pixels = ReadPixels(texture.get(), texWidth, texHeight); }
 
-glm::vec4 RuntimeDetailGenerator::GetColor(float x, float y) const {
-  const long long column = static_cast<long long>(x);
-  const long long row = static_cast<long long>(y);
-  // A coordinate off the image (the right or top edge itself included) reads as no colour.
-  if (column < 0 || row < 0 || column >= texWidth || row >= texHeight) return glm::vec4(0.0f);
-  const size_t at = static_cast<size_t>((column + row * texWidth) * 4);
-  if (at + 3 >= pixels.size()) return glm::vec4(0.0f);
-  return glm::vec4(pixels[at], pixels[at + 1], pixels[at + 2], pixels[at + 3]) / 256.0f;
-}
+glm::vec4 RuntimeDetailGenerator::GetColor(float x, float y) const { return PixelColor(pixels, texWidth, texHeight, x, y); }
 
-bool RuntimeDetailGenerator::CompareColor(const glm::vec4& color) const {
-  return std::abs(color.r - placeColor.r) < kColorTolerance && std::abs(color.g - placeColor.g) < kColorTolerance &&
-         std::abs(color.b - placeColor.b) < kColorTolerance;
-}
+bool RuntimeDetailGenerator::CompareColor(const glm::vec4& color) const { return ColorsMatch(color, placeColor); }
 
 void RuntimeDetailGenerator::Raycast(const glm::vec3& point) {
   platform::RaycastHit hit;
@@ -159,9 +179,7 @@ void RuntimeDetailGenerator::CreateDetailObject(const platform::RaycastHit& hit)
   platform::Transform& transform = detail.go->GetTransform();
   transform.SetPosition(hit.point + offsetY * hit.normal);
   detail.pos = glm::vec3(transform.Position().x, 0.0f, transform.Position().z);
-  const glm::vec3 normal = glm::length(hit.normal) > 0.0f ? glm::normalize(hit.normal) : kUp;
-  transform.SetRotation(platform::Quaternions::FromToRotation(kUp, normal) *
-                        platform::Quaternions::AngleAxis(static_cast<float>(platform::Random::Global().Range(0, 360)), kUp));
+  transform.SetRotation(StandOn(hit.normal));
   transform.SetParent(parentGO.Get(), true);
   detail.go->SetActive(true);
   arrayObjectsActive.push_back(detail);
@@ -370,6 +388,82 @@ void PlantLods::AddSectorObject() {
   }
 }
 
+// --- grass ---
+
+void GrassCreator::Start() {
+  if (sowOnStart) StartRaycast();
+}
+
+void GrassCreator::StartRaycast() {
+  index = 0;
+  ReadClearingImage();
+  const int cell = static_cast<int>(cellSize);
+  if (cell <= 0) {
+    platform::Log::Warning("GrassCreator: cell size {} places nothing", cellSize);
+    return;
+  }
+  const int columns = static_cast<int>(mapWidth) / cell;
+  const int rows = static_cast<int>(mapLengh) / cell;
+  const glm::vec3 origin = GetTransform().Position();
+  const float jitter = std::nextafter(cellSize / 2.0f, 0.0f);
+  for (int i = 0; i < columns; ++i) {
+    for (int j = 0; j < rows; ++j) {
+      const float x = static_cast<float>(i) * cellSize + platform::Random::Global().Range(0.0f, jitter);
+      const float z = static_cast<float>(j) * cellSize + platform::Random::Global().Range(0.0f, jitter);
+      Raycast(origin + glm::vec3(x, 0.0f, z));
+    }
+  }
+  platform::Log::Info("Count go = {}", index);
+}
+
+void GrassCreator::ReadClearingImage() { pixels = ReadPixels(tex.get(), texWidth, texHeight); }
+
+void GrassCreator::Raycast(const glm::vec3& point) {
+  platform::RaycastHit hit;
+  if (!platform::Physics::Raycast(point, kDown, &hit, platform::Physics::kInfinity, layers)) return;
+  pixelUV = TextureCoord(hit) * glm::vec2(static_cast<float>(texWidth), static_cast<float>(texHeight));
+  if (CompareColor(GetColor())) InstantiateGO(hit);
+}
+
+glm::vec4 GrassCreator::GetColor() const { return PixelColor(pixels, texWidth, texHeight, pixelUV.x, pixelUV.y); }
+
+bool GrassCreator::CompareColor(const glm::vec4& color) const { return ColorsMatch(color, placeColor); }
+
+void GrassCreator::InstantiateGO(const platform::RaycastHit& hit) {
+  if (go.empty()) return;
+  const std::string& source = go[static_cast<size_t>(platform::Random::Global().Range(0, static_cast<int>(go.size())))];
+  platform::GameObject* grass = platform::Resources::Instantiate(source);
+  if (!grass) return;
+  platform::Transform& transform = grass->GetTransform();
+  transform.SetPosition(hit.point - 0.1f * hit.normal);
+  transform.SetRotation(StandOn(hit.normal));
+  transform.SetParent(parentGO.Get(), true);
+  ++index;
+}
+
+void GrassCreator::Delete() {
+  platform::Transform* parent = parentGO.Get();
+  if (!parent) return;
+  for (int i = parent->ChildCount() - 1; i >= 0; --i) platform::Object::DestroyImmediate(&parent->GetChild(i)->GetGameObject());
+}
+
+platform::Task GrassCreator::DeleteAll() {
+  constexpr int kPerFrame = 100;
+  const int count = parentGO ? parentGO->ChildCount() : 0;
+  int destroyed = 0;
+  for (;;) {
+    // Destroyed at once, so that the next first child is another one.
+    for (int step = 0; step < kPerFrame && destroyed < count; ++step, ++destroyed) {
+      platform::Transform* parent = parentGO.Get();
+      if (!parent || parent->ChildCount() == 0) co_return;
+      platform::Object::DestroyImmediate(&parent->GetChild(0)->GetGameObject());
+    }
+    if (destroyed >= count) co_return;
+    co_await platform::WaitForNextFrame{};
+    platform::Log::Info("a");
+  }
+}
+
 namespace WorldDecoration {
 
 void RegisterTemplates() {
@@ -420,6 +514,24 @@ int Attach() {
       lods->lodLevel = std::clamp(values->GetInt("lodLevel").value_or(lods->lodLevel), 0, 40);
       lods->SortTrees();
       lods->GreateLODS();
+    } else if (kind == "GrassCreator") {
+      if (object.GetComponent<GrassCreator>()) continue;
+      auto* grass = object.AddComponent<GrassCreator>();
+      const std::string image = values->Get("image");
+      grass->tex = image.empty() ? nullptr : platform::Resources::LoadTexture(image);
+      if (!grass->tex) platform::Log::Warning("WorldDecoration: \"{}\" has no clearing image \"{}\"", object.Name(), image);
+      if (grass->tex) {
+        grass->texWidth = grass->tex->Width();
+        grass->texHeight = grass->tex->Height();
+      }
+      grass->go = {kGrassTemplate};
+      grass->layers = platform::LayerMask::GetMask({"Terrain"});
+      grass->placeColor = kClearColor;
+      grass->cellSize = std::clamp(values->GetFloat("cellSize").value_or(grass->cellSize), 1.0f, 1000.0f);
+      grass->mapWidth = std::clamp(values->GetFloat("mapWidth").value_or(grass->mapWidth), 0.0f, 10000.0f);
+      grass->mapLengh = std::clamp(values->GetFloat("mapLengh").value_or(grass->mapLengh), 0.0f, 10000.0f);
+      grass->parentGO = PlantLods::GetParentOrCreate(object.GetTransform(), "Grass", object.GetTransform().Position());
+      grass->sowOnStart = true;
     } else if (kind == "SkyResize") {
       if (object.GetComponent<SkyResize>()) continue;
       auto* sky = object.AddComponent<SkyResize>();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
@@ -128,6 +129,41 @@ class PlantLods : public platform::Component {
   static platform::Transform* GetParentOrCreate(platform::Transform& parent, const std::string& name,
                                                 const glm::vec3& position);
   void AddSectorObject();
+};
+
+// Fills a map with grass once while it is built: a grid of rays straight down over the map,
+// a tuft wherever a ray meets the ground where the clearing image shows the place colour.
+class GrassCreator : public platform::Component {
+ public:
+  std::shared_ptr<const platform::Texture> tex;  // the clearing image
+  float cellSize = 100.0f;
+  float mapWidth = 1100.0f;
+  float mapLengh = 1100.0f;
+  int texWidth = 512;
+  int texHeight = 512;
+  uint32_t layers = 1u;
+  glm::vec4 placeColor{0.0f, 1.0f, 0.0f, 1.0f};
+  std::vector<std::string> go;  // the grass templates
+  platform::Ref<platform::Transform> parentGO;
+  glm::vec2 pixelUV{0.0f};
+  std::vector<uint8_t> pixels;
+  int index = 0;  // grass placed by the last run
+  // Sows once the scene's ground stands (at the tool's start), as a map's tool does.
+  bool sowOnStart = false;
+
+  void StartRaycast();
+  void ReadClearingImage();
+  void Raycast(const glm::vec3& point);
+  glm::vec4 GetColor() const;  // at pixelUV
+  bool CompareColor(const glm::vec4& color) const;
+  void InstantiateGO(const platform::RaycastHit& hit);
+  // Every grass at once.
+  void Delete();
+  // The grass a hundred a frame.
+  platform::Task DeleteAll();
+
+ protected:
+  void Start() override;
 };
 
 namespace WorldDecoration {

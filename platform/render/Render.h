@@ -16,6 +16,7 @@
 #include "platform/render/MaterialLibrary.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/PictureAreas.h"
 #include "platform/render/PictureMarker.h"
 #include "platform/render/PostProcessingStack.h"
 #include "platform/render/Ray.h"

@@ -105,6 +105,7 @@ bool ScenePicture::Write(const std::string& path, const ScenePictureOptions& opt
   cairo_clip(cr);
   ScenePlanView::DrawGrid(canvas, layout);
   ScenePlanView::DrawColliders(canvas, layout, &layers);
+  ScenePlanView::DrawAreas(canvas, layout);
   ScenePlanView::DrawCircles(canvas, layout);
   ScenePlanView::DrawMarkers(canvas, layout);
   cairo_restore(cr);

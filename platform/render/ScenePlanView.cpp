@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "platform/object/GameObject.h"
+#include "platform/render/PictureAreas.h"
 #include "platform/render/PictureCircle.h"
 #include "platform/render/PictureMarker.h"
 
@@ -139,6 +140,30 @@ void ScenePlanView::DrawCircles(PictureCanvas& canvas, const ScenePictureLayout&
     cairo_arc(cr, at.x, at.y, radius, 0.0, 2.0 * M_PI);
     cairo_stroke(cr);
     if (!circle->label.empty()) canvas.Text(at.x + 4, at.y - radius + 4, circle->label, 11, circle->colour, true);
+  }
+}
+
+void ScenePlanView::DrawAreas(PictureCanvas& canvas, const ScenePictureLayout& layout) {
+  cairo_t* cr = canvas.Context();
+  std::vector<PictureAreas::Area> areas;
+  for (const PictureAreas* marks : Object::FindObjectsOfType<PictureAreas>(false)) {
+    if (!marks->IsActiveAndEnabled() || !marks->collect) continue;
+    areas.clear();
+    marks->collect(areas);
+    const glm::vec4 edge{glm::vec3(marks->colour), std::min(1.0f, marks->colour.a * 3.0f)};
+    for (const PictureAreas::Area& area : areas) {
+      const glm::dvec2 lo = layout.PlanPixel({area.minX, 0.0f, area.maxZ});  // z grows up the picture
+      const glm::dvec2 hi = layout.PlanPixel({area.maxX, 0.0f, area.minZ});
+      canvas.FillRect(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y, marks->colour);
+      canvas.SetColour(edge);
+      cairo_set_line_width(cr, 1.0);
+      cairo_rectangle(cr, lo.x + 0.5, lo.y + 0.5, std::max(0.0, hi.x - lo.x - 1.0), std::max(0.0, hi.y - lo.y - 1.0));
+      cairo_stroke(cr);
+    }
+    if (!marks->label.empty() && !areas.empty()) {
+      const glm::dvec2 at = layout.PlanPixel({areas.front().minX, 0.0f, areas.front().maxZ});
+      canvas.Text(at.x + 3, at.y + 3, fmt::format("{} ({})", marks->label, areas.size()), 11, edge, true);
+    }
   }
 }
 

@@ -27,6 +27,7 @@ class ScenePlanView {
   static void DrawGround(PictureCanvas& canvas, const ScenePictureLayout& layout);
   static void DrawMarkers(PictureCanvas& canvas, const ScenePictureLayout& layout);
   static void DrawCircles(PictureCanvas& canvas, const ScenePictureLayout& layout);
+  static void DrawAreas(PictureCanvas& canvas, const ScenePictureLayout& layout);
   static glm::vec4 LayerColour(int layer);
 
  private:

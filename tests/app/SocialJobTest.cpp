@@ -61,6 +61,9 @@ class SocialJobTest : public ::testing::Test {
             << side << " " << text << "\n" << report;
       }
     }
+    // The leader's sticker shows in his window and in the member's pop-up (his window closed).
+    EXPECT_TRUE(std::regex_search(report, std::regex(prefix + "leader saw public sticker [0-9]+\\|Sticker_1_1"))) << report;
+    EXPECT_NE(report.find(prefix + "member saw pop-up sticker Sticker_1_1"), std::string::npos) << report;
     EXPECT_TRUE(std::regex_search(report, std::regex(prefix + "party of 2; [0-9]+ \"Rookie\" GROUP_LEADER; [0-9]+ \"Rival1\" GROUP_MEMBER")))
         << report;
     EXPECT_NE(report.find(prefix + "road done"), std::string::npos) << report;

@@ -1,10 +1,13 @@
 // Beam weapons (spin-up, shots, the drawn beam) and flamethrowers (the flame sphere under the
 // crosshair, the flame's life) on the own avatar.
 #include "WeaponKindsSupport.h"
+#include "combat/weapons/FlameParticleHelper.h"
 #include "combat/weapons/WeaponFlameThrower.h"
+#include "combat/weapons/WeaponParamsHelper.h"
 #include "combat/weapons/WeaponRay.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 
 namespace combat_test {
@@ -105,6 +108,44 @@ TEST_F(FlameThrowerTest, TheFlameLivesWhileFiringAndAReloadWithAFullClipPutsItOu
   world_.RunFor(0.3);
   EXPECT_FALSE(flame->_isFlameThrowerActive);
   EXPECT_FALSE(emitter->IsPlaying());
+}
+
+// The flamethrower's flash is flame: shown, it moves onto the main camera 0.01 s later (the
+// emitter stays the weapon's own); hidden, it goes back to its barrel with its pose; shown
+// when its model goes, it goes too instead of staying on the camera.
+TEST_F(FlameThrowerTest, TheShownFlashRidesOnTheMainCameraAndGoesBackWhenHidden) {
+  auto* flame = dynamic_cast<WeaponFlameThrower*>(Arm("Weapon_13"));
+  ASSERT_NE(flame, nullptr);
+  platform::GameObject* flash = flame->Flare();
+  ASSERT_NE(flash->GetComponent<FlameParticleHelper>(), nullptr);
+  EXPECT_EQ(flame->Points()->flares.size(), 1u);
+  platform::Transform* barrel = flash->GetTransform().Parent();
+  ASSERT_NE(barrel, nullptr);
+  flash->GetTransform().SetLocalPosition({0.0f, 0.1f, 0.0f});
+  flash->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 15.0f});
+  platform::Camera* view = platform::Camera::Main();
+  ASSERT_EQ(view, avatar_->cam_fps.Get());
+
+  flame->ActivateFlare(true);
+  EXPECT_EQ(flash->GetTransform().Parent(), barrel) << "not before 0.01 s";
+  world_.RunFor(0.05);
+  EXPECT_EQ(flash->GetTransform().Parent(), &view->GetTransform());
+  EXPECT_EQ(flame->myEmitterTransform->Parent(), &flame->GetTransform()) << "the emitter is not the flash's to move";
+
+  flame->ActivateFlare(false);
+  world_.RunFor(0.05);
+  EXPECT_EQ(flash->GetTransform().Parent(), barrel);
+  EXPECT_LT(glm::distance(flash->GetTransform().LocalPosition(), glm::vec3(0.0f, 0.1f, 0.0f)), 1e-5f);
+  EXPECT_NEAR(flash->GetTransform().LocalEulerAngles().z, 15.0f, 1e-3f);
+
+  flame->ActivateFlare(true);
+  world_.RunFor(0.05);
+  ASSERT_EQ(flash->GetTransform().Parent(), &view->GetTransform());
+  const platform::Ref<platform::GameObject> shown(flash);
+  avatar_->currWeapon = {};
+  platform::Object::Destroy(&flame->GetGameObject());
+  world_.RunFor(0.1);
+  EXPECT_FALSE(shown) << "its model gone, the flash does not stay in the view";
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Weapon models by name with their parameters by level, the logic by gun type, reloads,
 // barrels, animations and the perk hooks, on an offline own avatar.
 #include "CombatTestSupport.h"
+#include "combat/weapons/LeftHandWeapon.h"
 #include "combat/weapons/WeaponParamsHelper.h"
+#include "rooms/PlayerSuit.h"
 #include "core/Events.h"
 
 namespace combat_test {
@@ -152,6 +154,33 @@ TEST_F(WeaponTest, ShotsPlayTheAvatarStateAndDeathReloadsTheParameters) {
   rifle->Controller()->Damage = 999.0f;
   Events::OnMyPlayerDeath();
   EXPECT_FLOAT_EQ(rifle->Controller()->Damage, 10.0f);
+}
+
+// The left-hand copy of a two-handed model takes the pose of the avatar's left weapon point
+// after each frame, and keeps its last pose while that point is hidden.
+TEST_F(WeaponTest, ALeftHandCopyFollowsTheAvatarsLeftWeaponPointWhileItIsShown) {
+  WeaponCommon* rifle = Arm("Weapon_0");
+  ASSERT_NE(rifle, nullptr);
+  platform::GameObject* copy = platform::GameObject::Create("Weapon_0_Left");
+  copy->GetTransform().SetParent(&rifle->GetTransform(), false);
+  auto* left = copy->AddComponent<LeftHandWeapon>();
+  world_.Step();
+  platform::Transform* point = left->LeftWeaponPoint();
+  ASSERT_NE(point, nullptr) << "found under the avatar";
+  EXPECT_EQ(point->Name(), PlayerSuit::LeftWeaponPointName);
+  EXPECT_EQ(&point->Root(), &avatar_->GetTransform());
+
+  point->Parent()->SetLocalPosition({-0.5f, 0.2f, 0.3f});
+  point->Parent()->SetLocalEulerAngles({0.0f, 30.0f, 0.0f});
+  world_.Step();
+  EXPECT_LT(glm::distance(copy->GetTransform().Position(), point->Position()), 1e-5f);
+  EXPECT_GT(std::abs(glm::dot(copy->GetTransform().Rotation(), point->Rotation())), 1.0f - 1e-5f);
+
+  const glm::vec3 kept = copy->GetTransform().Position();
+  point->GetGameObject().SetActive(false);
+  point->Parent()->SetLocalPosition({-0.9f, 0.2f, 0.3f});
+  world_.Step();
+  EXPECT_LT(glm::distance(copy->GetTransform().Position(), kept), 1e-5f) << "a hidden point is not followed";
 }
 
 }  // namespace

@@ -21,6 +21,8 @@
 #include "platform/ui/UILabel.h"
 #include "combat/ArmorOnPlayer.h"
 #include "platform/physics/BoxCollider.h"
+#include "rooms/AutoAimGetter.h"
+#include "rooms/AutoAimProxy.h"
 #include "rooms/CameraCollision.h"
 #include "rooms/CameraController.h"
 #include "rooms/CameraTPS.h"
@@ -314,6 +316,67 @@ TEST_F(OnlineMatchSceneTest, TheOwnThirdPersonCameraComesInFrontOfAWallAndHidesT
   Run(3.0);
   EXPECT_LT(glm::distance(orbit.GetTransform().LocalPosition(), rest), 0.01f);
   EXPECT_FALSE(ArmorOnPlayer::hidedHelmet);
+}
+
+// The look turns the scene's aim proxy; the own avatar takes its yaw and the avatar's camera
+// rig its pitch, so the view faces exactly the look (no angle turned twice) while the body
+// stays upright. A dead avatar stops following; a respawned one follows again. The other
+// player's avatars never follow this program's look.
+TEST_F(OnlineMatchSceneTest, TheAvatarFollowsTheLookProxyOnceWhileAliveAndNoAngleTwice) {
+  Meet();
+  platform::GameObject* proxyObject = platform::GameObject::Find(AutoAimGetter::ProxyName);
+  ASSERT_NE(proxyObject, nullptr);
+  EXPECT_NE(proxyObject->GetComponent<AutoAimProxy>(), nullptr);
+  CameraController& look = *CameraController::instance;
+  EXPECT_EQ(look.transformToRotate.Get(), &proxyObject->GetTransform()) << "the look turns the proxy, not the avatar";
+  ASSERT_EQ(mine_->getters.size(), 2u);
+  for (const auto& getter : mine_->getters) EXPECT_TRUE(getter && getter->isOn);
+  for (PlayerManager_2* other : {myCopyOfBob_, AvatarOf(bob_, BobActor())}) {
+    ASSERT_NE(other, nullptr);
+    for (const auto& getter : other->getters) EXPECT_FALSE(getter->isOn) << "another player's avatar";
+  }
+  platform::Transform& avatar = mine_->GetTransform();
+  platform::Transform& rig = *avatar.GetChild(1);
+  const glm::vec3 bobFaces = myCopyOfBob_->GetTransform().Forward();
+
+  // Heading (degrees from +z toward +x) and elevation (degrees up) of a direction.
+  const auto heading = [](const glm::vec3& d) { return glm::degrees(std::atan2(d.x, d.z)); };
+  const auto elevation = [](const glm::vec3& d) { return glm::degrees(std::asin(glm::clamp(d.y, -1.0f, 1.0f))); };
+  const auto turnFrom = [&](const glm::vec3& d, float yaw) { return std::remainder(heading(d) - yaw, 360.0f); };
+  const auto expectFacing = [&](float yaw, float up, const char* when) {
+    const glm::vec3 view = mine_->cam_fps->GetTransform().Forward();
+    EXPECT_NEAR(turnFrom(view, yaw), 0.0f, 0.05f) << when;
+    EXPECT_NEAR(elevation(view), up, 0.05f) << when;
+    EXPECT_NEAR(turnFrom(avatar.Forward(), yaw), 0.0f, 0.05f) << when << ": the avatar takes the yaw";
+    EXPECT_NEAR(elevation(avatar.Forward()), 0.0f, 0.05f) << when << ": the body stays upright";
+    EXPECT_NEAR(elevation(rig.Forward()), up, 0.05f) << when << ": the rig takes the pitch";
+  };
+
+  look.SetRotation({-30.0f, 60.0f, 0.0f});  // 30 degrees up
+  Run(0.1);
+  expectFacing(60.0f, 30.0f, "alive");
+  EXPECT_LT(glm::distance(myCopyOfBob_->GetTransform().Forward(), bobFaces), 1e-4f) << "Bob's copy is not turned";
+
+  BobHitsMe(10000.0f);
+  ASSERT_TRUE(PumpUntil([&] { return mine_->dead; }));
+  for (const auto& getter : mine_->getters) EXPECT_FALSE(getter->isOn) << "dead";
+  const glm::vec3 deadFaces = avatar.Forward();
+  const glm::vec3 deadRig = rig.Forward() - avatar.Forward();
+  look.SetRotation({10.0f, -45.0f, 0.0f});
+  Run(0.2);
+  EXPECT_LT(glm::distance(avatar.Forward(), deadFaces), 1e-4f) << "a dead avatar does not turn with the look";
+  EXPECT_LT(glm::distance(rig.Forward() - avatar.Forward(), deadRig), 1e-4f) << "nor does its rig";
+
+  ASSERT_TRUE(PumpUntil([&] { return Panel() && Panel()->GetGameObject().ActiveSelf(); }));
+  Run(2.1);
+  ASSERT_TRUE(platform::UI::Click(kRespawnButton));
+  ASSERT_FALSE(mine_->dead);
+  for (const auto& getter : mine_->getters) EXPECT_TRUE(getter->isOn) << "respawned";
+  Run(0.1);
+  const float spawnYaw = heading(avatar.Forward());
+  look.SetRotation({-30.0f, spawnYaw + 20.0f, 0.0f});
+  Run(0.1);
+  expectFacing(spawnYaw + 20.0f, 30.0f, "respawned");
 }
 
 TEST_F(OnlineMatchSceneTest, ADroppedConnectionInTheMatchRunsTheReconnect) {

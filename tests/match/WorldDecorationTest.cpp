@@ -1,5 +1,5 @@
 // The decoration of a map: the shipped arena map carries its details, billboards, sky and
-// moving world objects; details are scattered when the player lands and pooled once left
+// moving world objects; the royale map's grass follows its clearing image; details are scattered when the player lands and pooled once left
 // behind; the clearing image's colour test; billboards turning toward the player; the sky's
 // scale against the camera's reach.
 #include <gtest/gtest.h>
@@ -22,7 +22,9 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Object.h"
 #include "platform/object/Transform.h"
+#include "platform/physics/Bounds.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/render/Camera.h"
@@ -136,6 +138,43 @@ TEST_F(DecoratedMapTest, TheRoyaleMapsLooseTreesBecomeStreamedGroupsWithLowDetai
   }
 }
 
+TEST_F(DecoratedMapTest, TheRoyaleMapGrowsGrassOnlyWhereItsClearingImageIsClear) {
+  ASSERT_TRUE(platform::SceneManager::LoadScene("BattleRoyale1"));
+  world.Step();
+  GrassCreator* creator = FindOne<GrassCreator>();
+  ASSERT_NE(creator, nullptr);
+  ASSERT_NE(creator->tex, nullptr) << "the clearing image ships beside the map";
+  EXPECT_EQ(creator->texWidth, creator->tex->Width());
+  platform::GameObject* sown = platform::GameObject::Find("Decoration/Grass/Grass");
+  ASSERT_NE(sown, nullptr);
+  const int count = sown->GetTransform().ChildCount();
+  EXPECT_EQ(count, creator->index);
+  // A ray every 50 m over the 1000 m floor: most of the ground is free.
+  EXPECT_GT(count, 350);
+  EXPECT_LE(count, 400);
+
+  // The rays pass through the buildings to the floor; the image keeps the grass out of them
+  // and out of the lake.
+  std::vector<platform::Bounds> blocked;
+  for (const char* name : {"Level/Buildings", "Level/Lake"}) {
+    platform::GameObject* parent = platform::GameObject::Find(name);
+    ASSERT_NE(parent, nullptr) << name;
+    for (platform::Collider* collider : parent->GetComponentsInChildren<platform::Collider>()) blocked.push_back(collider->GetBounds());
+  }
+  ASSERT_GT(blocked.size(), 40u);
+  for (int i = 0; i < count; ++i) {
+    const glm::vec3 at = sown->GetTransform().GetChild(i)->Position();
+    EXPECT_NEAR(at.y, -0.1f, 1e-3f) << "just into the floor's top";
+    EXPECT_LE(std::abs(at.x), 500.0f);
+    EXPECT_LE(std::abs(at.z), 500.0f);
+    for (const platform::Bounds& footprint : blocked) {
+      const glm::vec3 min = footprint.Min(), max = footprint.Max();
+      EXPECT_FALSE(at.x >= min.x && at.x <= max.x && at.z >= min.z && at.z <= max.z)
+          << "grass at (" << at.x << ", " << at.z << ") under a building or in the lake";
+    }
+  }
+}
+
 // A generator over a ground of the image's layer whose clearing image is all place colour.
 class DetailGeneratorTest : public ::testing::Test {
  protected:
@@ -229,6 +268,69 @@ TEST_F(DetailGeneratorTest, PlacementFollowsTheWayWalkedAndLeftDetailsArePooled)
   generator->CreateDetailObject(HitAt({3.0f, 0.0f, 3.0f}));
   EXPECT_EQ(generator->arrayObjectsActive.back().go.Get(), pooled) << "the pool is served first";
   EXPECT_TRUE(pooled->ActiveSelf());
+}
+
+// A grass tool over a 100 m ground whose image is clear on its west half only.
+class GrassCreatorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::Physics::Reset();
+    WorldDecoration::RegisterTemplates();
+    platform::GameObject* ground = platform::GameObject::Create("Ground");
+    ground->AddComponent<platform::BoxCollider>(glm::vec3(100.0f, 1.0f, 100.0f), glm::vec3(0.0f, -0.5f, 0.0f));
+    auto image = std::make_shared<platform::Texture>(2, 1);
+    image->SetPixel(0, 0, {0.0f, 1.0f, 0.0f, 1.0f});
+    image->SetPixel(1, 0, {1.0f, 0.0f, 0.0f, 1.0f});
+    platform::GameObject* tool = platform::GameObject::Create("Grass");
+    tool->GetTransform().SetPosition({-50.0f, 20.0f, -50.0f});
+    creator = tool->AddComponent<GrassCreator>();
+    creator->tex = image;
+    creator->texWidth = 2;
+    creator->texHeight = 1;
+    creator->layers = ~0u;
+    creator->cellSize = 5.0f;
+    creator->mapWidth = 100.0f;
+    creator->mapLengh = 100.0f;
+    creator->go = {"Decoration/GrassTuft"};
+    creator->parentGO = platform::Ref<platform::Transform>(&platform::GameObject::Create("Sown")->GetTransform());
+  }
+  void TearDown() override {
+    CoreReset::ResetAll();
+    platform::Physics::Reset();
+  }
+  int Sown() const { return creator->parentGO->ChildCount(); }
+
+  platform::TestWorld world;
+  GrassCreator* creator = nullptr;
+};
+
+TEST_F(GrassCreatorTest, EveryCellOverClearGroundGetsOneTuftAndNoOtherDoes) {
+  creator->StartRaycast();
+  // 20 x 20 cells, each ray within the first half of its cell: the 10 western columns are clear.
+  EXPECT_EQ(creator->index, 200);
+  ASSERT_EQ(Sown(), 200);
+  for (int i = 0; i < Sown(); ++i) EXPECT_LT(creator->parentGO->GetChild(i)->Position().x, 0.0f);
+  creator->StartRaycast();
+  EXPECT_EQ(creator->index, 200) << "the count is of the last run";
+
+  // A cell of less than a metre places nothing instead of dividing by zero.
+  creator->Delete();
+  EXPECT_EQ(Sown(), 0);
+  creator->cellSize = 0.5f;
+  creator->StartRaycast();
+  EXPECT_EQ(creator->index, 0);
+}
+
+TEST_F(GrassCreatorTest, DeletingInStepsRemovesAHundredAFrameUntilNoneIsLeft) {
+  creator->StartRaycast();
+  creator->StartRaycast();
+  ASSERT_EQ(Sown(), 400);
+  creator->StartTask(creator->DeleteAll());
+  EXPECT_EQ(Sown(), 300) << "the first hundred at once";
+  world.Step();
+  EXPECT_EQ(Sown(), 200);
+  world.Step(3);
+  EXPECT_EQ(Sown(), 0);
 }
 
 TEST(WorldDecorationParts, TreesJoinTheGroupOfTheFirstLooseTreeEachInTurnAndOnlyTreesGetSubstitutes) {

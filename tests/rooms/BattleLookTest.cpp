@@ -39,14 +39,16 @@ TEST_F(BattleLookTest, TheMouseTurnsTheOwnAvatarFromItsSpawnRotation) {
   platform::GameObject* spawn = platform::GameObject::Create("Respawn");
   spawn->GetTransform().SetPosition({4, 1, 4});
   spawn->GetTransform().SetEulerAngles({0, 90, 0});
+  // The pointer rests where it starts before the look can see it move.
+  Feed().MoveMouse({500.0f, 500.0f});
+  Step();
   BattleScene::AddMatchObjects();
   ASSERT_TRUE(GlobalVariables::myPlayer);
   platform::Transform& avatar = GlobalVariables::myPlayer->GetTransform();
   auto* manager = GlobalVariables::myPlayer->GetComponent<PlayerManager_2>();
   ASSERT_NE(manager, nullptr);
   manager->motor.body->SetEnabled(false);
-  Feed().MoveMouse({500.0f, 500.0f});
-  world->RunFor(0.3);  // the look is handed the avatar and finds it
+  world->RunFor(0.3);  // the look finds the avatar
   EXPECT_NEAR(Yaw(avatar), 90.0f, 1e-2f) << "the look starts from the spawn rotation";
 
   // 20 pixels at the default sensitivity 0.5: 20 * 0.1 * 8 * 0.5 degrees.

@@ -9,6 +9,7 @@
 #include "core/GlobalVariables.h"
 #include "platform/engine/TestWorld.h"
 #include "platform/object/GameObject.h"
+#include "platform/render/PictureAreas.h"
 #include "platform/resource/Resources.h"
 #include "rooms/GameMode.h"
 #include "rooms/ModeController.h"
@@ -98,6 +99,26 @@ TEST_F(SectorControllerTest, ObjectsAreOnByChebyshevDistanceAndHeight) {
   Settle();
   EXPECT_TRUE(threeAway.GetGameObject().ActiveSelf());
   EXPECT_FALSE(diagonal.GetGameObject().ActiveSelf()) << "now three columns away";
+}
+
+TEST_F(SectorControllerTest, TheScenePictureMarksEachSectorThatHasAnObjectOn) {
+  SectorController& controller = Controller();
+  Streamed({60.0f, 0.0f, 60.0f});
+  Streamed({65.0f, 0.0f, 62.0f});  // the same sector
+  Streamed({90.0f, 0.0f, 0.0f});   // off: three sectors away
+  Settle();
+  auto* areas = controller.GetGameObject().GetComponent<platform::PictureAreas>();
+  ASSERT_NE(areas, nullptr);
+  ASSERT_TRUE(areas->collect);
+  std::vector<platform::PictureAreas::Area> on;
+  areas->collect(on);
+  ASSERT_EQ(on.size(), 1u);
+  EXPECT_EQ(controller.SectorsOn(), 1);
+  // Sector (19, 19) of the grid that starts at -525 m: 45 to 75 m on both axes.
+  EXPECT_FLOAT_EQ(on[0].minX, 45.0f);
+  EXPECT_FLOAT_EQ(on[0].maxX, 75.0f);
+  EXPECT_FLOAT_EQ(on[0].minZ, 45.0f);
+  EXPECT_FLOAT_EQ(on[0].maxZ, 75.0f);
 }
 
 TEST_F(SectorControllerTest, AMovingObjectStaysOnWhileThePlayerFallsAndGoesOffAfterTheLanding) {

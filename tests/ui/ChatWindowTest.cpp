@@ -28,7 +28,9 @@
 #include "platform/ui/UI.h"
 #include "platform/ui/UIInput.h"
 #include "platform/ui/UISprite.h"
+#include "platform/services/InAppStore.h"
 #include "server/PingController.h"
+#include "shop/PurchaseCatalog.h"
 #include "server/storage.h"
 #include "social/BadWordsHandler.h"
 #include "social/ChatController.h"
@@ -36,7 +38,9 @@
 #include "social/ChatServerFixture.h"
 #include "social/MessageUI.h"
 #include "ui/MenuEvents.h"
+#include "ui/GlobalMessage.h"
 #include "ui/QuestionPanel.h"
+#include "ui/StickerPanelUI.h"
 
 namespace {
 
@@ -54,6 +58,8 @@ bool LoadChatCatalogue() {
 }
 
 const std::string kChat = "GarageUI/MenuController/Container/Panel_Chat/";
+const std::string kPicker = "GarageUI/MenuController/Container/StickerPanel/";
+const std::string kNotice = "GarageUI/NewMessageNotification/Content/";
 
 class ChatWindowTest : public ChatServerFixture {
  protected:
@@ -311,6 +317,104 @@ TEST_F(ChatWindowTest, APrivateChatFollowsTheFriendsStateAndKeepsTheLatestFiftyL
   EXPECT_TRUE(ChatPanel::instance->Shown().empty());
   other.SendPrivateMessage(controller->MyChatId, Line("Other", "fresh"));
   ASSERT_TRUE(Until([&] { return ChatPanel::LoadHistory(otherId).size() == 1; }));
+}
+
+TEST_F(ChatWindowTest, StickersOfOwnedPacksGoOutAndShowOnBothSidesFromOurOwnCatalogue) {
+  ASSERT_TRUE(LoadChatCatalogue());
+  ChatCustomization::OwnedSets = {1};
+  // The store sells the second pack; its purchases succeed.
+  platform::InAppStore::Initialize({{"chat_stickers_2", platform::InAppStore::ProductKind::NonConsumable}});
+  PurchaseCatalog::InitFrom(R"([{"itemId":"chat_stickers_2","price":-1,"prize":"NONE","currency":"Real","productType":"NonConsumable"}])");
+  OpenPublic();
+  OtherJoins();
+  ASSERT_TRUE(platform::UI::Click(kChat + "ButtonSticker"));
+  StepFrames(3);
+  ASSERT_TRUE(Shown(kPicker + "Tabs/Tab5"));
+  EXPECT_TRUE(Shown(kPicker + "Tabs/Tab1/Marker")) << "the first pack opens";
+  EXPECT_TRUE(Shown(kPicker + "Stickers/Sticker6"));
+  EXPECT_FALSE(Shown(kPicker + "Styles"));
+  EXPECT_FALSE(Shown(kPicker + "ButtonBuy")) << "an owned pack is not for sale";
+
+  // A sticker of a pack not owned is refused with "1152"; the picker stays.
+  ASSERT_TRUE(platform::UI::Click(kPicker + "Tabs/Tab2"));
+  StepFrames(2);
+  EXPECT_FALSE(Shown(kPicker + "Stickers/Sticker1"));
+  EXPECT_TRUE(Shown(kPicker + "ButtonBuy"));
+  ASSERT_TRUE(platform::UI::Click(kPicker + "Stickers/Sticker7"));
+  StepFrames(2);
+  ASSERT_NE(GlobalMessage::Instance(), nullptr);
+  EXPECT_EQ(GlobalMessage::Instance()->_message->Text(), platform::Localization::Get("1152"));
+  EXPECT_TRUE(Shown(kPicker + "Tabs"));
+
+  // Bought in the store, the pack's stickers go to the channel, the picker closes, and both
+  // sides show the picture.
+  ASSERT_TRUE(platform::UI::Click(kPicker + "ButtonBuy"));
+  ASSERT_TRUE(Until([] { return ChatCustomization::IsUserHaveSet(2); }));
+  StepFrames(2);
+  EXPECT_FALSE(Shown(kPicker + "ButtonBuy"));
+  ASSERT_TRUE(platform::UI::Click(kPicker + "Stickers/Sticker8"));
+  StepFrames(2);
+  EXPECT_FALSE(Shown(kPicker + "Tabs"));
+  ASSERT_TRUE(Until([&] { return OtherGot("8", MessageData::Type::STICKER); }));
+  const std::string channel = ChatController::instance->CurrentChannel();
+  other.PublishMessage(channel, Line("Other", "3", 0, 0, MessageData::Type::STICKER));
+  other.PublishMessage(channel, Line("Other", "999", 0, 0, MessageData::Type::STICKER));
+  other.PublishMessage(channel, Line("Other", "20", 0, 0, MessageData::Type::STICKER));
+  ASSERT_TRUE(Until([] { return ChatPanel::instance->Shown().size() == 4; }));
+  const auto& shown = ChatPanel::instance->Shown();
+  const struct {
+    const char* picture;
+    const char* why;
+  } expected[] = {{"Sticker_2_2", "the own sticker"}, {"Sticker_1_3", "the other's sticker"},
+                  {"", "an id our catalogue lacks"}, {"", "a text style's id is no sticker"}};
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const std::string picture = shown[i]->_sticker->ActiveSelf() ? shown[i]->_sticker->GetComponent<platform::UISprite>()->spriteName : "";
+    EXPECT_EQ(picture, expected[i].picture) << expected[i].why;
+    EXPECT_EQ(shown[i]->Text().find(": [FFFFFFFF]"), std::string::npos) << "a sticker line shows the name alone";
+  }
+}
+
+TEST_F(ChatWindowTest, StylesOfOwnedPacksAreChosenAndClearedInThePicker) {
+  ASSERT_TRUE(LoadChatCatalogue());
+  ChatCustomization::OwnedSets = {4};
+  OpenPublic();
+  ASSERT_TRUE(platform::UI::Click(kChat + "ButtonSticker"));
+  StepFrames(3);
+  ASSERT_TRUE(platform::UI::Click(kPicker + "Tabs/Tab5"));
+  StepFrames(2);
+  ASSERT_TRUE(Shown(kPicker + "Styles"));
+  ASSERT_TRUE(platform::UI::Click(kPicker + "Styles/Style22"));
+  StepFrames(2);
+  EXPECT_EQ(ChatCustomization::TextId, 0) << "pack 5 is not owned";
+  EXPECT_EQ(GlobalMessage::Instance()->_message->Text(), platform::Localization::Get("1152"));
+  ASSERT_TRUE(platform::UI::Click(kPicker + "Tabs/Tab4"));
+  StepFrames(2);
+  ASSERT_TRUE(platform::UI::Click(kPicker + "Styles/Style20"));
+  StepFrames(2);
+  EXPECT_EQ(ChatCustomization::TextId, 20);
+  EXPECT_TRUE(Shown(kPicker + "Styles/Style20/Marker"));
+  EXPECT_FALSE(Shown(kPicker + "Styles/Style19/Marker"));
+  ASSERT_TRUE(platform::UI::Click(kPicker + "Styles/Style20"));
+  StepFrames(2);
+  EXPECT_EQ(ChatCustomization::TextId, 0) << "the chosen style tapped again clears it";
+  EXPECT_FALSE(Shown(kPicker + "Styles/Style20/Marker"));
+}
+
+TEST_F(ChatWindowTest, WhileTheWindowIsClosedTheLatestPublicLineShowsInThePopUp) {
+  ASSERT_TRUE(LoadChatCatalogue());
+  OtherJoins();
+  EXPECT_FALSE(Shown(kNotice + "Text")) << "hidden until a line comes";
+  const std::string channel = ChatController::instance->CurrentChannel();
+  other.PublishMessage(channel, Line("Other", "short one"));
+  ASSERT_TRUE(Until([] { return Shown(kNotice + "Text"); }));
+  EXPECT_EQ(Text(kNotice + "Text"), "short one");
+  other.PublishMessage(channel, Line("Other", "[FF0000FF]a rather long line indeed"));
+  ASSERT_TRUE(Until([] { return Text(kNotice + "Text") != "short one"; }));
+  EXPECT_EQ(Text(kNotice + "Text"), "a rather long l...") << "markup removed, then cut to 15";
+  other.PublishMessage(channel, Line("Other", "1", 0, 0, MessageData::Type::STICKER));
+  ASSERT_TRUE(Until([] { return Shown(kNotice + "Sticker"); }));
+  EXPECT_FALSE(Shown(kNotice + "Text"));
+  EXPECT_EQ(platform::UI::Find(kNotice + "Sticker")->GetComponent<platform::UISprite>()->spriteName, "Sticker_1_1");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/engine/TestWorld.h"
 #include "platform/object/GameObject.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/PictureAreas.h"
 #include "platform/render/PictureMarker.h"
 #include "platform/render/ScenePictureSeries.h"
 #include "platform/render/ScenePlanView.h"
@@ -103,6 +104,31 @@ TEST_F(ScenePictureTest, ShowsTheFloorAndBothMarkersInTheirColours) {
   ExpectColour(png.At(layout.PlanPixel({13.5f, 0.0f, -12.5f})), ground, "beyond the floor");
   ExpectColour(png.At({layout.uiLeft + layout.uiWidth / 2, layout.uiTop + layout.uiHeight / 2}), sprite->color,
                "sprite in the middle of the screen");
+}
+
+TEST_F(ScenePictureTest, MarkedAreasAreFilledOverTheMapAndAskedForOnlyWhenDrawn) {
+  auto* marks = GameObject::Create("Areas")->AddComponent<PictureAreas>();
+  marks->colour = {0.95f, 0.85f, 0.1f, 1.0f};
+  int asked = 0;
+  marks->collect = [&asked](std::vector<PictureAreas::Area>& out) {
+    ++asked;
+    out.push_back({-9.0f, 5.0f, -6.0f, 8.0f});
+  };
+  world.Step(3);
+  EXPECT_EQ(asked, 0) << "nothing is asked between pictures";
+
+  ScenePictureOptions options;
+  options.metresAcross = 30.0f;
+  const std::string path = (dir / "areas.png").string();
+  ASSERT_TRUE(WriteScenePicture(path, options));
+  EXPECT_EQ(asked, 1);
+  const ScenePictureLayout layout = ScenePicture::Layout(options);
+  const Png png(path);
+  ASSERT_TRUE(png.Ok());
+  ExpectColour(png.At(layout.PlanPixel({-7.3f, 0.0f, 6.3f})), marks->colour, "inside the area, over the floor");
+  const glm::vec4 ground{0.11f, 0.12f, 0.14f, 1.0f};
+  ExpectColour(png.At(layout.PlanPixel({-7.3f, 0.0f, 3.7f})), ScenePlanView::LayerColour(0) * 0.7f + ground * 0.3f,
+               "the floor beside it");
 }
 
 // Light pixels (text in white) in a pixel rectangle of the picture.
