@@ -23,6 +23,7 @@ struct ColliderState {
   btCollisionObject* member = nullptr;        // what queries meet: the own object or the body
   Rigidbody* owner = nullptr;                 // the body it belongs to, if any
   bool primary = false;                       // it is its body's shape
+  bool character = false;                     // a character controller (moved by its mover)
   int layer = 0;
   int sceneHandle = 0;
   glm::vec3 position{0.0f};  // the placement last given to Bullet

@@ -71,6 +71,9 @@ PhysicsWorld::PhysicsWorld(int sceneHandle)
                                                           configuration_)),
       filter_(std::make_unique<PairFilter>()) {
   dynamics_->getPairCache()->setOverlapFilterCallback(filter_.get());
+  // Only what is awake has its bounds taken again each step (Bullet takes every object's by
+  // default, the map's static boxes included).
+  dynamics_->setForceUpdateAllAabbs(false);
   dynamics_->setGravity(ToBt(PhysicsSettings::Get().gravity));
 }
 
@@ -191,7 +194,8 @@ Rigidbody* PhysicsWorld::OwnerOf(const Collider* collider) {
 }
 
 bool PhysicsWorld::Moves(const Collider& collider) {
-  return OwnerOf(&collider) || dynamic_cast<const CharacterController*>(&collider);
+  if (!collider.state_) return dynamic_cast<const CharacterController*>(&collider) != nullptr;
+  return collider.state_->owner || collider.state_->character;
 }
 
 Rigidbody* PhysicsWorld::LiveBodyFor(const Collider& collider) {
@@ -285,6 +289,7 @@ void PhysicsWorld::AddOwn(Collider& collider, Rigidbody* owner) {
   state->position = transform.Position();
   state->rotation = transform.Rotation();
   state->stamp = transform.MoveStamp();
+  state->character = dynamic_cast<CharacterController*>(&collider) != nullptr;
   if (auto* wheel = dynamic_cast<WheelCollider*>(&collider)) {
     wheels_.push_back(wheel);
   } else {
@@ -297,11 +302,14 @@ void PhysicsWorld::AddOwn(Collider& collider, Rigidbody* owner) {
     const glm::vec3 centre = state->position + state->rotation * (state->scale * collider.center_);
     bullet.setWorldTransform(ToBt(centre, state->rotation));
     int flags = bullet.getCollisionFlags();
-    if (owner || dynamic_cast<CharacterController*>(&collider)) {
+    if (owner || state->character) {
       flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
       bullet.setActivationState(DISABLE_DEACTIVATION);
     } else {
       flags |= btCollisionObject::CF_STATIC_OBJECT;
+      // As Bullet does with its static bodies: a static object is never stepped, and its bounds
+      // are brought up to date by Sync when code moves it.
+      bullet.setActivationState(ISLAND_SLEEPING);
     }
     if (collider.isTrigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     bullet.setCollisionFlags(flags);

@@ -32,7 +32,8 @@ constexpr btScalar kTouching = btScalar(0.001);
 
 class TriggerProbe : public btCollisionWorld::ContactResultCallback {
  public:
-  TriggerProbe(Collider& trigger, const btCollisionObject* self) : trigger_(trigger), self_(self) {}
+  TriggerProbe(Collider& trigger, const btCollisionObject* self)
+      : trigger_(trigger), self_(self), owner_(PhysicsWorld::OwnerOf(&trigger)), moves_(PhysicsWorld::Moves(trigger)) {}
 
   // The layer rules stop collisions only: a trigger sees colliders of every layer.
   bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -46,22 +47,31 @@ class TriggerProbe : public btCollisionWorld::ContactResultCallback {
     return 0;
   }
 
+  // The other object's collider when the rules let it count for this trigger, else null: asked
+  // before any shape test, since most candidates of a static zone are static geometry.
+  Collider* Counted(const btCollisionObject* other) const {
+    Collider* collider = PhysicsWorld::ColliderOf(other);
+    if (!collider || collider == &trigger_) return nullptr;
+    if (owner_ && owner_ == PhysicsWorld::OwnerOf(collider)) return nullptr;
+    // Static triggers never see static geometry.
+    if (!moves_ && !PhysicsWorld::Moves(*collider)) return nullptr;
+    return collider;
+  }
+
   // The other object touches the trigger: noted unless the rules leave it out.
   void Touches(const btCollisionObject* other) {
-    Collider* collider = PhysicsWorld::ColliderOf(other);
-    if (!collider || collider == &trigger_) return;
-    const Rigidbody* owner = PhysicsWorld::OwnerOf(&trigger_);
-    if (owner && owner == PhysicsWorld::OwnerOf(collider)) return;
-    // Static triggers never see static geometry.
-    if (!PhysicsWorld::Moves(trigger_) && !PhysicsWorld::Moves(*collider)) return;
-    found.insert(collider);
+    if (Collider* collider = Counted(other)) found.insert(collider);
   }
+
+  bool TriggerMoves() const { return moves_; }
 
   std::set<Collider*> found;
 
  private:
   Collider& trigger_;
   const btCollisionObject* self_;
+  const Rigidbody* owner_;
+  bool moves_;
 };
 
 // What a contact test of the object would take further: every object whose bounds meet its.
@@ -72,6 +82,15 @@ class BoundsCandidates : public btBroadphaseAabbCallback {
     const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     if (other != self_) found.push_back(other);
     return true;
+  }
+  // The same answer as the broadphase's bounds test, from a few objects only: those of
+  // `objects` whose tree leaf meets the bounds, as the tree walk meets them.
+  void Among(const std::vector<const btCollisionObject*>& objects, const btVector3& low, const btVector3& high) {
+    const btDbvtVolume bounds = btDbvtVolume::FromMM(low, high);
+    for (const btCollisionObject* other : objects) {
+      const auto* proxy = static_cast<const btDbvtProxy*>(other->getBroadphaseHandle());
+      if (other != self_ && proxy && proxy->leaf && Intersect(proxy->leaf->volume, bounds)) found.push_back(other);
+    }
   }
   std::vector<const btCollisionObject*> found;
 
@@ -219,6 +238,11 @@ void PhysicsWorld::WriteBack() {
 
 void PhysicsWorld::TrackTriggers(std::vector<Event>& events) {
   std::set<Pair> now;
+  // A static trigger counts only what moves (a body's or a character's collider): those few
+  // are met against its bounds directly instead of a tree query that finds mostly the static
+  // geometry around it (every copy of another player carries static triggers).
+  std::vector<const btCollisionObject*> moving;
+  bool movingListed = false;
   for (Collider* collider : colliders_) {
     if (!collider->IsTrigger() || !collider->state_->member) continue;
     btCollisionObject* self = collider->state_->member;
@@ -227,8 +251,21 @@ void PhysicsWorld::TrackTriggers(std::vector<Event>& events) {
     btVector3 low, high;
     self->getCollisionShape()->getAabb(self->getWorldTransform(), low, high);
     BoundsCandidates candidates(self);
-    dynamics_->getBroadphase()->aabbTest(low, high, candidates);
+    if (probe.TriggerMoves()) {
+      broadphase_->aabbTest(low, high, candidates);
+    } else {
+      if (!movingListed) {
+        const btCollisionObjectArray& objects = dynamics_->getCollisionObjectArray();
+        for (int i = 0; i < objects.size(); ++i) {
+          const Collider* owner = ColliderOf(objects[i]);
+          if (owner && Moves(*owner)) moving.push_back(objects[i]);
+        }
+        movingListed = true;
+      }
+      candidates.Among(moving, low, high);
+    }
     for (const btCollisionObject* other : candidates.found) {
+      if (!probe.Counted(other)) continue;
       switch (ConvexTouch(*self, *other)) {
         case Touch::Yes: probe.Touches(other); break;
         case Touch::No: break;

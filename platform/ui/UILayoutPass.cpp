@@ -1,6 +1,9 @@
 #include "platform/ui/UILayoutPass.h"
 
 #include <cmath>
+#include <cstdint>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "platform/object/Listed.h"
 #include "platform/object/Object.h"
@@ -60,16 +63,49 @@ void ApplyAnchor(const UIAnchor& anchor, Transform& object, const UIRoot& root) 
   object.SetLocalPosition({at.x, at.y, object.LocalPosition().z});
 }
 
+// What the pass looks for among an object's components, known once per component type: a
+// dynamic cast of every component of every UI object each frame was most of the pass.
+enum Role : uint8_t { kRoot = 1, kAnchor = 2, kLabel = 4, kLayout = 8 };
+
+uint8_t RolesOf(const Component& component) {
+  static std::unordered_map<const std::type_info*, uint8_t> known;
+  const std::type_info* type = &typeid(component);
+  auto it = known.find(type);
+  if (it != known.end()) return it->second;
+  uint8_t roles = 0;
+  if (dynamic_cast<const UIRoot*>(&component)) roles |= kRoot;
+  if (dynamic_cast<const UIAnchor*>(&component)) roles |= kAnchor;
+  if (dynamic_cast<const UILabel*>(&component)) roles |= kLabel;
+  if (dynamic_cast<const UILayout*>(&component)) roles |= kLayout;
+  known.emplace(type, roles);
+  return roles;
+}
+
 void LayOut(Transform& transform, const UIRoot& root, bool isRoot) {
   GameObject& object = transform.GetGameObject();
   if (!object.ActiveInHierarchy()) return;
-  if (!isRoot && object.GetComponent<UIRoot>()) return;  // lays out its own tree
-  if (const UIAnchor* anchor = object.GetComponent<UIAnchor>(); anchor && anchor->IsActiveAndEnabled())
-    ApplyAnchor(*anchor, transform, root);
-  for (UILabel* label : object.GetComponents<UILabel>())
-    if (label->IsActive()) label->UpdateLayout();
+  // The first anchor and the first layout count, as GetComponent would find them.
+  UIAnchor* anchor = nullptr;
+  UILayout* layout = nullptr;
+  bool labels = false;
+  for (size_t i = 0; i < object.ComponentCount(); ++i) {
+    Component* component = object.ComponentAt(i);
+    const uint8_t roles = RolesOf(*component);
+    if ((roles & kRoot) && !isRoot) return;  // lays out its own tree
+    if ((roles & kAnchor) && !anchor) anchor = static_cast<UIAnchor*>(component);
+    if ((roles & kLayout) && !layout) layout = static_cast<UILayout*>(component);
+    labels = labels || (roles & kLabel);
+  }
+  if (anchor && anchor->IsActiveAndEnabled()) ApplyAnchor(*anchor, transform, root);
+  if (labels) {
+    for (size_t i = 0; i < object.ComponentCount(); ++i) {
+      Component* component = object.ComponentAt(i);
+      if (!(RolesOf(*component) & kLabel)) continue;
+      if (auto* label = static_cast<UILabel*>(component); label->IsActive()) label->UpdateLayout();
+    }
+  }
   for (int i = 0; i < transform.ChildCount(); ++i) LayOut(*transform.GetChild(i), root, false);
-  if (UILayout* layout = object.GetComponent<UILayout>(); layout && layout->IsActive()) layout->Arrange();
+  if (layout && layout->IsActive()) layout->Arrange();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <any>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -123,6 +124,44 @@ TEST_F(ScoreTablesTest, TheDeathmatchPanelSortsAndNamesItsRowsByKillsAndFollowsP
   AddPlayer("4", "Dash", 1, 0);
   Events::OnPlayerConnected(nullptr);
   EXPECT_EQ(panel->ScoreObjects.size(), 2u);
+}
+
+// A frame's property changes fill the rows again only when something a row shows has changed:
+// each shown field of a record, the own side, against a change that no row shows.
+TEST_F(ScoreTablesTest, TheHudPanelFillsItsRowsAgainOnlyWhenWhatTheyShowChanged) {
+  GlobalVariables::myTeam = 1;
+  AddPlayer("1", "Ace", 2, 0, 1);
+  AddPlayer("2", "Bolt", 5, 1, 2);
+  platform::GameObject* hud = platform::Resources::Instantiate("UI/Battle/TeamBattleUI");
+  ASSERT_NE(hud, nullptr);
+  auto* panel = hud->GetComponentInChildren<ScoreTeamFight>();
+  ASSERT_NE(panel, nullptr);
+  const struct {
+    const char* change;
+    std::function<void()> apply;
+    bool refills;
+  } cases[] = {
+      {"experience", [] { players[0]->Exp += 10; }, false},
+      {"kills", [] { players[0]->Kills = 3; }, true},
+      {"deaths", [] { players[1]->Deaths = 2; }, true},
+      {"nickname", [] { players[1]->Nickname = "Bolt2"; }, true},
+      {"dead", [] { players[0]->IsDead = true; }, true},
+      {"team", [] { players[1]->Team = 1; }, true},
+      {"own side", [] { GlobalVariables::myTeam = 2; }, true},
+      {"nothing", [] {}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    // A mark on every row that only a fill takes away.
+    for (const auto& row : panel->ScoreObjects) row->GetComponent<ScoreItem>()->_playerDeaths->SetText("mark");
+    c.apply();
+    Events::OnPlayerPropertiesChange(
+        {std::any(static_cast<platform::RealtimePlayer*>(nullptr)), std::any(platform::RealtimeTable())});
+    world->Step();
+    for (const auto& row : panel->ScoreObjects)
+      EXPECT_EQ(row->GetComponent<ScoreItem>()->_playerDeaths->Text() != "mark", c.refills) << row->Name();
+  }
+  EXPECT_EQ(ChildNames(*panel->_leftGrid), (std::vector<std::string>{"0005/Bolt2", "0003/Ace"})) << "both on the other side";
 }
 
 TEST_F(ScoreTablesTest, TheTeamPanelPutsTheOwnSideRight) {

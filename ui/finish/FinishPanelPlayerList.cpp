@@ -41,13 +41,16 @@ void LayOut(const platform::Ref<platform::GameObject>& column) {
     if (auto* grid = parent->GetComponent<platform::UIGrid>()) grid->Reposition();
 }
 
-// Text order that ignores letter case first, as a reader expects of names.
+// Text order that ignores letter case first, as a reader expects of names; compared in place
+// (the score tables sort every frame in which a player changes).
 bool NameBefore(const std::string& a, const std::string& b) {
-  const auto lower = [](unsigned char c) { return static_cast<char>(std::tolower(c)); };
-  std::string la(a.size(), ' '), lb(b.size(), ' ');
-  std::transform(a.begin(), a.end(), la.begin(), lower);
-  std::transform(b.begin(), b.end(), lb.begin(), lower);
-  return la != lb ? la < lb : a < b;
+  const auto lower = [](char c) { return static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(c))); };
+  const size_t common = std::min(a.size(), b.size());
+  for (size_t i = 0; i < common; ++i) {
+    const unsigned char la = lower(a[i]), lb = lower(b[i]);
+    if (la != lb) return la < lb;
+  }
+  return a.size() != b.size() ? a.size() < b.size() : a < b;
 }
 }  // namespace
 

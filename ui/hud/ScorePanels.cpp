@@ -50,12 +50,6 @@ platform::GameObject* RowTemplate(platform::GameObject& parent) {
   return row;
 }
 
-std::vector<VirtualPlayer> SortedPlayers() {
-  std::vector<VirtualPlayer> players = MatchHooks::PlayerList();
-  FinishPanelPlayerList::Sort(players);
-  return players;
-}
-
 void Reposition(const platform::Ref<platform::GameObject>& grid) {
   if (!grid) return;
   if (auto* layout = grid->GetComponent<platform::UIGrid>()) layout->Reposition();
@@ -132,9 +126,34 @@ void ScoreBase::OnDisable() {
   Events::onPlayerPropertiesChange.Remove(ListenerKey::Slot(this, 2));
 }
 
+void ScoreBase::LateUpdate() {
+  if (!refreshDue_) return;
+  refreshDue_ = false;
+  if (!ShowsCurrentPlayers()) RefreshView(nullptr);
+}
+
+ScoreBase::Shown ScoreBase::ShownOf(const std::vector<VirtualPlayer>& players) {
+  Shown shown;
+  shown.players.reserve(players.size());
+  for (const VirtualPlayer& p : players) shown.players.push_back({p.Id, p.Nickname, p.Kills, p.Deaths, p.Team, p.IsDead});
+  shown.myTeam = GlobalVariables::myTeam;
+  if (const platform::PlayerPtr& me = platform::SharedRealtime().LocalPlayer()) shown.myActor = me->ActorNumber();
+  return shown;
+}
+
+void ScoreBase::RememberShown(const std::vector<VirtualPlayer>& players) { shown_ = ShownOf(players); }
+
+bool ScoreBase::ShowsCurrentPlayers() const {
+  if (!shown_) return false;
+  for (const platform::Ref<platform::GameObject>& row : ScoreObjects)
+    if (!row) return false;
+  return *shown_ == ShownOf(MatchHooks::PlayerList());
+}
+
 void ScoreBase::RefreshView(platform::RealtimePlayer*) {
-  // Every player property change refreshes the table (a dozen a second in a full match): the
-  // rows are filled again in place rather than destroyed and copied anew.
+  // The rows are filled again in place rather than destroyed and copied anew.
+  refreshDue_ = false;
+  shown_.reset();
   spareRows_ = std::move(ScoreObjects);
   ScoreObjects.clear();
   CreatePanel();
@@ -147,7 +166,7 @@ void ScoreBase::RefreshView(platform::RealtimePlayer*) {
 }
 
 void ScoreBase::OnPlayerUpdate(const std::vector<std::any>& playerAndChanges) {
-  if (playerAndChanges.size() > 1 && playerAndChanges[1].has_value()) RefreshView(nullptr);
+  if (playerAndChanges.size() > 1 && playerAndChanges[1].has_value()) refreshDue_ = true;
 }
 
 void ScoreBase::AddRows(const std::vector<VirtualPlayer>& players, platform::GameObject* grid,
@@ -175,7 +194,10 @@ void ScoreBase::AddRows(const std::vector<VirtualPlayer>& players, platform::Gam
 
 void ScoreDeathMatch::CreatePanel() {
   ScoreObjects.clear();
-  AddRows(SortedPlayers(), _grid.Get(), _template.Get());
+  std::vector<VirtualPlayer> players = MatchHooks::PlayerList();
+  RememberShown(players);
+  FinishPanelPlayerList::Sort(players);
+  AddRows(players, _grid.Get(), _template.Get());
   Reposition(_grid);
 }
 
@@ -191,8 +213,11 @@ ScoreDeathMatch* ScoreDeathMatch::Create(platform::GameObject& parent, const cha
 
 void ScoreTeamFight::CreatePanel() {
   ScoreObjects.clear();
+  std::vector<VirtualPlayer> players = MatchHooks::PlayerList();
+  RememberShown(players);
+  FinishPanelPlayerList::Sort(players);
   std::vector<VirtualPlayer> mine, theirs;
-  for (VirtualPlayer& player : SortedPlayers()) (player.Team == GlobalVariables::myTeam ? mine : theirs).push_back(player);
+  for (VirtualPlayer& player : players) (player.Team == GlobalVariables::myTeam ? mine : theirs).push_back(player);
   AddRows(mine, _rightGrid.Get(), _template.Get());
   AddRows(theirs, _leftGrid.Get(), _template.Get());
   Reposition(_leftGrid);

@@ -1,10 +1,13 @@
 #pragma once
 // The score panels of a running match: one row per player with kills and deaths, rebuilt on
-// every arrival, departure and property change of a player while the panel is enabled. The
+// every arrival and departure of a player while the panel is enabled, and after the property
+// changes of a frame (once, however many came: a full match brings hundreds a second, and
+// the HUD kinds fill their rows only when what they show has changed). The
 // free-for-all kind lists everybody in one grid, the team kind each side in its own grid, and
 // the pause kind refreshes the pause table on its object in place. A row is named by its kills
 // ("0007/Name") so that a grid ordering children by name orders the rows. Main thread only.
 #include <any>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,13 +52,38 @@ class ScoreBase : public platform::Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void LateUpdate() override;
   // A row under grid for each record, in the given order: a row of the table before when one
   // is left, else a copy of the row template.
   void AddRows(const std::vector<VirtualPlayer>& players, platform::GameObject* grid, const platform::GameObject* rowTemplate);
+  // Notes what the rows now show of these players; a later property change that leaves it as
+  // it is (health, ammunition: most of them) fills nothing again.
+  void RememberShown(const std::vector<VirtualPlayer>& players);
 
  private:
+  // What a HUD row shows of a player, and what decides its side and its own-row mark.
+  struct ShownPlayer {
+    std::string id;
+    std::string nickname;
+    int kills = 0;
+    int deaths = 0;
+    int team = 0;
+    bool dead = false;
+    bool operator==(const ShownPlayer&) const = default;
+  };
+  struct Shown {
+    std::vector<ShownPlayer> players;
+    int myTeam = 0;
+    int myActor = -1;
+    bool operator==(const Shown&) const = default;
+  };
+  static Shown ShownOf(const std::vector<VirtualPlayer>& players);
+  bool ShowsCurrentPlayers() const;
+
   // The rows of the table before a refresh, for the new table to take again.
   std::vector<platform::Ref<platform::GameObject>> spareRows_;
+  bool refreshDue_ = false;  // a property change came since the last refresh
+  std::optional<Shown> shown_;  // what the rows show, for the kinds that note it
 };
 
 class ScoreDeathMatch : public ScoreBase {

@@ -12,7 +12,7 @@ namespace Data::Core {
 
 // One table of the item catalog: the records of one game-data schema, in the store's order
 // of that schema's keys. Lookups are linear and return the first match; before Init they
-// find nothing. Main thread only.
+// find nothing. A record handed out keeps its whole table's block alive. Main thread only.
 template <typename T>
 class Storage {
  public:
@@ -28,10 +28,12 @@ class Storage {
     std::span<const platform::GameDataRecord* const> records = platform::SharedGameData().Records(tableName);
     auto list = std::make_shared<std::vector<ItemPtr>>();
     list->reserve(records.size());
-    for (const platform::GameDataRecord* record : records) {
-      auto item = std::make_shared<T>();
-      item->Init(*record, idField);
-      list->push_back(std::move(item));
+    // The table's records in one block (thousands of items at start-up); each handed-out
+    // record shares the block, which lives while any of them does.
+    std::shared_ptr<T[]> block = std::make_shared<T[]>(records.size());
+    for (size_t i = 0; i < records.size(); ++i) {
+      block[i].Init(*records[i], idField);
+      list->push_back(ItemPtr(block, &block[i]));
     }
     items = std::move(list);
   }

@@ -1,6 +1,9 @@
 // Trigger and contact calls as the fixed step delivers them.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "PhysicsFixture.h"
 
 namespace platform {
@@ -92,6 +95,33 @@ TEST_F(TriggerTest, ATriggerMeetsABodyOfEachShapeExactlyWhileTheyTouch) {
       Object::DestroyImmediate(body);
     }
   }
+}
+
+// Static zones meet what moves (bodies, characters) and never the static geometry inside
+// them, however much of it their bounds take in; a static collider is not a mover either.
+TEST_F(TriggerTest, StaticZonesAmongStaticGeometryMeetOnlyTheCharacterWalkingThrough) {
+  std::vector<PhysicsRecorder*> zones;
+  for (int i = 0; i < 4; ++i) {
+    GameObject* zone = Zone(glm::vec3(static_cast<float>(i) * 3.0f, 1, 0));
+    zone->SetName("Zone" + std::to_string(i));
+    zones.push_back(zone->AddComponent<PhysicsRecorder>());
+    Box("Wall" + std::to_string(i), glm::vec3(static_cast<float>(i) * 3.0f, 1, 0.8f), glm::vec3(2, 2, 0.2f));
+  }
+  GameObject* post = GameObject::Create("Post");  // static: no body, no mover
+  post->GetTransform().SetPosition(glm::vec3(3, 1, 0.45f));
+  post->AddComponent<SphereCollider>(0.2f);
+  GameObject* walker = GameObject::Create("Walker");
+  walker->GetTransform().SetPosition(glm::vec3(-3, 0.1f, -0.3f));
+  auto* character = walker->AddComponent<CharacterController>(0.3f, 1.6f, glm::vec3(0, 0.8f, 0));
+
+  // Along the row and out past its end, 0.1 m a step.
+  for (int step = 0; step < 150; ++step) {
+    character->Move(glm::vec3(0.1f, 0, 0));
+    world.Step();
+  }
+  EXPECT_GT(walker->GetTransform().Position().x, 10.0f) << "the zones stop nothing";
+  for (PhysicsRecorder* zone : zones)
+    EXPECT_EQ(zone->calls, (std::vector<std::string>{"TriggerEnter Walker", "TriggerExit Walker"})) << zone->Name();
 }
 
 TEST_F(TriggerTest, SwitchingTriggerAtRunTimeChangesWhatStopsBodies) {
