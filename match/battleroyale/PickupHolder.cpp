@@ -111,6 +111,8 @@ void PickupHolder::UseItem() {
 
 void PickupHolder::TakeArmor() {
   std::optional<ArmorSystem::ArmorItem> item = FindArmor(ItemKey);
+  // The royale catalogue keys its pieces "BR_" and the name a piece's object gives.
+  if (!item && (item = FindArmor("BR_" + ItemKey))) ItemKey = item->ItemId;
   if (!item) {
     platform::Log::Warning("PickupHolder: no armor {}; pickup kept", ItemKey);
     return;

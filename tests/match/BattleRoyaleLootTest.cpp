@@ -34,7 +34,7 @@ using BattleRoyale::PickupHolder;
 using Bonus = PickupHolder::GroupBonus;
 using Kind = BattleRoyaleResources::ResType;
 
-// Head pieces of ranks 1, 1 and 2; a slot-2 tool and a slot-1 rifle; a container record.
+// Head pieces of ranks 1, 1 and 2, legs keyed as the shipped royale catalogue keys them; a slot-2 tool and a slot-1 rifle; a container record.
 constexpr const char* Document = R"(@BR_Armor Head_Iron
 ItemID=60
 Type=Head
@@ -53,6 +53,12 @@ Type=Head
 SetName=Gold
 Rank=2
 AP=8
+@BR_Armor BR_Legs_Iron
+ItemID=63
+Type=Legs
+SetName=Iron
+Rank=1
+AP=5
 @BR_Guns BR_Pick
 Slot=2
 Rank=1
@@ -162,6 +168,18 @@ TEST_F(BattleRoyaleLootTest, PickupKeysFollowTheObjectNames) {
       {"box_weapon", Bonus::CONSUMBLES, "box_weapon"},
   };
   for (const auto& c : cases) EXPECT_EQ(PickupHolder::KeyFromName(c.name, c.kind), c.key) << c.name;
+}
+
+TEST_F(BattleRoyaleLootTest, APieceNamedByItsObjectIsFoundUnderItsRoyaleKey) {
+  ArmorController::SetCurrentSet(ArmorSet(ArmorController::NONE, ArmorController::NONE, ArmorController::NONE, ArmorController::NONE));
+  auto* holder = platform::GameObject::Create("Iron_leg_l")->AddComponent<PickupHolder>();
+  holder->type = Bonus::ARMOR;
+  world.Step();
+  ASSERT_EQ(holder->ItemKey, "Legs_Iron");
+  holder->UseItem();
+  EXPECT_FALSE(holder->isActive) << "taken";
+  EXPECT_EQ(holder->ItemKey, "BR_Legs_Iron");
+  EXPECT_EQ(ArmorController::CurrentSet().GetSetNameInSlot(ArmorSlotType::Legs), "Iron");
 }
 
 TEST_F(BattleRoyaleLootTest, ContainersListEveryKindAndPickupsOnlyWhatTheyGive) {
