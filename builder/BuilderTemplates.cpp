@@ -10,6 +10,7 @@
 #include "builder/DidArereConstants.h"
 #include "builder/PanBlock.h"
 #include "builder/SkyMaterialLink.h"
+#include "platform/object/ChildObject.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
@@ -21,12 +22,6 @@ namespace {
 constexpr int kBoxTriangleIndices = 36;  // 12 triangles
 constexpr float kTerrainSize = 160.0f;
 constexpr int kTerrainPieces = 2;
-
-platform::GameObject* Child(platform::GameObject& parent, const std::string& name) {
-  platform::GameObject* child = platform::GameObject::Create(name);
-  child->GetTransform().SetParent(&parent.GetTransform(), false);
-  return child;
-}
 
 std::shared_ptr<platform::Material> Coloured(const std::string& name, const glm::vec4& color) {
   auto material = std::make_shared<platform::Material>();
@@ -46,7 +41,7 @@ void AddBody(platform::GameObject& object, const glm::vec3& size, const glm::vec
 // The overlap probe: a trigger a little smaller than the element, so that neighbours that
 // only touch it do not count.
 void AddProbe(platform::GameObject& root, const glm::vec3& size) {
-  platform::GameObject* probe = Child(root, "CrossCollider");
+  platform::GameObject* probe = platform::CreateChild(root, "CrossCollider");
   probe->SetLayer(BuildElement::kProbeLayer);
   const glm::vec3 inner = glm::max(size - glm::vec3(0.1f), glm::vec3(0.05f));
   auto* trigger = probe->AddComponent<platform::BoxCollider>(inner, glm::vec3(0.0f, size.y * 0.5f, 0.0f));
@@ -67,7 +62,7 @@ void AddBindings(platform::GameObject& root, const glm::vec3& size) {
   const float hz = size.z * 0.5f;
   const glm::vec3 corners[] = {{-hx, size.y, -hz}, {hx, size.y, -hz}, {hx, size.y, hz}, {-hx, size.y, hz}};
   for (int i = 0; i < 4; ++i) {
-    platform::GameObject* point = Child(root, "Binding_" + std::to_string(i));
+    platform::GameObject* point = platform::CreateChild(root, "Binding_" + std::to_string(i));
     point->GetTransform().SetLocalPosition(corners[i]);
     top.points.emplace_back(point);
   }
@@ -76,7 +71,7 @@ void AddBindings(platform::GameObject& root, const glm::vec3& size) {
 
 void BuildBlock(platform::GameObject& root, const glm::vec3& size, const glm::vec4& color) {
   root.AddComponent<platform::BoxCollider>(size, glm::vec3(0.0f, size.y * 0.5f, 0.0f));
-  AddBody(*Child(root, "Body"), size, color);
+  AddBody(*platform::CreateChild(root, "Body"), size, color);
   AddProbe(root, size);
   root.AddComponent<PanBlock>();
   AddBindings(root, size);
@@ -86,7 +81,7 @@ void BuildBlock(platform::GameObject& root, const glm::vec3& size, const glm::ve
 void BuildPoint(platform::GameObject& root, const glm::vec4& color) {
   const glm::vec3 size(1.0f, 1.0f, 1.0f);
   root.AddComponent<platform::BoxCollider>(size, glm::vec3(0.0f, 0.5f, 0.0f));
-  platform::GameObject* body = Child(root, "Body");
+  platform::GameObject* body = platform::CreateChild(root, "Body");
   body->AddComponent<platform::MeshRenderer>()->SetSharedMaterial(Coloured(root.Name(), color));
   AddProbe(root, size);
   root.AddComponent<PanBlock>();
@@ -132,7 +127,7 @@ void BuilderTemplates::Register() {
     const std::string number = std::to_string(n);
     const float shade = 0.25f + 0.15f * static_cast<float>(n);
     platform::Resources::RegisterTemplate("BuildElements/Terrains/Terrain_" + number, [shade](platform::GameObject& root) {
-      platform::GameObject* ground = Child(root, "Ground");
+      platform::GameObject* ground = platform::CreateChild(root, "Ground");
       ground->SetLayer(8);
       ground->GetTransform().SetLocalPosition({0.0f, -1.0f, 0.0f});
       AddBody(*ground, {kTerrainSize, 1.0f, kTerrainSize}, {0.2f, shade, 0.2f, 1.0f});
@@ -142,7 +137,7 @@ void BuilderTemplates::Register() {
       const float edge = kTerrainSize * 0.5f;
       const glm::vec3 places[] = {{edge, 0, 0}, {-edge, 0, 0}, {0, 0, edge}, {0, 0, -edge}};
       for (int i = 0; i < 4; ++i) {
-        platform::GameObject* wall = Child(root, "Wall_" + std::to_string(i));
+        platform::GameObject* wall = platform::CreateChild(root, "Wall_" + std::to_string(i));
         wall->SetLayer(8);
         wall->GetTransform().SetLocalPosition(places[i]);
         const glm::vec3 size = i < 2 ? glm::vec3(1.0f, static_cast<float>(n), kTerrainSize)

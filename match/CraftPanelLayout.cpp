@@ -10,6 +10,7 @@
 #include "match/CraftPanelDetails.h"
 #include "match/VisualItem.h"
 #include "match/blueprints/BattleRoyaleResources.h"
+#include "platform/object/ChildObject.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/resource/Resources.h"
@@ -26,18 +27,12 @@ using BattleRoyale::CraftPanel;
 using BattleRoyale::CraftPanelDetails;
 using BattleRoyale::VisualItem;
 
-platform::GameObject* Child(platform::GameObject& parent, std::string name) {
-  platform::GameObject* object = platform::GameObject::Create(std::move(name));
-  object->GetTransform().SetParent(&parent.GetTransform(), false);
-  return object;
-}
-
 platform::UILabel* Label(platform::GameObject& parent, std::string name) {
-  return Child(parent, std::move(name))->AddComponent<platform::UILabel>();
+  return platform::CreateChild(parent, std::move(name))->AddComponent<platform::UILabel>();
 }
 
 platform::UIButton* Button(platform::GameObject& parent, std::string name, std::function<void()> onClick) {
-  platform::GameObject* object = Child(parent, std::move(name));
+  platform::GameObject* object = platform::CreateChild(parent, std::move(name));
   object->AddComponent<platform::UISprite>();
   auto* button = object->AddComponent<platform::UIButton>();
   button->onClick.push_back(std::move(onClick));
@@ -53,12 +48,12 @@ std::function<void()> On(CraftPanel* panel, void (*call)(CraftPanel&)) {
 }
 
 void BuildCell(platform::GameObject& row, int rank, int slot) {
-  platform::GameObject* object = Child(row, fmt::format("Cell_{}_{}", slot, rank));
+  platform::GameObject* object = platform::CreateChild(row, fmt::format("Cell_{}_{}", slot, rank));
   object->AddComponent<platform::UISprite>();
-  platform::GameObject* selector = Child(*object, "Selector");
+  platform::GameObject* selector = platform::CreateChild(*object, "Selector");
   selector->AddComponent<platform::UISprite>();
   selector->SetActive(false);
-  auto* picture = Child(*object, "Item")->AddComponent<platform::UITexture>();
+  auto* picture = platform::CreateChild(*object, "Item")->AddComponent<platform::UITexture>();
   auto* level = Label(*object, "Level");
   auto* cell = object->AddComponent<VisualItem>();
   cell->texture = picture;
@@ -73,33 +68,33 @@ void BuildCell(platform::GameObject& row, int rank, int slot) {
 }
 
 CraftPanelDetails::ResourceBlock Block(platform::GameObject& parent, std::string name) {
-  platform::GameObject* object = Child(parent, std::move(name));
+  platform::GameObject* object = platform::CreateChild(parent, std::move(name));
   CraftPanelDetails::ResourceBlock block;
-  block.icon = Child(*object, "Icon")->AddComponent<platform::UITexture>();
+  block.icon = platform::CreateChild(*object, "Icon")->AddComponent<platform::UITexture>();
   block.label = Label(*object, "Label");
   return block;
 }
 
 void BuildDetails(platform::GameObject& root, CraftPanel& panel) {
-  platform::GameObject* object = Child(root, "Details");
+  platform::GameObject* object = platform::CreateChild(root, "Details");
   auto* details = object->AddComponent<CraftPanelDetails>();
   panel._details = details;
-  details->textureItem = Child(*object, "Picture")->AddComponent<platform::UITexture>();
+  details->textureItem = platform::CreateChild(*object, "Picture")->AddComponent<platform::UITexture>();
   details->labelTitle = Label(*object, "Title");
 
-  platform::GameObject* stats = Child(*object, "Pad_Stats");
+  platform::GameObject* stats = platform::CreateChild(*object, "Pad_Stats");
   details->padStats = stats;
   details->labelPowerTTX = Label(*stats, "PowerName");
   details->labelPower = Label(*stats, "Power");
   details->labelDistanceTTX = Label(*stats, "RangeName");
   details->labelRange = Label(*stats, "Range");
 
-  platform::GameObject* upgrade = Child(*object, "Pad_GarageHavePrints");
+  platform::GameObject* upgrade = platform::CreateChild(*object, "Pad_GarageHavePrints");
   details->padGarageHavePrints = upgrade;
   details->labelPrintsCount = Label(*upgrade, "Prints");
   Button(*upgrade, "Button_Upgrade", On(&panel, [](CraftPanel& p) { p.OnUpgradeItemClick(); }));
 
-  platform::GameObject* battle = Child(*object, "Pad_InBattle");
+  platform::GameObject* battle = platform::CreateChild(*object, "Pad_InBattle");
   details->padInBattle = battle;
   for (int i = 0; i < CraftPanelLayout::kDetailsBlocks; ++i) {
     details->resources.push_back(Block(*battle, fmt::format("Requirement_{}", i)));
@@ -109,12 +104,12 @@ void BuildDetails(platform::GameObject& root, CraftPanel& panel) {
   details->createButtonWidgets.emplace_back(create->GetComponent<platform::UISprite>());
   details->createButtonWidgets.emplace_back(Label(create->GetGameObject(), "Label"));
 
-  platform::GameObject* blocked = Child(*object, "Pad_Blocked");
+  platform::GameObject* blocked = platform::CreateChild(*object, "Pad_Blocked");
   details->padBlocked = blocked;
   details->labelNoPrints = Label(*blocked, "NoPrints");
   details->labelNoPrintsCount = Label(*blocked, "NoPrintsCount");
 
-  platform::GameObject* buy = Child(*object, "Pad_BuyOne");
+  platform::GameObject* buy = platform::CreateChild(*object, "Pad_BuyOne");
   details->padBuyOne = buy;
   details->labelYouNeedPrints = Label(*buy, "YouNeedPrints");
 
@@ -125,12 +120,12 @@ void BuildPanel(platform::GameObject& root) {
   root.AddComponent<platform::UIPanel>();
   auto* panel = root.AddComponent<CraftPanel>();
 
-  platform::GameObject* items = Child(root, "Items");
-  platform::GameObject* resources = Child(root, "Resources");
+  platform::GameObject* items = platform::CreateChild(root, "Items");
+  platform::GameObject* resources = platform::CreateChild(root, "Resources");
   resources->SetActive(false);
   panel->_allItemsParent = &items->GetTransform();
   for (int slot = 0; slot < CraftPanelLayout::kRows; ++slot) {
-    platform::GameObject* row = Child(*items, fmt::format("Row_{}", slot));
+    platform::GameObject* row = platform::CreateChild(*items, fmt::format("Row_{}", slot));
     if (slot == CraftPanelLayout::kRows - 1) panel->_fifthBlock = row;
     for (int rank = 0; rank < CraftPanelLayout::kRanks; ++rank) BuildCell(*row, rank, slot);
   }
@@ -139,7 +134,7 @@ void BuildPanel(platform::GameObject& root) {
   }
 
   // Each tab shows its own content, then asks the menu to fill it.
-  platform::GameObject* tabs = Child(root, "Tabs");
+  platform::GameObject* tabs = platform::CreateChild(root, "Tabs");
   platform::Ref<platform::GameObject> itemsRef(items), resourcesRef(resources);
   platform::Ref<CraftPanel> self(panel);
   auto tab = [&](const char* name, int index) {
@@ -153,7 +148,7 @@ void BuildPanel(platform::GameObject& root) {
   tab("Tab_Guns", 0);
   tab("Tab_Armors", 1);
   tab("Tab_Resources", 2);
-  panel->_printShopTab = Child(*tabs, "Tab_PrintShop");
+  panel->_printShopTab = platform::CreateChild(*tabs, "Tab_PrintShop");
   panel->_royaleChestTab = &Button(*tabs, "Tab_RoyaleChest", On(panel, [](CraftPanel& p) { p.ToChest(); }))->GetGameObject();
 
   BuildDetails(root, *panel);

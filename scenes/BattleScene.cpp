@@ -15,6 +15,7 @@
 #include "match/modes/KillingInfo.h"
 #include "match/battleroyale/BattleRoyaleSceneSetup.h"
 #include "match/battleroyale/FlightObjects.h"
+#include "platform/object/ChildObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
@@ -50,19 +51,13 @@ namespace {
 // How long a pooled shot effect stays before it returns to the pool, seconds.
 constexpr double kEffectSeconds = 3.0;
 
-platform::GameObject* Child(platform::GameObject& parent, const char* name) {
-  platform::GameObject* child = platform::GameObject::Create(name);
-  child->GetTransform().SetParent(&parent.GetTransform(), false);
-  return child;
-}
-
 // The kill banners: one hidden banner per kind of kill, the multikill's with its text, and
 // the experience label.
 void AddKillBanners(platform::GameObject& hud) {
-  platform::GameObject* holder = Child(hud, "KillingInfo");
+  platform::GameObject* holder = platform::CreateChild(hud, "KillingInfo");
   auto* info = holder->AddComponent<KillingInfo>();
   auto banner = [&](const char* name) {
-    platform::GameObject* object = Child(*holder, name);
+    platform::GameObject* object = platform::CreateChild(*holder, name);
     object->SetActive(false);
     return platform::Ref<platform::GameObject>(object);
   };
@@ -74,25 +69,25 @@ void AddKillBanners(platform::GameObject& hud) {
   info->_explosionKill = banner("ExplosionKill");
   info->_headShot = banner("HeadShot");
   info->_butcher = banner("Butcher");
-  Child(*info->_multiKill.Get(), "Text")->AddComponent<platform::UILabel>();
-  info->_labelEXP = Child(*holder, "LabelExp")->AddComponent<platform::UILabel>();
+  platform::CreateChild(*info->_multiKill.Get(), "Text")->AddComponent<platform::UILabel>();
+  info->_labelEXP = platform::CreateChild(*holder, "LabelExp")->AddComponent<platform::UILabel>();
   KillingInfo::LoadExpForRanges();
 }
 
 // The slot bar: five weapon slots and five build slots, one group shown at a time.
 void AddSlotBar(platform::GameObject& hud) {
-  platform::GameObject* barObject = Child(hud, "Inventory");
+  platform::GameObject* barObject = platform::CreateChild(hud, "Inventory");
   barObject->SetActive(false);  // the bar wakes with its groups set
   auto* bar = barObject->AddComponent<Inventory>();
-  bar->slotsGuns = Child(*barObject, "SlotsGuns");
-  bar->slotsBuild = Child(*barObject, "SlotsBuild");
+  bar->slotsGuns = platform::CreateChild(*barObject, "SlotsGuns");
+  bar->slotsBuild = platform::CreateChild(*barObject, "SlotsBuild");
   for (int i = 0; i < Inventory::SlotCount; ++i) {
     for (const bool build : {false, true}) {
-      platform::GameObject* slotObject = Child(build ? *bar->slotsBuild : *bar->slotsGuns, "Slot");
+      platform::GameObject* slotObject = platform::CreateChild(build ? *bar->slotsBuild : *bar->slotsGuns, "Slot");
       InventorySlot* slot = build ? slotObject->AddComponent<InventorySlotForBuild>() : slotObject->AddComponent<InventorySlot>();
       slot->_index = i;
-      slot->_itemTexture = Child(*slotObject, "Icon")->AddComponent<platform::UITexture>();
-      slot->_selector = Child(*slotObject, "Selector");
+      slot->_itemTexture = platform::CreateChild(*slotObject, "Icon")->AddComponent<platform::UITexture>();
+      slot->_selector = platform::CreateChild(*slotObject, "Selector");
       // A build slot is tapped; the weapon slots follow the number keys.
       if (build) {
         platform::Ref<InventorySlot> tapped(slot);
@@ -106,7 +101,7 @@ void AddSlotBar(platform::GameObject& hud) {
   // Where blocks can be built, the button between the weapons and the build slots.
   if (ModeController::IsBattleRoyale() || ModeController::IsCustomCraftedMapMode()) {
     platform::Ref<Inventory> modes(bar);
-    Child(*barObject, "ButtonBuild")->AddComponent<platform::UIButton>()->onClick.push_back([modes] {
+    platform::CreateChild(*barObject, "ButtonBuild")->AddComponent<platform::UIButton>()->onClick.push_back([modes] {
       if (modes) modes->SwichBuildMode();
     });
   }
@@ -116,49 +111,51 @@ void AddSlotBar(platform::GameObject& hud) {
 // The minimap: its picture with the own marker, the template of other players' markers and
 // of the storm circles; it reads its map from the game data when it starts.
 void AddMinimap(platform::GameObject& hud) {
-  platform::GameObject* holder = Child(hud, "Minimap");
+  platform::GameObject* holder = platform::CreateChild(hud, "Minimap");
   holder->SetActive(false);  // it starts with its parts set
   auto* minimap = holder->AddComponent<MinimapController>();
   minimap->panel = holder->AddComponent<platform::UISprite>();
-  minimap->mapPoint = &Child(*holder, "MapPoint")->GetTransform();
-  minimap->mapTexture = Child(minimap->mapPoint->GetGameObject(), "Map")->AddComponent<platform::UITexture>();
-  minimap->myPlayerPoint = &Child(*holder, "MyPoint")->GetTransform();
-  platform::GameObject* point = Child(*holder, "PlayerPoint");
+  minimap->mapPoint = &platform::CreateChild(*holder, "MapPoint")->GetTransform();
+  minimap->mapTexture =
+      platform::CreateChild(minimap->mapPoint->GetGameObject(), "Map")->AddComponent<platform::UITexture>();
+  minimap->myPlayerPoint = &platform::CreateChild(*holder, "MyPoint")->GetTransform();
+  platform::GameObject* point = platform::CreateChild(*holder, "PlayerPoint");
   point->SetActive(false);
   auto* marker = point->AddComponent<MinimapPoint>();
-  marker->mySprite = Child(*point, "Sprite")->AddComponent<platform::UISprite>();
-  Child(marker->mySprite->GetGameObject(), "Inner")->AddComponent<platform::UISprite>();
+  marker->mySprite = platform::CreateChild(*point, "Sprite")->AddComponent<platform::UISprite>();
+  platform::CreateChild(marker->mySprite->GetGameObject(), "Inner")->AddComponent<platform::UISprite>();
   minimap->playerPoint = point;
-  platform::GameObject* circle = Child(*holder, "StormCircle");
+  platform::GameObject* circle = platform::CreateChild(*holder, "StormCircle");
   circle->SetActive(false);
   circle->AddComponent<platform::UITexture>();
   minimap->stormCircleSample = circle;
-  minimap->directionMoveLookAt = &Child(*holder, "DirectionLookAt")->GetTransform();
-  minimap->directionMove = Child(minimap->directionMoveLookAt->GetGameObject(), "Direction")->AddComponent<platform::UISprite>();
+  minimap->directionMoveLookAt = &platform::CreateChild(*holder, "DirectionLookAt")->GetTransform();
+  minimap->directionMove =
+      platform::CreateChild(minimap->directionMoveLookAt->GetGameObject(), "Direction")->AddComponent<platform::UISprite>();
   holder->SetActive(true);
 }
 
 // The container of the other players' overhead name tags, and the tag they are made from.
 void AddNameTags(platform::GameObject& hud) {
   ChangeCameraNames::RegisterNameResource();
-  Child(hud, ChangeCameraNames::ContainerName)->AddComponent<ChangeCameraNames>();
+  platform::CreateChild(hud, ChangeCameraNames::ContainerName)->AddComponent<ChangeCameraNames>();
 }
 
 // The emotion list, closed: a slot per owned emotion is made from the template when it
 // starts, and the buy slot leads to the shop.
 void AddEmotionList(platform::GameObject& hud) {
-  platform::GameObject* holder = Child(hud, "Emotions");
+  platform::GameObject* holder = platform::CreateChild(hud, "Emotions");
   holder->SetActive(false);  // it starts with its parts set
   auto* emotions = holder->AddComponent<EmotionController>();
-  emotions->list = Child(*holder, "List");
-  emotions->grid = Child(*emotions->list, "Grid");
+  emotions->list = platform::CreateChild(*holder, "List");
+  emotions->grid = platform::CreateChild(*emotions->list, "Grid");
   emotions->grid->AddComponent<platform::UITable>()->columns = 4;
-  platform::GameObject* slot = Child(*holder, "Slot");
+  platform::GameObject* slot = platform::CreateChild(*holder, "Slot");
   slot->SetActive(false);
   slot->AddComponent<platform::UIButton>();
-  Child(*slot, EmotionController::IconChild)->AddComponent<platform::UITexture>();
+  platform::CreateChild(*slot, EmotionController::IconChild)->AddComponent<platform::UITexture>();
   emotions->slot = slot;
-  platform::GameObject* buy = Child(*emotions->list, "BuySlot");
+  platform::GameObject* buy = platform::CreateChild(*emotions->list, "BuySlot");
   buy->AddComponent<platform::UIButton>()->onClick.push_back([alive = platform::Ref<EmotionController>(emotions)] {
     if (EmotionController* live = alive.Get()) live->BuyEmotion();
   });
@@ -167,9 +164,9 @@ void AddEmotionList(platform::GameObject& hud) {
 }
 
 void AddConsumableButton(platform::GameObject& hud, const char* name, ConsumableType type) {
-  platform::GameObject* holder = Child(hud, name);
+  platform::GameObject* holder = platform::CreateChild(hud, name);
   holder->SetActive(false);  // the button wakes with its layout set
-  platform::GameObject* container = Child(*holder, "Container");
+  platform::GameObject* container = platform::CreateChild(*holder, "Container");
   auto* press = container->AddComponent<platform::UIButton>();
   auto* button = holder->AddComponent<ConsumableButtonController>();
   // A tap is a press and a release.
@@ -181,9 +178,9 @@ void AddConsumableButton(platform::GameObject& hud, const char* name, Consumable
   });
   button->container = container;
   button->consType = type;
-  button->countLabel = Child(*container, "Count")->AddComponent<platform::UILabel>();
-  button->waitIndicator = Child(*container, "Wait")->AddComponent<platform::UISprite>();
-  button->ItemTexture = Child(*container, "Icon")->AddComponent<platform::UITexture>();
+  button->countLabel = platform::CreateChild(*container, "Count")->AddComponent<platform::UILabel>();
+  button->waitIndicator = platform::CreateChild(*container, "Wait")->AddComponent<platform::UISprite>();
+  button->ItemTexture = platform::CreateChild(*container, "Icon")->AddComponent<platform::UITexture>();
   holder->SetActive(true);
 }
 }  // namespace

@@ -1,6 +1,7 @@
 #include "social/AppChatController.h"
 
 #include "core/Events.h"
+#include "platform/object/ChildObject.h"
 #include "platform/realtime/NetworkView.h"
 #include "platform/ui/TweenPosition.h"
 #include "platform/ui/UILabel.h"
@@ -15,31 +16,25 @@ namespace {
 constexpr int kLogHeight = 240;
 constexpr int kLineHeight = 24;
 
-platform::GameObject* Child(platform::GameObject& parent, const char* name) {
-  platform::GameObject* child = platform::GameObject::Create(name);
-  child->GetTransform().SetParent(&parent.GetTransform(), false);
-  return child;
-}
-
 }  // namespace
 
 platform::GameObject* AppChatController::Build(platform::GameObject& parent) {
-  platform::GameObject* chat = Child(parent, ObjectName);
+  platform::GameObject* chat = platform::CreateChild(parent, ObjectName);
   chat->SetActive(false);  // its parts wake together, once their widgets are set
-  platform::GameObject* inputObject = Child(*chat, InputName);
+  platform::GameObject* inputObject = platform::CreateChild(*chat, InputName);
   auto* input = inputObject->AddComponent<platform::UIInput>();
-  Child(*inputObject, "Label")->AddComponent<platform::UILabel>();
-  auto* button = Child(*chat, SendButtonName)->AddComponent<platform::UIButton>();
-  platform::GameObject* hub = Child(*chat, HubName);
+  platform::CreateChild(*inputObject, "Label")->AddComponent<platform::UILabel>();
+  auto* button = platform::CreateChild(*chat, SendButtonName)->AddComponent<platform::UIButton>();
+  platform::GameObject* hub = platform::CreateChild(*chat, HubName);
   auto* panel = hub->AddComponent<platform::UIPanel>();
   panel->clipping = platform::UIPanel::Clipping::Clip;
   panel->clipRegion = {0.0f, 0.0f, 400.0f, static_cast<float>(kLogHeight)};
   auto* mover = hub->AddComponent<platform::TweenPosition>();
   mover->duration = 0.2f;
   mover->SetEnabled(false);
-  auto* line = Child(*hub, "Line")->AddComponent<platform::UILabel>();
+  auto* line = platform::CreateChild(*hub, "Line")->AddComponent<platform::UILabel>();
   line->height = kLineHeight;
-  platform::GameObject* blocked = Child(*chat, BlockedName);
+  platform::GameObject* blocked = platform::CreateChild(*chat, BlockedName);
   blocked->SetActive(false);
 
   chat->AddComponent<platform::NetworkView>();

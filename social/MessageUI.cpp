@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GlobalVariables.h"
+#include "platform/object/ChildObject.h"
 #include "platform/storage/Storage.h"
 #include "social/ChatController.h"
 #include "social/ChatCustomization.h"
@@ -16,15 +17,9 @@ constexpr glm::vec4 kOwnColor{0.25f, 0.45f, 0.65f, 1.0f};
 constexpr glm::vec4 kOthersColor{0.2f, 0.2f, 0.25f, 1.0f};
 constexpr glm::vec4 kSelectedColor{0.45f, 0.35f, 0.15f, 1.0f};
 
-platform::GameObject* Child(platform::GameObject& parent, const std::string& name) {
-  platform::GameObject* object = platform::GameObject::Create(name);
-  object->GetTransform().SetParent(&parent.GetTransform(), false);
-  return object;
-}
-
 template <typename Method>
 platform::UIButton* Button(platform::GameObject& parent, const std::string& name, MessageUI* bubble, Method action) {
-  platform::GameObject* object = Child(parent, name);
+  platform::GameObject* object = platform::CreateChild(parent, name);
   auto* button = object->AddComponent<platform::UIButton>();
   platform::Ref<MessageUI> self(bubble);
   button->onClick.push_back([self, action] {
@@ -37,20 +32,24 @@ platform::UIButton* Button(platform::GameObject& parent, const std::string& name
 }  // namespace
 
 MessageUI* MessageUI::Build(platform::GameObject& parent, const std::string& name) {
-  platform::GameObject* root = Child(parent, name);
+  platform::GameObject* root = platform::CreateChild(parent, name);
   auto* bubble = root->AddComponent<MessageUI>();
   platform::Ref<MessageUI> self(bubble);
   auto* tap = root->AddComponent<platform::UIButton>();
   tap->onClick.push_back([self] {
     if (self && ChatPanel::instance) ChatPanel::instance->OnBubbleTap(*self);
   });
-  bubble->_backOwn = platform::Ref<platform::UISprite>(Child(*root, "BackOwn")->AddComponent<platform::UISprite>());
-  bubble->_backOthers = platform::Ref<platform::UISprite>(Child(*root, "BackOthers")->AddComponent<platform::UISprite>());
-  bubble->_label = platform::Ref<platform::UILabel>(Child(*root, "Label")->AddComponent<platform::UILabel>());
-  platform::GameObject* vip = Child(*root, "VipBadge");
-  bubble->_vipLabel = platform::Ref<platform::UILabel>(Child(*vip, "Level")->AddComponent<platform::UILabel>());
+  bubble->_backOwn =
+      platform::Ref<platform::UISprite>(platform::CreateChild(*root, "BackOwn")->AddComponent<platform::UISprite>());
+  bubble->_backOthers =
+      platform::Ref<platform::UISprite>(platform::CreateChild(*root, "BackOthers")->AddComponent<platform::UISprite>());
+  bubble->_label =
+      platform::Ref<platform::UILabel>(platform::CreateChild(*root, "Label")->AddComponent<platform::UILabel>());
+  platform::GameObject* vip = platform::CreateChild(*root, "VipBadge");
+  bubble->_vipLabel =
+      platform::Ref<platform::UILabel>(platform::CreateChild(*vip, "Level")->AddComponent<platform::UILabel>());
   bubble->_vipBadge = platform::Ref<platform::GameObject>(vip);
-  bubble->_sticker = platform::Ref<platform::GameObject>(Child(*root, "Sticker"));
+  bubble->_sticker = platform::Ref<platform::GameObject>(platform::CreateChild(*root, "Sticker"));
   bubble->_sticker->AddComponent<platform::UISprite>();
   bubble->_buttonSendInvite = platform::Ref<platform::GameObject>(&Button(*root, "ButtonAddFriend", bubble, &ChatPanel::AddFriend)->GetGameObject());
   bubble->_buttonComplaint = platform::Ref<platform::UIButton>(Button(*root, "ButtonComplaint", bubble, &ChatPanel::ComplaintBadGuy));

@@ -4,27 +4,24 @@
 
 #include "core/extensions/StringExtender.h"
 #include "platform/log/Log.h"
+#include "platform/object/ChildObject.h"
 #include "social/ChatController.h"
 #include "social/ChatCustomization.h"
 #include "social/MessageData.h"
 
 namespace {
 
-platform::GameObject* Child(platform::GameObject& parent, const std::string& name) {
-  platform::GameObject* object = platform::GameObject::Create(name);
-  object->GetTransform().SetParent(&parent.GetTransform(), false);
-  return object;
-}
-
 }  // namespace
 
 NewMessageNotification* NewMessageNotification::Build(platform::GameObject& parent) {
-  platform::GameObject* root = Child(parent, "NewMessageNotification");
-  platform::GameObject* content = Child(*root, "Content");
+  platform::GameObject* root = platform::CreateChild(parent, "NewMessageNotification");
+  platform::GameObject* content = platform::CreateChild(*root, "Content");
   auto* notice = root->AddComponent<NewMessageNotification>();
   notice->_content = platform::Ref<platform::GameObject>(content);
-  notice->_label = platform::Ref<platform::UILabel>(Child(*content, "Text")->AddComponent<platform::UILabel>());
-  notice->_sticker = platform::Ref<platform::UISprite>(Child(*content, "Sticker")->AddComponent<platform::UISprite>());
+  notice->_label =
+      platform::Ref<platform::UILabel>(platform::CreateChild(*content, "Text")->AddComponent<platform::UILabel>());
+  notice->_sticker =
+      platform::Ref<platform::UISprite>(platform::CreateChild(*content, "Sticker")->AddComponent<platform::UISprite>());
   content->SetActive(false);
   return notice;
 }

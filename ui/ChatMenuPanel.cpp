@@ -3,6 +3,7 @@
 #include <any>
 #include <string>
 
+#include "platform/object/ChildObject.h"
 #include "platform/object/Ref.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/UIInput.h"
@@ -12,12 +13,6 @@
 #include "ui/MenuPanelFactory.h"
 
 namespace {
-
-platform::GameObject* Child(platform::GameObject& parent, const std::string& name) {
-  platform::GameObject* object = platform::GameObject::Create(name);
-  object->GetTransform().SetParent(&parent.GetTransform(), false);
-  return object;
-}
 
 template <typename T>
 T Param(const std::vector<std::any>& params, size_t index, T fallback) {
@@ -43,14 +38,15 @@ void ChatMenuPanel::BuildResource(platform::GameObject& root) {
   platform::Ref<ChatPanel> chat(window);
   platform::Ref<ChatMenuPanel> self(root.GetComponent<ChatMenuPanel>());
   window->_title = platform::Ref<platform::UILabel>(MenuPanelFactory::AddLabel(&root, "Title", ""));
-  platform::GameObject* tabs = Child(root, "Tabs");
+  platform::GameObject* tabs = platform::CreateChild(root, "Tabs");
   MenuPanelFactory::AddButton(tabs, "ButtonRules", "Rules", [] { MenuEvents::OpenMenuEvent(MenuType::ChatRule, nullptr); });
   window->_tabs = platform::Ref<platform::GameObject>(tabs);
-  window->_loadingIndicator = platform::Ref<platform::GameObject>(Child(root, "Loading"));
-  window->_privateIndicator = platform::Ref<platform::GameObject>(Child(root, "PrivateIndicator"));
-  window->_onlineLamp = platform::Ref<platform::GameObject>(Child(*window->_privateIndicator, "OnlineLamp"));
-  window->_messages = platform::Ref<platform::GameObject>(Child(root, ChatPanel::BubblesName));
-  platform::GameObject* input = Child(root, InputName);
+  window->_loadingIndicator = platform::Ref<platform::GameObject>(platform::CreateChild(root, "Loading"));
+  window->_privateIndicator = platform::Ref<platform::GameObject>(platform::CreateChild(root, "PrivateIndicator"));
+  window->_onlineLamp =
+      platform::Ref<platform::GameObject>(platform::CreateChild(*window->_privateIndicator, "OnlineLamp"));
+  window->_messages = platform::Ref<platform::GameObject>(platform::CreateChild(root, ChatPanel::BubblesName));
+  platform::GameObject* input = platform::CreateChild(root, InputName);
   auto* field = input->AddComponent<platform::UIInput>();
   field->characterLimit = static_cast<int>(MessageData::MaxShownLength);
   field->onSubmit.push_back([chat] {
@@ -66,7 +62,7 @@ void ChatMenuPanel::BuildResource(platform::GameObject& root) {
   platform::UIButton* autoscroll = MenuPanelFactory::AddButton(&root, "ButtonAutoscroll", "", [chat] {
     if (chat) chat->SwitchAutoscroll();
   });
-  platform::GameObject* icon = Child(autoscroll->GetGameObject(), "Icon");
+  platform::GameObject* icon = platform::CreateChild(autoscroll->GetGameObject(), "Icon");
   icon->AddComponent<platform::UISprite>();
   window->_autoscrollIcon = platform::Ref<platform::GameObject>(icon);
   MenuPanelFactory::AddButton(&root, "ButtonClose", "Close", [self] {

@@ -6,6 +6,7 @@
 #include "core/PropManager.h"
 #include "core/extensions/StringExtender.h"
 #include "platform/log/Log.h"
+#include "platform/object/ChildObject.h"
 #include "platform/ui/Localization.h"
 #include "rooms/PlayerNameGenerator.h"
 #include "server/library/account/api/CommonUserAPI.h"
@@ -23,12 +24,6 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
-platform::GameObject* Child(platform::GameObject& parent, std::string_view name) {
-  platform::GameObject* object = platform::GameObject::Create(std::string(name));
-  object->GetTransform().SetParent(&parent.GetTransform(), false);
-  return object;
-}
-
 }  // namespace
 
 void EnterNamePanel::Open() {
@@ -41,7 +36,7 @@ void EnterNamePanel::Open() {
 void EnterNamePanel::BuildResource(platform::GameObject& root) {
   auto* panel = root.GetComponent<EnterNamePanel>();
   platform::Ref<EnterNamePanel> self(panel);
-  auto* input = Child(root, InputName)->AddComponent<platform::UIInput>();
+  auto* input = platform::CreateChild(root, InputName)->AddComponent<platform::UIInput>();
   input->characterLimit = NameCharacterLimit;
   panel->nameField = platform::Ref<platform::UIInput>(input);
   platform::GameObject* wrong = &MenuPanelFactory::AddLabel(&root, "WrongName", "Choose another name")->GetGameObject();
@@ -53,7 +48,7 @@ void EnterNamePanel::BuildResource(platform::GameObject& root) {
     platform::UIButton* button = MenuPanelFactory::AddButton(&root, name, caption, [self, chosen] {
       if (self) self->OnSetGender(chosen);
     });
-    platform::GameObject* lighter = Child(button->GetGameObject(), "Selected");
+    platform::GameObject* lighter = platform::CreateChild(button->GetGameObject(), "Selected");
     panel->genderLighters[static_cast<size_t>(chosen)] = platform::Ref<platform::GameObject>(lighter);
   }
   MenuPanelFactory::AddButton(&root, OkButton, "OK", [self] {

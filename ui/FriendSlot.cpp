@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/extensions/StringExtender.h"
+#include "platform/object/ChildObject.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/UISprite.h"
@@ -18,12 +19,6 @@
 
 namespace {
 
-platform::GameObject* Child(platform::GameObject& parent, const std::string& name) {
-  platform::GameObject* object = platform::GameObject::Create(name);
-  object->GetTransform().SetParent(&parent.GetTransform(), false);
-  return object;
-}
-
 void ShowAll(const std::vector<platform::Ref<platform::GameObject>>& objects, bool shown) {
   for (const auto& object : objects)
     if (object) object->SetActive(shown);
@@ -32,14 +27,14 @@ void ShowAll(const std::vector<platform::Ref<platform::GameObject>>& objects, bo
 }  // namespace
 
 FriendSlot* FriendSlot::Build(platform::GameObject& table, const std::string& name) {
-  platform::GameObject* object = Child(table, name);
+  platform::GameObject* object = platform::CreateChild(table, name);
   auto* widget = object->AddComponent<platform::UISprite>();  // the row's background
   auto* slot = object->AddComponent<FriendSlot>();
   slot->_myWidget = platform::Ref<platform::UIWidget>(widget);
   slot->_nameLabel = platform::Ref<platform::UILabel>(MenuPanelFactory::AddLabel(object, "Name", ""));
   slot->_levelLabel = platform::Ref<platform::UILabel>(MenuPanelFactory::AddLabel(object, "Level", ""));
-  slot->_onlineSprite = platform::Ref<platform::GameObject>(Child(*object, "Online"));
-  slot->_newMessages = platform::Ref<platform::GameObject>(Child(*object, "NewMessages"));
+  slot->_onlineSprite = platform::Ref<platform::GameObject>(platform::CreateChild(*object, "Online"));
+  slot->_newMessages = platform::Ref<platform::GameObject>(platform::CreateChild(*object, "NewMessages"));
   platform::Ref<FriendSlot> self(slot);
   auto button = [&](const char* buttonName, const char* caption, void (FriendSlot::*act)()) {
     return platform::Ref<platform::GameObject>(&MenuPanelFactory::AddButton(object, buttonName, caption, [self, act] {

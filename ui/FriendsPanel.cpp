@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/object/ChildObject.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Quaternions.h"
 #include "platform/ui/Localization.h"
@@ -16,12 +17,6 @@
 namespace {
 
 using Row = FriendsController::Row;
-
-platform::GameObject* Child(platform::GameObject& parent, const std::string& name) {
-  platform::GameObject* object = platform::GameObject::Create(name);
-  object->GetTransform().SetParent(&parent.GetTransform(), false);
-  return object;
-}
 
 // By name, ordinal; a row whose details have not arrived has no name and sorts with any.
 void SortByName(std::vector<Row>& rows) {
@@ -48,19 +43,19 @@ void FriendsPanel::BuildResource(platform::GameObject& root) {
   MenuPanelFactory::AddButton(&root, "ButtonInvites", "Invites", [self] {
     if (self) self->SwitchInvites();
   });
-  panel->_spriteArrowInvites = platform::Ref<platform::GameObject>(Child(root, "ArrowInvites"));
+  panel->_spriteArrowInvites = platform::Ref<platform::GameObject>(platform::CreateChild(root, "ArrowInvites"));
   panel->_friendsCountLabel = platform::Ref<platform::UILabel>(MenuPanelFactory::AddLabel(&root, "FriendsHeader", ""));
   MenuPanelFactory::AddButton(&root, "ButtonFriends", "Friends", [self] {
     if (self) self->SwitchFriends();
   });
-  panel->_spriteArrowFriends = platform::Ref<platform::GameObject>(Child(root, "ArrowFriends"));
-  platform::GameObject* table = Child(root, TableName);
+  panel->_spriteArrowFriends = platform::Ref<platform::GameObject>(platform::CreateChild(root, "ArrowFriends"));
+  platform::GameObject* table = platform::CreateChild(root, TableName);
   auto* grid = table->AddComponent<platform::UIGrid>();
   grid->arrangement = platform::UIGrid::Arrangement::Vertical;
   grid->cellWidth = 900.0f;
   grid->cellHeight = 70.0f;
   panel->_table = platform::Ref<platform::GameObject>(table);
-  SocialPanel::BuildTab(*Child(root, "NewsTab"));
+  SocialPanel::BuildTab(*platform::CreateChild(root, "NewsTab"));
   // The public chat window of the player's language.
   MenuPanelFactory::AddButton(&root, "ButtonChat", "Chat", [] { MenuEvents::OpenMenuEvent(MenuType::Chat, nullptr); });
   MenuPanelFactory::AddButton(&root, "ButtonClose", "Close", [self] {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/PropManager.h"
+#include "platform/object/ChildObject.h"
 #include "platform/object/GameObject.h"
 #include "platform/task/Waits.h"
 #include "platform/ui/UISprite.h"
@@ -15,25 +16,19 @@
 
 namespace {
 
-platform::GameObject* Child(platform::GameObject& parent, const char* name) {
-  platform::GameObject* object = platform::GameObject::Create(name);
-  object->GetTransform().SetParent(&parent.GetTransform(), false);
-  return object;
-}
-
 }  // namespace
 
 void OfferPackPanel::BuildResource(platform::GameObject& root) {
   auto* panel = root.GetComponent<OfferPackPanel>();
   platform::Ref<OfferPackPanel> self(panel);
-  platform::GameObject* main = Child(root, "Main");
+  platform::GameObject* main = platform::CreateChild(root, "Main");
   panel->_mainWidget = main->AddComponent<platform::UISprite>();
   panel->_title = MenuPanelFactory::AddLabel(&root, "Title", "");
-  platform::GameObject* prizes = Child(root, "Prizes");
+  platform::GameObject* prizes = platform::CreateChild(root, "Prizes");
   panel->_list = prizes->AddComponent<platform::UIGrid>();
   panel->_list->arrangement = platform::UIGrid::Arrangement::Horizontal;
   panel->_list->cellWidth = 160.0f;
-  panel->_scrollBar = Child(root, "ScrollBar");
+  panel->_scrollBar = platform::CreateChild(root, "ScrollBar");
   panel->_buttonBuy = &MenuPanelFactory::AddButton(&root, "ButtonBuy", "Buy", {})->GetGameObject();
   panel->_buttonOk = &MenuPanelFactory::AddButton(&root, "ButtonClose", "OK", [self] {
                         if (self) self->Close();

@@ -7,6 +7,7 @@
 #include "core/Defines.h"
 #include "core/PropManager.h"
 #include "platform/log/Log.h"
+#include "platform/object/ChildObject.h"
 #include "platform/object/Object.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/UISprite.h"
@@ -25,22 +26,16 @@ namespace {
 constexpr float kCell = 80.0f;
 constexpr int kColumns = 6;
 
-platform::GameObject* Child(platform::GameObject& parent, const std::string& name) {
-  platform::GameObject* object = platform::GameObject::Create(name);
-  object->GetTransform().SetParent(&parent.GetTransform(), false);
-  return object;
-}
-
 // A button carrying a number, with a marker (hidden) and a picture.
 OnButtonID* NumberedButton(platform::GameObject& parent, const std::string& name, int32_t id, std::function<void(OnButtonID&)> onTap) {
   platform::UIButton* button = MenuPanelFactory::AddButton(&parent, name, "", nullptr);
   platform::GameObject& object = button->GetGameObject();
   auto* numbered = object.AddComponent<OnButtonID>();
   numbered->ID = id;
-  platform::GameObject* marker = Child(object, "Marker");
+  platform::GameObject* marker = platform::CreateChild(object, "Marker");
   marker->SetActive(false);
   numbered->marker = platform::Ref<platform::GameObject>(marker);
-  Child(object, "Picture")->AddComponent<platform::UISprite>();
+  platform::CreateChild(object, "Picture")->AddComponent<platform::UISprite>();
   platform::Ref<OnButtonID> self(numbered);
   button->onClick = {[self, onTap = std::move(onTap)] {
     if (self) onTap(*self);
@@ -73,11 +68,11 @@ void ShowNotOwned() { PropManager::SendGlobalMessage(platform::Localization::Get
 void StickerPanelUI::BuildResource(platform::GameObject& root) {
   auto* panel = root.GetComponent<StickerPanelUI>();
   platform::Ref<StickerPanelUI> self(panel);
-  panel->_tabs = platform::Ref<platform::GameObject>(Child(root, "Tabs"));
+  panel->_tabs = platform::Ref<platform::GameObject>(platform::CreateChild(root, "Tabs"));
   panel->_stickerTitle = platform::Ref<platform::UILabel>(MenuPanelFactory::AddLabel(&root, "StickerTitle", ""));
-  panel->_stickerGrid = platform::Ref<platform::GameObject>(Child(root, "Stickers"));
+  panel->_stickerGrid = platform::Ref<platform::GameObject>(platform::CreateChild(root, "Stickers"));
   panel->_styleTitle = platform::Ref<platform::UILabel>(MenuPanelFactory::AddLabel(&root, "StyleTitle", ""));
-  panel->_styleGrid = platform::Ref<platform::GameObject>(Child(root, "Styles"));
+  panel->_styleGrid = platform::Ref<platform::GameObject>(platform::CreateChild(root, "Styles"));
   OnButtonID* buy = NumberedButton(root, "ButtonBuy", 0, [self](OnButtonID& button) {
     if (self) self->OnButtonBuyClick(button);
   });

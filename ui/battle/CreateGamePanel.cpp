@@ -5,6 +5,7 @@
 
 #include "core/PropManager.h"
 #include "platform/log/Log.h"
+#include "platform/object/ChildObject.h"
 #include "platform/object/Object.h"
 #include "platform/task/Waits.h"
 #include "platform/ui/Localization.h"
@@ -27,14 +28,8 @@ namespace {
 // The level from which the player's own map is offered for a room.
 constexpr int kOwnMapLevel = 4;
 
-platform::GameObject* Child(platform::GameObject& parent, std::string_view name) {
-  platform::GameObject* object = platform::GameObject::Create(std::string(name));
-  object->GetTransform().SetParent(&parent.GetTransform(), false);
-  return object;
-}
-
 platform::UIInput* AddInput(platform::GameObject& parent, std::string_view name) {
-  return Child(parent, name)->AddComponent<platform::UIInput>();
+  return platform::CreateChild(parent, name)->AddComponent<platform::UIInput>();
 }
 
 }  // namespace
@@ -44,12 +39,12 @@ void CreateGamePanel::BuildResource(platform::GameObject& root) {
   platform::Ref<CreateGamePanel> self(panel);
   panel->_roomName = platform::Ref<platform::UIInput>(AddInput(root, RoomNameInput));
   panel->_roomPassword = platform::Ref<platform::UIInput>(AddInput(root, PasswordInput));
-  platform::GameObject* maps = Child(root, MapsName);
+  platform::GameObject* maps = platform::CreateChild(root, MapsName);
   maps->AddComponent<platform::UIGrid>();
   panel->_map = platform::Ref<RadioGroupObject>(maps->AddComponent<RadioGroupObject>());
   panel->_gridMaps = platform::Ref<platform::GameObject>(maps);
   panel->_playersLimitLabel = platform::Ref<platform::UILabel>(MenuPanelFactory::AddLabel(&root, "PlayersLimit", ""));
-  auto* bar = Child(root, LimitBar)->AddComponent<platform::UISlider>();
+  auto* bar = platform::CreateChild(root, LimitBar)->AddComponent<platform::UISlider>();
   bar->onChange.push_back([self] {
     if (self) self->OnLimitBarChange();
   });
@@ -103,12 +98,13 @@ void CreateGamePanel::CreateSlot(const std::string& key) {
   }
   if (!_gridMaps || !_map) return;
   const std::string name = (own ? PREFIX_CUSTOM : PREFIX_REGULAR) + key;
-  platform::GameObject* entry = Child(*_gridMaps, name);
+  platform::GameObject* entry = platform::CreateChild(*_gridMaps, name);
   entry->AddComponent<platform::UIButton>();
   entry->AddComponent<UIPlaySoundButton>();
-  Child(*entry, "Texture")->AddComponent<platform::UITexture>()->textureName = "PreviewMaps/" + key + "_Preview";
+  platform::CreateChild(*entry, "Texture")->AddComponent<platform::UITexture>()->textureName =
+      "PreviewMaps/" + key + "_Preview";
   MenuPanelFactory::AddLabel(entry, "Text", DataTransfer::Maps::GetLocalizedName(key));
-  platform::GameObject* frame = Child(*entry, "Selected");
+  platform::GameObject* frame = platform::CreateChild(*entry, "Selected");
   frame->SetActive(false);
   auto* radio = entry->AddComponent<RadioButtonMap>();
   radio->_selectFrame = platform::Ref<platform::GameObject>(frame);

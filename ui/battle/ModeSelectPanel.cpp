@@ -5,6 +5,7 @@
 
 #include "ads/AfterMatchAdsController.h"
 #include "platform/log/Log.h"
+#include "platform/object/ChildObject.h"
 #include "platform/object/Object.h"
 #include "platform/task/Waits.h"
 #include "platform/ui/Localization.h"
@@ -24,20 +25,14 @@ namespace UI::BattleMode {
 
 namespace {
 
-platform::GameObject* Child(platform::GameObject& parent, std::string_view name) {
-  platform::GameObject* object = platform::GameObject::Create(std::string(name));
-  object->GetTransform().SetParent(&parent.GetTransform(), false);
-  return object;
-}
-
 // A member of a single-choice group: a button with its caption and selection frame.
 template <typename Radio>
 Radio* AddRadio(platform::GameObject& group, std::string_view name, std::string caption) {
-  platform::GameObject* object = Child(group, name);
+  platform::GameObject* object = platform::CreateChild(group, name);
   object->AddComponent<platform::UIButton>();
   object->AddComponent<UIPlaySoundButton>();
   MenuPanelFactory::AddLabel(object, "Label", std::move(caption));
-  platform::GameObject* frame = Child(*object, "Selected");
+  platform::GameObject* frame = platform::CreateChild(*object, "Selected");
   auto* radio = object->AddComponent<Radio>();
   radio->_selectFrame = platform::Ref<platform::GameObject>(frame);
   frame->SetActive(false);
@@ -49,7 +44,7 @@ Radio* AddRadio(platform::GameObject& group, std::string_view name, std::string 
 void AddBuilderSlot(RadioButtonMap& entry, SelectMapItemHandler& face) {
   platform::GameObject& object = entry.GetGameObject();
   platform::GameObject* unfinished = &MenuPanelFactory::AddLabel(&object, "NotFinished", "Not finished")->GetGameObject();
-  platform::GameObject* needLevel = Child(object, "NeedLevel");
+  platform::GameObject* needLevel = platform::CreateChild(object, "NeedLevel");
   platform::UILabel* needLevelLabel = MenuPanelFactory::AddLabel(needLevel, "Label", "");
   needLevel->SetActive(false);
   auto* slot = object.AddComponent<BuilderSlotInChooseMode>();
@@ -74,7 +69,7 @@ void ModeSelectPanel::BuildResource(platform::GameObject& root) {
   platform::Ref<ModeSelectPanel> self(panel);
   panel->_modeDescriptionLabel = platform::Ref<platform::UILabel>(MenuPanelFactory::AddLabel(&root, "Description", ""));
 
-  platform::GameObject* modes = Child(root, ModesName);
+  platform::GameObject* modes = platform::CreateChild(root, ModesName);
   auto* modeGroup = modes->AddComponent<RadioGroupObject>();
   constexpr std::array<std::pair<GameMode, const char*>, 3> kModes{
       {{GameMode::Team_Battle, "Team battle"}, {GameMode::Death_Match, "Deathmatch"}, {GameMode::Capture_Point, "Capture point"}}};
@@ -110,7 +105,7 @@ void ModeSelectPanel::BuildResource(platform::GameObject& root) {
   modeGroup->_defaultIndex = 0;
   panel->_mode = platform::Ref<RadioGroupObject>(modeGroup);
 
-  platform::GameObject* maps = Child(root, MapsName);
+  platform::GameObject* maps = platform::CreateChild(root, MapsName);
   maps->AddComponent<platform::UIGrid>();
   auto* mapGroup = maps->AddComponent<RadioGroupObject>();
   constexpr std::array<std::pair<const char*, const char*>, 3> kMaps{
@@ -121,7 +116,8 @@ void ModeSelectPanel::BuildResource(platform::GameObject& root) {
     // The entry's face: its caption and the map's preview.
     auto* face = entry->GetGameObject().AddComponent<SelectMapItemHandler>();
     face->_mapNameLabel = platform::Ref<platform::UILabel>(entry->GetGameObject().GetComponentInChildren<platform::UILabel>(true));
-    face->_mapPreviewTexture = platform::Ref<platform::UITexture>(Child(entry->GetGameObject(), "Preview")->AddComponent<platform::UITexture>());
+    face->_mapPreviewTexture =
+        platform::Ref<platform::UITexture>(platform::CreateChild(entry->GetGameObject(), "Preview")->AddComponent<platform::UITexture>());
     face->SetMapName(caption);
     face->SetTextureName(mapName);
     entry->MyMap = std::string_view(mapName) == MY_CUSTOM_MAP;

@@ -8,6 +8,7 @@
 #include "core/GlobalVariables.h"
 #include "core/PropManager.h"
 #include "core/extensions/StringExtender.h"
+#include "platform/object/ChildObject.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/realtime/Realtime.h"
@@ -26,14 +27,8 @@ constexpr const char* kMyBack = "MyBack";
 constexpr glm::vec4 kDeadName{0.5f, 0.5f, 0.5f, 1.0f};
 constexpr glm::vec4 kLiveName{1.0f, 1.0f, 1.0f, 1.0f};
 
-platform::GameObject* Child(platform::GameObject& parent, const char* name) {
-  platform::GameObject* object = platform::GameObject::Create(name);
-  object->GetTransform().SetParent(&parent.GetTransform(), false);
-  return object;
-}
-
 platform::GameObject* Grid(platform::GameObject& parent, const char* name) {
-  platform::GameObject* object = Child(parent, name);
+  platform::GameObject* object = platform::CreateChild(parent, name);
   auto* grid = object->AddComponent<platform::UIGrid>();
   grid->arrangement = platform::UIGrid::Arrangement::Vertical;
   grid->cellHeight = 28.0f;
@@ -44,7 +39,7 @@ platform::GameObject* Grid(platform::GameObject& parent, const char* name) {
 
 // An inactive row under the panel that the panel copies for each player.
 platform::GameObject* RowTemplate(platform::GameObject& parent) {
-  platform::GameObject* row = Child(parent, "RowTemplate");
+  platform::GameObject* row = platform::CreateChild(parent, "RowTemplate");
   row->SetActive(false);
   ScoreItem::Build(*row);
   return row;
@@ -59,7 +54,7 @@ void Reposition(const platform::Ref<platform::GameObject>& grid) {
 
 ScoreItem* ScoreItem::Build(platform::GameObject& row) {
   auto* item = row.AddComponent<ScoreItem>();
-  Child(row, kMyBack);
+  platform::CreateChild(row, kMyBack);
   MenuPanelFactory::AddLabel(&row, kNameLabel, "");
   MenuPanelFactory::AddLabel(&row, kKillsLabel, "0");
   MenuPanelFactory::AddLabel(&row, kDeathsLabel, "0");
@@ -202,7 +197,7 @@ void ScoreDeathMatch::CreatePanel() {
 }
 
 ScoreDeathMatch* ScoreDeathMatch::Create(platform::GameObject& parent, const char* name) {
-  platform::GameObject* object = Child(parent, name);
+  platform::GameObject* object = platform::CreateChild(parent, name);
   object->SetActive(false);
   auto* panel = object->AddComponent<ScoreDeathMatch>();
   panel->_grid = platform::Ref<platform::GameObject>(Grid(*object, "Grid"));
@@ -225,7 +220,7 @@ void ScoreTeamFight::CreatePanel() {
 }
 
 ScoreTeamFight* ScoreTeamFight::Create(platform::GameObject& parent, const char* name) {
-  platform::GameObject* object = Child(parent, name);
+  platform::GameObject* object = platform::CreateChild(parent, name);
   object->SetActive(false);
   auto* panel = object->AddComponent<ScoreTeamFight>();
   panel->_leftGrid = platform::Ref<platform::GameObject>(Grid(*object, "LeftGrid"));

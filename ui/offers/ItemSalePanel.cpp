@@ -6,6 +6,7 @@
 #include "core/GetServerDateTime.h"
 #include "core/PropManager.h"
 #include "platform/log/Log.h"
+#include "platform/object/ChildObject.h"
 #include "platform/object/GameObject.h"
 #include "rewards/GunSale.h"
 #include "rewards/PrizeItem.h"
@@ -20,12 +21,6 @@
 #include "ui/shop/PriceLabel.h"
 
 namespace {
-
-platform::GameObject* Child(platform::GameObject& parent, const std::string& name) {
-  platform::GameObject* object = platform::GameObject::Create(name);
-  object->GetTransform().SetParent(&parent.GetTransform(), false);
-  return object;
-}
 
 }  // namespace
 
@@ -60,15 +55,15 @@ void GunSaleTimer::Update() {
 // --- One slot.
 
 ItemSaleSlot* ItemSaleSlot::Build(platform::GameObject& parent, const std::string& name) {
-  platform::GameObject* object = Child(parent, name);
+  platform::GameObject* object = platform::CreateChild(parent, name);
   auto* slot = object->AddComponent<ItemSaleSlot>();
   slot->itemTitleLabel = MenuPanelFactory::AddLabel(object, "Title", "");
-  slot->itemTexture = Child(*object, "Icon")->AddComponent<platform::UITexture>();
-  platform::GameObject* rent = Child(*object, "TimerRent");
+  slot->itemTexture = platform::CreateChild(*object, "Icon")->AddComponent<platform::UITexture>();
+  platform::GameObject* rent = platform::CreateChild(*object, "TimerRent");
   slot->_timerBlockRent = rent;
   platform::UILabel* rentLabel = MenuPanelFactory::AddLabel(rent, "Timer", "");
   slot->saleTimer = rentLabel->GetGameObject().AddComponent<GunSaleTimer>();
-  platform::GameObject* offer = Child(*object, "TimerOffer");
+  platform::GameObject* offer = platform::CreateChild(*object, "TimerOffer");
   slot->_timerBlockOffer = offer;
   platform::UILabel* offerLabel = MenuPanelFactory::AddLabel(offer, "Timer", "");
   slot->saleTimerOffer = offerLabel->GetGameObject().AddComponent<GunSaleTimer>();
@@ -149,9 +144,9 @@ void ItemSaleSlot::OnDestroy() { StopListening(); }
 
 void ItemSalePanel::BuildResource(platform::GameObject& root) {
   auto* window = root.AddComponent<ItemSalePanel>();
-  platform::GameObject* scroll = Child(root, "Scroll");
+  platform::GameObject* scroll = platform::CreateChild(root, "Scroll");
   window->scrollView = scroll->AddComponent<platform::UIScrollView>();
-  window->slotsGrid = Child(*scroll, "Slots")->AddComponent<platform::UIGrid>();
+  window->slotsGrid = platform::CreateChild(*scroll, "Slots")->AddComponent<platform::UIGrid>();
   platform::Ref<ItemSalePanel> self(window);
   MenuPanelFactory::AddButton(&root, "ButtonClose", "X", [self] {
     if (self) self->CloseWindow();

@@ -4,6 +4,7 @@
 
 #include "core/PropManager.h"
 #include "platform/log/Log.h"
+#include "platform/object/ChildObject.h"
 #include "platform/object/GameObject.h"
 #include "platform/storage/Storage.h"
 #include "platform/task/Waits.h"
@@ -21,12 +22,6 @@
 namespace {
 
 constexpr int kSlots = 3;
-
-platform::GameObject* Child(platform::GameObject& parent, const char* name) {
-  platform::GameObject* object = platform::GameObject::Create(name);
-  object->GetTransform().SetParent(&parent.GetTransform(), false);
-  return object;
-}
 
 void SetLabel(const platform::Ref<platform::UILabel>& label, std::string text) {
   if (auto* shown = label.Get()) shown->SetText(std::move(text));
@@ -61,7 +56,7 @@ void OfferBaseInAppWindow::AddCommon(platform::GameObject& root, OfferBaseInAppW
   window._labelSalePercent = MenuPanelFactory::AddLabel(&root, "SalePercent", "");
   window._labelSale = &window._labelSalePercent->GetGameObject();
   window._labelPrice = MenuPanelFactory::AddLabel(&root, "Price", "");
-  platform::GameObject* items = Child(root, "Items");
+  platform::GameObject* items = platform::CreateChild(root, "Items");
   for (int i = 0; i < slots; ++i) window._itemSlots.emplace_back(UIItemSlot::Build(*items, "Item_" + std::to_string(i)));
   platform::Ref<OfferBaseInAppWindow> self(&window);
   MenuPanelFactory::AddButton(&root, "ButtonBuy", "Buy", [self] {
@@ -186,7 +181,7 @@ void OfferBaseInAppWindow::BuildHamster(platform::GameObject& root) {
   auto* window = root.AddComponent<OfferHamsterWindow>();
   AddCommon(root, *window, kSlots);
   window->_buttonTest = &MenuPanelFactory::AddButton(&root, "ButtonTest", "Try", {})->GetGameObject();
-  window->_buttonTestDisabled = Child(root, "ButtonTestDisabled");
+  window->_buttonTestDisabled = platform::CreateChild(root, "ButtonTestDisabled");
 }
 
 void OfferHamsterWindow::Start() {
@@ -210,13 +205,13 @@ void OfferBaseInAppWindow::BuildBlackmarket(platform::GameObject& root) {
   AddCommon(root, *window, 0);
   platform::GameObject* items = root.GetTransform().Find("Items") ? &root.GetTransform().Find("Items")->GetGameObject() : &root;
   for (int i = 0; i < kSlots; ++i) {
-    platform::GameObject* object = Child(*items, ("Item_" + std::to_string(i)).c_str());
+    platform::GameObject* object = platform::CreateChild(*items, ("Item_" + std::to_string(i)).c_str());
     auto* slot = object->AddComponent<UIItemSlotSelectable>();
     slot->index = i;
     slot->labelTitle = MenuPanelFactory::AddLabel(object, "Title", "");
     slot->labelCount = MenuPanelFactory::AddLabel(object, "Count", "");
     slot->_myWidget = slot->labelTitle.Get();
-    slot->_selector = Child(*object, "Selector");
+    slot->_selector = platform::CreateChild(*object, "Selector");
     platform::Ref<UIItemSlotSelectable> ref(slot);
     MenuPanelFactory::AddButton(object, "ButtonSelect", "Pick", [ref] {
       if (ref) ref->OnClickSelect();
@@ -225,7 +220,7 @@ void OfferBaseInAppWindow::BuildBlackmarket(platform::GameObject& root) {
     window->_itemSlots.emplace_back(slot);
   }
   window->_buttonTest = &MenuPanelFactory::AddButton(&root, "ButtonTest", "Try", {})->GetGameObject();
-  window->_buttonTestDisabled = Child(root, "ButtonTestDisabled");
+  window->_buttonTestDisabled = platform::CreateChild(root, "ButtonTestDisabled");
 }
 
 int32_t OfferBlackmarketWindow::PickedIndex() {
@@ -273,13 +268,13 @@ void OfferBlackmarketWindow::BuySuccess() {
 void OfferBaseInAppWindow::BuildCrystal(platform::GameObject& root) {
   auto* window = root.AddComponent<OfferCrystalWindow>();
   window->_labelPrice = MenuPanelFactory::AddLabel(&root, "Price", "");
-  platform::GameObject* buy = Child(root, "BlockBuy");
+  platform::GameObject* buy = platform::CreateChild(root, "BlockBuy");
   window->_blockBuyButton = buy;
   platform::Ref<OfferBaseInAppWindow> self(window);
   MenuPanelFactory::AddButton(buy, "ButtonBuy", "Buy", [self] {
     if (self) self->OnClickBuy();
   });
-  window->_blockAlreadyPurchased = Child(root, "BlockPurchased");
+  window->_blockAlreadyPurchased = platform::CreateChild(root, "BlockPurchased");
   window->_labelForMaximumDays = MenuPanelFactory::AddLabel(&root, "MaximumDays", "");
   window->_labelGetNowCount = MenuPanelFactory::AddLabel(&root, "GetNow", "");
   window->_labelEverydayCount = MenuPanelFactory::AddLabel(&root, "Everyday", "");

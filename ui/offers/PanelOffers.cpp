@@ -8,6 +8,7 @@
 
 #include "core/PropManager.h"
 #include "platform/log/Log.h"
+#include "platform/object/ChildObject.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Screen.h"
 #include "platform/resource/Resources.h"
@@ -18,12 +19,6 @@
 #include "ui/offers/OfferWindows.h"
 
 namespace {
-
-platform::GameObject* Child(platform::GameObject& parent, const char* name) {
-  platform::GameObject* object = platform::GameObject::Create(name);
-  object->GetTransform().SetParent(&parent.GetTransform(), false);
-  return object;
-}
 
 }  // namespace
 
@@ -42,12 +37,12 @@ void OfferButton::SetSelected(bool selectWindow) {
 
 void PanelOffers::BuildResource(platform::GameObject& root) {
   auto* panel = root.GetComponent<PanelOffers>();
-  platform::GameObject* scroll = Child(root, "ScrollWindows");
+  platform::GameObject* scroll = platform::CreateChild(root, "ScrollWindows");
   panel->scrollWindows = scroll->AddComponent<platform::UIScrollView>();
-  platform::GameObject* windows = Child(*scroll, "GridWindows");
+  platform::GameObject* windows = platform::CreateChild(*scroll, "GridWindows");
   panel->gridWindows = windows->AddComponent<platform::UIGrid>();
   panel->gridWindows->cellWidth = 900.0f;
-  platform::GameObject* buttons = Child(root, "GridButtons");
+  platform::GameObject* buttons = platform::CreateChild(root, "GridButtons");
   panel->gridButtons = buttons->AddComponent<platform::UIGrid>();
   panel->gridButtons->cellWidth = 160.0f;
   platform::Ref<PanelOffers> self(panel);
@@ -120,7 +115,7 @@ void PanelOffers::AddOffer(Offer* offer) {
   platform::GameObject& buttonObject = control->GetGameObject();
   auto* button = buttonObject.AddComponent<OfferButton>();
   button->offerType = offer->type;
-  platform::GameObject* selector = Child(buttonObject, "Selector");
+  platform::GameObject* selector = platform::CreateChild(buttonObject, "Selector");
   selector->SetActive(false);
   button->selector = platform::Ref<platform::GameObject>(selector);
   platform::Ref<OfferButton> ref(button);

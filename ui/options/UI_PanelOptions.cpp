@@ -16,6 +16,7 @@
 #include "platform/app/Application.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/log/Log.h"
+#include "platform/object/ChildObject.h"
 #include "platform/render/Screen.h"
 #include "platform/storage/Storage.h"
 #include "platform/task/Waits.h"
@@ -54,26 +55,23 @@ platform::KeyValueStore& Settings() { return platform::Storage::Protected(); }
 
 void ShowMessage(const char* key) { PropManager::SendGlobalMessage(platform::Localization::Get(key), 3.0f); }
 
-platform::GameObject* Child(platform::GameObject& parent, std::string_view name) {
-  platform::GameObject* object = platform::GameObject::Create(std::string(name));
-  object->GetTransform().SetParent(&parent.GetTransform(), false);
-  return object;
-}
-
 }  // namespace
 
 void UI_PanelOptions::BuildResource(platform::GameObject& root) {
   auto* panel = root.GetComponent<UI_PanelOptions>();
   platform::Ref<UI_PanelOptions> self(panel);
-  panel->barSens = platform::Ref<platform::UISlider>(Child(root, SensitivitySlider)->AddComponent<platform::UISlider>());
-  panel->barSound = platform::Ref<platform::UISlider>(Child(root, SoundSlider)->AddComponent<platform::UISlider>());
+  panel->barSens =
+      platform::Ref<platform::UISlider>(platform::CreateChild(root, SensitivitySlider)->AddComponent<platform::UISlider>());
+  panel->barSound =
+      platform::Ref<platform::UISlider>(platform::CreateChild(root, SoundSlider)->AddComponent<platform::UISlider>());
   panel->barSens->onChange.push_back([self] {
     if (self) self->SetSensitivity();
   });
   panel->barSound->onChange.push_back([self] {
     if (self) self->SetSound();
   });
-  panel->nameField = platform::Ref<platform::UIInput>(Child(root, NameInput)->AddComponent<platform::UIInput>());
+  panel->nameField =
+      platform::Ref<platform::UIInput>(platform::CreateChild(root, NameInput)->AddComponent<platform::UIInput>());
   platform::UIButton* rename = MenuPanelFactory::AddButton(&root, ChangeNameButton, "", [self] {
     if (self) self->OnChangeNameClick();
   });

@@ -6,6 +6,7 @@
 
 #include "bots/story/HamsterInvasionController.h"
 #include "core/GlobalVariables.h"
+#include "platform/object/ChildObject.h"
 #include "platform/object/Transform.h"
 #include "platform/realtime/Realtime.h"
 #include "platform/ui/Localization.h"
@@ -19,12 +20,6 @@
 namespace {
 
 bool DeathsShown() { return !ModeController::IsArena() && !ModeController::IsBattleRoyale(); }
-
-platform::GameObject* Child(platform::GameObject& parent, std::string_view name) {
-  platform::GameObject* object = platform::GameObject::Create(std::string(name));
-  object->GetTransform().SetParent(&parent.GetTransform(), false);
-  return object;
-}
 
 platform::Ref<platform::UILabel> Label(platform::GameObject& parent, std::string_view name) {
   return platform::Ref<platform::UILabel>(MenuPanelFactory::AddLabel(&parent, name, ""));
@@ -41,12 +36,12 @@ bool ParsesAsUserId(const std::string& text) {
 PausePanelPlayerBlock* PausePanelPlayerBlock::Build(platform::GameObject& row) {
   auto* block = row.AddComponent<PausePanelPlayerBlock>();
   block->_labelPosition = Label(row, "Position");
-  block->_objectName = platform::Ref<platform::GameObject>(Child(row, "Name"));
+  block->_objectName = platform::Ref<platform::GameObject>(platform::CreateChild(row, "Name"));
   block->_labelName = Label(*block->_objectName, "Label");
   block->_labelKills = Label(row, "Kills");
   block->_labelDies = Label(row, "Deaths");
-  block->_objectMyPlayer = platform::Ref<platform::GameObject>(Child(row, "Me"));
-  block->_widgetFriend = platform::Ref<platform::GameObject>(Child(row, "Friend"));
+  block->_objectMyPlayer = platform::Ref<platform::GameObject>(platform::CreateChild(row, "Me"));
+  block->_widgetFriend = platform::Ref<platform::GameObject>(platform::CreateChild(row, "Friend"));
   platform::Ref<PausePanelPlayerBlock> self(block);
   block->_buttonFriend = platform::Ref<platform::GameObject>(
       &MenuPanelFactory::AddButton(block->_widgetFriend.Get(), "ButtonFriend", "+", [self] {
@@ -86,7 +81,7 @@ PausePanelPlayerList* PausePanelPlayerList::Build(platform::GameObject& object) 
   auto* list = object.AddComponent<PausePanelPlayerList>();
   list->_labelResult = Label(object, "Result");
   for (const auto& [name, side] : {std::pair{"Blue", &list->_transPlayersParentBlue}, std::pair{"Red", &list->_transPlayersParentRed}}) {
-    platform::GameObject* column = Child(object, name);
+    platform::GameObject* column = platform::CreateChild(object, name);
     auto* grid = column->AddComponent<platform::UIGrid>();
     grid->arrangement = platform::UIGrid::Arrangement::Vertical;
     grid->cellHeight = 32.0f;
@@ -111,7 +106,7 @@ void PausePanelPlayerList::SetInfo() {
 std::vector<VirtualPlayer> PausePanelPlayerList::GetPlayers() { return MatchHooks::PlayerList(); }
 
 void PausePanelPlayerList::AddPlayerBlock(VirtualPlayer player, int position, int, platform::GameObject& parent) {
-  platform::GameObject* row = Child(parent, fmt::format("Row_{}", position));
+  platform::GameObject* row = platform::CreateChild(parent, fmt::format("Row_{}", position));
   PausePanelPlayerBlock::Build(*row)->SetField(position, player);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/PropManager.h"
 #include "platform/log/Log.h"
+#include "platform/object/ChildObject.h"
 #include "platform/services/Clipboard.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/UIGrid.h"
@@ -13,24 +14,18 @@ namespace {
 // Each toast of the window stays 2 s.
 void Toast(const char* key) { PropManager::SendGlobalMessage(platform::Localization::Get(key), 2.0f); }
 
-platform::GameObject* Child(platform::GameObject& parent, const char* name) {
-  platform::GameObject* object = platform::GameObject::Create(name);
-  object->GetTransform().SetParent(&parent.GetTransform(), false);
-  return object;
-}
-
 }  // namespace
 
 void BattleContactWindow::BuildResource(platform::GameObject& root) {
   auto* window = root.GetComponent<BattleContactWindow>();
   platform::Ref<BattleContactWindow> self(window);
-  platform::GameObject* frame = Child(root, "Window");
+  platform::GameObject* frame = platform::CreateChild(root, "Window");
   window->_window = platform::Ref<platform::GameObject>(frame);
   window->_nickname = platform::Ref<platform::UILabel>(MenuPanelFactory::AddLabel(frame, "Nickname", ""));
 
-  platform::GameObject* buttons = Child(*frame, "Buttons");
+  platform::GameObject* buttons = platform::CreateChild(*frame, "Buttons");
   window->_buttonsTab = platform::Ref<platform::GameObject>(buttons);
-  platform::GameObject* grid = Child(*buttons, "Grid");
+  platform::GameObject* grid = platform::CreateChild(*buttons, "Grid");
   grid->AddComponent<platform::UIGrid>()->arrangement = platform::UIGrid::Arrangement::Vertical;
   window->_grid = platform::Ref<platform::GameObject>(grid);
   window->_buttonAddFriend = platform::Ref<platform::GameObject>(
@@ -44,14 +39,14 @@ void BattleContactWindow::BuildResource(platform::GameObject& root) {
     if (self) self->Complaint();
   });
 
-  platform::GameObject* complaint = Child(*frame, "Complaint");
+  platform::GameObject* complaint = platform::CreateChild(*frame, "Complaint");
   window->_complaintTab = platform::Ref<platform::GameObject>(complaint);
-  auto* reasons = Child(*complaint, ReasonList)->AddComponent<platform::UIPopupList>();
+  auto* reasons = platform::CreateChild(*complaint, ReasonList)->AddComponent<platform::UIPopupList>();
   for (const char* key : {"ui.contact.reason.cheating", "ui.contact.reason.name", "ui.contact.reason.abuse"})
     reasons->AddItem(platform::Localization::Get(key));
   window->_dropdownComplaint = platform::Ref<platform::UIPopupList>(reasons);
   window->_inputFieldComplaint =
-      platform::Ref<platform::UIInput>(Child(*complaint, "InputComplaint")->AddComponent<platform::UIInput>());
+      platform::Ref<platform::UIInput>(platform::CreateChild(*complaint, "InputComplaint")->AddComponent<platform::UIInput>());
   MenuPanelFactory::AddButton(complaint, SendComplaintButton, "Send", [self] {
     if (self) self->SendComplaint();
   });

@@ -1,5 +1,6 @@
 #include "ui/player/UserInfoPanel.h"
 
+#include "platform/object/ChildObject.h"
 #include "platform/object/Transform.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/UIGrid.h"
@@ -12,27 +13,21 @@
 
 namespace {
 
-platform::GameObject* Child(platform::GameObject& parent, const char* name) {
-  platform::GameObject* object = platform::GameObject::Create(name);
-  object->GetTransform().SetParent(&parent.GetTransform(), false);
-  return object;
-}
-
 }  // namespace
 
 void UserInfoPanel::BuildResource(platform::GameObject& root) {
   platform::Ref<UserInfoPanel> self(root.GetComponent<UserInfoPanel>());
-  platform::GameObject* list = Child(root, "Stats");
+  platform::GameObject* list = platform::CreateChild(root, "Stats");
   list->SetActive(false);
   auto* stats = list->AddComponent<StatsPanel>();
-  platform::GameObject* scroll = Child(*list, "Scroll");
+  platform::GameObject* scroll = platform::CreateChild(*list, "Scroll");
   stats->myScrollView = platform::Ref<platform::UIScrollView>(scroll->AddComponent<platform::UIScrollView>());
-  platform::GameObject* grid = Child(*scroll, "Grid");
+  platform::GameObject* grid = platform::CreateChild(*scroll, "Grid");
   auto* layout = grid->AddComponent<platform::UIGrid>();
   layout->arrangement = platform::UIGrid::Arrangement::Vertical;
   layout->cellHeight = 32.0f;
   stats->myGrid = platform::Ref<platform::GameObject>(grid);
-  platform::GameObject* row = Child(*list, "SlotTemplate");
+  platform::GameObject* row = platform::CreateChild(*list, "SlotTemplate");
   row->SetActive(false);
   auto* pair = row->AddComponent<KeyValueObject>();
   pair->KeyLabel = platform::Ref<platform::UILabel>(MenuPanelFactory::AddLabel(row, "Key", ""));
