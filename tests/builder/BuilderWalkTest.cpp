@@ -10,9 +10,12 @@
 #include "rooms/ModeController.h"
 #include "rooms/PlayerManager_2.h"
 #include "server/userdata/UserMaps.h"
+#include "tests/support/UiRead.h"
 
 namespace builder_test {
 namespace {
+
+using testsupport::Shown;
 
 using Vantor::Legacy::DidArere::BuildedMapData;
 using Vantor::Legacy::DidArere::ProductPosition;
@@ -37,11 +40,6 @@ class BuilderWalkTest : public BuilderFixture {
     map.products = {block};
     map.terrain = map.envir = map.sky = map.material = 1;
     DataTransfer::UserMaps::GetUserMaps(platform::Json::Serialize(map), map);
-  }
-
-  static bool Shown(const char* path) {
-    platform::GameObject* object = platform::UI::Find(path);
-    return object && object->ActiveInHierarchy();
   }
 };
 

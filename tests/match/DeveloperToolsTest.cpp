@@ -44,8 +44,11 @@
 #include "server/HostNameProbe.h"
 #include "server/storage.h"
 #include "tests/support/CleanRun.h"
+#include "tests/support/UiRead.h"
 
 namespace {
+
+using testsupport::Shown;
 
 class NoNetwork final : public HostLookup {
  public:
@@ -91,10 +94,6 @@ class DevConsoleTest : public ::testing::Test {
     DeveloperBuild();
     ASSERT_TRUE(platform::SceneManager::LoadScene(UI_Console::SceneName));
     world.Step(2);
-  }
-  static bool Shown(std::string_view path) {
-    platform::GameObject* object = platform::UI::Find(path);
-    return object && object->ActiveInHierarchy();
   }
   static void Type(std::string_view input, std::string_view text) {
     ASSERT_TRUE(platform::UI::Type(std::string("DevConsoleUI/Console/Account/") + std::string(input), text));

@@ -22,9 +22,12 @@
 #include "social/GroupController.h"
 #include "social/GroupUI.h"
 #include "tests/support/GamesServicePrompt.h"
+#include "tests/support/UiRead.h"
 #include "ui/MenuEvents.h"
 
 namespace {
+
+using testsupport::Shown;
 
 using State = GroupMember::State;
 const std::string kParty = "GarageUI/Party/";
@@ -65,10 +68,6 @@ class PartyViewTest : public AccountFixture {
     member.suitId = suit;
     member.armorSet = armour;
     return member;
-  }
-  static bool Shown(const std::string& path) {
-    platform::GameObject* object = platform::UI::Find(path);
-    return object && object->ActiveInHierarchy();
   }
   static ShopCharacter* Character(int figure) {
     platform::GameObject* object = platform::UI::Find(kParty + "Figure" + std::to_string(figure));

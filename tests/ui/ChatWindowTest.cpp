@@ -41,8 +41,12 @@
 #include "ui/GlobalMessage.h"
 #include "ui/QuestionPanel.h"
 #include "ui/StickerPanelUI.h"
+#include "tests/support/UiRead.h"
 
 namespace {
+
+using testsupport::Shown;
+using testsupport::LabelText;
 
 using namespace std::chrono_literals;
 
@@ -145,15 +149,6 @@ class ChatWindowTest : public ChatServerFixture {
     ASSERT_TRUE(platform::UI::Click(kChat + "ButtonSend"));
     StepFrames(2);
   }
-  static std::string Text(const std::string& path) {
-    platform::GameObject* object = platform::UI::Find(path);
-    auto* label = object ? object->GetComponent<platform::UILabel>() : nullptr;
-    return label ? label->Text() : "<none>";
-  }
-  static bool Shown(const std::string& path) {
-    platform::GameObject* object = platform::UI::Find(path);
-    return object && object->ActiveInHierarchy();
-  }
   static bool SendEnabled() { return platform::UI::Find(kChat + "ButtonSend")->GetComponent<platform::UIButton>()->IsEnabled(); }
   static std::vector<std::string> Bubbles() {
     std::vector<std::string> texts;
@@ -211,7 +206,7 @@ TEST_F(ChatWindowTest, LinesShowInTheirSendersColoursAndBadWordsWarnThenBlockFor
   Type("darn!");
   EXPECT_EQ(Store().GetInt(ChatPanel::PREFS_BAD_WORDS), 2);
   EXPECT_FALSE(SendEnabled());
-  EXPECT_EQ(Text(kChat + "Input/Prompt"), platform::Localization::Get("0207"));
+  EXPECT_EQ(LabelText(kChat + "Input/Prompt"), platform::Localization::Get("0207"));
   StepFrames(100);
   EXPECT_EQ(otherGot.size(), got) << "no bad line was sent";
 
@@ -256,7 +251,7 @@ TEST_F(ChatWindowTest, AComplaintGoesToTheLinesAuthorAndComplaintsCountOncePerCo
   EXPECT_TRUE(SendEnabled()) << "15 complaints";
   ChatPanel::instance->AddComplaintBan("9999");
   EXPECT_FALSE(SendEnabled()) << "16 complaints";
-  EXPECT_EQ(Text(kChat + "Input/Prompt"), platform::Localization::Get("0207"));
+  EXPECT_EQ(LabelText(kChat + "Input/Prompt"), platform::Localization::Get("0207"));
 }
 
 TEST(ChatComplaintList, NamesWholeIdsOnly) {
@@ -276,8 +271,8 @@ TEST_F(ChatWindowTest, APrivateChatFollowsTheFriendsStateAndKeepsTheLatestFiftyL
   controller->friendsStatuses[otherId] = 0;
   OpenPrivate();
   EXPECT_FALSE(SendEnabled());
-  EXPECT_EQ(Text(kChat + "Input/Prompt"), platform::Localization::Get("1165"));
-  EXPECT_EQ(Text(kChat + "Title"), platform::Localization::Get("0108") + ": [9FF1FFFF]Other");
+  EXPECT_EQ(LabelText(kChat + "Input/Prompt"), platform::Localization::Get("1165"));
+  EXPECT_EQ(LabelText(kChat + "Title"), platform::Localization::Get("0108") + ": [9FF1FFFF]Other");
   CloseWindow();
 
   // A line while the window is closed is cached; opening the chat shows it and stores it.
@@ -407,10 +402,10 @@ TEST_F(ChatWindowTest, WhileTheWindowIsClosedTheLatestPublicLineShowsInThePopUp)
   const std::string channel = ChatController::instance->CurrentChannel();
   other.PublishMessage(channel, Line("Other", "short one"));
   ASSERT_TRUE(Until([] { return Shown(kNotice + "Text"); }));
-  EXPECT_EQ(Text(kNotice + "Text"), "short one");
+  EXPECT_EQ(LabelText(kNotice + "Text"), "short one");
   other.PublishMessage(channel, Line("Other", "[FF0000FF]a rather long line indeed"));
-  ASSERT_TRUE(Until([] { return Text(kNotice + "Text") != "short one"; }));
-  EXPECT_EQ(Text(kNotice + "Text"), "a rather long l...") << "markup removed, then cut to 15";
+  ASSERT_TRUE(Until([] { return LabelText(kNotice + "Text") != "short one"; }));
+  EXPECT_EQ(LabelText(kNotice + "Text"), "a rather long l...") << "markup removed, then cut to 15";
   other.PublishMessage(channel, Line("Other", "1", 0, 0, MessageData::Type::STICKER));
   ASSERT_TRUE(Until([] { return Shown(kNotice + "Sticker"); }));
   EXPECT_FALSE(Shown(kNotice + "Text"));

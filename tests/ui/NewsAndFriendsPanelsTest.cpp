@@ -23,6 +23,7 @@
 #include "social/FriendsController.h"
 #include "social/NewsController.h"
 #include "tests/support/GamesServicePrompt.h"
+#include "tests/support/UiRead.h"
 #include "ui/FriendsPanel.h"
 #include "ui/MenuController.h"
 #include "ui/PanelNews.h"
@@ -31,6 +32,9 @@
 #include "ui/MenuEvents.h"
 
 namespace {
+
+using testsupport::Shown;
+using testsupport::LabelText;
 
 const std::string kGarage = "GarageUI/MainScreen/Main/";
 const std::string kFriends = "GarageUI/MenuController/Container/Panel_Friends/";
@@ -73,21 +77,12 @@ class NewsAndFriendsPanelsTest : public AccountFixture {
     StepFrames(3);
   }
   void StepFrames(int frames) { testsupport::StepFrames([this] { Frame(); }, frames); }
-  static bool Shown(const std::string& path) {
-    platform::GameObject* object = platform::UI::Find(path);
-    return object && object->ActiveInHierarchy();
-  }
   static std::vector<std::string> Rows() {
     std::vector<std::string> names;
     platform::GameObject* table = platform::UI::Find(kFriends + FriendsPanel::TableName);
     if (!table) return names;
     for (int i = 0; i < table->GetTransform().ChildCount(); ++i) names.push_back(table->GetTransform().GetChild(i)->GetGameObject().Name());
     return names;
-  }
-  static std::string Text(const std::string& path) {
-    platform::GameObject* object = platform::UI::Find(path);
-    auto* label = object ? object->GetComponent<platform::UILabel>() : nullptr;
-    return label ? label->Text() : "<none>";
   }
 };
 
@@ -103,16 +98,16 @@ TEST_F(NewsAndFriendsPanelsTest, UnseenNewsShowOnTheBadgeUntilTheNewsTabListsThe
   LoadGarage();
   const std::string mainBadge = kGarage + "ButtonFriends/NewsBadge";
   EXPECT_TRUE(Shown(mainBadge));
-  EXPECT_EQ(Text(mainBadge + "/Count"), "3");
+  EXPECT_EQ(LabelText(mainBadge + "/Count"), "3");
   ASSERT_TRUE(platform::UI::Click(kGarage + "ButtonFriends"));
   StepFrames(4);
   const std::string tab = kFriends + "NewsTab/";
   EXPECT_TRUE(Shown(tab + "NewNewsIndicator"));
-  EXPECT_EQ(Text(tab + "NewNewsIndicator/Count"), "3");
+  EXPECT_EQ(LabelText(tab + "NewNewsIndicator/Count"), "3");
   ASSERT_TRUE(platform::UI::Click(tab + "ButtonNews"));
   StepFrames(3);
   const std::string grid = tab + "NewsScroll/" + SocialPanel::GridName + "/";
-  EXPECT_EQ(Text(grid + "NewsSlot12/Description"), "one");
+  EXPECT_EQ(LabelText(grid + "NewsSlot12/Description"), "one");
   EXPECT_TRUE(Shown(grid + "NewsSlot12/ButtonLink"));
   EXPECT_FALSE(Shown(grid + "NewsSlot15/ButtonLink")) << "the editors' placeholder link shows no button";
   EXPECT_FALSE(Shown(tab + "NewNewsIndicator"));
@@ -126,7 +121,7 @@ TEST_F(NewsAndFriendsPanelsTest, UnseenNewsShowOnTheBadgeUntilTheNewsTabListsThe
   NewsController::Instance().LoadMessages();
   ASSERT_TRUE(StepUntil([] { return NewsController::News.size() == 3 && NewsController::News[2].Id == 20; }));
   EXPECT_EQ(NewsController::showAlertNewsCount, 1);
-  EXPECT_EQ(Text(mainBadge + "/Count"), "1");
+  EXPECT_EQ(LabelText(mainBadge + "/Count"), "1");
 }
 
 TEST_F(NewsAndFriendsPanelsTest, OnlyTheFirstAnnouncementPopsUpOncePerRunAndAfterTheTutorial) {
@@ -139,7 +134,7 @@ TEST_F(NewsAndFriendsPanelsTest, OnlyTheFirstAnnouncementPopsUpOncePerRunAndAfte
   Training::Tutorial::SetStage(Training::TrainingMainStage::TrainingFinish);
   LoadGarage();
   ASSERT_TRUE(Shown(kNews + "Text"));
-  EXPECT_EQ(Text(kNews + "Text"), "first");
+  EXPECT_EQ(LabelText(kNews + "Text"), "first");
   EXPECT_EQ(NewsController::showAlertNewsCount, 3) << "the popup marks nothing seen";
   // The link is no web address: the button closes the popup and opens nothing.
   ASSERT_TRUE(platform::UI::Click(kNews + PanelNews::LinkButton));
@@ -166,15 +161,15 @@ TEST_F(NewsAndFriendsPanelsTest, TheFriendsPanelListsInvitesThenFriendsByNameAnd
                                 row(13, Status::Friendship, "[ff0000]Amy[-]", 0), row(14, Status::InviteSent, "Sent", 2)};
   LoadGarage();
   EXPECT_TRUE(Shown(kGarage + "ButtonFriends/NewInvites"));
-  EXPECT_EQ(Text(kGarage + "ButtonFriends/NewInvites/Count"), "1");
+  EXPECT_EQ(LabelText(kGarage + "ButtonFriends/NewInvites/Count"), "1");
 
   ASSERT_TRUE(platform::UI::Click(kGarage + "ButtonFriends"));
   StepFrames(4);
   EXPECT_EQ(Rows(), (std::vector<std::string>{"1001_Zed", "3001_Bob", "3001_[ff0000]Amy[-]"}))
       << "invites first; offline friends by name (markup sorts before letters)";
-  EXPECT_EQ(Text(kFriends + "FriendsHeader"), platform::Localization::Get("0201") + " (2)");
-  EXPECT_EQ(Text(kFriends + "InvitesHeader"), platform::Localization::Get("0202") + " (1)");
-  EXPECT_EQ(Text(kFriends + FriendsPanel::TableName + "/3001_[ff0000]Amy[-]/Name"), "Amy");
+  EXPECT_EQ(LabelText(kFriends + "FriendsHeader"), platform::Localization::Get("0201") + " (2)");
+  EXPECT_EQ(LabelText(kFriends + "InvitesHeader"), platform::Localization::Get("0202") + " (1)");
+  EXPECT_EQ(LabelText(kFriends + FriendsPanel::TableName + "/3001_[ff0000]Amy[-]/Name"), "Amy");
   const std::string bob = kFriends + FriendsPanel::TableName + "/3001_Bob/";
   EXPECT_FLOAT_EQ(platform::UI::Find(bob)->GetComponent<platform::UIWidget>()->Alpha(), FriendSlot::OfflineAlpha);
   EXPECT_FALSE(Shown(bob + "ButtonAddToGroup")) << "an offline friend cannot be invited into the party";
@@ -185,7 +180,7 @@ TEST_F(NewsAndFriendsPanelsTest, TheFriendsPanelListsInvitesThenFriendsByNameAnd
   ASSERT_TRUE(platform::UI::Click(kFriends + "ButtonInvites"));
   StepFrames(4);
   EXPECT_EQ(Rows(), (std::vector<std::string>{"3001_Bob", "3001_[ff0000]Amy[-]"}));
-  EXPECT_EQ(Text(kFriends + "InvitesHeader"), platform::Localization::Get("0202") + " (1)") << "a folded section still counts its rows";
+  EXPECT_EQ(LabelText(kFriends + "InvitesHeader"), platform::Localization::Get("0202") + " (1)") << "a folded section still counts its rows";
 
   // Accepting asks first, with the name in the highlight colour.
   ASSERT_TRUE(platform::UI::Click(kFriends + "ButtonInvites"));

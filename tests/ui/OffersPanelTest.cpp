@@ -31,6 +31,7 @@
 #include "shop/PurchaseCatalog.h"
 #include "shop/PurchaseController.h"
 #include "tests/rewards/ItemsWireFixture.h"
+#include "tests/support/UiRead.h"
 #include "ui/GlobalMessage.h"
 #include "ui/MenuController.h"
 #include "ui/MenuEvents.h"
@@ -40,6 +41,9 @@
 #include "ui/offers/SuitOffer.h"
 
 namespace {
+
+using testsupport::Shown;
+using testsupport::LabelText;
 
 using DataTransfer::UserData;
 
@@ -112,15 +116,6 @@ class OffersPanelTest : public ItemsWireFixture {
     world->RunFor(0.2);
     ASSERT_NE(PanelOffers::Instance(), nullptr);
   }
-  static std::string Label(const std::string& path) {
-    platform::GameObject* object = platform::UI::Find(path);
-    auto* label = object ? object->GetComponent<platform::UILabel>() : nullptr;
-    return label ? label->Text() : "<none>";
-  }
-  static bool Shown(const std::string& path) {
-    platform::GameObject* object = platform::UI::Find(path);
-    return object && object->ActiveInHierarchy();
-  }
   // The window's buy button (the marathon keeps it in its buy block).
   void Buy(const std::string& window, const char* button = "ButtonBuy") {
     ASSERT_TRUE(platform::UI::Click(std::string(kWindows) + window + "/" + button));
@@ -141,11 +136,11 @@ TEST_F(OffersPanelTest, TheGarageButtonOpensTheWindowsInOrderAndABuyGrantsTheOff
   ASSERT_EQ(PanelOffers::Instance()->Pairs().size(), 2u);
   EXPECT_TRUE(Shown(std::string(kPanel) + "GridButtons/1_offerButton/Selector"));
   EXPECT_FALSE(Shown(std::string(kPanel) + "GridButtons/3_offerButton/Selector"));
-  EXPECT_EQ(Label(std::string(kWindows) + "1_offer/SalePercent"), "30%");
-  EXPECT_EQ(Label(std::string(kWindows) + "1_offer/Items/Item_0/Count"), "100");
+  EXPECT_EQ(LabelText(std::string(kWindows) + "1_offer/SalePercent"), "30%");
+  EXPECT_EQ(LabelText(std::string(kWindows) + "1_offer/Items/Item_0/Count"), "100");
   EXPECT_FALSE(Shown(std::string(kWindows) + "1_offer/Items/Item_2")) << "two prizes, two slots";
-  EXPECT_EQ(Label(std::string(kWindows) + "1_offer/Price"), "") << "a desktop build shows no store price";
-  EXPECT_FALSE(Label(std::string(kWindows) + "1_offer/Timer").empty());
+  EXPECT_EQ(LabelText(std::string(kWindows) + "1_offer/Price"), "") << "a desktop build shows no store price";
+  EXPECT_FALSE(LabelText(std::string(kWindows) + "1_offer/Timer").empty());
 
   Buy("1_offer");
   EXPECT_EQ(UserData::Coins, 105) << "every prize of the window";
@@ -253,7 +248,7 @@ TEST_F(OffersPanelTest, TheGemMarathonGrantsItsDaysOnceEvenAcrossRestartsAndEnds
   LoadGarage();
   OpenPanel();
   const std::string window = std::string(kWindows) + "6_offer/";
-  EXPECT_EQ(Label(window + "FullPrize"), "800") << "500 now and 50 on each of days 1 to 6";
+  EXPECT_EQ(LabelText(window + "FullPrize"), "800") << "500 now and 50 on each of days 1 to 6";
   Buy("6_offer", "BlockBuy/ButtonBuy");
   EXPECT_EQ(UserData::Energy, 500);
   ASSERT_NE(PanelOffers::Instance(), nullptr) << "the marathon's window stays open";
@@ -322,7 +317,7 @@ TEST_F(OffersPanelTest, TheItemsSaleWindowSwitchesToTheOfferBlockAndLeavesWhenTh
   ASSERT_NE(platform::UI::Find(slot), nullptr);
   EXPECT_TRUE(Shown(slot + "TimerRent"));
   EXPECT_FALSE(Shown(slot + "TimerOffer"));
-  EXPECT_EQ(Label(slot + "TimerRent/Timer"), "00:10:00");
+  EXPECT_EQ(LabelText(slot + "TimerRent/Timer"), "00:10:00");
   // The rent ends: the slot shows the offer's block.
   const std::shared_ptr<GunSale> sale = GunSale::GetAllOffers().front();
   GetServerDateTime::dtm = sale->GetRentTimeEnd().AddSeconds(1);
