@@ -1,7 +1,5 @@
 #include "platform/gamedata/GameDataRecord.h"
 
-#include <cstring>
-
 #include "platform/data/NumberText.h"
 
 namespace platform {
@@ -12,12 +10,14 @@ std::optional<std::string_view> GameDataRecord::Find(std::string_view name) cons
   const char first = name.front();
   if (first == '_') return name == SchemaField ? std::optional(schema_) : std::nullopt;
   // The catalog reads every field of thousands of records: the length and the first byte
-  // rule out nearly every other field before a byte compare.
+  // rule out nearly every other field, and the short names left are compared in place
+  // (a library compare per field read costs more than the compare).
+  const size_t size = name.size();
   for (const GameDataField& field : fields_) {
-    if (field.name.size() == name.size() && field.name.front() == first &&
-        std::memcmp(field.name.data(), name.data(), name.size()) == 0) {
-      return field.value;
-    }
+    if (field.name.size() != size || field.name.front() != first) continue;
+    size_t same = 1;
+    while (same < size && field.name[same] == name[same]) ++same;
+    if (same == size) return field.value;
   }
   return std::nullopt;
 }
