@@ -52,9 +52,11 @@ class NumberText {
     // one division gives the correctly rounded double. A float is that double rounded once
     // more, which gives what from_chars gives unless the double fell exactly halfway between
     // two floats (then the text may lie just beside that point): those go to the full parse.
+    // Digits and a power exact in a float need only the one float division.
     constexpr uint64_t maxMantissa = uint64_t{1} << 53;
-    constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    static constexpr float floatPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
     constexpr size_t maxFraction = std::size(powers) - 1;
     const size_t size = text.size();
     const bool negative = size > 0 && text[0] == '-';
@@ -81,6 +83,13 @@ class NumberText {
       if (fraction == 0) return false;
     }
     if (i != size) return false;
+    if constexpr (std::is_same_v<T, float>) {
+      if (mantissa <= uint64_t{1} << 24 && fraction < std::size(floatPowers)) {
+        const float result = static_cast<float>(mantissa) / floatPowers[fraction];
+        value = negative ? -result : result;
+        return true;
+      }
+    }
     double result = static_cast<double>(mantissa);
     if (fraction > 0) result /= powers[fraction];
     if constexpr (std::is_same_v<T, float>) {
