@@ -68,6 +68,7 @@ int ListedTypes::Register(ComponentIndex& index) {
 }
 
 uint64_t StructureGeneration() { return TheWorld().structureGeneration; }
+uint64_t LayerOrSceneGeneration() { return TheWorld().layerOrSceneGeneration; }
 
 void ListedTypes::Join(Component& component) {
   auto& w = TheWorld();

@@ -9,5 +9,7 @@
 namespace platform {
 
 uint64_t StructureGeneration();
+// Counts the changes of an object's layer or of the scene it belongs to.
+uint64_t LayerOrSceneGeneration();
 
 }  // namespace platform

@@ -54,6 +54,8 @@ struct WorldState {
   uint64_t hierarchyGeneration = 1;
   // Counts those moves and every component attached or destroyed (StructureGeneration.h).
   uint64_t structureGeneration = 1;
+  // Counts the changes of an object's layer or scene.
+  uint64_t layerOrSceneGeneration = 1;
 };
 
 // Never destroyed: components that die during static destruction still find it.
