@@ -47,19 +47,17 @@ UIRect InRoot(const UIRect& local, const Transform& object, const Transform& roo
   return Convert(local, object, root).Moved(ScrollOffset(object, root));
 }
 
-void ApplyAnchor(const UIAnchor& anchor, Transform& object, const UIRoot& root) {
+// `widget` is the object's first widget and `parentWidget` its parent's (either may be null).
+void ApplyAnchor(const UIAnchor& anchor, Transform& object, UIWidget* widget, const UIWidget* parentWidget, const UIRoot& root) {
   Transform* parent = object.Parent();
   if (!parent) return;
-  const UIWidget* parentWidget = parent->GetGameObject().GetComponent<UIWidget>();
   const UIRect container = anchor.container == UIAnchor::Container::Parent && parentWidget
                                ? parentWidget->LocalRect()
                                : Convert(WindowRect(root), root.GetTransform(), *parent);
-  if (anchor.stretchWidth || anchor.stretchHeight) {
-    if (UIWidget* widget = object.GetGameObject().GetComponent<UIWidget>()) {
-      const int w = anchor.stretchWidth ? static_cast<int>(std::lround(container.width - 2.0f * anchor.stretchMargin.x)) : widget->width;
-      const int h = anchor.stretchHeight ? static_cast<int>(std::lround(container.height - 2.0f * anchor.stretchMargin.y)) : widget->height;
-      widget->SetSize(std::max(w, 0), std::max(h, 0));
-    }
+  if ((anchor.stretchWidth || anchor.stretchHeight) && widget) {
+    const int w = anchor.stretchWidth ? static_cast<int>(std::lround(container.width - 2.0f * anchor.stretchMargin.x)) : widget->width;
+    const int h = anchor.stretchHeight ? static_cast<int>(std::lround(container.height - 2.0f * anchor.stretchMargin.y)) : widget->height;
+    widget->SetSize(std::max(w, 0), std::max(h, 0));
   }
   const glm::vec2 at = container.At(PivotFraction(anchor.side)) + anchor.pixelOffset;
   object.SetLocalPosition({at.x, at.y, object.LocalPosition().z});
@@ -92,6 +90,9 @@ struct Step {
   Kind kind;
   GameObject* object;
   Component* part;
+  // For kPlace: the object's widget and its parent's, which the anchor sizes and reads.
+  UIWidget* widget = nullptr;
+  const UIWidget* parentWidget = nullptr;
 };
 
 struct Plan {
@@ -112,7 +113,11 @@ void Collect(Transform& transform, bool isRoot, std::vector<Step>& steps) {
     if ((roles & kLayout) && !layout) layout = static_cast<UILayout*>(component);
     labels = labels || (roles & kLabel);
   }
-  if (anchor) steps.push_back({Step::kPlace, &object, anchor});
+  if (anchor) {
+    const Transform* parent = transform.Parent();
+    steps.push_back({Step::kPlace, &object, anchor, object.GetComponent<UIWidget>(),
+                     parent ? parent->GetGameObject().GetComponent<UIWidget>() : nullptr});
+  }
   if (labels) {
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
       Component* component = object.ComponentAt(i);
@@ -149,7 +154,7 @@ void Execute(const Plan& plan, const UIRoot& root) {
     switch (step.kind) {
       case Step::kPlace:
         if (auto* anchor = static_cast<UIAnchor*>(step.part); anchor->IsActiveAndEnabled())
-          ApplyAnchor(*anchor, step.object->GetTransform(), root);
+          ApplyAnchor(*anchor, step.object->GetTransform(), step.widget, step.parentWidget, root);
         break;
       case Step::kMeasure:
         if (auto* label = static_cast<UILabel*>(step.part); label->IsActive()) label->UpdateLayout();
