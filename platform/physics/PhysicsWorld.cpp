@@ -74,9 +74,6 @@ PhysicsWorld::PhysicsWorld(int sceneHandle)
   // Only what is awake has its bounds taken again each step (Bullet takes every object's by
   // default, the map's static boxes included).
   dynamics_->setForceUpdateAllAabbs(false);
-  // Pairs are needed only by the step: a moved object's new pairs are found there, once,
-  // instead of by two tree queries at every move (code moves many objects between steps).
-  broadphase_->m_deferedcollide = true;
   dynamics_->setGravity(ToBt(PhysicsSettings::Get().gravity));
 }
 
