@@ -2,7 +2,6 @@
 // is taken again only after a move that can change it.
 
 #include "platform/object/Listed.h"
-#include "platform/object/StructureGeneration.h"
 
 #include <algorithm>
 #include <climits>
@@ -10,6 +9,7 @@
 #include <typeinfo>
 
 #include "platform/log/Log.h"
+#include "platform/object/StructureGeneration.h"
 #include "platform/object/WorldState.h"
 
 namespace platform {

@@ -103,9 +103,10 @@ class PhysicsWorld {
   std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
   std::unique_ptr<btOverlapFilterCallback> filter_;
   std::vector<Collider*> colliders_;  // every collider with a state here
-  // Beside each of colliders_: its transform and the move stamp Sync last placed it at (0:
-  // look at it). Sync passes over every collider many times a frame and most have not moved:
-  // this answers that from one read of the transform.
+  // Beside each of colliders_: its transform and the move stamp Sync last found it at (0 when
+  // added: a transform that never moved is where the collider was placed on joining). Sync
+  // passes over every collider many times a frame and most have not moved: this answers that
+  // from one read of the transform.
   struct Watch {
     const Transform* transform;
     uint64_t placedAt;
