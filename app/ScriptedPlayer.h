@@ -7,6 +7,10 @@
 #include <string_view>
 #include <vector>
 
+namespace platform {
+class UIBehaviour;
+}
+
 class ScriptedPlayer {
  public:
   explicit ScriptedPlayer(std::string name = "Rookie") : name_(std::move(name)) {}
@@ -23,15 +27,20 @@ class ScriptedPlayer {
   long long IdleFrames() const { return idleFrames_; }
 
  private:
+  // A widget of this frame's screen; its value (the dump's) is read only where a rule looks at it.
   struct Widget {
     std::string kind;
     std::string path;
-    std::string value;
+    const platform::UIBehaviour* ui = nullptr;  // valid for the frame it was read in
+    std::string Value() const;
   };
 
-  static std::vector<Widget> ReadScreen();
+  // Fills `screen` in place (its strings keep their room from frame to frame).
+  static void ReadScreen(std::vector<Widget>& screen);
   bool Act(const std::vector<Widget>& screen);
-  bool SeenBefore(const std::string& path) const;
+  // Whether the path was on the last frame's screen; `at` is its place on this one (a screen
+  // that did not change has it at the same place).
+  bool SeenBefore(const std::string& path, size_t at) const;
   static bool AsksForTraining(const std::vector<Widget>& screen, std::string_view buttonPath);
   void Record(std::string action);
 
@@ -42,6 +51,7 @@ class ScriptedPlayer {
   int closedOffersPanels_ = 0;
   int giftPrizeFrames_ = 0;
   std::vector<std::string> actions_;
-  std::vector<std::string> lastSeen_;  // sorted
+  std::vector<Widget> screen_;
+  std::vector<std::string> lastSeen_;  // in screen order
   long long idleFrames_ = 0;
 };
