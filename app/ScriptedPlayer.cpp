@@ -71,9 +71,15 @@ void ScriptedPlayer::ReadScreen(std::vector<Widget>& screen) {
   screen.resize(count);
 }
 
-bool ScriptedPlayer::SeenBefore(const std::string& path, size_t at) const {
-  if (at < lastSeen_.size() && lastSeen_[at] == path) return true;
-  return std::find(lastSeen_.begin(), lastSeen_.end(), path) != lastSeen_.end();
+bool ScriptedPlayer::SeenBefore(const std::string& path, size_t& next) const {
+  if (next < lastSeen_.size() && lastSeen_[next] == path) {
+    ++next;
+    return true;
+  }
+  const auto found = std::find(lastSeen_.begin(), lastSeen_.end(), path);
+  if (found == lastSeen_.end()) return false;
+  next = static_cast<size_t>(found - lastSeen_.begin()) + 1;
+  return true;
 }
 
 void ScriptedPlayer::Record(std::string action) {
@@ -82,9 +88,9 @@ void ScriptedPlayer::Record(std::string action) {
 }
 
 bool ScriptedPlayer::Act(const std::vector<Widget>& screen) {
-  for (size_t at = 0; at < screen.size(); ++at) {
-    const Widget& widget = screen[at];
-    if (!SeenBefore(widget.path, at)) continue;
+  size_t next = 0;
+  for (const Widget& widget : screen) {
+    if (!SeenBefore(widget.path, next)) continue;
     const std::string& path = widget.path;
     if (EndsWith(path, PrivacyPolicyPanel::PanelName, PrivacyPolicyPanel::AcceptButton)) {
       if (platform::UI::Click(path)) Record("accepts the privacy policy");

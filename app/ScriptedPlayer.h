@@ -38,9 +38,10 @@ class ScriptedPlayer {
   // Fills `screen` in place (its strings keep their room from frame to frame).
   static void ReadScreen(std::vector<Widget>& screen);
   bool Act(const std::vector<Widget>& screen);
-  // Whether the path was on the last frame's screen; `at` is its place on this one (a screen
-  // that did not change has it at the same place).
-  bool SeenBefore(const std::string& path, size_t at) const;
+  // Whether the path was on the last frame's screen, looked for first at `next`, the place
+  // after the widget found before it (a screen that changed little keeps its order); `next`
+  // moves past it.
+  bool SeenBefore(const std::string& path, size_t& next) const;
   static bool AsksForTraining(const std::vector<Widget>& screen, std::string_view buttonPath);
   void Record(std::string action);
 

@@ -1,6 +1,8 @@
 #include "platform/ui/UIDump.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -9,6 +11,25 @@
 
 namespace platform {
 namespace {
+
+// What a component's type is to the screen, found once per type: a dynamic cast of every
+// component of every visible object, every frame a player reads the screen, costs more than
+// the rest of the walk.
+struct ScreenRole {
+  bool widget = false;
+  bool layout = false;
+};
+
+ScreenRole RoleOf(const Component& component) {
+  static std::unordered_map<const std::type_info*, ScreenRole> roles;  // main thread only, as the UI
+  const std::type_info* type = &typeid(component);
+  auto found = roles.find(type);
+  if (found == roles.end()) {
+    found = roles.emplace(type, ScreenRole{dynamic_cast<const UIBehaviour*>(&component) != nullptr,
+                                           dynamic_cast<const UILayout*>(&component) != nullptr}).first;
+  }
+  return found->second;
+}
 
 // A grid or table lists its children in its layout order, then any it does not lay out.
 std::vector<Transform*> ChildrenInLayoutOrder(const Transform& transform, const UILayout& layout) {
@@ -27,9 +48,11 @@ void VisitObject(const GameObject& object, std::string& path, int level, const U
   const UILayout* layout = nullptr;
   for (size_t i = 0; i < object.ComponentCount(); ++i) {
     const Component* component = object.ComponentAt(i);
-    const auto* ui = dynamic_cast<const UIBehaviour*>(component);
-    if (!ui) continue;
-    if (!layout) layout = dynamic_cast<const UILayout*>(ui);
+    if (!component) continue;
+    const ScreenRole role = RoleOf(*component);
+    if (!role.widget) continue;
+    const auto* ui = static_cast<const UIBehaviour*>(component);
+    if (!layout && role.layout) layout = static_cast<const UILayout*>(ui);
     if (ui->IsActive()) visit(*ui, path, level);
   }
   const size_t length = path.size();
