@@ -52,34 +52,21 @@ bool ScriptedPlayer::AsksForTraining(const std::vector<Widget>& screen, std::str
   const std::string_view panel = ParentPath(buttonPath);
   const std::string question = platform::Localization::Get(Training::TrainingSceneController::AskForTrainingKey);
   return std::any_of(screen.begin(), screen.end(), [&](const Widget& widget) {
-    return widget.path.starts_with(panel) && widget.Value().find(question) != std::string::npos;
+    return widget.path.starts_with(panel) && widget.value.find(question) != std::string::npos;
   });
 }
-
-std::string ScriptedPlayer::Widget::Value() const { return ui ? ui->DumpValue() : std::string(); }
 
 // The widgets as the screen's text lists them, read from the tree without the text.
-void ScriptedPlayer::ReadScreen(std::vector<Widget>& screen) {
-  size_t count = 0;
-  platform::UI::VisitScreen([&](const platform::UIBehaviour& widget, const std::string& path, int) {
-    if (count == screen.size()) screen.emplace_back();
-    Widget& entry = screen[count++];
-    entry.kind = widget.Kind();
-    entry.path = path;
-    entry.ui = &widget;
+std::vector<ScriptedPlayer::Widget> ScriptedPlayer::ReadScreen() {
+  std::vector<Widget> screen;
+  platform::UI::VisitScreen([&screen](const platform::UIBehaviour& widget, const std::string& path, int) {
+    screen.push_back(Widget{widget.Kind(), path, widget.DumpValue()});
   });
-  screen.resize(count);
+  return screen;
 }
 
-bool ScriptedPlayer::SeenBefore(const std::string& path, size_t& next) const {
-  if (next < lastSeen_.size() && lastSeen_[next] == path) {
-    ++next;
-    return true;
-  }
-  const auto found = std::find(lastSeen_.begin(), lastSeen_.end(), path);
-  if (found == lastSeen_.end()) return false;
-  next = static_cast<size_t>(found - lastSeen_.begin()) + 1;
-  return true;
+bool ScriptedPlayer::SeenBefore(const std::string& path) const {
+  return std::binary_search(lastSeen_.begin(), lastSeen_.end(), path);
 }
 
 void ScriptedPlayer::Record(std::string action) {
@@ -88,9 +75,8 @@ void ScriptedPlayer::Record(std::string action) {
 }
 
 bool ScriptedPlayer::Act(const std::vector<Widget>& screen) {
-  size_t next = 0;
   for (const Widget& widget : screen) {
-    if (!SeenBefore(widget.path, next)) continue;
+    if (!SeenBefore(widget.path)) continue;
     const std::string& path = widget.path;
     if (EndsWith(path, PrivacyPolicyPanel::PanelName, PrivacyPolicyPanel::AcceptButton)) {
       if (platform::UI::Click(path)) Record("accepts the privacy policy");
@@ -107,7 +93,7 @@ bool ScriptedPlayer::Act(const std::vector<Widget>& screen) {
       return true;
     }
     // Shot down: respawn as soon as the countdown lets the button work.
-    if (EndsWith(path, RespawnPanel::PanelName, RespawnPanel::RespawnButton) && widget.Value() == "enabled") {
+    if (EndsWith(path, RespawnPanel::PanelName, RespawnPanel::RespawnButton) && widget.value == "enabled") {
       if (platform::UI::Click(path)) Record("presses respawn");
       return true;
     }
@@ -143,7 +129,7 @@ bool ScriptedPlayer::Act(const std::vector<Widget>& screen) {
     }
     if (EndsWith(path, EnterNamePanel::PanelName, EnterNamePanel::InputName)) {
       // The panel proposes a name: the player types its own over it.
-      if (widget.Value() != "\"" + name_ + "\"") {
+      if (widget.value != "\"" + name_ + "\"") {
         if (platform::UI::Type(path, name_)) Record("types the name " + name_);
         return true;
       }
@@ -157,8 +143,7 @@ bool ScriptedPlayer::Act(const std::vector<Widget>& screen) {
 
 void ScriptedPlayer::Frame() {
   if (giftPrizeFrames_ > 0) --giftPrizeFrames_;
-  ReadScreen(screen_);
-  const std::vector<Widget>& screen = screen_;
+  const std::vector<Widget> screen = ReadScreen();
   const bool acted = Act(screen);
   const bool asked = std::any_of(screen.begin(), screen.end(), [](const Widget& w) {
     return EndsWith(w.path, PrivacyPolicyPanel::PanelName, PrivacyPolicyPanel::AcceptButton) ||
@@ -166,6 +151,7 @@ void ScriptedPlayer::Frame() {
            EndsWith(w.path, EnterNamePanel::PanelName, EnterNamePanel::InputName);
   });
   idleFrames_ = acted || asked ? 0 : idleFrames_ + 1;
-  lastSeen_.resize(screen.size());
-  for (size_t i = 0; i < screen.size(); ++i) lastSeen_[i] = screen[i].path;
+  lastSeen_.clear();
+  for (const Widget& widget : screen) lastSeen_.push_back(widget.path);
+  std::sort(lastSeen_.begin(), lastSeen_.end());
 }

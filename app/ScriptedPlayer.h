@@ -7,10 +7,6 @@
 #include <string_view>
 #include <vector>
 
-namespace platform {
-class UIBehaviour;
-}
-
 class ScriptedPlayer {
  public:
   explicit ScriptedPlayer(std::string name = "Rookie") : name_(std::move(name)) {}
@@ -27,21 +23,15 @@ class ScriptedPlayer {
   long long IdleFrames() const { return idleFrames_; }
 
  private:
-  // A widget of this frame's screen; its value (the dump's) is read only where a rule looks at it.
   struct Widget {
     std::string kind;
     std::string path;
-    const platform::UIBehaviour* ui = nullptr;  // valid for the frame it was read in
-    std::string Value() const;
+    std::string value;
   };
 
-  // Fills `screen` in place (its strings keep their room from frame to frame).
-  static void ReadScreen(std::vector<Widget>& screen);
+  static std::vector<Widget> ReadScreen();
   bool Act(const std::vector<Widget>& screen);
-  // Whether the path was on the last frame's screen, looked for first at `next`, the place
-  // after the widget found before it (a screen that changed little keeps its order); `next`
-  // moves past it.
-  bool SeenBefore(const std::string& path, size_t& next) const;
+  bool SeenBefore(const std::string& path) const;
   static bool AsksForTraining(const std::vector<Widget>& screen, std::string_view buttonPath);
   void Record(std::string action);
 
@@ -52,7 +42,6 @@ class ScriptedPlayer {
   int closedOffersPanels_ = 0;
   int giftPrizeFrames_ = 0;
   std::vector<std::string> actions_;
-  std::vector<Widget> screen_;
-  std::vector<std::string> lastSeen_;  // in screen order
+  std::vector<std::string> lastSeen_;  // sorted
   long long idleFrames_ = 0;
 };
