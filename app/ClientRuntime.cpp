@@ -392,12 +392,15 @@ int ClientRuntime::Run() {
       nextFrame += std::chrono::nanoseconds(1'000'000'000LL / fps);
       std::this_thread::sleep_until(nextFrame);
     }
+    const std::string scene = SceneManager::GetActiveScene().Name();
     const double before = ThreadCpuSeconds();
     Engine::Step();
+    const double stepped = ThreadCpuSeconds();
     player_.Frame();
     const double cpu = ThreadCpuSeconds() - before;
     cpuTotal += cpu;
     AfterFrame(cpu);
+    sceneFrames_.Add(scene, summary_.frames, stepped - before, ThreadCpuSeconds() - stepped);
   }
   summary_.gameSeconds = Time::GameTimeAsDouble();
   summary_.quitByGame = Application::IsQuitRequested();
@@ -502,6 +505,7 @@ void ClientRuntime::PrintSummary() {
   out_ << "client: main-thread CPU " << summary_.cpuSecondsPerFrame * 1e6 << " us a frame; heaviest frame "
        << summary_.heaviestFrame << " (" << summary_.heaviestFrameCpuSeconds * 1e3 << " ms, "
        << summary_.heaviestFrameWork << ")\n";
+  sceneFrames_.Print(out_);
   const std::string screen = platform::UI::Dump();
   if (!screen.empty()) out_ << "client: screen\n" << screen;
 }

@@ -23,6 +23,7 @@
 #include "app/OfflineMatch.h"
 #include "app/OptionsRoad.h"
 #include "app/OpponentProcesses.h"
+#include "app/SceneFrames.h"
 #include "app/ScriptedPlayer.h"
 #include "app/SocialRoad.h"
 #include "app/StoryRoad.h"
@@ -86,6 +87,7 @@ class ClientRuntime {
   // so that they show in the process list under the program's own name).
   void SetOpponentExecutable(std::string path) { opponentExecutable_ = std::move(path); }
   const OpponentProcesses& Opponents() const { return opponents_; }
+  const SceneFrames& FramesByScene() const { return sceneFrames_; }
   const MatchFinish& Finish() const { return finish_; }
 
  private:
@@ -114,6 +116,7 @@ class ClientRuntime {
   std::function<void(EmbeddedPeers&)> peersReady_;
   std::function<void()> garageAction_;
   ClientRunSummary summary_;
+  SceneFrames sceneFrames_;
   long long quietFrames_ = 0;
   std::optional<MatchPlayer> match_;
   std::optional<BuildMapRoad> buildMap_;

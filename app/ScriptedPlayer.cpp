@@ -1,7 +1,6 @@
 #include "app/ScriptedPlayer.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include "bots/training/TrainingSceneController.h"
 #include "platform/log/Log.h"
@@ -30,9 +29,15 @@ constexpr std::string_view kPrizePanel = "Panel_GetPrize";
 constexpr int kGiftPrizeFrames = 10 * 60;
 constexpr std::string_view kPanelClose = "ButtonClose";
 
+// The path ends in "/<panel>/<widget>" (matched in place: every widget is tried every frame).
 bool EndsWith(std::string_view path, std::string_view panel, std::string_view widget) {
-  const std::string suffix = "/" + std::string(panel) + "/" + std::string(widget);
-  return path.ends_with(suffix);
+  if (path.size() < panel.size() + widget.size() + 2 || !path.ends_with(widget)) return false;
+  path.remove_suffix(widget.size());
+  if (!path.ends_with('/')) return false;
+  path.remove_suffix(1);
+  if (!path.ends_with(panel)) return false;
+  path.remove_suffix(panel.size());
+  return path.ends_with('/');
 }
 
 std::string_view ParentPath(std::string_view path) {
@@ -51,25 +56,17 @@ bool ScriptedPlayer::AsksForTraining(const std::vector<Widget>& screen, std::str
   });
 }
 
+// The widgets as the screen's text lists them, read from the tree without the text.
 std::vector<ScriptedPlayer::Widget> ScriptedPlayer::ReadScreen() {
   std::vector<Widget> screen;
-  std::istringstream lines(platform::UI::Dump());
-  std::string line;
-  while (std::getline(lines, line)) {
-    const size_t start = line.find_first_not_of(' ');
-    if (start == std::string::npos) continue;
-    std::istringstream fields(line.substr(start));
-    Widget widget;
-    fields >> widget.kind >> widget.path;
-    std::getline(fields, widget.value);
-    if (!widget.value.empty() && widget.value.front() == ' ') widget.value.erase(0, 1);
-    screen.push_back(std::move(widget));
-  }
+  platform::UI::VisitScreen([&screen](const platform::UIBehaviour& widget, const std::string& path, int) {
+    screen.push_back(Widget{widget.Kind(), path, widget.DumpValue()});
+  });
   return screen;
 }
 
 bool ScriptedPlayer::SeenBefore(const std::string& path) const {
-  return std::find(lastSeen_.begin(), lastSeen_.end(), path) != lastSeen_.end();
+  return std::binary_search(lastSeen_.begin(), lastSeen_.end(), path);
 }
 
 void ScriptedPlayer::Record(std::string action) {
@@ -156,4 +153,5 @@ void ScriptedPlayer::Frame() {
   idleFrames_ = acted || asked ? 0 : idleFrames_ + 1;
   lastSeen_.clear();
   for (const Widget& widget : screen) lastSeen_.push_back(widget.path);
+  std::sort(lastSeen_.begin(), lastSeen_.end());
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The main job's player: once per frame it reads the screen as text (UI::Dump) and answers
+// The main job's player: once per frame it reads the screen (the widgets UI::Dump lists) and answers
 // what the game asks of a new player through the UI layer, as a player's taps and typing
 // would: it accepts the privacy policy, answers the training question with "no", enters a
 // name and declines the daily games-service prompt. It acts on a widget only after seeing it on two frames in a row, one action a frame.
@@ -42,6 +42,6 @@ class ScriptedPlayer {
   int closedOffersPanels_ = 0;
   int giftPrizeFrames_ = 0;
   std::vector<std::string> actions_;
-  std::vector<std::string> lastSeen_;
+  std::vector<std::string> lastSeen_;  // sorted
   long long idleFrames_ = 0;
 };

@@ -77,6 +77,12 @@ T* ActiveComponent(std::string_view path, const char* action, const char* kind) 
   return component;
 }
 
+// A root below another root is part of that root's screen already.
+bool NestedRoot(const UIRoot& root) {
+  const Transform* parent = root.GetTransform().Parent();
+  return parent && parent->GetGameObject().GetComponentInParent<UIRoot>();
+}
+
 }  // namespace
 
 GameObject* UI::Find(std::string_view path) {
@@ -141,13 +147,14 @@ bool UI::Choose(std::string_view path, std::string_view item) {
 
 std::string UI::Dump() {
   std::string out;
-  for (UIRoot* root : Listed<UIRoot>::Find()) {
-    // A root below another root is part of that root's dump already.
-    if (root->GetTransform().Parent() && root->GetTransform().Parent()->GetGameObject().GetComponentInParent<UIRoot>())
-      continue;
-    out += root->Dump();
-  }
+  for (UIRoot* root : Listed<UIRoot>::Find())
+    if (!NestedRoot(*root)) out += root->Dump();
   return out;
+}
+
+void UI::VisitScreen(const UIDump::Visitor& visit) {
+  for (UIRoot* root : Listed<UIRoot>::Find())
+    if (!NestedRoot(*root)) UIDump::Visit(root->GetGameObject(), visit);
 }
 
 void UI::Reset() { Localization::Reset(); }

@@ -70,6 +70,8 @@ class UI {
 
   // The visible tree of every UI root, one after another.
   static std::string Dump();
+  // The same widgets in the same order, handed over one by one instead of as text.
+  static void VisitScreen(const UIDump::Visitor& visit);
 
   // The localisation table back to empty; the objects belong to the world's own Reset.
   static void Reset();

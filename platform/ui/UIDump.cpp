@@ -1,6 +1,8 @@
 #include "platform/ui/UIDump.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -10,38 +12,77 @@
 namespace platform {
 namespace {
 
-std::vector<Transform*> ChildrenInViewOrder(const GameObject& object) {
-  const Transform& transform = object.GetTransform();
-  std::vector<Transform*> children;
-  for (int i = 0; i < transform.ChildCount(); ++i) children.push_back(transform.GetChild(i));
-  const UILayout* layout = object.GetComponent<UILayout>();
-  if (!layout || !layout->IsActive()) return children;
-  std::vector<Transform*> ordered = layout->GetChildList();
-  for (Transform* child : children)
+// What a component's type is to the screen, found once per type: a dynamic cast of every
+// component of every visible object, every frame a player reads the screen, costs more than
+// the rest of the walk.
+struct ScreenRole {
+  bool widget = false;
+  bool layout = false;
+};
+
+ScreenRole RoleOf(const Component& component) {
+  static std::unordered_map<const std::type_info*, ScreenRole> roles;  // main thread only, as the UI
+  const std::type_info* type = &typeid(component);
+  auto found = roles.find(type);
+  if (found == roles.end()) {
+    found = roles.emplace(type, ScreenRole{dynamic_cast<const UIBehaviour*>(&component) != nullptr,
+                                           dynamic_cast<const UILayout*>(&component) != nullptr}).first;
+  }
+  return found->second;
+}
+
+// A grid or table lists its children in its layout order, then any it does not lay out.
+std::vector<Transform*> ChildrenInLayoutOrder(const Transform& transform, const UILayout& layout) {
+  std::vector<Transform*> ordered = layout.GetChildList();
+  for (int i = 0; i < transform.ChildCount(); ++i) {
+    Transform* child = transform.GetChild(i);
     if (std::find(ordered.begin(), ordered.end(), child) == ordered.end()) ordered.push_back(child);
+  }
   return ordered;
 }
 
-void WriteObject(const GameObject& object, const std::string& path, int level, std::string& out) {
+// `path` is the object's own path; it is extended in place for the children and given back
+// as it came.
+void VisitObject(const GameObject& object, std::string& path, int level, const UIDump::Visitor& visit) {
   if (!object.ActiveInHierarchy()) return;
-  const std::string indent(static_cast<size_t>(level) * 2, ' ');
+  const UILayout* layout = nullptr;
   for (size_t i = 0; i < object.ComponentCount(); ++i) {
-    const auto* ui = dynamic_cast<const UIBehaviour*>(object.ComponentAt(i));
-    if (!ui || !ui->IsActive()) continue;
-    const std::string value = ui->DumpValue();
-    out += fmt::format("{}{} {}{}{}\n", indent, ui->Kind(), path, value.empty() ? "" : " ", value);
+    const Component* component = object.ComponentAt(i);
+    if (!component) continue;
+    const ScreenRole role = RoleOf(*component);
+    if (!role.widget) continue;
+    const auto* ui = static_cast<const UIBehaviour*>(component);
+    if (!layout && role.layout) layout = static_cast<const UILayout*>(ui);
+    if (ui->IsActive()) visit(*ui, path, level);
   }
-  for (Transform* child : ChildrenInViewOrder(object)) {
+  const size_t length = path.size();
+  auto visitChild = [&](const Transform* child) {
     const GameObject& childObject = child->GetGameObject();
-    WriteObject(childObject, path + "/" + childObject.Name(), level + 1, out);
+    path.append("/").append(childObject.Name());
+    VisitObject(childObject, path, level + 1, visit);
+    path.resize(length);
+  };
+  const Transform& transform = object.GetTransform();
+  if (layout && layout->IsActive()) {
+    for (const Transform* child : ChildrenInLayoutOrder(transform, *layout)) visitChild(child);
+  } else {
+    for (int i = 0; i < transform.ChildCount(); ++i) visitChild(transform.GetChild(i));
   }
 }
 
 }  // namespace
 
+void UIDump::Visit(const GameObject& root, const Visitor& visit) {
+  std::string path = root.Name();
+  VisitObject(root, path, 0, visit);
+}
+
 std::string UIDump::Write(const GameObject& root) {
   std::string out;
-  WriteObject(root, root.Name(), 0, out);
+  Visit(root, [&out](const UIBehaviour& widget, const std::string& path, int level) {
+    const std::string value = widget.DumpValue();
+    out += fmt::format("{:{}}{} {}{}{}\n", "", static_cast<size_t>(level) * 2, widget.Kind(), path, value.empty() ? "" : " ", value);
+  });
   return out;
 }
 

@@ -32,6 +32,10 @@ TEST(ClientRuntime, RunsTheGivenFramesAndKeepsItsDataFolder) {
   EXPECT_EQ(runtime.Summary().frames, 12);
   EXPECT_NEAR(runtime.Summary().gameSeconds, 12.0 / 60.0, 1e-4);
   EXPECT_NE(out.str().find("ran 12 frames"), std::string::npos) << out.str();
+  long long sceneFrames = 0;
+  for (const SceneFrameCost& scene : runtime.FramesByScene().Scenes()) sceneFrames += scene.frames;
+  EXPECT_EQ(sceneFrames, 12);
+  EXPECT_NE(out.str().find("client: scene "), std::string::npos) << out.str();
   EXPECT_TRUE(std::filesystem::exists(dir / "prefs.db"));
   // The embedded game server keeps its accounts under the client's data folder.
   EXPECT_TRUE(std::filesystem::exists(dir / EmbeddedPeers::FolderName / "gameserver"));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,25 @@ TEST_F(UITreeTest, DumpListsActiveWidgetsInTreeOrder) {
   okButton->SetEnabled(false);
   EXPECT_NE(UI::Dump().find("    UILabel Root/Dialog/Hidden/Secret \"secret\"\n"), std::string::npos);
   EXPECT_EQ(UI::Dump().find("ButtonOk enabled"), std::string::npos) << "a disabled component is not shown";
+}
+
+// What reads the screen every frame gets the dump's widgets one by one, in its order, with
+// whole paths: a root's name may hold a space, which a reader splitting the text at spaces loses.
+TEST_F(UITreeTest, VisitScreenHandsOverTheDumpsWidgetsInOrderWithWholePaths) {
+  GameObject* hud = GameObject::Create("UI Root");
+  hud->AddComponent<UIRoot>();
+  Child(Child(hud, "RespawnPanel"), "Button_Respawn")->AddComponent<UIButton>();
+  std::vector<std::string> visited;
+  UI::VisitScreen([&](const UIBehaviour& widget, const std::string& path, int level) {
+    visited.push_back(std::string(static_cast<size_t>(level) * 2, ' ') + widget.Kind() + " " + path);
+  });
+  std::vector<std::string> lines;
+  const std::string dump = UI::Dump();
+  for (size_t start = 0, end; (end = dump.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(dump.substr(start, end - start));
+  ASSERT_EQ(visited.size(), lines.size()) << dump;
+  for (size_t i = 0; i < lines.size(); ++i) EXPECT_TRUE(lines[i].starts_with(visited[i])) << lines[i];
+  EXPECT_NE(std::find(visited.begin(), visited.end(), "    UIButton UI Root/RespawnPanel/Button_Respawn"), visited.end());
 }
 
 TEST_F(UITreeTest, ClickByPathAnswersAsATap) {
