@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "platform/input/Input.h"
+#include "platform/object/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
@@ -23,19 +24,24 @@ glm::vec3 MatchTrigger::AimPoint(const PlayerManager_2& target) {
   return target.GetTransform().Position() + glm::vec3(0.0f, ChestHeight, 0.0f);
 }
 
-bool MatchTrigger::MapBetween(const glm::vec3& from, const glm::vec3& to, const PlayerManager_2& mine,
-                              const PlayerManager_2& other) {
+const platform::GameObject* MatchTrigger::MapObjectBetween(const glm::vec3& from, const glm::vec3& to,
+                                                           const PlayerManager_2& mine, const PlayerManager_2& other) {
   const glm::vec3 way = to - from;
   const float length = glm::length(way);
-  if (!(length > 1e-3f)) return false;
+  if (!(length > 1e-3f)) return nullptr;
   for (const platform::RaycastHit& hit : platform::Physics::RaycastAll(from, way / length, length,
                                                                        platform::Physics::kDefaultRaycastLayers,
                                                                        platform::QueryTriggerInteraction::Ignore)) {
     if (!hit.collider) continue;
     const platform::Transform& hitAt = hit.collider->GetTransform();
-    if (!hitAt.IsChildOf(mine.GetTransform()) && !hitAt.IsChildOf(other.GetTransform())) return true;
+    if (!hitAt.IsChildOf(mine.GetTransform()) && !hitAt.IsChildOf(other.GetTransform())) return hit.GetGameObject();
   }
-  return false;
+  return nullptr;
+}
+
+bool MatchTrigger::MapBetween(const glm::vec3& from, const glm::vec3& to, const PlayerManager_2& mine,
+                              const PlayerManager_2& other) {
+  return MapObjectBetween(from, to, mine, other) != nullptr;
 }
 
 bool MatchTrigger::ClearShot(const PlayerManager_2& mine, const PlayerManager_2& target) {
@@ -62,7 +68,21 @@ bool MatchTrigger::InFront(const PlayerManager_2& mine, const PlayerManager_2& t
 }
 
 void MatchTrigger::Frame(const PlayerManager_2* mine, const PlayerManager_2* target) {
-  Hold(mine && target && !mine->dead && InFront(*mine, *target) && ClearShot(*mine, *target));
+  if (!mine || !target || mine->dead) {
+    Hold(false);
+    return;
+  }
+  // Why it holds its fire at an enemy it fights, said when that changes.
+  const platform::GameObject* wall = MapObjectBetween(ShotView(*mine).Position(), AimPoint(*target), *mine, *target);
+  const bool onTarget = InFront(*mine, *target);
+  Hold(onTarget && !wall);
+  if (!onTarget) {
+    fireLog_.Write("player: holds fire, not on target");
+  } else if (wall) {
+    fireLog_.Write("player: holds fire, " + wall->Name() + " in the way");
+  } else {
+    fireLog_.Write("player: fires");
+  }
 }
 
 void MatchTrigger::Release() { Hold(false); }
