@@ -48,9 +48,14 @@ bool MatchTrigger::ClearShot(const PlayerManager_2& mine, const PlayerManager_2&
   return !MapBetween(ShotView(mine).Position(), AimPoint(target), mine, target);
 }
 
-bool MatchTrigger::InFront(const PlayerManager_2& mine, const PlayerManager_2& target) {
+bool MatchTrigger::InFront(const PlayerManager_2& mine, const PlayerManager_2& target, bool roughly) {
   const platform::Transform& view = ShotView(mine);
   const glm::vec3 forward = view.Forward();
+  if (roughly) {
+    const glm::vec3 way = AimPoint(target) - view.Position();
+    const float length = glm::length(way) * glm::length(forward);
+    return length > 1e-4f && glm::dot(forward, way) >= std::cos(glm::radians(FireConeDegrees)) * length;
+  }
   const glm::vec3 feet = target.GetTransform().Position();
   glm::vec3 flatForward(forward.x, 0.0f, forward.z);
   const glm::vec3 flatToTarget(feet.x - view.Position().x, 0.0f, feet.z - view.Position().z);
@@ -67,14 +72,15 @@ bool MatchTrigger::InFront(const PlayerManager_2& mine, const PlayerManager_2& t
   return height >= feet.y + BodyLow && height <= feet.y + BodyHigh;
 }
 
-void MatchTrigger::Frame(const PlayerManager_2* mine, const PlayerManager_2* target) {
+void MatchTrigger::Frame(const PlayerManager_2* mine, const PlayerManager_2* target, bool answering) {
   if (!mine || !target || mine->dead) {
     Hold(false);
     return;
   }
   // Why it holds its fire at an enemy it fights, said when that changes.
   const platform::GameObject* wall = MapObjectBetween(ShotView(*mine).Position(), AimPoint(*target), *mine, *target);
-  const bool onTarget = InFront(*mine, *target);
+  // Shot at, it answers at once, while the sight still comes round onto the shooter.
+  const bool onTarget = InFront(*mine, *target, answering);
   Hold(onTarget && !wall);
   if (!onTarget) {
     fireLog_.Write("player: holds fire, not on target");

@@ -41,6 +41,10 @@ constexpr float kMaxPixelsPerSecond = 2400.0f;
 constexpr float kClosestDistance = 2.0f;
 // Within this many degrees of the bearing the avatar walks forward.
 constexpr float kFacingDegrees = 30.0f;
+// The avatar's camera mode of the third-person view; a view key the game did not take is
+// pressed again after this long, seconds.
+constexpr int kThirdPersonView = 2;
+constexpr double kCameraRetrySeconds = 1.0;
 
 // Degrees clockwise seen from above (toward +x) from +z to `direction`.
 float Bearing(const glm::vec3& direction) { return glm::degrees(std::atan2(direction.x, direction.z)); }
@@ -211,6 +215,12 @@ void MatchWalker::Release() {
   checkedAt_.reset();
 }
 
+void MatchWalker::LetGoOfTheViewKey() {
+  if (!cameraHeld_) return;
+  platform::Input::Feed().ReleaseKey(KeyInputKeeper::GetKeyCode("Camera"));
+  cameraHeld_ = false;
+}
+
 namespace {
 
 // The movement keys of each of the eight ways round the avatar, clockwise from ahead.
@@ -284,9 +294,19 @@ void MatchWalker::WalkTo(const PlayerManager_2& mine, const glm::vec3& goal) {
 void MatchWalker::Fight(const PlayerManager_2& mine, const PlayerManager_2& enemy) {
   const float off = AimAt(mine, MatchTrigger::AimPoint(enemy));
   const float distance = GroundDistance(mine.GetTransform().Position(), enemy.GetTransform().Position());
+  const bool clear = MatchTrigger::ClearShot(mine, enemy);
+  // Its eyes see the enemy but the third-person view behind it has a wall in the way (through
+  // a window, round a corner): it takes the first-person view, where the shots leave its eyes.
+  const double now = platform::Time::GameTimeAsDouble();
+  if (!clear && mine.camera_mode == kThirdPersonView && now >= cameraAgainAt_ && InSight(mine, enemy)) {
+    platform::Input::Feed().PressKey(KeyInputKeeper::GetKeyCode("Camera"));
+    cameraHeld_ = true;
+    cameraAgainAt_ = now + kCameraRetrySeconds;
+    platform::Log::Info("player: takes the first-person view for a clear shot");
+  }
   // A wall in the way of its shots (its view against the wall behind it, or a corner between
   // them): it steps on toward the enemy until the shots pass.
-  const bool stop = distance < (MatchTrigger::ClearShot(mine, enemy) ? StopDistance : kClosestDistance);
+  const bool stop = distance < (clear ? StopDistance : kClosestDistance);
   if (stop || std::abs(off) > kFacingDegrees) {
     Release();
     return;
@@ -334,6 +354,15 @@ std::string NameOf(const PlayerManager_2& avatar) {
 }
 }  // namespace
 
+void MatchWalker::GoWatching(const PlayerManager_2& mine, const glm::vec3& goal, const PlayerManager_2* threat) {
+  if (!threat) {
+    WalkTo(mine, goal);
+    return;
+  }
+  AimAt(mine, MatchTrigger::AimPoint(*threat));
+  StrafeTo(mine, goal);
+}
+
 bool MatchWalker::LootFirst(const PlayerManager_2& mine, const PlayerManager_2* threat, double now) {
   // Just landed: a look round before it walks.
   if (!threat && now - landedAt_ < LookAroundSeconds) {
@@ -351,18 +380,11 @@ bool MatchWalker::LootFirst(const PlayerManager_2& mine, const PlayerManager_2* 
     circleReached_ = circleReached_ || (RoyaleMatch::NextCircle() && !goal);
     what = "looks for loot on its way to the storm's next circle";
   }
-  if (goal && threat) {
+  if (goal) {
     // Its back never to an enemy it sees: the crosshair on it, it strafes there, firing once
     // the enemy is in reach (target_).
-    goalLog_.Write(fmt::format("player: {}, its eye on {}", what, NameOf(*threat)));
-    AimAt(mine, MatchTrigger::AimPoint(*threat));
-    StrafeTo(mine, *goal);
-    return true;
-  }
-  if (goal) {
-    target_ = nullptr;
-    goalLog_.Write("player: " + what);
-    WalkTo(mine, *goal);
+    goalLog_.Write(threat ? fmt::format("player: {}, its eye on {}", what, NameOf(*threat)) : "player: " + what);
+    GoWatching(mine, *goal, threat);
     return true;
   }
   if (!threat && now - landedAt_ < LootLookSeconds) {
@@ -375,12 +397,15 @@ bool MatchWalker::LootFirst(const PlayerManager_2& mine, const PlayerManager_2* 
 }
 
 void MatchWalker::Frame() {
+  // The view key is a tap: pressed on one frame, let go on the next.
+  LetGoOfTheViewKey();
   PlayerManager_2* mine = PlayerManager_2::Mine();
+  answering_ = false;
   if (!mine || !Alive(*mine) || !OnItsFeet()) {
     target_ = nullptr;
     watched_ = nullptr;
     coverSpot_.reset();
-    mostHealthAndArmor_ = 0.0f;
+    lastHealthAndArmor_ = -1.0f;
     hurtThisLife_ = false;
     hurtAt_ = -1e9;
     landedAt_ = -1;
@@ -401,11 +426,12 @@ void MatchWalker::Frame() {
     }
   }
   const float whole = GlobalVariables::playerHealth + GlobalVariables::playerArmor;
-  if (whole < mostHealthAndArmor_) {
+  // A drop since the last frame is a hit (a heal in between is no hit).
+  if (lastHealthAndArmor_ >= 0.0f && whole < lastHealthAndArmor_) {
     hurtThisLife_ = true;
     hurtAt_ = now;
   }
-  mostHealthAndArmor_ = std::max(mostHealthAndArmor_, whole);
+  lastHealthAndArmor_ = whole;
   const bool royale = ModeController::IsBattleRoyale();
   // Under fire it shoots back (running for cover then would only show its back); between
   // exchanges it takes cover. In a royale a hit outside the storm is a shot: the player turns
@@ -421,6 +447,7 @@ void MatchWalker::Frame() {
   const float reach = gun ? std::max(FightRange, gun->reach) : FightRange;
   const float fightRange = hurtThisLife_ || shotAt ? threatAt : royale ? reach : FightRange;
   target_ = threat && threatAt <= fightRange ? threat : nullptr;
+  answering_ = shotAt && target_;
   // Hurt by the storm, a player runs out of it; only an enemy at hand keeps it.
   const bool inTheStorm =
       RoyaleMatch::InTheStorm() && GlobalVariables::playerHealth < GlobalVariables::maxPlayerHealth * StormHurtShare;
@@ -439,9 +466,12 @@ void MatchWalker::Frame() {
     Fight(*mine, *target_);
     return;
   }
+  // Walking on in a royale, it keeps its eye on an enemy it sees.
+  const PlayerManager_2* eyeOn = royale ? seen : nullptr;
+  const std::string watching = eyeOn ? ", its eye on " + NameOf(*eyeOn) : std::string();
   if (const std::optional<glm::vec3> circle = inTheStorm ? RoyaleMatch::CircleGoal(*mine) : std::nullopt) {
-    goalLog_.Write("player: runs out of the storm for its next circle");
-    WalkTo(*mine, *circle);
+    goalLog_.Write("player: runs out of the storm for its next circle" + watching);
+    GoWatching(*mine, *circle, eyeOn);
     return;
   }
   if (const std::optional<glm::vec3> point = CaptureMatch::Goal(*mine)) {
@@ -461,8 +491,8 @@ void MatchWalker::Frame() {
   // Armed with something picked up, a player goes on looting only close by: then it seeks the others.
   if (const std::optional<glm::vec3> loot = RoyaleLoot::Goal(*mine);
       loot && (RoyaleLoot::PickedUp().empty() || GroundDistance(at, *loot) <= NearLootDistance)) {
-    goalLog_.Write("player: heads for loot");
-    WalkTo(*mine, *loot);
+    goalLog_.Write("player: heads for loot" + watching);
+    GoWatching(*mine, *loot, eyeOn);
     return;
   }
   if (seen) {
@@ -477,8 +507,8 @@ void MatchWalker::Frame() {
     return;
   }
   if (const std::optional<glm::vec3> circle = RoyaleMatch::CircleGoal(*mine)) {
-    goalLog_.Write("player: heads for the storm's next circle");
-    WalkTo(*mine, *circle);
+    goalLog_.Write("player: heads for the storm's next circle" + watching);
+    GoWatching(*mine, *circle, eyeOn);
     return;
   }
   goalLog_.Write("player: stands");

@@ -7,14 +7,15 @@
 // threat) as far as its gun reaches; once hurt (it shoots back) however far. Shot at in a
 // royale (not by the storm) it turns to the shooter at once, seen or not, and answers.
 // A royale player looks around a moment once landed; then, as long as it has picked up
-// nothing, it loots first (with no loot in view, on its way to the storm's next circle):
-// with an enemy in sight it keeps the crosshair on it and strafes to the loot, firing once
-// the enemy is in reach, else it walks there facing the way. Hurt below CoverShare with an
+// nothing, it loots first (with no loot in view, on its way to the storm's next circle).
+// Walking anywhere in a royale with an enemy in sight, it keeps the crosshair on the enemy
+// and strafes, firing once the enemy is in reach; else it walks facing the way. Hurt below CoverShare with an
 // enemy in sight, and not under fire this moment (then it shoots back), it moves to cover (a
 // spot near by that the map hides from the enemy) and waits there a moment to heal and
 // reload. Otherwise an enemy to fight comes first: it turns the view toward the enemy's chest
-// with the mouse, so that the shots leave the view's middle toward it, and holds "Up" to
-// close in while farther than StopDistance, or while a wall stops its shots (hurt in a
+// with the mouse, so that the shots leave the view's middle toward it (seeing the enemy while
+// a wall stops the shots of its third-person view, it takes the first-person view), and holds
+// "Up" to close in while farther than StopDistance, or while a wall stops its shots (hurt in a
 // royale's storm it runs for the storm's next circle instead, unless the enemy is at hand).
 // Otherwise it heads for the mode's objective: the capture point (CaptureMatch); in a royale
 // an enemy within its gun's reach but out of sight (facing the way it will appear), then loot
@@ -71,13 +72,18 @@ class MatchWalker {
   // Within this of its cover spot, metres, the avatar stands still.
   static constexpr float ReachCover = 1.0f;
 
-  ~MatchWalker() { Release(); }
+  ~MatchWalker() {
+    Release();
+    LetGoOfTheViewKey();
+  }
 
   void Frame();
   // Lets go of every key held.
   void Release();
   // The enemy fought in the last frame (in sight and in range, or shooting at it), or null.
   const PlayerManager_2* Target() const { return target_; }
+  // Shot at in a royale, it answers the fire of Target() this frame.
+  bool Answering() const { return answering_; }
 
   // The nearest living enemy avatar in sight of `mine`, or null.
   static PlayerManager_2* NearestVisibleEnemy(const PlayerManager_2& mine);
@@ -92,6 +98,7 @@ class MatchWalker {
 
  private:
   void Hold(const std::vector<platform::KeyCode>& keys);
+  void LetGoOfTheViewKey();
   // Turns toward `goal` and walks to it once roughly facing it.
   void WalkTo(const PlayerManager_2& mine, const glm::vec3& goal);
   // Aims at `enemy` and closes in to StopDistance.
@@ -101,6 +108,8 @@ class MatchWalker {
   // Holds the movement keys of one of eight ways round the avatar (0 ahead, 2 right, 4 back,
   // 6 left), stepping aside while the avatar is held by something in its way.
   void Go(const PlayerManager_2& mine, int way);
+  // Walks to `goal`: with `threat`, its crosshair on it, strafing; else facing the way.
+  void GoWatching(const PlayerManager_2& mine, const glm::vec3& goal, const PlayerManager_2* threat);
   // Walks to `goal` with the movement keys, whichever way the avatar faces (strafing).
   void StrafeTo(const PlayerManager_2& mine, const glm::vec3& goal);
   // Loots first as a royale player that has picked up nothing yet, with an eye on `threat`
@@ -118,6 +127,7 @@ class MatchWalker {
 
   std::vector<platform::KeyCode> held_;
   const PlayerManager_2* target_ = nullptr;
+  bool answering_ = false;
   // The enemy last seen, and when.
   const PlayerManager_2* watched_ = nullptr;
   double watchedAt_ = -1e9;
@@ -128,14 +138,18 @@ class MatchWalker {
   std::optional<glm::vec3> coverSpot_;
   double coverSince_ = 0;
   double coverAgainAt_ = -1;
-  // The most health and armor seen in this life on its feet, and whether they dropped since.
-  float mostHealthAndArmor_ = 0.0f;
+  // Health and armor on the last frame of this life on its feet (negative before its first),
+  // whether they dropped in this life, and when last.
+  float lastHealthAndArmor_ = -1.0f;
   bool hurtThisLife_ = false;
   double hurtAt_ = -1e9;
   // When this life got on its feet (a royale player: landed).
   double landedAt_ = -1;
   // Looking for loot on its way, it has reached the storm's next circle in this life.
   bool circleReached_ = false;
+  // The view key pressed this frame, and when it may be pressed again.
+  bool cameraHeld_ = false;
+  double cameraAgainAt_ = -1;
   // What it is doing, said when that changes.
   platform::LogOnChange goalLog_;
 };

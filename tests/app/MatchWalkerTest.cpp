@@ -242,7 +242,11 @@ TEST_F(MatchWalkerTest, ARoyalePlayerLooksAroundOnLandingAndTurnsToAShooterItCan
   GlobalVariables::playerHealth = 82;  // a shot from behind the wall
   Frames(60);
   EXPECT_EQ(walker.Target(), enemy_);
+  EXPECT_TRUE(walker.Answering()) << "its trigger answers as the sight comes round";
   EXPECT_NEAR(Yaw(mine->GetTransform()), 90.0f, 2.0f) << "it faces the shooter";
+  world->RunFor(MatchWalker::UnderFireSeconds);
+  Frames(1);
+  EXPECT_FALSE(walker.Answering()) << "no longer under fire";
 }
 
 }  // namespace
