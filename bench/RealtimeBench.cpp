@@ -4,7 +4,9 @@
 // when everything due has arrived (each update reaches the 15 others through the relay, or
 // comes back to its sender from the echo). Reported: messages per second delivered within their
 // tick, p99 latency from send to receipt, the cost per such message, and apart from each
-// other the updates that came late and those that never came.
+// other the updates that came late and those that never came; beside them the server's CPU a
+// tick, the clients' (this thread's) CPU a tick, the datagrams that carried a tick's messages to
+// the clients, and the median tick.
 #include <benchmark/benchmark.h>
 
 #include <enet/enet.h>
@@ -71,14 +73,29 @@ void MeasureTicks(benchmark::State& state, ClientHost& host, int clients, bool r
       ++late;
     }
   };
+  // What the server side costs (the process's CPU less this thread's, which runs the clients)
+  // and how many datagrams carry a tick's messages to the clients.
+  const int64_t processCpuFrom = CpuNs(CLOCK_PROCESS_CPUTIME_ID), clientCpuFrom = CpuNs(CLOCK_THREAD_CPUTIME_ID);
+  const uint32_t datagramsFrom = host.Host()->totalReceivedPackets;
+  std::vector<int64_t> tickNs;
+  tickNs.reserve(static_cast<size_t>(state.max_iterations));
   for (auto _ : state) {
+    const int64_t tickFrom = NowNs();
     ++sequence;
     ++ticks;
     for (int i = 0; i < clients; ++i) host.Send(i, WireLimits::kStreamChannel, StateUpdate(1000 * (i + 1), sequence));
     got = 0;
     host.Pump(onEvent, [&] { return got >= due; }, kTick);
     onTime += got;
+    tickNs.push_back(NowNs() - tickFrom);
   }
+  // The median tick as well as the mean: a tick that another process on the machine stretched
+  // moves the mean much more.
+  std::sort(tickNs.begin(), tickNs.end());
+  const double tickP50Us = tickNs.empty() ? 0 : static_cast<double>(tickNs[tickNs.size() / 2]) / 1000.0;
+  const int64_t clientCpu = CpuNs(CLOCK_THREAD_CPUTIME_ID) - clientCpuFrom;
+  const int64_t serverCpu = CpuNs(CLOCK_PROCESS_CPUTIME_ID) - processCpuFrom - clientCpu;
+  const uint32_t datagrams = host.Host()->totalReceivedPackets - datagramsFrom;
   ++sequence;  // whatever comes now is late
   host.Pump(onEvent, [start = Clock::now()] { return Clock::now() - start > std::chrono::milliseconds(250); },
             std::chrono::milliseconds(500));
@@ -91,6 +108,11 @@ void MeasureTicks(benchmark::State& state, ClientHost& host, int clients, bool r
   state.counters["late"] = static_cast<double>(late);
   state.counters["lost"] = static_cast<double>(lost);
   state.counters["clients"] = clients;
+  const double perTick = ticks ? 1.0 / static_cast<double>(ticks) : 0;
+  state.counters["server_us/tick"] = static_cast<double>(serverCpu) / 1000.0 * perTick;
+  state.counters["client_us/tick"] = static_cast<double>(clientCpu) / 1000.0 * perTick;
+  state.counters["datagrams/tick"] = static_cast<double>(datagrams) * perTick;
+  state.counters["tick_p50_us"] = tickP50Us;
 }
 
 void BM_RoomServerRelay16PlayerRooms(benchmark::State& state) {

@@ -11,8 +11,6 @@
 
 #include <enet/enet.h>
 
-#include <time.h>
-
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -41,12 +39,6 @@ constexpr std::chrono::seconds kWindow{4};
 constexpr std::chrono::milliseconds kDrain{100};
 // How long connecting and creating the rooms may take (seating all joiners gets longer).
 constexpr std::chrono::seconds kSetUp{10};
-
-int64_t CpuNs(clockid_t clock) {
-  timespec t{};
-  clock_gettime(clock, &t);
-  return int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec;
-}
 
 // Latency by whole microseconds up to 100 ms; later ones share the last bucket.
 struct Histogram {

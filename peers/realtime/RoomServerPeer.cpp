@@ -2,13 +2,14 @@
 
 #include <enet/enet.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <mutex>
 #include <optional>
 #include <thread>
-#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "peers/realtime/HandshakeExpiry.h"
 #include "peers/realtime/PeerWindow.h"
@@ -32,10 +33,41 @@ void InitializeEnetOnce() {
   });
 }
 
-// Sends through the host; lives on the service thread with it.
+// Sends through the host; lives on the service thread with it. A session id names the ENet
+// slot of its connection in its low bits, so that a relay to a room finds each recipient's
+// peer by index (every state update goes to 15 others); the high bits count the connections
+// that slot has had, so an id of a connection that has gone never reaches its slot's next one.
 class EnetOutbox : public RoomOutbox {
  public:
-  std::unordered_map<SessionId, ENetPeer*> peers;
+  // `slots`: the host's whole peer table.
+  EnetOutbox(const ENetHost& host, size_t slots) : host_(host), slots_(slots) {}
+
+  // A new connection on its peer: its session id.
+  SessionId Add(ENetPeer* peer) {
+    const auto slot = static_cast<SessionId>(peer - host_.peers);
+    Slot& entry = slots_[slot];
+    // Never 0: no session id is 0, which stands for none.
+    entry.generation = std::max<SessionId>(1, (entry.generation + 1) & kGenerationMask);
+    entry.session = (entry.generation << kSlotBits) | slot;
+    entry.peer = peer;
+    return entry.session;
+  }
+  // The connection's peer, or null when it has gone.
+  ENetPeer* Find(SessionId session) const {
+    const size_t slot = session & kSlotMask;
+    return slot < slots_.size() && slots_[slot].peer != nullptr && slots_[slot].session == session
+               ? slots_[slot].peer
+               : nullptr;
+  }
+  void Remove(SessionId session) {
+    if (Find(session) != nullptr) slots_[session & kSlotMask].peer = nullptr;
+  }
+  template <typename Visit>
+  void ForEachPeer(Visit visit) const {
+    for (const Slot& entry : slots_) {
+      if (entry.peer != nullptr) visit(entry.peer);
+    }
+  }
 
   void Send(std::span<const SessionId> sessions, uint8_t channel, std::span<const uint8_t> bytes) override {
     bool reliable = channel == platform::WireLimits::kReliableChannel;
@@ -43,16 +75,30 @@ class EnetOutbox : public RoomOutbox {
     if (packet == nullptr) return;
     // One packet for every recipient: ENet counts its references.
     for (SessionId session : sessions) {
-      auto it = peers.find(session);
-      if (it != peers.end()) enet_peer_send(it->second, channel, packet);
+      if (ENetPeer* peer = Find(session)) enet_peer_send(peer, channel, packet);
     }
     if (packet->referenceCount == 0) enet_packet_destroy(packet);
   }
 
   void Disconnect(SessionId session) override {
-    auto it = peers.find(session);
-    if (it != peers.end()) enet_peer_disconnect_later(it->second, 0);
+    if (ENetPeer* peer = Find(session)) enet_peer_disconnect_later(peer, 0);
   }
+
+ private:
+  // ENet numbers at most 4,095 peers a host: 12 bits.
+  static constexpr unsigned kSlotBits = 12;
+  static constexpr SessionId kSlotMask = (SessionId{1} << kSlotBits) - 1;
+  static constexpr SessionId kGenerationMask = (SessionId{1} << (32 - kSlotBits)) - 1;
+  static_assert(ENET_PROTOCOL_MAXIMUM_PEER_ID <= kSlotMask + 1);
+
+  struct Slot {
+    SessionId generation = 0;
+    SessionId session = 0;
+    ENetPeer* peer = nullptr;
+  };
+
+  const ENetHost& host_;
+  std::vector<Slot> slots_;  // one per peer of the host's whole table
 };
 
 }  // namespace
@@ -73,9 +119,8 @@ struct RoomServerPeer::Impl {
 
   void Run() {
     PeerWindow window(*host);  // first: its table goes back to the host last
-    EnetOutbox outbox;
+    EnetOutbox outbox(*host, window.Limit());
     RoomService service(outbox);
-    SessionId nextSession = 1;
     HandshakeExpiry expiry(handshakeTimeout);
     std::unique_ptr<TokenVerifier> verifier;
     auto nextSweep = HandshakeExpiry::Clock::now();
@@ -83,8 +128,7 @@ struct RoomServerPeer::Impl {
       const auto stepStart = std::chrono::steady_clock::now();
       TakeTokenCheck(service, verifier);
       if (verifier) verifier->TakeAnswers([&](SessionId s, bool valid) { service.TokenChecked(s, valid); });
-      ServiceOnce(service, outbox, nextSession);
-      DropRequested(service, outbox);
+      ServiceOnce(service, outbox);
       DropRequested(service, outbox);
       service.Flush();
       enet_host_flush(host);
@@ -99,7 +143,7 @@ struct RoomServerPeer::Impl {
       // and is taken in the next step's one pass over the peers.
       std::this_thread::sleep_until(stepStart + kMinStepInterval);
     }
-    for (auto& [session, peer] : outbox.peers) enet_peer_disconnect_now(peer, 0);
+    outbox.ForEachPeer([](ENetPeer* peer) { enet_peer_disconnect_now(peer, 0); });
     enet_host_flush(host);
   }
 
@@ -107,18 +151,18 @@ struct RoomServerPeer::Impl {
   // service call passes over every peer of the window to send and receive (up to 256 datagrams at a time),
   // so with thousands of peers a pass costs tens of microseconds: the events one pass
   // queued are taken without another, and the step paces its passes (see Run).
-  void ServiceOnce(RoomService& service, EnetOutbox& outbox, SessionId& nextSession) {
+  void ServiceOnce(RoomService& service, EnetOutbox& outbox) {
     ENetEvent event;
     int timeoutMs = 1;
     while (enet_host_service(host, &event, timeoutMs) > 0) {
       timeoutMs = 0;
       do {
-        Handle(event, service, outbox, nextSession);
+        Handle(event, service, outbox);
       } while (enet_host_check_events(host, &event) > 0);
     }
   }
 
-  void Handle(ENetEvent& event, RoomService& service, EnetOutbox& outbox, SessionId& nextSession) {
+  void Handle(ENetEvent& event, RoomService& service, EnetOutbox& outbox) {
     switch (event.type) {
       case ENET_EVENT_TYPE_CONNECT: {
         // ENet's packet throttle drops unreliable packets once a peer's round trip grows, and a
@@ -126,9 +170,8 @@ struct RoomServerPeer::Impl {
         // tick that the members never got. The streams are small and bounded (rate and size
         // limits), so the server keeps its throttle open; the newest state still wins.
         event.peer->packetThrottleDeceleration = 0;
-        SessionId session = nextSession++;
+        SessionId session = outbox.Add(event.peer);
         event.peer->data = reinterpret_cast<void*>(static_cast<uintptr_t>(session));
-        outbox.peers[session] = event.peer;
         service.Connected(session);
         break;
       }
@@ -146,7 +189,7 @@ struct RoomServerPeer::Impl {
       case ENET_EVENT_TYPE_DISCONNECT: {
         auto session = static_cast<SessionId>(reinterpret_cast<uintptr_t>(event.peer->data));
         event.peer->data = nullptr;
-        outbox.peers.erase(session);
+        outbox.Remove(session);
         service.Disconnected(session);
         break;
       }
@@ -176,11 +219,10 @@ struct RoomServerPeer::Impl {
     }
     for (const std::string& user : users) {
       for (SessionId session : service.SessionsOf(user)) {
-        auto it = outbox.peers.find(session);
-        if (it == outbox.peers.end()) continue;
-        ENetPeer* peer = it->second;
+        ENetPeer* peer = outbox.Find(session);
+        if (peer == nullptr) continue;
         peer->data = nullptr;
-        outbox.peers.erase(it);
+        outbox.Remove(session);
         // Cut at once: the client's link reports the loss without waiting for a time-out.
         enet_peer_disconnect_now(peer, 0);
         service.Disconnected(session);

@@ -80,6 +80,35 @@ TEST_F(RoomServerPeerTest, DisconnectLeavesTheRoomAndStopReleasesThePort) {
   EXPECT_TRUE(again.Start(peers::RoomServerOptions{port}));
 }
 
+// The server takes a connection into the first free slot of its table, so the newcomer sits
+// where the one that left did: it is a member of its own, and the streams reach it and come
+// from it under its own actor.
+TEST_F(RoomServerPeerTest, AConnectionInTheSlotOfOneThatLeftIsANewMemberWithItsOwnStreams) {
+  auto a = Greeted("a");
+  auto b = Greeted("b");
+  a->Send(WireCreateRoom{"R", {}, "", {}});
+  WireRoomJoined joined;
+  ASSERT_TRUE(a->Receive(joined));
+  b->Send(WireJoinRoom{"R", {}, "", {}});
+  ASSERT_TRUE(b->Receive(joined));
+  a.reset();
+  WireMasterChanged master;
+  ASSERT_TRUE(b->Receive(master));
+
+  auto c = Greeted("c");
+  c->Send(WireJoinRoom{"R", {}, "", {}});
+  ASSERT_TRUE(c->Receive(joined));
+  EXPECT_EQ(joined.selfActor, 3);
+  b->Send(WireState{2001, 1, 0, {glm::vec3(1, 0, 0)}}, WireLimits::kStreamChannel);
+  WireStateRelayed relayed;
+  ASSERT_TRUE(c->Receive(relayed));
+  EXPECT_EQ(relayed.senderActor, 2);
+  c->Send(WireState{3001, 1, 0, {glm::vec3(0, 0, 3)}}, WireLimits::kStreamChannel);
+  ASSERT_TRUE(b->Receive(relayed));
+  EXPECT_EQ(relayed.senderActor, 3);
+  EXPECT_EQ(relayed.state.payload, (WireValue::ObjectArray{glm::vec3(0, 0, 3)}));
+}
+
 TEST(RoomServerStart, RefusesBadOptionsAndATakenPort) {
   peers::RoomServerPeer first;
   ASSERT_TRUE(first.Start());
