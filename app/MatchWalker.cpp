@@ -304,9 +304,17 @@ void MatchWalker::Fight(const PlayerManager_2& mine, const PlayerManager_2& enem
     cameraAgainAt_ = now + kCameraRetrySeconds;
     platform::Log::Info("player: takes the first-person view for a clear shot");
   }
-  // A wall in the way of its shots (its view against the wall behind it, or a corner between
-  // them): it steps on toward the enemy until the shots pass.
-  const bool stop = distance < (clear ? StopDistance : kClosestDistance);
+  // A wall in the way of its shots (a house between them, a corner): it steps round it,
+  // forward and to one side with its eye on the enemy, the other side after a while.
+  if (!clear) {
+    if (now >= flankSwitchAt_) {
+      flankRight_ = !flankRight_;
+      flankSwitchAt_ = now + FlankSeconds;
+    }
+    Go(mine, distance < kClosestDistance ? (flankRight_ ? 2 : -2) : (flankRight_ ? 1 : -1));
+    return;
+  }
+  const bool stop = distance < StopDistance;
   if (stop || std::abs(off) > kFacingDegrees) {
     Release();
     return;

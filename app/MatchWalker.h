@@ -15,7 +15,8 @@
 // reload. Otherwise an enemy to fight comes first: it turns the view toward the enemy's chest
 // with the mouse, so that the shots leave the view's middle toward it (seeing the enemy while
 // a wall stops the shots of its third-person view, it takes the first-person view), and holds
-// "Up" to close in while farther than StopDistance, or while a wall stops its shots (hurt in a
+// "Up" to close in while farther than StopDistance; while a wall stops its shots it steps
+// round it, forward and to one side, its eye on the enemy (hurt in a
 // royale's storm it runs for the storm's next circle instead, unless the enemy is at hand).
 // Otherwise it heads for the mode's objective: the capture point (CaptureMatch); in a royale
 // an enemy within its gun's reach but out of sight (facing the way it will appear), then loot
@@ -64,6 +65,9 @@ class MatchWalker {
   static constexpr float CoverShare = 0.5f;
   static constexpr double CoverSeconds = 5.0;
   static constexpr double CoverCooldownSeconds = 10.0;
+  // A wall stopping its shots at an enemy it fights, it steps round it to one side for this
+  // long, then to the other, seconds.
+  static constexpr double FlankSeconds = 6.0;
   // Hurt this recently, it is under fire: it shoots back rather than turn for cover, seconds.
   static constexpr double UnderFireSeconds = 1.5;
   // Cover is searched on rings this far from the avatar, metres, in CoverDirections directions.
@@ -147,6 +151,9 @@ class MatchWalker {
   double landedAt_ = -1;
   // Looking for loot on its way, it has reached the storm's next circle in this life.
   bool circleReached_ = false;
+  // The side it steps round a wall to, and when it tries the other.
+  bool flankRight_ = false;
+  double flankSwitchAt_ = -1;
   // The view key pressed this frame, and when it may be pressed again.
   bool cameraHeld_ = false;
   double cameraAgainAt_ = -1;
