@@ -7,15 +7,18 @@ class ItemLines {
  public:
   template <typename Visit>
   static void ForEach(std::string_view text, Visit&& visit) {
-    size_t start = 0;
-    while (true) {
-      const size_t end = text.find('\n', start);
-      if (end == std::string_view::npos) {
-        visit(text.substr(start));
+    // Entries are a few bytes long: a plain loop beats a library search per entry.
+    const char* start = text.data();
+    const char* const end = start + text.size();
+    for (const char* at = start;; ++at) {
+      if (at == end) {
+        visit(std::string_view(start, static_cast<size_t>(at - start)));
         return;
       }
-      visit(text.substr(start, end - start));
-      start = end + 1;
+      if (*at == '\n') {
+        visit(std::string_view(start, static_cast<size_t>(at - start)));
+        start = at + 1;
+      }
     }
   }
 };

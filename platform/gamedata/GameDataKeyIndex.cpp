@@ -22,17 +22,19 @@ uint64_t GameDataKeyIndex::Hash(std::string_view text) {
   return hash ^ (hash >> 29);
 }
 
-uint32_t GameDataKeyIndex::Build(const std::vector<GameDataRecord>& records) {
+uint32_t GameDataKeyIndex::Build(const std::vector<GameDataRecord>& records, std::span<const uint64_t> keyHashes) {
   slots_.assign(std::bit_ceil(records.size() * 2 + 2), 0);
   const size_t mask = slots_.size() - 1;
   for (uint32_t index = 0; index < records.size(); ++index) {
     std::string_view key = records[index].Key();
-    size_t slot = Hash(key) & mask;
-    while (slots_[slot] != 0) {
-      if (records[slots_[slot] - 1].Key() == key) return index;
-      slot = (slot + 1) & mask;
+    const uint64_t hash = keyHashes[index];
+    const uint64_t tag = hash & TagBits;
+    size_t slot = hash & mask;
+    for (; slots_[slot] != 0; slot = (slot + 1) & mask) {
+      const uint64_t entry = slots_[slot];
+      if ((entry & TagBits) == tag && records[(entry & ~TagBits) - 1].Key() == key) return index;
     }
-    slots_[slot] = index + 1;
+    slots_[slot] = tag | (index + 1);
   }
   return None;
 }
@@ -40,8 +42,12 @@ uint32_t GameDataKeyIndex::Build(const std::vector<GameDataRecord>& records) {
 uint32_t GameDataKeyIndex::Find(const std::vector<GameDataRecord>& records, std::string_view key) const {
   if (slots_.empty()) return None;
   const size_t mask = slots_.size() - 1;
-  for (size_t slot = Hash(key) & mask; slots_[slot] != 0; slot = (slot + 1) & mask) {
-    if (records[slots_[slot] - 1].Key() == key) return slots_[slot] - 1;
+  const uint64_t hash = Hash(key);
+  const uint64_t tag = hash & TagBits;
+  for (size_t slot = hash & mask; slots_[slot] != 0; slot = (slot + 1) & mask) {
+    const uint64_t entry = slots_[slot];
+    const uint32_t index = static_cast<uint32_t>(entry & ~TagBits) - 1;
+    if ((entry & TagBits) == tag && records[index].Key() == key) return index;
   }
   return None;
 }

@@ -12,56 +12,6 @@ namespace {
 
 constexpr uint64_t kHighBits = 0x8080808080808080ull;
 
-// Rejects overlong forms, surrogates and code points past U+10FFFF, as a strict decoder does.
-bool IsValidUtf8(ByteView bytes, size_t& badAt) {
-  const uint8_t* data = bytes.data();
-  const size_t size = bytes.size();
-  size_t i = 0;
-  while (i < size) {
-    if (i + 8 <= size) {
-      uint64_t block;
-      std::memcpy(&block, data + i, 8);
-      if ((block & kHighBits) == 0) {
-        i += 8;
-        continue;
-      }
-    }
-    uint8_t lead = data[i];
-    if (lead < 0x80) {
-      ++i;
-      continue;
-    }
-    size_t length;
-    uint8_t min2 = 0x80, max2 = 0xBF;  // the bounds of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3;
-      if (lead == 0xE0) min2 = 0xA0;
-      if (lead == 0xED) max2 = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4;
-      if (lead == 0xF0) min2 = 0x90;
-      if (lead == 0xF4) max2 = 0x8F;
-    } else {
-      badAt = i;
-      return false;
-    }
-    if (size - i < length || data[i + 1] < min2 || data[i + 1] > max2) {
-      badAt = i;
-      return false;
-    }
-    for (size_t k = 2; k < length; ++k) {
-      if ((data[i + k] & 0xC0) != 0x80) {
-        badAt = i;
-        return false;
-      }
-    }
-    i += length;
-  }
-  return true;
-}
-
 size_t LineOfOffset(ByteView bytes, size_t offset) {
   size_t line = 1;
   for (size_t i = 0; i < offset && i < bytes.size(); ++i) line += bytes[i] == '\n';
@@ -98,21 +48,60 @@ struct CharCounts {
   size_t ats = 0;
 };
 
-CharCounts CountFieldsAndRecords(const char* text, size_t size) {
+// Rejects overlong forms, surrogates and code points past U+10FFFF, as a strict decoder does,
+// and counts the '=' and '@' on the way (bytes of a multi-byte sequence are never either).
+bool ScanDocument(ByteView bytes, CharCounts& counts, size_t& badAt) {
   constexpr uint64_t ones = 0x0101010101010101ull;
-  CharCounts counts;
-  size_t pos = 0;
-  for (; pos + 8 <= size; pos += 8) {
-    uint64_t word;
-    std::memcpy(&word, text + pos, 8);
-    counts.equals += MarkedBytes(ZeroBytes(word ^ (ones * '=')));
-    counts.ats += MarkedBytes(ZeroBytes(word ^ (ones * '@')));
+  const uint8_t* data = bytes.data();
+  const size_t size = bytes.size();
+  size_t i = 0;
+  while (i < size) {
+    if (i + 8 <= size) {
+      uint64_t block;
+      std::memcpy(&block, data + i, 8);
+      if ((block & kHighBits) == 0) {
+        counts.equals += MarkedBytes(ZeroBytes(block ^ (ones * '=')));
+        counts.ats += MarkedBytes(ZeroBytes(block ^ (ones * '@')));
+        i += 8;
+        continue;
+      }
+    }
+    uint8_t lead = data[i];
+    if (lead < 0x80) {
+      counts.equals += lead == '=';
+      counts.ats += lead == '@';
+      ++i;
+      continue;
+    }
+    size_t length;
+    uint8_t min2 = 0x80, max2 = 0xBF;  // the bounds of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3;
+      if (lead == 0xE0) min2 = 0xA0;
+      if (lead == 0xED) max2 = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4;
+      if (lead == 0xF0) min2 = 0x90;
+      if (lead == 0xF4) max2 = 0x8F;
+    } else {
+      badAt = i;
+      return false;
+    }
+    if (size - i < length || data[i + 1] < min2 || data[i + 1] > max2) {
+      badAt = i;
+      return false;
+    }
+    for (size_t k = 2; k < length; ++k) {
+      if ((data[i + k] & 0xC0) != 0x80) {
+        badAt = i;
+        return false;
+      }
+    }
+    i += length;
   }
-  for (; pos < size; ++pos) {
-    counts.equals += text[pos] == '=';
-    counts.ats += text[pos] == '@';
-  }
-  return counts;
+  return true;
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -202,7 +191,7 @@ struct PendingRecord {
 
 class Parser {
  public:
-  explicit Parser(GameDataContents& contents) : contents_(contents) {}
+  Parser(GameDataContents& contents, CharCounts counts) : contents_(contents), counts_(counts) {}
 
   // Empty on success, else the error.
   std::string Run() {
@@ -212,7 +201,10 @@ class Parser {
     end_ = begin + size;
     size_t pos = 0;
     if (size >= 3 && std::memcmp(begin, "\xEF\xBB\xBF", 3) == 0) pos = 3;
-    Reserve(begin + pos, size - pos);
+    // Upper bounds, counted while the text was checked, spare the growing tables their copies.
+    contents_.fields.reserve(counts_.equals);
+    pending_.reserve(counts_.ats);
+    keyHashes_.reserve(counts_.ats);
     while (pos < size) {
       ++line_;
       size_t end = static_cast<size_t>(FindNewline(begin + pos, end_) - begin);
@@ -225,13 +217,6 @@ class Parser {
   }
 
  private:
-  // Upper bounds, counted in one quick pass, spare the growing tables their copies.
-  void Reserve(const char* text, size_t size) {
-    CharCounts counts = CountFieldsAndRecords(text, size);
-    contents_.fields.reserve(counts.equals);
-    pending_.reserve(counts.ats);
-  }
-
   bool Fail(std::string error) {
     error_ = std::move(error);
     return false;
@@ -262,6 +247,7 @@ class Parser {
     if (schema.empty()) return Fail("a record needs a schema name right after '@'");
     if (key.empty()) return Fail(fmt::format("a record of {} needs a key", schema));
     pending_.push_back({schema, key, static_cast<uint32_t>(contents_.fields.size()), 0, line_});
+    keyHashes_.push_back(GameDataKeyIndex::Hash(key));
     names_.Clear();
     return true;
   }
@@ -304,26 +290,39 @@ class Parser {
       contents_.records.emplace_back(record.schema, record.key,
                                      std::span<const GameDataField>(fields + record.firstField, record.fieldCount));
     }
-    uint32_t repeated = contents_.recordByKey.Build(contents_.records);
+    uint32_t repeated = contents_.recordByKey.Build(contents_.records, keyHashes_);
     if (repeated != GameDataKeyIndex::None) {
       return fmt::format("game data: line {}: the key {} is used twice", pending_[repeated].line,
                          pending_[repeated].key);
     }
     GameDataSchema* current = nullptr;  // records of one schema mostly come together
     for (const GameDataRecord& record : contents_.records) {
-      if (current == nullptr || current->name != record.Schema()) {
-        auto [it, added] = contents_.schemaByName.try_emplace(record.Schema(),
-                                                              static_cast<uint32_t>(contents_.schemas.size()));
-        if (added) contents_.schemas.push_back({record.Schema(), {}});
-        current = &contents_.schemas[it->second];
-      }
+      if (current == nullptr || current->name != record.Schema()) current = &SchemaNamed(record.Schema());
       current->records.push_back(&record);
     }
     return {};
   }
 
+  // The schema of that name, added after the others when it is new. Schemas are few but may
+  // take turns record by record: a short list is searched before the map is asked.
+  GameDataSchema& SchemaNamed(std::string_view name) {
+    constexpr size_t fewSchemas = 8;
+    std::vector<GameDataSchema>& schemas = contents_.schemas;
+    if (schemas.size() <= fewSchemas) {
+      for (GameDataSchema& schema : schemas) {
+        if (schema.name == name) return schema;
+      }
+    } else if (auto it = contents_.schemaByName.find(name); it != contents_.schemaByName.end()) {
+      return schemas[it->second];
+    }
+    contents_.schemaByName.emplace(name, static_cast<uint32_t>(schemas.size()));
+    return schemas.emplace_back(GameDataSchema{name, {}});
+  }
+
   GameDataContents& contents_;
+  const CharCounts counts_;
   std::vector<PendingRecord> pending_;
+  std::vector<uint64_t> keyHashes_;  // one per pending record
   FieldNameSet names_;
   const char* end_ = nullptr;
   uint32_t line_ = 0;
@@ -335,12 +334,13 @@ class Parser {
 DataResult<std::unique_ptr<GameDataContents>> ParseGameDataDocument(Bytes document) {
   using Result = DataResult<std::unique_ptr<GameDataContents>>;
   size_t badAt = 0;
-  if (!IsValidUtf8(document, badAt)) {
+  CharCounts counts;
+  if (!ScanDocument(document, counts, badAt)) {
     return Result::Failure(fmt::format("game data: line {}: not UTF-8 text", LineOfOffset(document, badAt)));
   }
   auto contents = std::make_unique<GameDataContents>();
   contents->text = std::move(document);
-  std::string error = Parser(*contents).Run();
+  std::string error = Parser(*contents, counts).Run();
   if (!error.empty()) return Result::Failure(std::move(error));
   return Result::Success(std::move(contents));
 }

@@ -5,9 +5,19 @@
 namespace platform {
 
 std::optional<std::string_view> GameDataRecord::Find(std::string_view name) const {
-  if (name == SchemaField) return schema_;
+  // Documents define no field without a name nor one starting with '_'.
+  if (name.empty()) return std::nullopt;
+  const char first = name.front();
+  if (first == '_') return name == SchemaField ? std::optional(schema_) : std::nullopt;
+  // The catalog reads every field of thousands of records: the length and the first byte
+  // rule out nearly every other field, and the short names left are compared in place
+  // (a library compare per field read costs more than the compare).
+  const size_t size = name.size();
   for (const GameDataField& field : fields_) {
-    if (field.name == name) return field.value;
+    if (field.name.size() != size || field.name.front() != first) continue;
+    size_t same = 1;
+    while (same < size && field.name[same] == name[same]) ++same;
+    if (same == size) return field.value;
   }
   return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/object/World.h"
+#include "platform/object/WorldState.h"
 
 namespace platform {
 namespace {
@@ -86,6 +87,7 @@ void GameObject::SetLayer(int layer) {
     Log::Warning("Layer {} of \"{}\" is outside 0..31; kept {}", layer, Name(), layer_);
     return;
   }
+  if (layer != layer_) ++TheWorld().layerOrSceneGeneration;
   layer_ = layer;
 }
 

@@ -9,6 +9,7 @@
 #include <typeinfo>
 
 #include "platform/log/Log.h"
+#include "platform/object/StructureGeneration.h"
 #include "platform/object/WorldState.h"
 
 namespace platform {
@@ -66,8 +67,12 @@ int ListedTypes::Register(ComponentIndex& index) {
   return bit;
 }
 
+uint64_t StructureGeneration() { return TheWorld().structureGeneration; }
+uint64_t LayerOrSceneGeneration() { return TheWorld().layerOrSceneGeneration; }
+
 void ListedTypes::Join(Component& component) {
   auto& w = TheWorld();
+  ++w.structureGeneration;
   if (w.indices.empty()) return;
   const std::type_index type(typeid(component));
   auto it = w.listedByType.find(type);
@@ -88,6 +93,7 @@ void ListedTypes::Join(Component& component) {
 
 void ListedTypes::Leave(const Component& component) {
   auto& w = TheWorld();
+  ++w.structureGeneration;
   if (w.listed.empty()) return;
   auto it = w.listed.find(&component);
   if (it == w.listed.end()) return;
@@ -97,6 +103,7 @@ void ListedTypes::Leave(const Component& component) {
 }
 
 void ListedTypes::Leave(const GameObject& tree) {
+  ++TheWorld().structureGeneration;
   if (TheWorld().listed.empty()) return;
   for (size_t i = 0; i < tree.ComponentCount(); ++i) Leave(*tree.ComponentAt(i));
   const Transform& transform = tree.GetTransform();

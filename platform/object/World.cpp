@@ -264,6 +264,7 @@ const World::SceneInfo* World::SceneInfoOf(int sceneHandle) {
 }
 
 void World::SetSceneHandle(GameObject& object, int sceneHandle) {
+  if (object.sceneHandle_ != sceneHandle) ++TheWorld().layerOrSceneGeneration;
   object.sceneHandle_ = sceneHandle;
   for (const auto& child : object.transform_->children_) SetSceneHandle(*child, sceneHandle);
 }

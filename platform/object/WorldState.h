@@ -52,6 +52,10 @@ struct WorldState {
   std::unordered_map<const Component*, uint64_t> listed;
   // Counts the moves that can change the hierarchy order of existing objects.
   uint64_t hierarchyGeneration = 1;
+  // Counts those moves and every component attached or destroyed (StructureGeneration.h).
+  uint64_t structureGeneration = 1;
+  // Counts the changes of an object's layer or scene.
+  uint64_t layerOrSceneGeneration = 1;
 };
 
 // Never destroyed: components that die during static destruction still find it.
@@ -65,7 +69,10 @@ struct ListedTypes {
   static void Leave(const Component& component);  // destroyed
   static void Leave(const GameObject& tree);  // out of its scene, about to be freed
   // A move that can change the order of existing objects (a parent, a sibling place, a scene).
-  static void HierarchyMoved() { ++TheWorld().hierarchyGeneration; }
+  static void HierarchyMoved() {
+    ++TheWorld().hierarchyGeneration;
+    ++TheWorld().structureGeneration;
+  }
   // The component's place in the order FindObjectsOfType walks, compared as a sequence.
   static void Key(const Component& component, std::vector<int>& key);
 };

@@ -315,8 +315,7 @@ void PhysicsWorld::AddOwn(Collider& collider, Rigidbody* owner) {
     bullet.setCollisionFlags(flags);
     state->member = &bullet;
   }
-  state->index = colliders_.size();
-  colliders_.push_back(&collider);
+  List(collider, *state);
   collider.state_.reset(state.release());
   if (collider.state_->member) {
     dynamics_->addCollisionObject(collider.state_->member, PhysicsSettings::Group(collider.state_->layer),
@@ -324,13 +323,21 @@ void PhysicsWorld::AddOwn(Collider& collider, Rigidbody* owner) {
   }
 }
 
+void PhysicsWorld::List(Collider& collider, ColliderState& state) {
+  state.index = colliders_.size();
+  colliders_.push_back(&collider);
+  watched_.push_back({&collider.GetTransform(), 0});
+}
+
 void PhysicsWorld::Forget(Collider& collider) {
   ColliderState& state = *collider.state_;
   PurgePairs(&collider);
   Collider* last = colliders_.back();
   colliders_[state.index] = last;
+  watched_[state.index] = watched_.back();
   last->state_->index = state.index;
   colliders_.pop_back();
+  watched_.pop_back();
   // No dynamic_cast: this may run from the collider's destructor.
   std::erase_if(wheels_, [&collider](WheelCollider* wheel) { return static_cast<Collider*>(wheel) == &collider; });
   collider.state_.reset();
@@ -376,8 +383,7 @@ void PhysicsWorld::BuildBody(Rigidbody& body) {
       colliderState->layer = state->layer;
       colliderState->sceneHandle = sceneHandle_;
       colliderState->scale = scale;
-      colliderState->index = colliders_.size();
-      colliders_.push_back(primary);
+      List(*primary, *colliderState);
       state->compound = std::make_unique<btCompoundShape>(false, 1);
       btTransform child(btQuaternion::getIdentity(), ToBt(scale * primary->center_ - state->centerOfMass));
       state->compound->addChildShape(child, colliderState->shape.get());

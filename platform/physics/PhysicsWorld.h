@@ -85,6 +85,7 @@ class PhysicsWorld {
   void TearBody(Rigidbody& body);
   void ConnectJoints();
   void DisconnectJoints(const btRigidBody* body);
+  void List(Collider& collider, ColliderState& state);
   void Forget(Collider& collider);
   void PurgePairs(const Collider* collider);
   void Sync();
@@ -102,6 +103,16 @@ class PhysicsWorld {
   std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
   std::unique_ptr<btOverlapFilterCallback> filter_;
   std::vector<Collider*> colliders_;  // every collider with a state here
+  // Beside each of colliders_: its transform and the move stamp Sync last found it at (0 when
+  // added: a transform that never moved is where the collider was placed on joining). Sync
+  // passes over every collider many times a frame and most have not moved: this answers that
+  // from one read of the transform.
+  struct Watch {
+    const Transform* transform;
+    uint64_t placedAt;
+  };
+  std::vector<Watch> watched_;
+  uint64_t syncedLayersAt_ = 0;  // LayerOrSceneGeneration at the last Sync
   std::vector<Rigidbody*> bodies_;
   std::vector<WheelCollider*> wheels_;
   std::vector<Joint*> joints_;

@@ -7,6 +7,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
 #include "platform/log/Log.h"
+#include "platform/object/StructureGeneration.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/CollisionReceiver.h"
 #include "platform/physics/PhysicsSettings.h"
@@ -155,15 +156,27 @@ void Notify(Collider& collider, const Call& call) {
 void PhysicsWorld::Sync() {
   std::vector<Ref<Collider>> moved;
   std::vector<Ref<Rigidbody>> rebuild;
-  for (Collider* collider : colliders_) {
+  // No layer or scene has changed since the last pass: a collider whose transform has not
+  // moved since it was placed then stays as it is.
+  const uint64_t layers = LayerOrSceneGeneration();
+  const bool layersKept = layers == syncedLayersAt_;
+  syncedLayersAt_ = layers;
+  for (size_t i = 0; i < colliders_.size(); ++i) {
+    Watch& watch = watched_[i];
+    if (layersKept && watch.placedAt == watch.transform->MoveStamp()) continue;
+    Collider* collider = colliders_[i];
     ColliderState& state = *collider->state_;
-    if (!state.object) continue;  // a body's shape or a wheel: the body or nobody places it
+    if (!state.object) {  // a body's shape or a wheel: the body or nobody places it
+      watch.placedAt = watch.transform->MoveStamp();
+      continue;
+    }
     const GameObject& object = collider->GetGameObject();
     const Transform& transform = object.GetTransform();
     if (object.Layer() != state.layer || object.GetScene().Handle() != state.sceneHandle) {
       moved.emplace_back(collider);
       continue;
     }
+    watch.placedAt = transform.MoveStamp();
     if (transform.MoveStamp() == state.stamp) continue;
     state.stamp = transform.MoveStamp();
     if (Differs(transform.LossyScale(), state.scale)) {

@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <typeinfo>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/object/Listed.h"
 #include "platform/object/Object.h"
+#include "platform/object/StructureGeneration.h"
 #include "platform/ui/UIAnchor.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UILayout.h"
@@ -45,19 +47,17 @@ UIRect InRoot(const UIRect& local, const Transform& object, const Transform& roo
   return Convert(local, object, root).Moved(ScrollOffset(object, root));
 }
 
-void ApplyAnchor(const UIAnchor& anchor, Transform& object, const UIRoot& root) {
+// `widget` is the object's first widget and `parentWidget` its parent's (either may be null).
+void ApplyAnchor(const UIAnchor& anchor, Transform& object, UIWidget* widget, const UIWidget* parentWidget, const UIRoot& root) {
   Transform* parent = object.Parent();
   if (!parent) return;
-  const UIWidget* parentWidget = parent->GetGameObject().GetComponent<UIWidget>();
   const UIRect container = anchor.container == UIAnchor::Container::Parent && parentWidget
                                ? parentWidget->LocalRect()
                                : Convert(WindowRect(root), root.GetTransform(), *parent);
-  if (anchor.stretchWidth || anchor.stretchHeight) {
-    if (UIWidget* widget = object.GetGameObject().GetComponent<UIWidget>()) {
-      const int w = anchor.stretchWidth ? static_cast<int>(std::lround(container.width - 2.0f * anchor.stretchMargin.x)) : widget->width;
-      const int h = anchor.stretchHeight ? static_cast<int>(std::lround(container.height - 2.0f * anchor.stretchMargin.y)) : widget->height;
-      widget->SetSize(std::max(w, 0), std::max(h, 0));
-    }
+  if ((anchor.stretchWidth || anchor.stretchHeight) && widget) {
+    const int w = anchor.stretchWidth ? static_cast<int>(std::lround(container.width - 2.0f * anchor.stretchMargin.x)) : widget->width;
+    const int h = anchor.stretchHeight ? static_cast<int>(std::lround(container.height - 2.0f * anchor.stretchMargin.y)) : widget->height;
+    widget->SetSize(std::max(w, 0), std::max(h, 0));
   }
   const glm::vec2 at = container.At(PivotFraction(anchor.side)) + anchor.pixelOffset;
   object.SetLocalPosition({at.x, at.y, object.LocalPosition().z});
@@ -81,9 +81,26 @@ uint8_t RolesOf(const Component& component) {
   return roles;
 }
 
-void LayOut(Transform& transform, const UIRoot& root, bool isRoot) {
+// A root's pass as a list of steps in the order the top-down walk takes them (an object's
+// anchor, its labels, its children, then its grid or table), taken once per change of the
+// tree's make-up: a frame's pass then costs the objects that lay out, not a walk over every
+// object and component below the root. Activity and enabled states are read at each step.
+struct Step {
+  enum Kind : uint8_t { kPlace, kMeasure, kArrange };
+  Kind kind;
+  GameObject* object;
+  Component* part;
+  // For kPlace: the object's widget and its parent's, which the anchor sizes and reads.
+  UIWidget* widget = nullptr;
+  const UIWidget* parentWidget = nullptr;
+};
+
+struct Plan {
+  std::vector<Step> steps;
+};
+
+void Collect(Transform& transform, bool isRoot, std::vector<Step>& steps) {
   GameObject& object = transform.GetGameObject();
-  if (!object.ActiveInHierarchy()) return;
   // The first anchor and the first layout count, as GetComponent would find them.
   UIAnchor* anchor = nullptr;
   UILayout* layout = nullptr;
@@ -96,23 +113,66 @@ void LayOut(Transform& transform, const UIRoot& root, bool isRoot) {
     if ((roles & kLayout) && !layout) layout = static_cast<UILayout*>(component);
     labels = labels || (roles & kLabel);
   }
-  if (anchor && anchor->IsActiveAndEnabled()) ApplyAnchor(*anchor, transform, root);
+  if (anchor) {
+    const Transform* parent = transform.Parent();
+    steps.push_back({Step::kPlace, &object, anchor, object.GetComponent<UIWidget>(),
+                     parent ? parent->GetGameObject().GetComponent<UIWidget>() : nullptr});
+  }
   if (labels) {
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
       Component* component = object.ComponentAt(i);
-      if (!(RolesOf(*component) & kLabel)) continue;
-      if (auto* label = static_cast<UILabel*>(component); label->IsActive()) label->UpdateLayout();
+      if (RolesOf(*component) & kLabel) steps.push_back({Step::kMeasure, &object, component});
     }
   }
-  for (int i = 0; i < transform.ChildCount(); ++i) LayOut(*transform.GetChild(i), root, false);
-  if (layout && layout->IsActive()) layout->Arrange();
+  for (int i = 0; i < transform.ChildCount(); ++i) Collect(*transform.GetChild(i), false, steps);
+  if (layout) steps.push_back({Step::kArrange, &object, layout});
+}
+
+// The plans of the roots laid out since the last change anywhere in the world's make-up;
+// all are dropped at a change, so a freed root's entry is never read.
+struct Plans {
+  uint64_t generation = 0;
+  std::unordered_map<const UIRoot*, Plan> byRoot;
+};
+
+const Plan& PlanOf(UIRoot& root) {
+  static Plans plans;
+  const uint64_t generation = StructureGeneration();
+  if (plans.generation != generation) {
+    plans.byRoot.clear();
+    plans.generation = generation;
+  }
+  auto [it, made] = plans.byRoot.try_emplace(&root);
+  if (made) Collect(root.GetTransform(), true, it->second.steps);
+  return it->second;
+}
+
+void Execute(const Plan& plan, const UIRoot& root) {
+  for (const Step& step : plan.steps) {
+    // Inactive in the hierarchy exactly when the walk would not have reached it.
+    if (!step.object->ActiveInHierarchy()) continue;
+    switch (step.kind) {
+      case Step::kPlace:
+        if (auto* anchor = static_cast<UIAnchor*>(step.part); anchor->IsActiveAndEnabled())
+          ApplyAnchor(*anchor, step.object->GetTransform(), step.widget, step.parentWidget, root);
+        break;
+      case Step::kMeasure:
+        if (auto* label = static_cast<UILabel*>(step.part); label->IsActive()) label->UpdateLayout();
+        break;
+      case Step::kArrange:
+        if (auto* layout = static_cast<UILayout*>(step.part); layout->IsActive()) layout->Arrange();
+        break;
+    }
+  }
 }
 
 }  // namespace
 
 void UILayoutPass::Run(UIRoot& root) {
   if (!root.IsActive()) return;
-  LayOut(root.GetTransform(), root, true);
+  // The steps neither add nor destroy components nor move objects in the hierarchy, so the
+  // plan holds for the whole pass.
+  Execute(PlanOf(root), root);
 }
 
 void UILayoutPass::RunAll() {

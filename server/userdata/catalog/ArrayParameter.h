@@ -1,11 +1,15 @@
 #pragma once
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "core/ItemLines.h"
 #include "core/PropManager.h"
+#include "platform/data/NumberText.h"
+#include "server/userdata/catalog/ItemListArena.h"
 #include "server/userdata/catalog/ValueParameter.h"
 
 namespace Data::Parameters {
@@ -18,13 +22,38 @@ class ArrayParameter : public ValueParameter<T> {
  public:
   explicit ArrayParameter(std::string_view parameterName) : ArrayParameter(parameterName, 0) {}
 
+  // A copy keeps its values itself: it may outlive the table whose arena holds the original's.
+  ArrayParameter(const ArrayParameter& other)
+      : ValueParameter<T>(other), firstIndex(other.firstIndex), own(other.values.begin(), other.values.end()),
+        values(own) {}
+  ArrayParameter& operator=(const ArrayParameter& other) {
+    if (this != &other) {
+      ValueParameter<T>::operator=(other);
+      firstIndex = other.firstIndex;
+      own.assign(other.values.begin(), other.values.end());
+      values = own;
+    }
+    return *this;
+  }
+
   void Init(std::string_view key) { Init(PropManager::FindItem(key)); }
   void Init(const platform::GameDataRecord* record) {
-    values.clear();
     const std::string_view text = PropManager::GetItemText(record, this->parameterName);
-    // One allocation for all the lines: the catalog reads thousands of these at start-up.
-    values.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-    ItemLines::ForEach(text, [this](std::string_view line) { values.push_back(ValueParameter<T>::Convert(line)); });
+    const size_t count = static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    own.clear();
+    if constexpr (kInArena) {
+      // A table being read puts its thousands of lists in its arena, not one allocation each.
+      if (Core::ItemListArena* arena = Core::ItemListArena::Current()) {
+        T* out = arena->Allocate<T>(count);
+        size_t filled = 0;
+        ItemLines::ForEach(text, [&](std::string_view line) { out[filled++] = ConvertLine(line); });
+        values = std::span<const T>(out, filled);
+        return;
+      }
+    }
+    own.reserve(count);
+    ItemLines::ForEach(text, [this](std::string_view line) { own.push_back(ConvertLine(line)); });
+    values = own;
   }
 
   // The value for an index (clamped into the range); T's zero value before Init.
@@ -38,15 +67,30 @@ class ArrayParameter : public ValueParameter<T> {
   int32_t MinIndex() const { return firstIndex; }
   int32_t MaxIndex() const { return firstIndex + static_cast<int32_t>(values.size()) - 1; }
   // The values in line order.
-  const std::vector<T>& Values() const { return values; }
+  std::span<const T> Values() const { return values; }
 
  protected:
   ArrayParameter(std::string_view parameterName, int32_t firstIndex)
       : ValueParameter<T>(parameterName), firstIndex(firstIndex) {}
 
  private:
+  static constexpr bool kInArena = std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>;
+
+  // Convert with the plainest numbers read inline: a level list is mostly short decimals.
+  static T ConvertLine(std::string_view line) {
+    if constexpr (std::is_same_v<T, float> || std::is_same_v<T, int32_t>) {
+      if (T value{}; platform::NumberText::ParseShort(line, value)) return value;
+    }
+    if constexpr (std::is_same_v<T, int32_t>) {
+      // A whole number has no '.', whatever else it has.
+      if (std::find(line.begin(), line.end(), '.') != line.end()) return 0;
+    }
+    return ValueParameter<T>::Convert(line);
+  }
+
   int32_t firstIndex;
-  std::vector<T> values;
+  std::vector<T> own;  // the values when no table arena takes them (and in copies)
+  std::span<const T> values;
 };
 
 }  // namespace Data::Parameters

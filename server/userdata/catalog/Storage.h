@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/gamedata/GameData.h"
+#include "server/userdata/catalog/ItemListArena.h"
 
 namespace Data::Core {
 
@@ -28,12 +29,16 @@ class Storage {
     std::span<const platform::GameDataRecord* const> records = platform::SharedGameData().Records(tableName);
     auto list = std::make_shared<std::vector<ItemPtr>>();
     list->reserve(records.size());
-    // The table's records in one block (thousands of items at start-up); each handed-out
-    // record shares the block, which lives while any of them does.
-    std::shared_ptr<T[]> block = std::make_shared<T[]>(records.size());
+    // The table's records in one block (thousands of items at start-up) with the arena of
+    // their value lists; each handed-out record shares the block, which lives while any of
+    // them does.
+    auto block = std::make_shared<Block>();
+    block->items = std::make_unique<T[]>(records.size());
+    ItemListArena::Scope lists(block->lists);
     for (size_t i = 0; i < records.size(); ++i) {
-      block[i].Init(*records[i], idField);
-      list->push_back(ItemPtr(block, &block[i]));
+      T& item = block->items[i];
+      item.Init(*records[i], idField);
+      list->push_back(ItemPtr(block, &item));
     }
     items = std::move(list);
   }
@@ -69,6 +74,11 @@ class Storage {
   void Reset() { items.reset(); }
 
  private:
+  struct Block {
+    ItemListArena lists;  // outlives the items, which view their lists in it
+    std::unique_ptr<T[]> items;
+  };
+
   static bool Found(ItemPtr found, ItemPtr& item) {
     item = std::move(found);
     return item != nullptr;

@@ -48,7 +48,9 @@ TEST(NumberTextTest, ParsesRealsAsInvariantTryParse) {
 
 // Short decimals (the game data's figures) take a quicker road than from_chars; it must
 // round every one of them exactly as from_chars does, for both widths, near the limits of
-// the quick road (24 and 53 bits of digits, ten fraction digits) and past them; integers too.
+// the quick road (53 bits of digits, 22 fraction digits) and past them; integers too. The
+// last three texts lie just beside a point halfway between two floats and round to it as
+// doubles, so reading them through a double would round them the wrong way.
 TEST(NumberTextTest, ShortDecimalsReadExactlyAsFromChars) {
   std::mt19937_64 random(11);
   auto check = [](const std::string& text) {
@@ -63,12 +65,14 @@ TEST(NumberTextTest, ShortDecimalsReadExactlyAsFromChars) {
     EXPECT_EQ(std::bit_cast<uint64_t>(*parsedDouble), std::bit_cast<uint64_t>(d)) << text;
   };
   for (const char* text : {"16777216", "16777217", "16777215.5", "1.6777217", "9007199254740993", "0.1", "-0.0",
-                           "0.0000000001", "0.00000000001", "123456789.123", "00012.50", "-3.4028235"}) {
+                           "0.0000000001", "0.00000000001", "123456789.123", "00012.50", "-3.4028235",
+                           "0.000000000000000000001", "41.63945198059082", "0.5310117304325104",
+                           "0.007580183679237962"}) {
     check(text);
   }
   for (int i = 0; i < 20000; ++i) {
-    const uint64_t digits = random() % 100000000000ull;
-    const int fraction = static_cast<int>(random() % 12);
+    const uint64_t digits = random() % 100000000000000000ull >> (random() % 40);
+    const int fraction = static_cast<int>(random() % 25);
     std::string text = std::to_string(digits);
     if (fraction > 0) {
       if (text.size() <= static_cast<size_t>(fraction)) text.insert(0, static_cast<size_t>(fraction) + 1 - text.size(), '0');

@@ -177,10 +177,18 @@ TEST_F(BodyTest, IgnoredLayerPairsPassThroughEachOther) {
   GameObject* crate = Box("Crate", glm::vec3(0, 1, 0), glm::vec3(1, 1, 1));
   crate->SetLayer(9);
   crate->AddComponent<Rigidbody>();
+  // Another floor takes the ignored layer only after the world has placed it.
+  GameObject* laterFloor = Box("LaterFloor", glm::vec3(20, -0.5f, 0), glm::vec3(10, 1, 10));
+  GameObject* laterCrate = Box("LaterCrate", glm::vec3(20, 1, 0), glm::vec3(1, 1, 1));
+  laterCrate->SetLayer(9);
+  laterCrate->AddComponent<Rigidbody>();
   Physics::IgnoreLayerCollision(8, 9);
   EXPECT_TRUE(Physics::GetIgnoreLayerCollision(9, 8));
+  world.Step();
+  laterFloor->SetLayer(8);
   world.RunFor(1.0);
   EXPECT_LT(crate->GetTransform().Position().y, -1.0f);
+  EXPECT_LT(laterCrate->GetTransform().Position().y, -1.0f);
   EXPECT_TRUE(Physics::Raycast(glm::vec3(0, 10, 0), glm::vec3(0, -1, 0)));  // rays still see both
 }
 

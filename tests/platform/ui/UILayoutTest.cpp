@@ -223,4 +223,53 @@ TEST_F(UILayoutTest, AScrollViewClipsWhatItsContentMovesOutOfView) {
   EXPECT_TRUE(UILayoutPass::IsVisible(*rows.back()));
 }
 
+TEST_F(UILayoutTest, EachPassFollowsWhatChangedInTheTreeSinceTheLast) {
+  auto panel = [&](const char* name, int width, int height, glm::vec3 at) {
+    GameObject* object = Child(rootObject, name);
+    auto* sprite = object->AddComponent<UISprite>();
+    sprite->SetSize(width, height);
+    object->GetTransform().SetLocalPosition(at);
+    return sprite;
+  };
+  UISprite* left = panel("Left", 400, 200, {-300, 0, 0});
+  UISprite* right = panel("Right", 200, 100, {300, 0, 0});
+  auto rightEdgeOf = [](const UIWidget& widget) { return UILayoutPass::RectInRoot(widget).At({1.0f, 0.5f}); };
+  auto expectAtRightEdge = [&](const UIWidget& widget, const UIWidget& parent, const char* when) {
+    EXPECT_NEAR(rightEdgeOf(widget).x, rightEdgeOf(parent).x, 0.01f) << when;
+    EXPECT_NEAR(rightEdgeOf(widget).y, rightEdgeOf(parent).y, 0.01f) << when;
+  };
+  UILabel* label = Label(&left->GetGameObject(), "Label", "Score 1200");
+  WidgetAnchor(*label, UIPivot::Right, {0, 0});
+  LayOut();
+  expectAtRightEdge(*label, *left, "first pass");
+
+  label->GetTransform().SetParent(&right->GetTransform(), false);
+  LayOut();
+  expectAtRightEdge(*label, *right, "moved to another parent");
+
+  // An anchor added after the first pass, on an object made before it.
+  GameObject* badge = Child(&left->GetGameObject(), "Badge");
+  LayOut();
+  auto* badgeSprite = badge->AddComponent<UISprite>();
+  badgeSprite->SetSize(20, 20);
+  WidgetAnchor(*badgeSprite, UIPivot::Right, {0, 0});
+  LayOut();
+  expectAtRightEdge(*badgeSprite, *left, "anchor added later");
+
+  // Inactive objects are left where they are until they are active again.
+  right->GetGameObject().SetActive(false);
+  label->GetTransform().SetLocalPosition({0, 0, 0});
+  LayOut();
+  EXPECT_EQ(label->GetTransform().LocalPosition(), glm::vec3(0.0f)) << "its parent is inactive";
+  right->GetGameObject().SetActive(true);
+  LayOut();
+  expectAtRightEdge(*label, *right, "active again");
+
+  // A destroyed anchored object is gone from the next pass; the rest is still laid out.
+  Object::DestroyImmediate(&label->GetGameObject());
+  badge->GetTransform().SetLocalPosition({0, 0, 0});
+  LayOut();
+  expectAtRightEdge(*badgeSprite, *left, "after a destroy");
+}
+
 }  // namespace

@@ -174,6 +174,20 @@ TEST_F(ItemCatalogTest, ASecondInitBuildsFreshRecordsAndKeepsHandedOutOnes) {
   EXPECT_EQ(GameData::Armor.Count(), 0u);
 }
 
+// A table's lists live with its records; a copy of a record must keep its own.
+TEST_F(ItemCatalogTest, ACopyOfARecordKeepsItsListsAfterItsTableIsGone) {
+  Data::Items::Weapons::WeaponZKItem copy = *GameData::Weapons["Weapon_23"];
+  Data::Items::Weapons::WeaponZKItem assigned;
+  assigned = *GameData::Weapons["Weapon_7"];
+  GameData::ResetForTests();
+  platform::ResetSharedGameData();
+  EXPECT_THAT(copy.Damage.Values(), ElementsAre(30.0f, 40.0f));
+  EXPECT_THAT(copy.Rapid.Values(), ElementsAre(0.1f, 0.2f));
+  EXPECT_FLOAT_EQ(copy.Damage[2], 40.0f);
+  EXPECT_THAT(assigned.Damage.Values(), ElementsAre(0.0f));
+  EXPECT_EQ(assigned.Key, "Weapon_7");
+}
+
 TEST_F(ItemCatalogTest, NothingIsFoundBeforeInitOrAfterAReset) {
   CoreReset::ResetAll();
   EXPECT_FALSE(GameData::Weapons.IsInitialized());
