@@ -66,19 +66,36 @@ std::optional<MatchKit::Gun> MatchKit::FarthestGun() {
   return farthest;
 }
 
+std::optional<MatchKit::Gun> MatchKit::GunFor(float distance) {
+  std::optional<Gun> best;
+  int bestClip = 0;
+  const WeaponData::Slots& loadout = WeaponData::Instance().currentWeapons;
+  for (int slot = 0; slot < WeaponData::SLOTS_COUNT; ++slot) {
+    const std::string& weapon = loadout[static_cast<size_t>(slot)];
+    const float reach = Reach(weapon);
+    if (reach < distance) continue;
+    const int clip = PropManager::GetItemInt(weapon, "AmmoClip");
+    if (!best || clip > bestClip) {
+      best = Gun{slot, reach};
+      bestClip = clip;
+    }
+  }
+  return best ? best : FarthestGun();
+}
+
 void MatchKit::HoldAGunThatReaches(const PlayerManager_2& mine, const PlayerManager_2* target) {
   if (!target) return;
   const float distance = glm::distance(mine.GetTransform().Position(), target->GetTransform().Position());
   if (distance < MeleeDistance + MeleeMargin) return;
   const Weapon* inHand = mine.currWeapon.Get();
-  const std::optional<Gun> gun = FarthestGun();
-  if (!gun || !inHand || WeaponData::Instance().LastSlot() == gun->slot || Reach(inHand->WeaponName()) >= distance) return;
+  const std::optional<Gun> gun = GunFor(distance);
+  const std::string& chosen = gun ? WeaponData::Instance().currentWeapons[static_cast<size_t>(gun->slot)] : std::string();
+  if (!gun || !inHand || WeaponData::Instance().LastSlot() == gun->slot || inHand->WeaponName() == chosen) return;
   const double now = platform::Time::GameTimeAsDouble();
   if (now - gunAskedAt_ < ReloadRetrySeconds) return;
   gunAskedAt_ = now;
   PressSlotKey(gun->slot);
-  platform::Log::Info("player: takes {} for an enemy {:.0f} m off", WeaponData::Instance().currentWeapons[static_cast<size_t>(gun->slot)],
-                      distance);
+  platform::Log::Info("player: takes {} for an enemy {:.0f} m off", chosen, distance);
 }
 
 void MatchKit::ReloadWhenShort(const PlayerManager_2& mine, const PlayerManager_2* target) {

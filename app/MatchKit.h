@@ -3,8 +3,9 @@
 // close it takes the melee weapon (the key of the melee slot) when the loadout has one, and
 // takes the gun back once the enemy is farther; it reloads (the "Reload" key) once the clip
 // is empty, or half empty with nobody to fight; hurt, it taps the HUD's health button while
-// that button is shown and ready. With an enemy to fight beyond the reach of what it holds
-// (a grenade, a short gun), it takes the loadout's gun that reaches farthest.
+// that button is shown and ready. With an enemy to fight it holds the loadout's gun that
+// keeps firing at that distance: of those that reach it, the one with the most rounds in a
+// clip (a rifle over a one-round launcher); with none that reaches, the farthest-reaching.
 #include <optional>
 
 class PlayerManager_2;
@@ -28,6 +29,8 @@ class MatchKit {
   };
   // The loadout's gun that reaches farthest, or none.
   static std::optional<Gun> FarthestGun();
+  // The loadout's gun to fight an enemy `distance` metres off with, or none.
+  static std::optional<Gun> GunFor(float distance);
 
   // `target`: the visible enemy walked toward this frame, or null.
   void Frame(const PlayerManager_2* mine, const PlayerManager_2* target);

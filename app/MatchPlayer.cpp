@@ -218,7 +218,7 @@ void MatchPlayer::Frame(bool garageSettled) {
       CaptureMatch::Watch();
       walker_.Frame();
       RoyaleBuild::Frame(PlayerManager_2::Mine(), walker_.Target());
-      trigger_.Frame(PlayerManager_2::Mine(), RoyaleBuild::Busy() ? nullptr : walker_.Target());
+      trigger_.Frame(PlayerManager_2::Mine(), RoyaleBuild::Busy() ? nullptr : walker_.Target(), walker_.Answering());
       kit_.Frame(PlayerManager_2::Mine(), walker_.Target());
       return;
     case State::Finished:

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "platform/input/Input.h"
+#include "platform/object/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
@@ -23,28 +24,38 @@ glm::vec3 MatchTrigger::AimPoint(const PlayerManager_2& target) {
   return target.GetTransform().Position() + glm::vec3(0.0f, ChestHeight, 0.0f);
 }
 
-bool MatchTrigger::MapBetween(const glm::vec3& from, const glm::vec3& to, const PlayerManager_2& mine,
-                              const PlayerManager_2& other) {
+const platform::GameObject* MatchTrigger::MapObjectBetween(const glm::vec3& from, const glm::vec3& to,
+                                                           const PlayerManager_2& mine, const PlayerManager_2& other) {
   const glm::vec3 way = to - from;
   const float length = glm::length(way);
-  if (!(length > 1e-3f)) return false;
+  if (!(length > 1e-3f)) return nullptr;
   for (const platform::RaycastHit& hit : platform::Physics::RaycastAll(from, way / length, length,
                                                                        platform::Physics::kDefaultRaycastLayers,
                                                                        platform::QueryTriggerInteraction::Ignore)) {
     if (!hit.collider) continue;
     const platform::Transform& hitAt = hit.collider->GetTransform();
-    if (!hitAt.IsChildOf(mine.GetTransform()) && !hitAt.IsChildOf(other.GetTransform())) return true;
+    if (!hitAt.IsChildOf(mine.GetTransform()) && !hitAt.IsChildOf(other.GetTransform())) return hit.GetGameObject();
   }
-  return false;
+  return nullptr;
+}
+
+bool MatchTrigger::MapBetween(const glm::vec3& from, const glm::vec3& to, const PlayerManager_2& mine,
+                              const PlayerManager_2& other) {
+  return MapObjectBetween(from, to, mine, other) != nullptr;
 }
 
 bool MatchTrigger::ClearShot(const PlayerManager_2& mine, const PlayerManager_2& target) {
   return !MapBetween(ShotView(mine).Position(), AimPoint(target), mine, target);
 }
 
-bool MatchTrigger::InFront(const PlayerManager_2& mine, const PlayerManager_2& target) {
+bool MatchTrigger::InFront(const PlayerManager_2& mine, const PlayerManager_2& target, bool roughly) {
   const platform::Transform& view = ShotView(mine);
   const glm::vec3 forward = view.Forward();
+  if (roughly) {
+    const glm::vec3 way = AimPoint(target) - view.Position();
+    const float length = glm::length(way) * glm::length(forward);
+    return length > 1e-4f && glm::dot(forward, way) >= std::cos(glm::radians(FireConeDegrees)) * length;
+  }
   const glm::vec3 feet = target.GetTransform().Position();
   glm::vec3 flatForward(forward.x, 0.0f, forward.z);
   const glm::vec3 flatToTarget(feet.x - view.Position().x, 0.0f, feet.z - view.Position().z);
@@ -61,8 +72,23 @@ bool MatchTrigger::InFront(const PlayerManager_2& mine, const PlayerManager_2& t
   return height >= feet.y + BodyLow && height <= feet.y + BodyHigh;
 }
 
-void MatchTrigger::Frame(const PlayerManager_2* mine, const PlayerManager_2* target) {
-  Hold(mine && target && !mine->dead && InFront(*mine, *target) && ClearShot(*mine, *target));
+void MatchTrigger::Frame(const PlayerManager_2* mine, const PlayerManager_2* target, bool answering) {
+  if (!mine || !target || mine->dead) {
+    Hold(false);
+    return;
+  }
+  // Why it holds its fire at an enemy it fights, said when that changes.
+  const platform::GameObject* wall = MapObjectBetween(ShotView(*mine).Position(), AimPoint(*target), *mine, *target);
+  // Shot at, it answers at once, while the sight still comes round onto the shooter.
+  const bool onTarget = InFront(*mine, *target, answering);
+  Hold(onTarget && !wall);
+  if (!onTarget) {
+    fireLog_.Write("player: holds fire, not on target");
+  } else if (wall) {
+    fireLog_.Write("player: holds fire, " + wall->Name() + " in the way");
+  } else {
+    fireLog_.Write("player: fires");
+  }
 }
 
 void MatchTrigger::Release() { Hold(false); }

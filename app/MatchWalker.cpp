@@ -41,6 +41,10 @@ constexpr float kMaxPixelsPerSecond = 2400.0f;
 constexpr float kClosestDistance = 2.0f;
 // Within this many degrees of the bearing the avatar walks forward.
 constexpr float kFacingDegrees = 30.0f;
+// The avatar's camera mode of the third-person view; a view key the game did not take is
+// pressed again after this long, seconds.
+constexpr int kThirdPersonView = 2;
+constexpr double kCameraRetrySeconds = 1.0;
 
 // Degrees clockwise seen from above (toward +x) from +z to `direction`.
 float Bearing(const glm::vec3& direction) { return glm::degrees(std::atan2(direction.x, direction.z)); }
@@ -211,16 +215,49 @@ void MatchWalker::Release() {
   checkedAt_.reset();
 }
 
-void MatchWalker::Forward(const PlayerManager_2& mine) {
+void MatchWalker::LetGoOfTheViewKey() {
+  if (!cameraHeld_) return;
+  platform::Input::Feed().ReleaseKey(KeyInputKeeper::GetKeyCode("Camera"));
+  cameraHeld_ = false;
+}
+
+namespace {
+
+// The movement keys of each of the eight ways round the avatar, clockwise from ahead.
+std::vector<platform::KeyCode> WayKeys(int way) {
+  static constexpr const char* kKeys[8][2] = {{"Up", nullptr},   {"Up", "Right"},   {"Right", nullptr}, {"Down", "Right"},
+                                              {"Down", nullptr}, {"Down", "Left"}, {"Left", nullptr},  {"Up", "Left"}};
+  std::vector<platform::KeyCode> keys;
+  for (const char* key : kKeys[((way % 8) + 8) % 8]) {
+    if (key) keys.push_back(KeyInputKeeper::GetKeyCode(key));
+  }
+  return keys;
+}
+
+bool AnyHeld(const std::vector<platform::KeyCode>& held, const std::vector<platform::KeyCode>& keys) {
+  return std::any_of(keys.begin(), keys.end(),
+                     [&held](platform::KeyCode key) { return std::find(held.begin(), held.end(), key) != held.end(); });
+}
+
+}  // namespace
+
+void MatchWalker::Go(const PlayerManager_2& mine, int way) {
   const double now = platform::Time::GameTimeAsDouble();
   const glm::vec3 at = mine.GetTransform().Position();
-  const platform::KeyCode up = KeyInputKeeper::GetKeyCode("Up");
   if (now < sidestepUntil_) {
-    const platform::KeyCode aside = KeyInputKeeper::GetKeyCode(sidestepRight_ ? "Right" : "Left");
-    Hold({up, aside, KeyInputKeeper::GetKeyCode("Jump")});
+    // Half a way to one side, jumping.
+    std::vector<platform::KeyCode> keys = WayKeys(way + (sidestepRight_ ? 1 : -1));
+    keys.push_back(KeyInputKeeper::GetKeyCode("Jump"));
+    Hold(keys);
     return;
   }
-  if (!checkedAt_ || std::find(held_.begin(), held_.end(), up) == held_.end()) {
+  const std::vector<platform::KeyCode> keys = WayKeys(way);
+  static const std::vector<platform::KeyCode> kMoving = [] {
+    std::vector<platform::KeyCode> all;
+    for (int w = 0; w < 8; w += 2) all.push_back(WayKeys(w).front());
+    return all;
+  }();
+  if (!checkedAt_ || !AnyHeld(held_, kMoving)) {
     checkedAt_ = at;
     checkedTime_ = now;
   } else if (now - checkedTime_ >= StuckSeconds) {
@@ -232,7 +269,15 @@ void MatchWalker::Forward(const PlayerManager_2& mine) {
     checkedAt_ = at;
     checkedTime_ = now;
   }
-  Hold({up});
+  Hold(keys);
+}
+
+void MatchWalker::StrafeTo(const PlayerManager_2& mine, const glm::vec3& goal) {
+  glm::vec3 way = goal - mine.GetTransform().Position();
+  way.y = 0.0f;
+  const glm::vec3 forward = mine.GetTransform().Rotation() * glm::vec3(0.0f, 0.0f, 1.0f);
+  const float off = DeltaAngle(Bearing(forward), Bearing(way));
+  Go(mine, static_cast<int>(std::lround(off / 45.0f)));
 }
 
 void MatchWalker::WalkTo(const PlayerManager_2& mine, const glm::vec3& goal) {
@@ -249,9 +294,27 @@ void MatchWalker::WalkTo(const PlayerManager_2& mine, const glm::vec3& goal) {
 void MatchWalker::Fight(const PlayerManager_2& mine, const PlayerManager_2& enemy) {
   const float off = AimAt(mine, MatchTrigger::AimPoint(enemy));
   const float distance = GroundDistance(mine.GetTransform().Position(), enemy.GetTransform().Position());
-  // A wall in the way of its shots (its view against the wall behind it, or a corner between
-  // them): it steps on toward the enemy until the shots pass.
-  const bool stop = distance < (MatchTrigger::ClearShot(mine, enemy) ? StopDistance : kClosestDistance);
+  const bool clear = MatchTrigger::ClearShot(mine, enemy);
+  // Its eyes see the enemy but the third-person view behind it has a wall in the way (through
+  // a window, round a corner): it takes the first-person view, where the shots leave its eyes.
+  const double now = platform::Time::GameTimeAsDouble();
+  if (!clear && mine.camera_mode == kThirdPersonView && now >= cameraAgainAt_ && InSight(mine, enemy)) {
+    platform::Input::Feed().PressKey(KeyInputKeeper::GetKeyCode("Camera"));
+    cameraHeld_ = true;
+    cameraAgainAt_ = now + kCameraRetrySeconds;
+    platform::Log::Info("player: takes the first-person view for a clear shot");
+  }
+  // A wall in the way of its shots (a house between them, a corner): it steps round it,
+  // forward and to one side with its eye on the enemy, the other side after a while.
+  if (!clear) {
+    if (now >= flankSwitchAt_) {
+      flankRight_ = !flankRight_;
+      flankSwitchAt_ = now + FlankSeconds;
+    }
+    Go(mine, distance < kClosestDistance ? (flankRight_ ? 2 : -2) : (flankRight_ ? 1 : -1));
+    return;
+  }
+  const bool stop = distance < StopDistance;
   if (stop || std::abs(off) > kFacingDegrees) {
     Release();
     return;
@@ -277,12 +340,80 @@ float MatchWalker::AimAt(const PlayerManager_2& mine, const glm::vec3& point) {
   return sideways;
 }
 
+const PlayerManager_2* MatchWalker::Watch(const PlayerManager_2& mine, double now) {
+  if (PlayerManager_2* seen = NearestVisibleEnemy(mine)) {
+    watched_ = seen;
+    watchedAt_ = now;
+    return seen;
+  }
+  // Out of sight a moment (behind a tree, over a rise): still where the eye is, while alive.
+  const std::vector<PlayerManager_2*>& all = PlayerManager_2::All();
+  if (!watched_ || now - watchedAt_ > SightMemorySeconds || std::find(all.begin(), all.end(), watched_) == all.end() ||
+      !Alive(*watched_)) {
+    watched_ = nullptr;
+  }
+  return watched_;
+}
+
+namespace {
+std::string NameOf(const PlayerManager_2& avatar) {
+  const platform::NetworkView* view = avatar.View();
+  return view && view->Owner() ? view->Owner()->NickName() : std::string("an enemy");
+}
+}  // namespace
+
+void MatchWalker::GoWatching(const PlayerManager_2& mine, const glm::vec3& goal, const PlayerManager_2* threat) {
+  if (!threat) {
+    WalkTo(mine, goal);
+    return;
+  }
+  AimAt(mine, MatchTrigger::AimPoint(*threat));
+  StrafeTo(mine, goal);
+}
+
+bool MatchWalker::LootFirst(const PlayerManager_2& mine, const PlayerManager_2* threat, double now) {
+  // Just landed: a look round before it walks.
+  if (!threat && now - landedAt_ < LookAroundSeconds) {
+    target_ = nullptr;
+    goalLog_.Write("player: looks around");
+    Release();
+    MoveMouseBy(LookAroundDegreesPerSecond * platform::Time::DeltaTime() / kDegreesPerPixel, 0.0f);
+    return true;
+  }
+  std::optional<glm::vec3> goal = RoyaleLoot::Goal(mine);
+  std::string what = "heads for loot";
+  if (!goal) {
+    // Once there it stays on, not back and forth over the circle's edge.
+    goal = circleReached_ ? std::nullopt : RoyaleMatch::CircleGoal(mine);
+    circleReached_ = circleReached_ || (RoyaleMatch::NextCircle() && !goal);
+    what = "looks for loot on its way to the storm's next circle";
+  }
+  if (goal) {
+    // Its back never to an enemy it sees: the crosshair on it, it strafes there, firing once
+    // the enemy is in reach (target_).
+    goalLog_.Write(threat ? fmt::format("player: {}, its eye on {}", what, NameOf(*threat)) : "player: " + what);
+    GoWatching(mine, *goal, threat);
+    return true;
+  }
+  if (!threat && now - landedAt_ < LootLookSeconds) {
+    target_ = nullptr;
+    goalLog_.Write("player: looks around for loot");
+    Release();
+    return true;
+  }
+  return false;
+}
+
 void MatchWalker::Frame() {
+  // The view key is a tap: pressed on one frame, let go on the next.
+  LetGoOfTheViewKey();
   PlayerManager_2* mine = PlayerManager_2::Mine();
+  answering_ = false;
   if (!mine || !Alive(*mine) || !OnItsFeet()) {
     target_ = nullptr;
+    watched_ = nullptr;
     coverSpot_.reset();
-    mostHealthAndArmor_ = 0.0f;
+    lastHealthAndArmor_ = -1.0f;
     hurtThisLife_ = false;
     hurtAt_ = -1e9;
     landedAt_ = -1;
@@ -303,69 +434,52 @@ void MatchWalker::Frame() {
     }
   }
   const float whole = GlobalVariables::playerHealth + GlobalVariables::playerArmor;
-  if (whole < mostHealthAndArmor_) {
+  // A drop since the last frame is a hit (a heal in between is no hit).
+  if (lastHealthAndArmor_ >= 0.0f && whole < lastHealthAndArmor_) {
     hurtThisLife_ = true;
     hurtAt_ = now;
   }
-  mostHealthAndArmor_ = std::max(mostHealthAndArmor_, whole);
+  lastHealthAndArmor_ = whole;
+  const bool royale = ModeController::IsBattleRoyale();
+  // Under fire it shoots back (running for cover then would only show its back); between
+  // exchanges it takes cover. In a royale a hit outside the storm is a shot: the player turns
+  // to where it came from, to the nearest enemy (the one shooting), seen or not.
+  const bool underFire = now - hurtAt_ < UnderFireSeconds;
+  const bool shotAt = royale && underFire && !RoyaleMatch::InTheStorm();
+  const PlayerManager_2* seen = Watch(*mine, now);
+  const PlayerManager_2* threat = seen ? seen : shotAt ? NearestEnemy(*mine) : nullptr;
+  const float threatAt = threat ? glm::distance(at, threat->GetTransform().Position()) : 0.0f;
   // An enemy in sight is fought near by; in a royale, where anyone seen is a threat, as far
   // as its gun reaches; once hurt it shoots back with what it has, however far.
-  const bool royale = ModeController::IsBattleRoyale();
   const std::optional<MatchKit::Gun> gun = MatchKit::FarthestGun();
   const float reach = gun ? std::max(FightRange, gun->reach) : FightRange;
-  PlayerManager_2* seen = NearestVisibleEnemy(*mine);
-  const float seenAt = seen ? glm::distance(at, seen->GetTransform().Position()) : 0.0f;
-  const float fightRange = hurtThisLife_ ? seenAt : royale ? reach : FightRange;
-  target_ = seen && seenAt <= fightRange ? seen : nullptr;
+  const float fightRange = hurtThisLife_ || shotAt ? threatAt : royale ? reach : FightRange;
+  target_ = threat && threatAt <= fightRange ? threat : nullptr;
+  answering_ = shotAt && target_;
   // Hurt by the storm, a player runs out of it; only an enemy at hand keeps it.
   const bool inTheStorm =
       RoyaleMatch::InTheStorm() && GlobalVariables::playerHealth < GlobalVariables::maxPlayerHealth * StormHurtShare;
-  // Under fire it shoots back (running for cover then would only show its back); between
-  // exchanges it takes cover.
-  const bool underFire = now - hurtAt_ < UnderFireSeconds;
   if (!inTheStorm && !underFire && TakeCover(*mine, seen)) {
     // Nobody to fight from cover: the kit reloads meanwhile.
     target_ = nullptr;
     return;
   }
-  // Unhurt and empty-handed, a royale player loots before anything else, its gun quiet (a
-  // stray shot would start the fight); once its health or armor drops, it shoots back. With
-  // no loot in view it looks for some on its way to the storm's next circle, where the
-  // others must come too.
-  const bool lootFirst = royale && RoyaleLoot::PickedUp().empty() && !hurtThisLife_ && !inTheStorm &&
-                         now - landedAt_ < LootFirstSeconds;
-  if (lootFirst) {
-    if (const std::optional<glm::vec3> loot = RoyaleLoot::Goal(*mine)) {
-      target_ = nullptr;
-      goalLog_.Write("player: heads for loot");
-      WalkTo(*mine, *loot);
-      return;
-    }
-    // Once there it stays on, not back and forth over the circle's edge.
-    const std::optional<glm::vec3> circle = circleReached_ ? std::nullopt : RoyaleMatch::CircleGoal(*mine);
-    circleReached_ = circleReached_ || (RoyaleMatch::NextCircle() && !circle);
-    if (circle) {
-      target_ = nullptr;
-      goalLog_.Write("player: looks for loot on its way to the storm's next circle");
-      WalkTo(*mine, *circle);
-      return;
-    }
-    if (now - landedAt_ < LootLookSeconds) {
-      target_ = nullptr;
-      goalLog_.Write("player: looks around for loot");
-      Release();
-      return;
-    }
-  }
-  if (target_ && (!inTheStorm || seenAt <= StopDistance)) {
-    const platform::NetworkView* view = target_->View();
-    goalLog_.Write("player: fights " + (view && view->Owner() ? view->Owner()->NickName() : std::string("an enemy")));
+  // Empty-handed, a royale player loots before anything else, shooting only at an enemy it
+  // sees in reach or that shoots at it.
+  const bool lootFirst =
+      royale && RoyaleLoot::PickedUp().empty() && !inTheStorm && now - landedAt_ < LootFirstSeconds;
+  if (lootFirst && LootFirst(*mine, threat, now)) return;
+  if (target_ && (!inTheStorm || threatAt <= StopDistance)) {
+    goalLog_.Write((seen ? "player: fights " : "player: answers the fire of ") + NameOf(*target_));
     Fight(*mine, *target_);
     return;
   }
+  // Walking on in a royale, it keeps its eye on an enemy it sees.
+  const PlayerManager_2* eyeOn = royale ? seen : nullptr;
+  const std::string watching = eyeOn ? ", its eye on " + NameOf(*eyeOn) : std::string();
   if (const std::optional<glm::vec3> circle = inTheStorm ? RoyaleMatch::CircleGoal(*mine) : std::nullopt) {
-    goalLog_.Write("player: runs out of the storm for its next circle");
-    WalkTo(*mine, *circle);
+    goalLog_.Write("player: runs out of the storm for its next circle" + watching);
+    GoWatching(*mine, *circle, eyeOn);
     return;
   }
   if (const std::optional<glm::vec3> point = CaptureMatch::Goal(*mine)) {
@@ -385,8 +499,8 @@ void MatchWalker::Frame() {
   // Armed with something picked up, a player goes on looting only close by: then it seeks the others.
   if (const std::optional<glm::vec3> loot = RoyaleLoot::Goal(*mine);
       loot && (RoyaleLoot::PickedUp().empty() || GroundDistance(at, *loot) <= NearLootDistance)) {
-    goalLog_.Write("player: heads for loot");
-    WalkTo(*mine, *loot);
+    goalLog_.Write("player: heads for loot" + watching);
+    GoWatching(*mine, *loot, eyeOn);
     return;
   }
   if (seen) {
@@ -401,8 +515,8 @@ void MatchWalker::Frame() {
     return;
   }
   if (const std::optional<glm::vec3> circle = RoyaleMatch::CircleGoal(*mine)) {
-    goalLog_.Write("player: heads for the storm's next circle");
-    WalkTo(*mine, *circle);
+    goalLog_.Write("player: heads for the storm's next circle" + watching);
+    GoWatching(*mine, *circle, eyeOn);
     return;
   }
   goalLog_.Write("player: stands");

@@ -22,9 +22,10 @@ class RoyaleMatch {
 
   // A run of the main process ends at this game time at the latest.
   static constexpr double kRunCap = 600.0;
-  // Seconds between the jumps of players by actor number: about 200 m of the flight, so that
-  // each lands by loot of its own (they loot before they fight) before they meet.
-  static constexpr double kJumpSpacing = 5.0;
+  // Seconds between the jumps of players by actor number: about 300 m of the flight, nearly
+  // twice a rifle's reach, so that each lands by loot of its own and loots before they come
+  // in reach of each other (farther apart, they may not meet before the storm ends them).
+  static constexpr double kJumpSpacing = 7.0;
   // Once nobody is alive, the run waits this long for the observer countdowns to end.
   static constexpr double kLastCountdownSeconds = 6.0;
   // Over land, the UFO has passed its nearest point to the storm's next circle once it is this

@@ -17,6 +17,7 @@
 #include "platform/anim/Animation.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyCode.h"
+#include "platform/log/Log.h"
 #include "platform/object/Quaternions.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
@@ -226,6 +227,8 @@ Whizzbang* WeaponGrenade::ThrowGrenade() {
     InterfaceAmmo::UpdateDisplay();
   }
   const glm::vec3 start = StartPoint();
+  // A throw or a launch is a shot: one line each, as the guns' shots have.
+  if (IsMine()) platform::Log::Info("weapon: {} fires, launches {}", GetGameObject().Name(), _whizzbangPath);
   Whizzbang* whizzbang = Whizzbang::SpawnWhizzbangOrigin(_whizzbangPath, start, FirePoint()->Rotation());
   if (!whizzbang) return nullptr;
   ++throws;

@@ -665,8 +665,8 @@ TEST_F(MatchJobTest, ATeamBattlePlaysToItsEndAndTheRewardsAreThereAtTheNextStart
 
 namespace {
 
-// A whole battle royale of two clients, paced: lobby, UFO, jumps, loot, the last survivor
-// (by a fight or the storm), within the run's limit; each client's finish panel comes up in the match scene
+// A whole battle royale of two clients, paced: lobby, UFO, jumps, loot, a fight in which both
+// fire, the last survivor, within the run's limit; each client's finish panel comes up in the match scene
 // and credits its Royale Tags, the player closes it and returns to the garage, and the next
 // start loads from the game server the tags and the wins the panel counted.
 TEST_F(MatchJobTest, ARoyalePlaysToItsEndAndItsRewardIsThereAtTheNextStart) {
@@ -706,6 +706,11 @@ TEST_F(MatchJobTest, ARoyalePlaysToItsEndAndItsRewardIsThereAtTheNextStart) {
                 opponentText.find("player: picks up ") != std::string::npos)
         << out.str() << opponentText;
   }
+  // They met and exchanged fire: each fired at the other (a looter watches an enemy it sees
+  // and fires once it is in reach; a player shot at answers at once).
+  const std::regex fired(R"(weapon: \S+ fires, )");
+  EXPECT_TRUE(std::regex_search(mainText, fired)) << mainText;
+  EXPECT_TRUE(std::regex_search(opponentText, fired)) << opponentText;
   EXPECT_NE(out.str().find("closes the finish screen"), std::string::npos);
   EXPECT_NE(out.str().find("client: royale: "), std::string::npos);
   EXPECT_NE(out.str().find(" blocks placed, "), std::string::npos) << "the report says what was built";

@@ -82,20 +82,31 @@ TEST_F(MatchKitTest, TakesTheMeleeWeaponCloseByAndTheGunBackFartherOff) {
   EXPECT_EQ(avatar_->currWeapon->WeaponName(), "Weapon_0");
 }
 
-TEST_F(MatchKitTest, AnEnemyBeyondTheReachOfTheWeaponInHandBringsOutTheGunThatReachesIt) {
-  // A long gun in the first slot, a rocket launcher of shorter range in the fourth (a shot
-  // reaches twice the range).
+// With an enemy to fight it holds the gun that keeps firing at that distance: of those that
+// reach it (a shot reaches twice the range), the one with more rounds in a clip; the one-round
+// rocket launcher only where nothing else reaches.
+TEST_F(MatchKitTest, ItHoldsTheGunWithMoreRoundsOfThoseThatReachTheEnemy) {
+  const struct {
+    const char* first;  // the first slot's gun; the rocket launcher (reach 80 m, clip 1) in the fourth
+    float distance;
+    const char* held;
+  } cases[] = {
+      {"Weapon_14", 50.0f, "Weapon_14"},   // a sniper rifle (clip 5) reaching as far
+      {"Weapon_14", 100.0f, "Weapon_14"},  // beyond the launcher's reach
+      {"Weapon_1", 30.0f, "Weapon_1"},     // a shotgun (clip 6, reach 40 m)
+      {"Weapon_1", 60.0f, "Weapon_2"},     // beyond the shotgun, the launcher
+  };
   WeaponData::Instance().userWeapons = {"Weapon_14", "None", "None", "Weapon_2", "None"};
   AddBattleHud();
-  WeaponData::Instance().SetLastSlot(3);
-  Arm("Weapon_2");
-  MatchKit kit;
-  EnemyAt(50.0f);
-  Frames(kit, 3);
-  EXPECT_EQ(avatar_->currWeapon->WeaponName(), "Weapon_2") << "within its reach";
-  EnemyAt(100.0f);
-  Frames(kit, 3);
-  EXPECT_EQ(avatar_->currWeapon->WeaponName(), "Weapon_14");
+  for (const auto& c : cases) {
+    WeaponData::Instance().currentWeapons[0] = c.first;
+    WeaponData::Instance().SetLastSlot(3);
+    Arm("Weapon_2");
+    MatchKit kit;
+    EnemyAt(c.distance);
+    Frames(kit, 3);
+    EXPECT_EQ(avatar_->currWeapon->WeaponName(), c.held) << c.first << " at " << c.distance << " m";
+  }
 }
 
 TEST_F(MatchKitTest, HurtItTapsTheBattleHudsHealthButton) {

@@ -1,4 +1,5 @@
-// When the match player pulls the trigger: only for an enemy a straight shot would hit.
+// When the match player pulls the trigger: only for an enemy a straight shot would hit, or,
+// answering an enemy that shoots at it, for one roughly in front.
 #include <gtest/gtest.h>
 
 #include "app/MatchTrigger.h"
@@ -16,12 +17,13 @@ TEST_F(MatchTriggerTest, FiresOnlyAtAnEnemyAStraightShotWouldHit) {
   const struct {
     glm::vec3 at;
     bool fires;
+    bool answers;  // shot at by it
   } cases[] = {
-      {{0.0f, 0.0f, 10.0f}, true},    // straight ahead
-      {{0.2f, 0.0f, 10.0f}, true},    // a little aside, still in the body
-      {{1.0f, 0.0f, 10.0f}, false},   // a shot would pass beside it
-      {{0.0f, 0.0f, -10.0f}, false},  // behind
-      {{0.1f, 0.0f, 0.3f}, false},    // aside by far more than the cone allows
+      {{0.0f, 0.0f, 10.0f}, true, true},     // straight ahead
+      {{0.2f, 0.0f, 10.0f}, true, true},     // a little aside, still in the body
+      {{1.0f, 0.0f, 10.0f}, false, true},    // a shot would pass beside it, within the cone
+      {{0.0f, 0.0f, -10.0f}, false, false},  // behind
+      {{0.1f, 0.0f, 0.3f}, false, false},    // aside by far more than the cone allows
   };
   MatchTrigger trigger;
   for (const auto& c : cases) {
@@ -29,6 +31,8 @@ TEST_F(MatchTriggerTest, FiresOnlyAtAnEnemyAStraightShotWouldHit) {
     EXPECT_EQ(MatchTrigger::InFront(*avatar_, *enemy), c.fires) << c.at.x << "," << c.at.z;
     trigger.Frame(avatar_, enemy);
     EXPECT_EQ(trigger.Held(), c.fires);
+    trigger.Frame(avatar_, enemy, true);
+    EXPECT_EQ(trigger.Held(), c.answers) << "answering " << c.at.x << "," << c.at.z;
   }
   trigger.Frame(avatar_, nullptr);
   EXPECT_FALSE(trigger.Held()) << "no enemy in sight lets go";

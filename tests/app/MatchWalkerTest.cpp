@@ -7,7 +7,10 @@
 
 #include "../rooms/InputTestSupport.h"
 #include "app/MatchWalker.h"
+#include "app/RoyaleLoot.h"
 #include "core/ConfigLoader.h"
+#include "match/battleroyale/BattleRoyaleController.h"
+#include "match/battleroyale/PickupHolder.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/realtime/NetworkView.h"
 #include "platform/realtime/RealtimeClient.h"
@@ -27,10 +30,47 @@ class MatchWalkerTest : public input_test::InputWorld {
   }
   void TearDown() override {
     walker.Release();
+    RoyaleLoot::Reset();
     ConfigLoader::ConfigData().clear();
     platform::ResetSharedRealtime();
     InputWorld::TearDown();
   }
+
+  // A landed royale player at the origin (standing still: its body off) and an enemy's copy
+  // at `enemyAt`.
+  PlayerManager_2* LandedInARoyale(const glm::vec3& enemyAt) {
+    PlayerTemplate::Register();
+    ConfigLoader::ConfigData()["StartXP"] = "100";
+    // The avatar as a match scene makes it; the royale's rules from then on.
+    ModeController::SetModeGame(GameMode::Bot_Death_Match);
+    platform::GameObject::Create("Respawn")->GetTransform().SetPosition({0, 1, 0});
+    BattleScene::AddMatchObjects();
+    if (!GlobalVariables::myPlayer) return nullptr;
+    ModeController::SetModeGame(GameMode::Battle_Royale);
+    auto* mine = GlobalVariables::myPlayer->GetComponent<PlayerManager_2>();
+    mine->motor.body->SetEnabled(false);
+    platform::GameObject* enemy = platform::GameObject::Create("Enemy");
+    enemy->AddComponent<platform::NetworkView>()->SetSceneViewId(5, other);
+    enemy_ = enemy->AddComponent<PlayerManager_2>();
+    world->RunFor(0.3);
+    mine->GetTransform().SetPosition({0, 1, 0});
+    enemy->GetTransform().SetPosition(enemyAt);
+    enemy_->realPosition = enemyAt;
+    BattleRoyaleController::startPlayerState = BattleRoyaleController::StartPlayerState::INBATTLE;
+    GlobalVariables::maxPlayerHealth = 100;
+    GlobalVariables::playerHealth = 100;
+    GlobalVariables::playerArmor = 0;
+    return mine;
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+      walker.Frame();
+      Step();
+    }
+  }
+  static bool Held(const char* key) { return platform::Input::GetKey(KeyInputKeeper::GetKeyCode(key)); }
+
+  PlayerManager_2* enemy_ = nullptr;
 
   static float Yaw(const platform::Transform& t) {
     const glm::vec3 forward = t.Rotation() * glm::vec3(0.0f, 0.0f, 1.0f);
@@ -157,6 +197,56 @@ TEST_F(MatchWalkerTest, HurtItMovesToASpotTheMapHidesFromTheEnemyOrFightsOnWitho
   Step();
   EXPECT_FALSE(walker.InCover());
   EXPECT_EQ(walker.Target(), copy);
+}
+
+// A royale looter never turns its back on an enemy it sees: the crosshair stays on the enemy
+// while the movement keys take it sideways to the loot, and it fires once the enemy is in reach.
+TEST_F(MatchWalkerTest, ARoyaleLooterKeepsItsCrosshairOnAnEnemyInSightAndStrafesToTheLoot) {
+  PlayerManager_2* mine = LandedInARoyale({30, 1, 0});  // east, within the reach of any gun
+  ASSERT_TRUE(mine);
+  platform::GameObject* loot = platform::GameObject::Create("BR_health");
+  loot->GetTransform().SetPosition({0, 1, -20});  // south
+  auto* holder = loot->AddComponent<BattleRoyale::PickupHolder>();
+  holder->ItemKey = "BR_health";
+  holder->type = BattleRoyale::PickupHolder::GroupBonus::CONSUMBLES;
+  Frames(120);
+  EXPECT_NEAR(Yaw(mine->GetTransform()), 90.0f, 2.0f) << "it faces the enemy";
+  EXPECT_EQ(walker.Target(), enemy_) << "in reach: it fires";
+  EXPECT_TRUE(Held("Right")) << "the loot lies on its right";
+  EXPECT_FALSE(Held("Up") || Held("Down") || Held("Left"));
+
+  // Far out of reach it still watches the enemy, holding its fire.
+  enemy_->GetTransform().SetPosition({1000, 1, 0});
+  enemy_->realPosition = {1000, 1, 0};
+  Frames(5);
+  EXPECT_EQ(walker.Target(), nullptr);
+  EXPECT_NEAR(Yaw(mine->GetTransform()), 90.0f, 2.0f);
+  EXPECT_TRUE(Held("Right"));
+}
+
+// Just landed with nobody in sight, a royale player looks round before it walks; shot at by
+// an enemy it cannot see, it turns to the shooter at once and answers.
+TEST_F(MatchWalkerTest, ARoyalePlayerLooksAroundOnLandingAndTurnsToAShooterItCannotSee) {
+  PlayerManager_2* mine = LandedInARoyale({30, 1, 0});
+  ASSERT_TRUE(mine);
+  platform::GameObject* wall = platform::GameObject::Create("Wall");
+  wall->AddComponent<platform::BoxCollider>(glm::vec3(0.2f, 10, 10));
+  wall->GetTransform().SetPosition({15, 1, 0});
+  Step();
+  const float before = Yaw(mine->GetTransform());
+  Frames(30);
+  EXPECT_GT(std::abs(Yaw(mine->GetTransform()) - before), 30.0f) << "it looks round";
+  EXPECT_FALSE(Held("Up")) << "before it walks";
+  EXPECT_EQ(walker.Target(), nullptr) << "nobody in sight";
+
+  GlobalVariables::playerHealth = 82;  // a shot from behind the wall
+  Frames(60);
+  EXPECT_EQ(walker.Target(), enemy_);
+  EXPECT_TRUE(walker.Answering()) << "its trigger answers as the sight comes round";
+  EXPECT_NEAR(Yaw(mine->GetTransform()), 90.0f, 2.0f) << "it faces the shooter";
+  world->RunFor(MatchWalker::UnderFireSeconds);
+  Frames(1);
+  EXPECT_FALSE(walker.Answering()) << "no longer under fire";
 }
 
 }  // namespace

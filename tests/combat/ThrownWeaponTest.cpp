@@ -14,6 +14,7 @@
 #include "core/Events.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyCode.h"
+#include "platform/log/Log.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/PlatformRuntime.h"
 #include "server/userdata/UserConsumables.h"
@@ -99,6 +100,7 @@ TEST_F(ThrownWeaponTest, AThrowCannotStartWhileThePreviousOneIsInProgress) {
   WeaponGrenade* grenade = ArmThrown("Weapon_20");
   ASSERT_NE(grenade, nullptr);
   ASSERT_EQ(static_cast<int>(grenade->AmmoInClip), 3);
+  const platform::LogCapture log;
   GlobalVariables::isFire = true;
   world_.RunFor(0.9);  // the fire rate ran out at 0.2 s, the first release came at 0.5 s
   EXPECT_EQ(grenade->throws, 1);
@@ -107,6 +109,7 @@ TEST_F(ThrownWeaponTest, AThrowCannotStartWhileThePreviousOneIsInProgress) {
   GlobalVariables::isFire = false;
   EXPECT_EQ(grenade->throws, 2);
   EXPECT_EQ(static_cast<int>(grenade->AmmoInClip), 1);
+  EXPECT_EQ(log.Count(" fires, launches "), 2u) << "each throw is logged as a shot";
 }
 
 TEST_F(ThrownWeaponTest, AHandGrenadeFliesAtThreeTimesItsPowerWithLiftOthersAtFiveWithout) {
