@@ -608,8 +608,11 @@ TEST_F(MatchJobTest, ATeamBattlePlaysToItsEndAndTheRewardsAreThereAtTheNextStart
       kills += row.kills;
       deaths += row.deaths;
     }
-    // Every death is a kill credited to someone else.
-    EXPECT_EQ(kills, deaths) << n << ": " << report;
+    // Every death is a kill credited to someone else, but for a fall at the very end: the
+    // victim's own count can reach the table before the finish while its killer's credit,
+    // written by the killer's process once it hears of the death, does not.
+    EXPECT_LE(kills, deaths) << n << ": " << report;
+    EXPECT_LE(deaths - kills, 1) << n << ": " << report;
     for (const auto& [name, life] : seen.lives) {
       // Back after the countdown, unless the clock ran out first.
       EXPECT_LE(life.respawns, life.deaths) << n << " " << name;
