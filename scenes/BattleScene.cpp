@@ -5,8 +5,7 @@
 #include "combat/DeadController.h"
 #include "combat/Weapon.h"
 #include "combat/projectiles/Grenade.h"
-#include "combat/projectiles/ParaHamster.h"
-#include "combat/projectiles/ProjectileModels.h"
+#include "combat/projectiles/Whizzbang.h"
 #include "combat/weapons/AutofireController.h"
 #include "combat/weapons/IconChangerFireButton.h"
 #include "combat/weapons/WeaponResources.h"
@@ -262,10 +261,9 @@ void BattleScene::AddMatchObjects() {
   // A grenade's blast, which goes back after its effect; the story level's bombs go back by
   // themselves when they go off.
   addPooled(Grenade::DefaultExplosionPath, kEffectSeconds);
-  if (ModeController::Mode() == GameMode::Hamster_Invasion) {
-    addPooled(ProjectileModels::RollingChargePath, 0.0);
-    addPooled(StoryMode::ParaHamster::Path, 0.0);
-  }
+  // Whatever a weapon launches (the royale's rocket launcher as much as a grenade) and the
+  // story level's bombs: each projectile goes back by itself when it is done.
+  for (const std::string& projectile : Whizzbang::RegisteredTemplates()) addPooled(projectile.c_str(), 0.0);
   poolObject->SetActive(true);
 
   // The battle HUD: its root and the ammunition counter with its label.

@@ -56,6 +56,8 @@ class Whizzbang : public platform::Component {
   // other clients name it by. Only registered models are ever made for another client.
   static void RegisterTemplate(std::string path, platform::ObjectTemplate::Builder build);
   static bool IsRegisteredTemplate(std::string_view path);
+  // Every registered model's path, for the battle scenes' pools.
+  static const std::set<std::string, std::less<>>& RegisteredTemplates() { return _registered; }
 
   // The owner's launch: a pooled projectile at the pose, with its twin when online. Null
   // (logged) when the path names no projectile.

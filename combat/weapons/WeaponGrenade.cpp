@@ -184,11 +184,14 @@ glm::vec3 WeaponGrenade::StartPoint() {
   const glm::vec3 from = player->GetTransform().Position();
   const glm::vec3 toFire = firePoint - from;
   const float distance = glm::length(toFire);
+  if (!(distance > 0.0f)) return firePoint;
+  const glm::vec3 ray = toFire / distance;
   platform::RaycastHit hit;
-  // Never start inside a wall between the avatar and its weapon.
-  if (distance > 0.0f && platform::Physics::Raycast(from, toFire / distance, &hit, distance, LayersToHit,
-                                                     platform::QueryTriggerInteraction::Ignore)) {
-    return hit.point + glm::normalize(from - hit.point) * WallBackOff;
+  // Never start inside a wall between the avatar and its weapon. Backed off along the ray, not
+  // toward the avatar: a hit at distance 0 lies on the avatar's own position, where there is no
+  // direction toward it to normalise.
+  if (platform::Physics::Raycast(from, ray, &hit, distance, LayersToHit, platform::QueryTriggerInteraction::Ignore)) {
+    return hit.point - ray * WallBackOff;
   }
   return firePoint;
 }

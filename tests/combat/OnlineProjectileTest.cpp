@@ -11,6 +11,10 @@
 #include "ProjectileTestSupport.h"
 #include "combat/CannonGrenade.h"
 #include "combat/projectiles/ProjectileModels.h"
+#include "combat/weapons/WeaponController.h"
+#include "combat/weapons/WeaponGrenade.h"
+#include "combat/weapons/WeaponModelsLoader.h"
+#include "combat/weapons/WeaponResources.h"
 #include "match/battleroyale/SyncBattleRoyaleStep.h"
 #include "rooms/RoomsTestSupport.h"
 
@@ -247,6 +251,47 @@ TEST_F(OnlineProjectileTest, EveryBuiltInModelThrownHereIsACopyOfTheSameKindOnTh
     thrown->Death();
     ASSERT_TRUE(PumpUntil([&] { return copy->IsAlreadyDestroyed(); }));
   }
+}
+
+TEST_F(OnlineProjectileTest, ALaunchFromAWallAtTheAvatarsFeetReachesTheOtherClientWhole) {
+  // The impulse gun launches the built-in grenade; a block whose lower face runs through the
+  // avatar's feet holds its barrel, so the launch starts where its ray hits at distance 0.
+  WeaponResources::RegisterAll();
+  PlayerTemplate::Register();
+  ASSERT_NE(SharedRealtime().Instantiate("Player", {0, 20, 0}, glm::quat(1, 0, 0, 0)), nullptr);
+  PlayerManager_2* mine = nullptr;
+  for (PlayerManager_2* avatar : platform::Object::FindObjectsOfType<PlayerManager_2>(true)) {
+    if (avatar->IsMine()) mine = avatar;
+  }
+  ASSERT_NE(mine, nullptr);
+  world_.Step(2);
+  mine->motor.body->SetEnabled(false);
+  mine->controller.body->SetEnabled(false);
+  platform::GameObject* model = WeaponModelsLoader::SpawnWeaponModel("Weapon_9", mine->container.Get(), true);
+  ASSERT_NE(model, nullptr);
+  model->GetComponent<WeaponController>()->Init(mine->anim(), mine, 1);
+  auto* launcher = dynamic_cast<WeaponGrenade*>(model->GetComponent<WeaponController>()->MyWeaponLogic.Get());
+  ASSERT_NE(launcher, nullptr);
+  mine->currWeapon = launcher;
+  launcher->Armed(mine->wpn_right());
+  world_.Step();
+  const glm::vec3 feet = mine->GetTransform().Position();
+  const float height = 2.0f * (launcher->FirePoint()->Position().y - feet.y) + 1.0f;
+  ASSERT_GT(height, 1.0f);
+  PlaceWall(feet + glm::vec3(0.0f, height / 2.0f, 0.0f), glm::vec3(20.0f, height, 20.0f));
+  world_.Step();
+
+  Whizzbang* launched = launcher->ThrowGrenade();
+  ASSERT_NE(launched, nullptr);
+  launched->Rigidbody()->SetIsKinematic(true);
+  Whizzbang* copy = BobsCopy();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->GetGameObject().Name(), launched->GetGameObject().Name());
+  ASSERT_TRUE(PumpUntil([&] {
+    return glm::distance(copy->GetTransform().Position(), launched->GetTransform().Position()) < 0.01f;
+  }));
+  EXPECT_FALSE(log_.Contains("for unknown view"));
+  EXPECT_FALSE(log_.Contains("dropped a message"));
 }
 
 }  // namespace

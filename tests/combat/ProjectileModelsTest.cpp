@@ -3,6 +3,7 @@
 // real weapons throw explodes, settles and hurts in a battle.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -236,6 +237,44 @@ TEST_F(BattleSceneThrowTest, TheShippedHandGrenadeThrownAtAWallExplodesAndHurtsA
   ASSERT_TRUE(RunUntil([&] { return grenade->IsAlreadyDestroyed(); }, 2.0)) << "no blast";
   EXPECT_LT(bot->hp, 100.0f);
   EXPECT_FALSE(log_.Contains("is not a projectile"));
+}
+
+// The battle-royale map's own battle scene, its pool set up by the scene as in a match, and
+// the own avatar high over the map with the royale rocket launcher.
+class RoyaleSceneLaunchTest : public BattleSceneThrowTest {
+ protected:
+  void SetUp() override {
+    ResetCombatStateForScene();
+    ASSERT_FALSE(HasFatalFailure());
+    WeaponResources::RegisterAll();
+    ProjectileResources::RegisterAll();
+    PlayerTemplate::Register();
+    ModeController::SetModeGame(GameMode::Battle_Royale);
+    ModeController::IsInBattle = true;
+    ASSERT_TRUE(platform::SceneManager::LoadScene("BattleRoyale1"));
+    ASSERT_NE(platform::Object::FindObjectOfType<ObjectPool>(true), nullptr) << "the scene's own pool";
+    platform::GameObject* avatarObject = platform::Resources::Instantiate("Player", glm::vec3(0, 300, 0), glm::quat(1, 0, 0, 0));
+    ASSERT_NE(avatarObject, nullptr);
+    avatar_ = avatarObject->GetComponent<PlayerManager_2>();
+    ASSERT_NE(avatar_, nullptr);
+    world_.Step(2);
+    avatar_->motor.body->SetEnabled(false);
+    avatar_->controller.body->SetEnabled(false);
+    world_.RunFor(0.15);
+    StartOfflineMatchWithLocalRecord();
+  }
+};
+
+TEST_F(RoyaleSceneLaunchTest, TheRoyaleRocketLauncherLaunchesAPooledRocket) {
+  auto* launcher = dynamic_cast<WeaponGrenade*>(ArmAny("BR_Weapon_94"));
+  ASSERT_NE(launcher, nullptr);
+  const platform::LogCapture log;
+  Whizzbang* rocket = launcher->ThrowGrenade();
+  ASSERT_NE(rocket, nullptr);
+  EXPECT_EQ(rocket->GetGameObject().Name(), ProjectileModels::RocketPath);
+  EXPECT_FALSE(log.Contains("is not pooled in this scene"));
+  const glm::vec3 velocity = rocket->Rigidbody()->Velocity();
+  EXPECT_TRUE(std::isfinite(glm::length(velocity)) && glm::length(velocity) > 0.0f);
 }
 
 TEST_F(ProjectileModelsTest, TheShippedZoneGrenadeSettlesAndHurtsABotInItsZoneEveryPeriod) {

@@ -3,6 +3,7 @@
 // key, and the slot bar's grenade throwing exactly once per press.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -155,6 +156,33 @@ TEST_F(ThrownWeaponTest, InThirdPersonAPointBehindTheAvatarThrowsAlongTheView) {
   world_.Step();
   const glm::vec3 start = eye.Position() + eye.Forward() * 8.0f;
   EXPECT_NEAR(glm::length(rocket->AimDirection(start) - avatar_->ViewDirection()), 0.0f, 1e-4f);
+}
+
+TEST_F(ThrownWeaponTest, AWallThatBeginsAtTheAvatarStillGivesAFiniteStartAndVelocity) {
+  WeaponGrenade* rocket = ArmThrown("Weapon_21");
+  ASSERT_NE(rocket, nullptr);
+  // A block whose lower face runs through the avatar's feet and which holds the barrel: the ray
+  // from the avatar to the fire point hits it at distance 0.
+  const glm::vec3 feet = avatar_->GetTransform().Position();
+  const glm::vec3 barrel = rocket->FirePoint()->Position();
+  ASSERT_GT(barrel.y, feet.y);
+  const float height = 2.0f * (barrel.y - feet.y) + 1.0f;
+  PlaceWall(feet + glm::vec3(0.0f, height / 2.0f, 0.0f), glm::vec3(20.0f, height, 20.0f));
+  world_.Step();
+  platform::RaycastHit hit;
+  ASSERT_TRUE(platform::Physics::Raycast(feet, glm::normalize(barrel - feet), &hit, glm::length(barrel - feet),
+                                         rocket->LayersToHit, platform::QueryTriggerInteraction::Ignore));
+  ASSERT_EQ(hit.distance, 0.0f);
+
+  const platform::LogCapture log;
+  Whizzbang* thrown = rocket->ThrowGrenade();
+  ASSERT_NE(thrown, nullptr);
+  const glm::vec3 start = thrown->GetTransform().Position();
+  ExpectNear(start, feet - glm::normalize(barrel - feet) * WeaponGrenade::WallBackOff);
+  const glm::vec3 velocity = thrown->Rigidbody()->Velocity();
+  EXPECT_TRUE(std::isfinite(velocity.x) && std::isfinite(velocity.y) && std::isfinite(velocity.z));
+  EXPECT_GT(glm::length(velocity), 0.0f);
+  EXPECT_FALSE(log.Contains("must be finite"));
 }
 
 TEST_F(ThrownWeaponTest, TheDesktopReloadKeyIsR) {
