@@ -83,12 +83,15 @@ TEST_F(BattleRoyaleScheduleTest, TheFirstClientSchedulesAndAFullRoomStartsEarlyW
   const int64_t scheduledAt = Now();
   StartTimer();
   ASSERT_TRUE(PumpGame([] { return Room(PhotonKeys::ROOM_START_KEY) != 0; }));
-  EXPECT_NEAR(static_cast<double>(Room(PhotonKeys::ROOM_START_KEY)), static_cast<double>(scheduledAt + 30), 1.0);
+  // The timer schedules on its first frame, which may fall a whole second after scheduledAt
+  // while the room's replies are on their way.
+  const int64_t scheduledStart = Room(PhotonKeys::ROOM_START_KEY);
+  EXPECT_NEAR(static_cast<double>(scheduledStart), static_cast<double>(scheduledAt + 30), 1.0);
   EXPECT_NEAR(static_cast<double>(Room(PhotonKeys::ROOM_CREATE_TIME_KEY)), static_cast<double>(scheduledAt), 1.0);
   EXPECT_EQ(PropManager::GetRoomInt(PhotonKeys::ROOM_MIN_PLAYERS), 2);
 
   Settle(0.2);
-  EXPECT_EQ(Room(PhotonKeys::ROOM_START_KEY) - scheduledAt, 30) << "a room not yet full waits";
+  EXPECT_EQ(Room(PhotonKeys::ROOM_START_KEY), scheduledStart) << "a room not yet full waits";
 
   // A full room: with more than 14 s left the master moves the start to now + 15, and with
   // everyone in battle and 14 s or less, to now + 3.
