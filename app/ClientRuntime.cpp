@@ -414,7 +414,7 @@ int ClientRuntime::Run() {
   // The opponents stop with this process's last frame, not after its picture and reports:
   // unpaced they would play on for many game seconds, so their own reports would show the
   // match at another moment than this one, and their logs are complete before ours reads them.
-  if (options_.opponent == 0) opponents_.EndAll();
+  opponents_.EndAll();
   PrintSummary();
   bool pictureFailed = false;
   if (!options_.screenshot.empty()) {

@@ -258,8 +258,7 @@ void BattleScene::AddMatchObjects() {
   addPooled(DeadController::AngelCat, DeadController::AngelSeconds);
   // The smoke of a battle-royale flier opening and closing.
   if (ModeController::IsBattleRoyale()) addPooled(BattleRoyale::Parashute::MAGIC_PUFF, BattleRoyale::Parashute::PUFF_SECONDS);
-  // A grenade's blast, which goes back after its effect; the story level's bombs go back by
-  // themselves when they go off.
+  // A grenade's blast, which goes back after its effect.
   addPooled(Grenade::DefaultExplosionPath, kEffectSeconds);
   // Whatever a weapon launches (the royale's rocket launcher as much as a grenade) and the
   // story level's bombs: each projectile goes back by itself when it is done.

@@ -176,8 +176,11 @@ class BattleSceneThrowTest : public CombatFixture {
     platform::GameObject* spawn = platform::GameObject::Find("Respawn");
     ASSERT_NE(spawn, nullptr);
     platform::GameObject::Create("Pool")->AddComponent<ObjectPool>();
-    platform::GameObject* avatarObject =
-        platform::Resources::Instantiate("Player", spawn->GetTransform().Position() + glm::vec3(0, 1, 0), glm::quat(1, 0, 0, 0));
+    PlaceStillAvatar(spawn->GetTransform().Position() + glm::vec3(0, 1, 0));
+  }
+  // The own avatar from the game's template, held still where it is put, in an offline match.
+  void PlaceStillAvatar(const glm::vec3& at) {
+    platform::GameObject* avatarObject = platform::Resources::Instantiate("Player", at, glm::quat(1, 0, 0, 0));
     ASSERT_NE(avatarObject, nullptr);
     avatar_ = avatarObject->GetComponent<PlayerManager_2>();
     ASSERT_NE(avatar_, nullptr);
@@ -253,15 +256,7 @@ class RoyaleSceneLaunchTest : public BattleSceneThrowTest {
     ModeController::IsInBattle = true;
     ASSERT_TRUE(platform::SceneManager::LoadScene("BattleRoyale1"));
     ASSERT_NE(platform::Object::FindObjectOfType<ObjectPool>(true), nullptr) << "the scene's own pool";
-    platform::GameObject* avatarObject = platform::Resources::Instantiate("Player", glm::vec3(0, 300, 0), glm::quat(1, 0, 0, 0));
-    ASSERT_NE(avatarObject, nullptr);
-    avatar_ = avatarObject->GetComponent<PlayerManager_2>();
-    ASSERT_NE(avatar_, nullptr);
-    world_.Step(2);
-    avatar_->motor.body->SetEnabled(false);
-    avatar_->controller.body->SetEnabled(false);
-    world_.RunFor(0.15);
-    StartOfflineMatchWithLocalRecord();
+    PlaceStillAvatar(glm::vec3(0, 300, 0));
   }
 };
 

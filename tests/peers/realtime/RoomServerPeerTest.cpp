@@ -33,6 +33,20 @@ class RoomServerPeerTest : public ::testing::Test {
     return client;
   }
 
+  // The host makes room "R", the guest joins it; then the host's connection goes and the
+  // guest is told it is the master now.
+  static void HostLeavesTheRoomToItsGuest(std::unique_ptr<RawClient>& host, RawClient& guest) {
+    host->Send(WireCreateRoom{"R", {}, "", {}});
+    WireRoomJoined joined;
+    ASSERT_TRUE(host->Receive(joined));
+    guest.Send(WireJoinRoom{"R", {}, "", {}});
+    ASSERT_TRUE(guest.Receive(joined));
+    host.reset();
+    WireMasterChanged master;
+    ASSERT_TRUE(guest.Receive(master));
+    EXPECT_EQ(master.actor, 2);
+  }
+
   peers::RoomServerPeer server;
 };
 
@@ -63,15 +77,7 @@ TEST_F(RoomServerPeerTest, ServesTheClockAndRelaysStateStreamsBetweenClients) {
 TEST_F(RoomServerPeerTest, DisconnectLeavesTheRoomAndStopReleasesThePort) {
   auto a = Greeted("a");
   auto b = Greeted("b");
-  a->Send(WireCreateRoom{"R", {}, "", {}});
-  WireRoomJoined joined;
-  ASSERT_TRUE(a->Receive(joined));
-  b->Send(WireJoinRoom{"R", {}, "", {}});
-  ASSERT_TRUE(b->Receive(joined));
-  a.reset();
-  WireMasterChanged master;
-  ASSERT_TRUE(b->Receive(master));
-  EXPECT_EQ(master.actor, 2);
+  ASSERT_NO_FATAL_FAILURE(HostLeavesTheRoomToItsGuest(a, *b));
 
   int port = server.Port();
   server.Stop();
@@ -86,17 +92,11 @@ TEST_F(RoomServerPeerTest, DisconnectLeavesTheRoomAndStopReleasesThePort) {
 TEST_F(RoomServerPeerTest, AConnectionInTheSlotOfOneThatLeftIsANewMemberWithItsOwnStreams) {
   auto a = Greeted("a");
   auto b = Greeted("b");
-  a->Send(WireCreateRoom{"R", {}, "", {}});
-  WireRoomJoined joined;
-  ASSERT_TRUE(a->Receive(joined));
-  b->Send(WireJoinRoom{"R", {}, "", {}});
-  ASSERT_TRUE(b->Receive(joined));
-  a.reset();
-  WireMasterChanged master;
-  ASSERT_TRUE(b->Receive(master));
+  ASSERT_NO_FATAL_FAILURE(HostLeavesTheRoomToItsGuest(a, *b));
 
   auto c = Greeted("c");
   c->Send(WireJoinRoom{"R", {}, "", {}});
+  WireRoomJoined joined;
   ASSERT_TRUE(c->Receive(joined));
   EXPECT_EQ(joined.selfActor, 3);
   b->Send(WireState{2001, 1, 0, {glm::vec3(1, 0, 0)}}, WireLimits::kStreamChannel);
