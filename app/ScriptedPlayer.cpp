@@ -1,6 +1,8 @@
 #include "app/ScriptedPlayer.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "bots/training/TrainingSceneController.h"
 #include "platform/log/Log.h"
@@ -40,6 +42,26 @@ bool EndsWith(std::string_view path, std::string_view panel, std::string_view wi
   return path.ends_with('/');
 }
 
+// Every "<panel>/<widget>" a rule of Act answers: only these widgets are taken off the screen.
+// A rule added there is added here.
+constexpr std::pair<std::string_view, std::string_view> kAnswered[] = {
+    {PrivacyPolicyPanel::PanelName, PrivacyPolicyPanel::AcceptButton},
+    {QuestionPanel::PanelName, QuestionPanel::NoButton},
+    {RespawnPanel::PanelName, RespawnPanel::RespawnButton},
+    {kPackPanel, kPanelClose},
+    {kPrizePanel, kPanelClose},
+    {kTaskPanel, kPanelClose},
+    {kOffersPanel, kPanelClose},
+    {SocialServicePanel::PanelName, SocialServicePanel::CloseButton},
+    {kLevelUpPanel, kLevelUpClose},
+    {EnterNamePanel::PanelName, EnterNamePanel::InputName},
+};
+
+bool Answered(std::string_view path) {
+  return std::any_of(std::begin(kAnswered), std::end(kAnswered),
+                     [path](const auto& widget) { return EndsWith(path, widget.first, widget.second); });
+}
+
 std::string_view ParentPath(std::string_view path) {
   const size_t slash = path.rfind('/');
   return slash == std::string_view::npos ? std::string_view() : path.substr(0, slash);
@@ -48,25 +70,32 @@ std::string_view ParentPath(std::string_view path) {
 }  // namespace
 
 // The question panel around `buttonPath` shows the training question's text.
-bool ScriptedPlayer::AsksForTraining(const std::vector<Widget>& screen, std::string_view buttonPath) {
+bool ScriptedPlayer::AsksForTraining(std::string_view buttonPath) {
   const std::string_view panel = ParentPath(buttonPath);
   const std::string question = platform::Localization::Get(Training::TrainingSceneController::AskForTrainingKey);
-  return std::any_of(screen.begin(), screen.end(), [&](const Widget& widget) {
-    return widget.path.starts_with(panel) && widget.value.find(question) != std::string::npos;
+  bool asks = false;
+  platform::UI::VisitScreen([&](const platform::UIBehaviour& widget, const std::string& path, int) {
+    asks = asks || (path.starts_with(panel) && widget.DumpValue().find(question) != std::string::npos);
   });
+  return asks;
 }
 
-// The widgets as the screen's text lists them, read from the tree without the text.
-std::vector<ScriptedPlayer::Widget> ScriptedPlayer::ReadScreen() {
-  std::vector<Widget> screen;
-  platform::UI::VisitScreen([&screen](const platform::UIBehaviour& widget, const std::string& path, int) {
-    screen.push_back(Widget{widget.Kind(), path, widget.DumpValue()});
+std::string ScriptedPlayer::Widget::Value() const { return ui->DumpValue(); }
+
+void ScriptedPlayer::ReadScreen(std::vector<Widget>& screen) {
+  size_t count = 0;
+  platform::UI::VisitScreen([&](const platform::UIBehaviour& widget, const std::string& path, int) {
+    if (!Answered(path)) return;
+    if (count == screen.size()) screen.emplace_back();
+    screen[count].path = path;
+    screen[count].ui = &widget;
+    ++count;
   });
-  return screen;
+  screen.resize(count);
 }
 
 bool ScriptedPlayer::SeenBefore(const std::string& path) const {
-  return std::binary_search(lastSeen_.begin(), lastSeen_.end(), path);
+  return std::find(lastSeen_.begin(), lastSeen_.end(), path) != lastSeen_.end();
 }
 
 void ScriptedPlayer::Record(std::string action) {
@@ -83,7 +112,7 @@ bool ScriptedPlayer::Act(const std::vector<Widget>& screen) {
       return true;
     }
     if (acceptTraining_ && EndsWith(path, QuestionPanel::PanelName, QuestionPanel::NoButton) &&
-        AsksForTraining(screen, path)) {
+        AsksForTraining(path)) {
       const std::string yes = std::string(ParentPath(path)) + "/" + QuestionPanel::YesButton;
       if (platform::UI::Click(yes)) Record("answers yes to the training question");
       return true;
@@ -93,7 +122,7 @@ bool ScriptedPlayer::Act(const std::vector<Widget>& screen) {
       return true;
     }
     // Shot down: respawn as soon as the countdown lets the button work.
-    if (EndsWith(path, RespawnPanel::PanelName, RespawnPanel::RespawnButton) && widget.value == "enabled") {
+    if (EndsWith(path, RespawnPanel::PanelName, RespawnPanel::RespawnButton) && widget.Value() == "enabled") {
       if (platform::UI::Click(path)) Record("presses respawn");
       return true;
     }
@@ -129,7 +158,7 @@ bool ScriptedPlayer::Act(const std::vector<Widget>& screen) {
     }
     if (EndsWith(path, EnterNamePanel::PanelName, EnterNamePanel::InputName)) {
       // The panel proposes a name: the player types its own over it.
-      if (widget.value != "\"" + name_ + "\"") {
+      if (widget.Value() != "\"" + name_ + "\"") {
         if (platform::UI::Type(path, name_)) Record("types the name " + name_);
         return true;
       }
@@ -143,15 +172,14 @@ bool ScriptedPlayer::Act(const std::vector<Widget>& screen) {
 
 void ScriptedPlayer::Frame() {
   if (giftPrizeFrames_ > 0) --giftPrizeFrames_;
-  const std::vector<Widget> screen = ReadScreen();
-  const bool acted = Act(screen);
-  const bool asked = std::any_of(screen.begin(), screen.end(), [](const Widget& w) {
+  ReadScreen(screen_);
+  const bool acted = Act(screen_);
+  const bool asked = std::any_of(screen_.begin(), screen_.end(), [](const Widget& w) {
     return EndsWith(w.path, PrivacyPolicyPanel::PanelName, PrivacyPolicyPanel::AcceptButton) ||
            EndsWith(w.path, QuestionPanel::PanelName, QuestionPanel::NoButton) ||
            EndsWith(w.path, EnterNamePanel::PanelName, EnterNamePanel::InputName);
   });
   idleFrames_ = acted || asked ? 0 : idleFrames_ + 1;
-  lastSeen_.clear();
-  for (const Widget& widget : screen) lastSeen_.push_back(widget.path);
-  std::sort(lastSeen_.begin(), lastSeen_.end());
+  lastSeen_.resize(screen_.size());
+  for (size_t i = 0; i < screen_.size(); ++i) lastSeen_[i] = screen_[i].path;
 }

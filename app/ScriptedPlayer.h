@@ -7,6 +7,10 @@
 #include <string_view>
 #include <vector>
 
+namespace platform {
+class UIBehaviour;
+}
+
 class ScriptedPlayer {
  public:
   explicit ScriptedPlayer(std::string name = "Rookie") : name_(std::move(name)) {}
@@ -23,16 +27,21 @@ class ScriptedPlayer {
   long long IdleFrames() const { return idleFrames_; }
 
  private:
+  // A widget of this frame's screen that a rule may answer. Its value (the dump's) is read
+  // where a rule looks at it, in the frame it was seen: nothing changes the screen between.
   struct Widget {
-    std::string kind;
     std::string path;
-    std::string value;
+    const platform::UIBehaviour* ui = nullptr;
+    std::string Value() const;
   };
 
-  static std::vector<Widget> ReadScreen();
+  // The screen's widgets that some rule answers, in the screen's order (`screen` keeps its
+  // strings' room from frame to frame). A rule only ever acts on one of these, so the rest of
+  // the screen is walked but not copied.
+  static void ReadScreen(std::vector<Widget>& screen);
   bool Act(const std::vector<Widget>& screen);
   bool SeenBefore(const std::string& path) const;
-  static bool AsksForTraining(const std::vector<Widget>& screen, std::string_view buttonPath);
+  static bool AsksForTraining(std::string_view buttonPath);
   void Record(std::string action);
 
   std::string name_;
@@ -42,6 +51,8 @@ class ScriptedPlayer {
   int closedOffersPanels_ = 0;
   int giftPrizeFrames_ = 0;
   std::vector<std::string> actions_;
-  std::vector<std::string> lastSeen_;  // sorted
+  std::vector<Widget> screen_;
+  // Last frame's answerable paths: a handful at most, so searched in order.
+  std::vector<std::string> lastSeen_;
   long long idleFrames_ = 0;
 };

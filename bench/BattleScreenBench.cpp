@@ -1,6 +1,7 @@
 // The cost of what a player sees of a match: the layout pass of the battle HUD a team
-// battle's map scene builds (once a frame, after the frame), and the HUD and the finish
-// screen laid out and drawn into a 1600 x 900 scene picture.
+// battle's map scene builds (once a frame, after the frame), the main job's scripted player
+// reading that screen (once a frame), and the HUD and the finish screen laid out and drawn
+// into a 1600 x 900 scene picture.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScriptedPlayer.h"
 #include "core/CoreReset.h"
 #include "core/GameModules.h"
 #include "platform/engine/TestWorld.h"
@@ -81,6 +83,26 @@ void BM_BattleHudLayoutPass(benchmark::State& state) {
   state.counters["widgets"] = static_cast<double>(widgets);
 }
 BENCHMARK(BM_BattleHudLayoutPass)->Unit(benchmark::kMicrosecond);
+
+// The walk of the visible widgets alone, and the scripted player's whole frame on that screen.
+void BM_BattleHudScreenRead(benchmark::State& state) {
+  ScreenWorld screen;
+  if (!LoadTeamBattle(screen)) return state.SkipWithError("the team battle scene did not load");
+  size_t widgets = 0;
+  platform::UI::VisitScreen([&widgets](const platform::UIBehaviour&, const std::string&, int) { ++widgets; });
+  if (state.range(0) == 0) {
+    for (auto _ : state) {
+      size_t seen = 0;
+      platform::UI::VisitScreen([&seen](const platform::UIBehaviour&, const std::string&, int) { ++seen; });
+      benchmark::DoNotOptimize(seen);
+    }
+  } else {
+    ScriptedPlayer player;
+    for (auto _ : state) player.Frame();
+  }
+  state.counters["widgets"] = static_cast<double>(widgets);
+}
+BENCHMARK(BM_BattleHudScreenRead)->ArgName("player")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_BattleHudPicture(benchmark::State& state) {
   ScreenWorld screen;

@@ -1,6 +1,8 @@
 #include "platform/ui/UIDump.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -21,13 +23,23 @@ struct ScreenRole {
 };
 
 ScreenRole RoleOf(const Component& component) {
-  static std::unordered_map<const std::type_info*, ScreenRole> roles;  // main thread only, as the UI
+  // Main thread only, as the UI. A screen holds a few dozen component types: a small table
+  // indexed by the type's address answers nearly every look-up without the map's search.
+  struct Slot {
+    const std::type_info* type = nullptr;
+    ScreenRole role;
+  };
+  static std::array<Slot, 128> recent;
+  static std::unordered_map<const std::type_info*, ScreenRole> roles;
   const std::type_info* type = &typeid(component);
+  Slot& slot = recent[(reinterpret_cast<uintptr_t>(type) >> 3) % recent.size()];
+  if (slot.type == type) return slot.role;
   auto found = roles.find(type);
   if (found == roles.end()) {
     found = roles.emplace(type, ScreenRole{dynamic_cast<const UIBehaviour*>(&component) != nullptr,
                                            dynamic_cast<const UILayout*>(&component) != nullptr}).first;
   }
+  slot = Slot{type, found->second};
   return found->second;
 }
 
