@@ -52,6 +52,8 @@ constexpr int kDefaultFrameRate = 60;
 // An unpaced frame waits at most this long for a loopback reply that is on its way, so that
 // game time does not run ahead of the peers.
 constexpr auto kReplyWait = std::chrono::milliseconds(2);
+// How often the frames look for an opponent process that ended early.
+constexpr auto kOpponentPollEvery = std::chrono::milliseconds(100);
 // The embedded peers are on loopback: the internet check resolves the loopback name.
 constexpr const char* kLoopbackHost = "localhost";
 
@@ -340,8 +342,10 @@ void ClientRuntime::AfterFrame(double cpuSeconds) {
   }
   quietFrames_ = GarageQuiet() ? quietFrames_ + 1 : 0;
   const bool opponentsMayEnd = finish_.CurrentState() != MatchFinish::State::Playing;
-  if (opponents_.Running() > 0 && opponents_.Poll() < options_.opponents && !opponentsMayEnd) {
-    platform::Log::Warning("client: an opponent process ended before the run");
+  if (const auto now = std::chrono::steady_clock::now(); opponents_.Running() > 0 && now >= nextOpponentPoll_) {
+    nextOpponentPoll_ = now + kOpponentPollEvery;
+    if (opponents_.Poll() < options_.opponents && !opponentsMayEnd)
+      platform::Log::Warning("client: an opponent process ended before the run");
   }
   if (shop_ && summary_.reachedGarage) shop_->Frame(quietFrames_ >= kSettledFrames);
   if (offline_ && summary_.reachedGarage) offline_->Frame(quietFrames_ >= kSettledFrames);
@@ -380,11 +384,17 @@ int ClientRuntime::Run() {
   auto* manual = dynamic_cast<ManualClock*>(&Time::GetClock());
   auto nextFrame = std::chrono::steady_clock::now();
   double cpuTotal = 0;
+  // The active scene's name, read again only when another scene becomes active.
+  Scene frameScene;
+  std::string frameSceneName;
   while (!Application::IsQuitRequested() && !LimitReached() && !StopRequested()) {
     if (manual) {
       const auto waitUntil = std::chrono::steady_clock::now() + kReplyWait;
       while (SharedHttpClient().InFlight() > 0 && std::chrono::steady_clock::now() < waitUntil) {
         std::this_thread::sleep_for(std::chrono::microseconds(100));
+      }
+      if (social_ && social_->AwaitsPartyAnswer()) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(options_.frameStep));
       }
       manual->Advance(options_.frameStep);
     } else {
@@ -392,7 +402,10 @@ int ClientRuntime::Run() {
       nextFrame += std::chrono::nanoseconds(1'000'000'000LL / fps);
       std::this_thread::sleep_until(nextFrame);
     }
-    const std::string scene = SceneManager::GetActiveScene().Name();
+    if (const Scene active = SceneManager::GetActiveScene(); active != frameScene) {
+      frameScene = active;
+      frameSceneName = active.Name();
+    }
     const double before = ThreadCpuSeconds();
     Engine::Step();
     const double stepped = ThreadCpuSeconds();
@@ -400,7 +413,7 @@ int ClientRuntime::Run() {
     const double cpu = ThreadCpuSeconds() - before;
     cpuTotal += cpu;
     AfterFrame(cpu);
-    sceneFrames_.Add(scene, summary_.frames, stepped - before, ThreadCpuSeconds() - stepped);
+    sceneFrames_.Add(frameSceneName, summary_.frames, stepped - before, ThreadCpuSeconds() - stepped);
   }
   summary_.gameSeconds = Time::GameTimeAsDouble();
   summary_.quitByGame = Application::IsQuitRequested();

@@ -132,6 +132,8 @@ class ClientRuntime {
   std::optional<StoryRoad> story_;
   MatchFinish finish_;
   OpponentProcesses opponents_;
+  // When the frames next look whether an opponent process ended (a wait call per process).
+  std::chrono::steady_clock::time_point nextOpponentPoll_;
   std::string opponentExecutable_;
   DataFolderLock folderLock_;
   double togetherSince_ = -1;

@@ -70,6 +70,10 @@ void MatchPlayer::WatchAvatars() {
       if (!first && step < kLongestStep) track->second.walked += step;
       track->second.last = at;
     }
+    // Each avatar is looked at for its marker once: the look casts every component of it.
+    const int id = avatar->GetInstanceID();
+    if (std::find(lookedAtForMarker_.begin(), lookedAtForMarker_.end(), id) != lookedAtForMarker_.end()) continue;
+    lookedAtForMarker_.push_back(id);
     if (avatar->GetComponent<platform::PictureMarker>()) continue;
     auto* marker = avatar->GetGameObject().AddComponent<platform::PictureMarker>(MarkerColour(view->Owner()),
                                                                                  view->Owner()->NickName(), 0.6f);
@@ -141,7 +145,6 @@ void MatchPlayer::Follow() {
 }
 
 void MatchPlayer::Frame(bool garageSettled) {
-  const std::string scene = platform::SceneManager::GetActiveScene().Name();
   switch (state_) {
     case State::InGarage:
       if (!garageSettled) return;
@@ -193,7 +196,7 @@ void MatchPlayer::Frame(bool garageSettled) {
         SetState(State::NoRoom);
       } else if (platform::SharedRealtime().InRoom()) {
         roomName_ = platform::SharedRealtime().CurrentRoom()->Name();
-        platform::Log::Info("player: in room \"{}\", scene {}", roomName_, scene);
+        platform::Log::Info("player: in room \"{}\", scene {}", roomName_, platform::SceneManager::GetActiveScene().Name());
         SetState(State::InRoom);
       } else if (platform::Time::GameTimeAsDouble() - askedAt_ > kJoinTimeout) {
         platform::Log::Error("player: matchmaking found or made no {} room in {} s", MatchModes::Name(mode_),
@@ -202,7 +205,7 @@ void MatchPlayer::Frame(bool garageSettled) {
       }
       return;
     case State::InRoom:
-      if (scene == storage::Scene::FINISH_BATTLE || !platform::SharedRealtime().InRoom()) {
+      if (platform::SceneManager::GetActiveScene().Name() == storage::Scene::FINISH_BATTLE || !platform::SharedRealtime().InRoom()) {
         walker_.Release();
         trigger_.Release();
         SetState(State::Finished);

@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -83,4 +84,6 @@ class MatchPlayer {
     float walked = 0.0f;
   };
   std::map<int, Track> tracks_;
+  // The avatars (instance ids) given their picture marker, or found with one.
+  std::vector<int> lookedAtForMarker_;
 };

@@ -66,6 +66,10 @@ bool SocialRoad::FollowingLeader() {
   return GroupController::Exists() && GroupController::Instance().LeaderGameMode != GameMode::None;
 }
 
+bool SocialRoad::AwaitsPartyAnswer() const {
+  return !member_ && state_ == State::Party && sent_;
+}
+
 void SocialRoad::Say(const std::string& line) {
   if (say_) say_(kLinePrefix + line);
 }
@@ -423,6 +427,10 @@ void SocialRoad::Frame(bool garageSettled) {
         }
       }
       const bool together = group.Members().size() == 2 && group.Find(otherId_) && group.Find(chat->MyChatId);
+      // The invite, once out, is answered (the member joins) or lapses unanswered.
+      const bool inviteOut = std::find(group.sendedInvites.begin(), group.sendedInvites.end(), otherId_) != group.sendedInvites.end();
+      if (inviteSeenOut_ && !inviteOut && !together) return Fail("the party invite lapsed before the member's answer came");
+      inviteSeenOut_ = inviteSeenOut_ || inviteOut;
       if ((member_ ? answered_ : sent_) && together) {
         Say(std::string("in the party as ") + GroupMember::StateName(group.GetMyState()));
         // The garage's main view again, for the match to come.

@@ -40,6 +40,11 @@ class SocialRoad {
   bool PartyReady() const { return state_ == State::Done; }
   // The member's leader has started a match: the member is on its way into the leader's room.
   static bool FollowingLeader();
+  // The leader's party invite is out and the member's answer not in yet. The invite lapses
+  // after some seconds of this process's game time, while the answer takes real time to come
+  // from the other process: an unpaced run keeps its frames to real time meanwhile, or its
+  // game time would run the invite out first on a busy machine.
+  bool AwaitsPartyAnswer() const;
   // The report: the chat lines this side saw, the member's (from its log, when given), the
   // party's members and how the road ended.
   void Print(std::ostream& out, const std::filesystem::path& memberLog) const;
@@ -93,6 +98,7 @@ class SocialRoad {
   bool pressed_ = false;  // a row's button was pressed, its question waits for the answer
   bool newsRead_ = false;
   bool bought_ = false;     // the sticker pack's store button was pressed
+  bool inviteSeenOut_ = false;  // the leader's party invite was seen waiting for its answer
   std::string lastPopUp_;  // what the garage's pop-up showed last
   std::string mainNewsBadge_;  // what the main screen's news badge showed before the panel opened
   std::string failure_;
