@@ -91,6 +91,7 @@ class Room {
   // after ReleaseStates (the service releases before anything but a state).
   void RelayState(const RoomMember& from, std::span<const uint8_t> body);
   bool HasWaitingStates() const { return !waiting_.empty(); }
+  size_t WaitingSenders() const { return waitingSenders_; }  // members with states waiting
   // Relays the waiting states in the order they came.
   void ReleaseStates();
 

@@ -31,10 +31,10 @@ constexpr auto kMinStepInterval = std::chrono::milliseconds(1);
 // few milliseconds overflowed it: the kernel dropped the datagrams (the system may cap this
 // lower).
 constexpr int kSocketBufferBytes = 4 << 20;
-// While a room waits for the rest of its members' states, the step waits up to this long for
-// the next datagram before it relays what it has (a tick's burst from many clients arrives
-// with gaps of microseconds), at most this many times a step: each wait that ends in a
-// datagram costs another pass over the peers.
+// While a tick's burst is coming in (see RoomService::BurstUnderWay), the step waits up to this
+// long for the next datagram before it relays what it has (the burst's datagrams arrive with
+// gaps of microseconds), at most this many times a step: each wait that ends in a datagram
+// costs another pass over the peers.
 constexpr auto kBurstGap = std::chrono::microseconds(50);
 constexpr int kMaxBurstWaits = 4;
 
@@ -170,8 +170,8 @@ struct RoomServerPeer::Impl {
   // service call passes over every peer of the window to send and receive (up to 256
   // datagrams at a time), so with thousands of peers a pass costs tens of microseconds: the
   // events one pass queued are taken without another, and the step paces its passes (see
-  // Run). While states wait for the rest of a room's burst, what follows within kBurstGap
-  // is drained too (kMaxBurstWaits times at most).
+  // Run). While a burst is coming in, what follows within kBurstGap is drained too
+  // (kMaxBurstWaits times at most).
   void ServiceOnce(RoomService& service, EnetOutbox& outbox) {
     ENetEvent event;
     int timeoutMs = 1;
@@ -183,7 +183,7 @@ struct RoomServerPeer::Impl {
         } while (enet_host_check_events(host, &event) > 0);
       }
       timeoutMs = 0;
-      if (!service.HasWaitingStates() || waits == kMaxBurstWaits || !WaitReadable(host->socket, kBurstGap)) break;
+      if (!service.BurstUnderWay() || waits == kMaxBurstWaits || !WaitReadable(host->socket, kBurstGap)) break;
     }
   }
 

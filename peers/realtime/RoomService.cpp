@@ -111,6 +111,11 @@ void RoomService::ReleaseWaitingStates() {
   waitingRooms_.clear();
 }
 
+bool RoomService::BurstUnderWay() const {
+  return std::any_of(waitingRooms_.begin(), waitingRooms_.end(),
+                     [](const Room* room) { return room->WaitingSenders() >= 2; });
+}
+
 void RoomService::Flush() {
   ReleaseWaitingStates();
   for (const auto& room : rooms_) {

@@ -43,8 +43,9 @@ class RoomService {
   // Relays the states that still wait (see Room::RelayState) and sends the room lists that
   // changed since the last call: once per server step, after what has arrived is handled.
   void Flush();
-  // Some room waits for the rest of its members' states before relaying them.
-  bool HasWaitingStates() const { return !waitingRooms_.empty(); }
+  // A tick's burst is coming in: some room waits with states of at least two of its members
+  // (streams that are not in step seldom bring two to one room within a step).
+  bool BurstUnderWay() const;
 
   const platform::WireDropCounts& Drops() const { return dispatcher_.Drops(); }
   size_t SessionCount() const { return sessions_.size(); }

@@ -432,11 +432,14 @@ TEST_F(RoomServiceTest, StatesWaitForTheRoomsBurstAndKeepTheirOrder) {
   constexpr auto kState = WireMessageType::StateRelayed;
 
   state(a, 1);
+  EXPECT_FALSE(service.BurstUnderWay());  // one member's state may be a lone one
   state(b, 1);
+  EXPECT_TRUE(service.BurstUnderWay());
   EXPECT_TRUE(got(c).empty());
   state(a, 2);  // a second one of a before c's still waits
   EXPECT_TRUE(got(c).empty());
   state(c, 1);  // the burst is complete
+  EXPECT_FALSE(service.BurstUnderWay());
   EXPECT_EQ(got(a), (Seen{{kState, 2}, {kState, 3}}));
   EXPECT_EQ(got(b), (Seen{{kState, 1}, {kState, 1}, {kState, 3}}));
   EXPECT_EQ(got(c), (Seen{{kState, 1}, {kState, 2}, {kState, 1}}));
