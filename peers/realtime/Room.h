@@ -85,10 +85,10 @@ class Room {
   void Destroy(const RoomMember& from, const platform::WireDestroy& m);
   // `body` is a validated State body: relayed to the others as StateRelayed, unparsed. The
   // relays wait until every member has sent a state since the last release, then go out
-  // together: members stream at the same tick rate, so each member's share of a tick is
-  // queued at once and leaves in one datagram instead of being split by where a receive
-  // batch ended. Whatever else the room sends, and every change of its members, must come
-  // after ReleaseStates (the service releases before anything but a state).
+  // together, so that a tick's burst reaches each member in one datagram instead of being
+  // split where a receive batch ended; the service releases the rest at the end of its step.
+  // Whatever else the room sends, and every change of its members, must come after
+  // ReleaseStates (the service releases before anything but a state).
   void RelayState(const RoomMember& from, std::span<const uint8_t> body);
   bool HasWaitingStates() const { return !waiting_.empty(); }
   size_t WaitingSenders() const { return waitingSenders_; }  // members with states waiting
