@@ -7,10 +7,12 @@
 
 #include <fmt/format.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform {
 namespace {
-
-constexpr uint64_t kHighBits = 0x8080808080808080ull;
 
 size_t LineOfOffset(ByteView bytes, size_t offset) {
   size_t line = 1;
@@ -24,14 +26,51 @@ uint64_t ZeroBytes(uint64_t word) {
   return ~(((word & low7) + low7) | word | low7);
 }
 
-// How many bytes ZeroBytes marked: each mark moved to the byte's low bit, then all eight
-// bytes summed by one multiply (a popcount would be a library call without -mpopcnt).
-size_t MarkedBytes(uint64_t marks) { return static_cast<size_t>(((marks >> 7) * 0x0101010101010101ull) >> 56); }
 
 static_assert(std::endian::native == std::endian::little, "the word scans read the first byte lowest");
 
-// The first '\n' from `from` on, or `end`. Lines are short: a word at a time, inline.
+#if defined(__SSE2__)
+constexpr size_t kBlock = 16;
+
+__m128i LoadBlock(const void* at) { return _mm_loadu_si128(static_cast<const __m128i*>(at)); }
+// One bit per byte of the block equal to `c`, the first byte lowest.
+uint32_t BlockMatches(__m128i block, char c) {
+  return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(c))));
+}
+#endif
+
+// memmove for the few bytes of a level value, inline: everything is read before anything is
+// written, so the ranges may overlap.
+void MoveBytes(char* to, const char* from, size_t size) {
+  if (size >= 8 && size <= 16) {
+    uint64_t head, tail;
+    std::memcpy(&head, from, 8);
+    std::memcpy(&tail, from + size - 8, 8);
+    std::memcpy(to, &head, 8);
+    std::memcpy(to + size - 8, &tail, 8);
+  } else if (size >= 4 && size < 8) {
+    uint32_t head, tail;
+    std::memcpy(&head, from, 4);
+    std::memcpy(&tail, from + size - 4, 4);
+    std::memcpy(to, &head, 4);
+    std::memcpy(to + size - 4, &tail, 4);
+  } else if (size > 0 && size < 4) {
+    const char first = from[0], middle = from[size / 2], last = from[size - 1];
+    to[0] = first;
+    to[size / 2] = middle;
+    to[size - 1] = last;
+  } else if (size > 16) {
+    std::memmove(to, from, size);
+  }
+}
+
+// The first '\n' from `from` on, or `end`. Lines are short: a block at a time, inline.
 const char* FindNewline(const char* from, const char* end) {
+#if defined(__SSE2__)
+  for (; from + kBlock <= end; from += kBlock) {
+    if (uint32_t marks = BlockMatches(LoadBlock(from), '\n')) return from + std::countr_zero(marks);
+  }
+#endif
   constexpr uint64_t newlines = 0x0A0A0A0A0A0A0A0Aull;
   for (; from + 8 <= end; from += 8) {
     uint64_t word;
@@ -48,24 +87,59 @@ struct CharCounts {
   size_t ats = 0;
 };
 
+// Counts the '=' and '@' of the plain ASCII blocks from `i` on and returns where the first
+// block with a byte past 0x7F (or the tail too short for a block) starts.
+size_t CountAsciiBlocks(const uint8_t* data, size_t i, size_t size, CharCounts& counts) {
+#if defined(__SSE2__)
+  // Each byte lane counts its matches downwards by subtracting the compare's all-ones; the
+  // lanes are summed before any of them can wrap.
+  constexpr size_t maxBlocksPerSum = 255;
+  const __m128i zero = _mm_setzero_si128();
+  while (i + kBlock <= size) {
+    __m128i equals = zero;
+    __m128i ats = zero;
+    const size_t stop = std::min(size, i + maxBlocksPerSum * kBlock);
+    bool plain = true;
+    for (; i + kBlock <= stop; i += kBlock) {
+      const __m128i block = LoadBlock(data + i);
+      if (_mm_movemask_epi8(block) != 0) {
+        plain = false;
+        break;
+      }
+      equals = _mm_sub_epi8(equals, _mm_cmpeq_epi8(block, _mm_set1_epi8('=')));
+      ats = _mm_sub_epi8(ats, _mm_cmpeq_epi8(block, _mm_set1_epi8('@')));
+    }
+    const __m128i sums = _mm_sad_epu8(equals, zero);
+    const __m128i atSums = _mm_sad_epu8(ats, zero);
+    counts.equals += static_cast<size_t>(_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4));
+    counts.ats += static_cast<size_t>(_mm_cvtsi128_si32(atSums) + _mm_extract_epi16(atSums, 4));
+    if (!plain) break;
+  }
+#else
+  // How many bytes ZeroBytes marked: each mark moved to the byte's low bit, then all eight
+  // bytes summed by one multiply (a popcount would be a library call without -mpopcnt).
+  auto marked = [](uint64_t marks) { return static_cast<size_t>(((marks >> 7) * 0x0101010101010101ull) >> 56); };
+  constexpr uint64_t ones = 0x0101010101010101ull;
+  for (; i + 8 <= size; i += 8) {
+    uint64_t block;
+    std::memcpy(&block, data + i, 8);
+    if ((block & 0x8080808080808080ull) != 0) break;
+    counts.equals += marked(ZeroBytes(block ^ (ones * '=')));
+    counts.ats += marked(ZeroBytes(block ^ (ones * '@')));
+  }
+#endif
+  return i;
+}
+
 // Rejects overlong forms, surrogates and code points past U+10FFFF, as a strict decoder does,
 // and counts the '=' and '@' on the way (bytes of a multi-byte sequence are never either).
 bool ScanDocument(ByteView bytes, CharCounts& counts, size_t& badAt) {
-  constexpr uint64_t ones = 0x0101010101010101ull;
   const uint8_t* data = bytes.data();
   const size_t size = bytes.size();
   size_t i = 0;
   while (i < size) {
-    if (i + 8 <= size) {
-      uint64_t block;
-      std::memcpy(&block, data + i, 8);
-      if ((block & kHighBits) == 0) {
-        counts.equals += MarkedBytes(ZeroBytes(block ^ (ones * '=')));
-        counts.ats += MarkedBytes(ZeroBytes(block ^ (ones * '@')));
-        i += 8;
-        continue;
-      }
-    }
+    i = CountAsciiBlocks(data, i, size, counts);
+    if (i == size) break;
     uint8_t lead = data[i];
     if (lead < 0x80) {
       counts.equals += lead == '=';
@@ -113,48 +187,46 @@ std::string_view TrimBlanks(std::string_view text) {
 }
 
 // The field names of the record being read, to refuse a name given twice. Small records
-// (nearly all) compare short signatures of the names seen so far; a record with many fields
-// switches to a hash set, so a hostile document cannot make the check quadratic.
+// (nearly all) keep one bit per name mixed from its length and end bytes, and compare a name
+// with those before it only when its bit was seen; a record with many fields switches to a
+// hash set, so a hostile document cannot make the check quadratic.
 class FieldNameSet {
  public:
   static constexpr size_t LinearLimit = 32;
 
   void Clear() {
-    signatures_.clear();
+    seen_ = 0;
     for (uint32_t slot : used_) slots_[slot] = 0;
     used_.clear();
   }
 
   // False when the record already has a field of that name. `fields` holds the record's
-  // fields from `first`, the new one last; `end` bounds the document for a wide read.
-  bool Insert(const std::vector<GameDataField>& fields, uint32_t first, const char* end) {
+  // fields from `first`, the new one last.
+  bool Insert(const std::vector<GameDataField>& fields, uint32_t first) {
     const uint32_t index = static_cast<uint32_t>(fields.size() - 1);
-    const std::string_view name = fields[index].name;
     if (index - first < LinearLimit) {
-      uint64_t signature = Signature(name, end);
-      for (size_t i = 0; i < signatures_.size(); ++i) {
-        if (signatures_[i] == signature && fields[first + i].name == name) return false;
+      const std::string_view name = fields[index].name;
+      const uint64_t mix = (name.size() | uint64_t{static_cast<uint8_t>(name.front())} << 8 |
+                            uint64_t{static_cast<uint8_t>(name.back())} << 16) *
+                           0x9E3779B97F4A7C15ull;
+      const uint64_t bit = uint64_t{1} << (mix >> 58);
+      if ((seen_ & bit) != 0) {
+        for (uint32_t i = first; i < index; ++i) {
+          if (fields[i].name == name) return false;
+        }
       }
-      signatures_.push_back(signature);
+      seen_ |= bit;
       return true;
     }
-    // Entering hash mode takes in the names compared so far, even when the table is already
-    // big enough from an earlier record.
-    if (index - first == LinearLimit || (index - first + 1) * 2 > slots_.size()) Rehash(fields, first, index);
-    return Place(fields, index);
+    return InsertHashed(fields, first, index);
   }
 
  private:
-  // The length and the first seven bytes: equal names have equal signatures.
-  static uint64_t Signature(std::string_view name, const char* end) {
-    uint64_t head = 0;
-    if (name.data() + 8 <= end) {
-      std::memcpy(&head, name.data(), 8);
-    } else {
-      std::memcpy(&head, name.data(), std::min<size_t>(name.size(), 8));
-    }
-    if (name.size() < 8) head &= (uint64_t{1} << (8 * name.size())) - 1;
-    return (head & 0x00FFFFFFFFFFFFFFull) ^ (static_cast<uint64_t>(name.size()) << 56);
+  // Entering hash mode takes in the names compared so far, even when the table is already
+  // big enough from an earlier record.
+  bool InsertHashed(const std::vector<GameDataField>& fields, uint32_t first, uint32_t index) {
+    if (index - first == LinearLimit || (index - first + 1) * 2 > slots_.size()) Rehash(fields, first, index);
+    return Place(fields, index);
   }
 
   bool Place(const std::vector<GameDataField>& fields, uint32_t index) {
@@ -176,7 +248,7 @@ class FieldNameSet {
     for (uint32_t i = first; i < end; ++i) Place(fields, i);
   }
 
-  std::vector<uint64_t> signatures_;
+  uint64_t seen_ = 0;  // the bits of the linear names so far
   std::vector<uint32_t> slots_;  // field index + 1; 0 is free
   std::vector<uint32_t> used_;
 };
@@ -262,7 +334,7 @@ class Parser {
     if (name.front() == '_') return Fail(fmt::format("the field name {} is reserved", name));
     PendingRecord& record = pending_.back();
     contents_.fields.push_back({name, line.substr(equals + 1)});
-    if (!names_.Insert(contents_.fields, record.firstField, end_)) {
+    if (!names_.Insert(contents_.fields, record.firstField)) {
       return Fail(fmt::format("the record {} has the field {} twice", record.key, name));
     }
     ++record.fieldCount;
@@ -278,7 +350,7 @@ class Parser {
     char* valueEnd = const_cast<char*>(field.value.data()) + field.value.size();
     size_t length = end - start;
     *valueEnd = '\n';
-    std::memmove(valueEnd + 1, text + start, length);
+    MoveBytes(valueEnd + 1, text + start, length);
     field.value = std::string_view(field.value.data(), field.value.size() + 1 + length);
     return true;
   }
