@@ -20,13 +20,6 @@ size_t LineOfOffset(ByteView bytes, size_t offset) {
   return line;
 }
 
-// Bytes equal to `c` in each word, eight at a time (std::count is not vectorised at -O2).
-uint64_t ZeroBytes(uint64_t word) {
-  constexpr uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
-  return ~(((word & low7) + low7) | word | low7);
-}
-
-
 static_assert(std::endian::native == std::endian::little, "the word scans read the first byte lowest");
 
 #if defined(__SSE2__)
@@ -64,22 +57,31 @@ void MoveBytes(char* to, const char* from, size_t size) {
   }
 }
 
-// The first '\n' from `from` on, or `end`. Lines are short: a block at a time, inline.
-const char* FindNewline(const char* from, const char* end) {
+// Where a line ends (its '\n', or `end`) and its first '=' (or null). Lines are short: a
+// block at a time, inline, both found by one load.
+struct LineEnds {
+  const char* newline;
+  const char* equals;
+};
+
+LineEnds FindLineEnds(const char* from, const char* end) {
+  const char* equals = nullptr;
 #if defined(__SSE2__)
   for (; from + kBlock <= end; from += kBlock) {
-    if (uint32_t marks = BlockMatches(LoadBlock(from), '\n')) return from + std::countr_zero(marks);
+    const __m128i block = LoadBlock(from);
+    const uint32_t newlines = BlockMatches(block, '\n');
+    if (equals == nullptr) {
+      // Only the '=' before the block's first '\n' belong to the line.
+      const uint32_t ours = BlockMatches(block, '=') & (newlines == 0 ? ~0u : (newlines & -newlines) - 1);
+      if (ours != 0) equals = from + std::countr_zero(ours);
+    }
+    if (newlines != 0) return {from + std::countr_zero(newlines), equals};
   }
 #endif
-  constexpr uint64_t newlines = 0x0A0A0A0A0A0A0A0Aull;
-  for (; from + 8 <= end; from += 8) {
-    uint64_t word;
-    std::memcpy(&word, from, 8);
-    uint64_t marks = ZeroBytes(word ^ newlines);
-    if (marks != 0) return from + std::countr_zero(marks) / 8;
+  for (; from < end && *from != '\n'; ++from) {
+    if (equals == nullptr && *from == '=') equals = from;
   }
-  while (from < end && *from != '\n') ++from;
-  return from;
+  return {from, equals};
 }
 
 struct CharCounts {
@@ -116,7 +118,12 @@ size_t CountAsciiBlocks(const uint8_t* data, size_t i, size_t size, CharCounts& 
     if (!plain) break;
   }
 #else
-  // How many bytes ZeroBytes marked: each mark moved to the byte's low bit, then all eight
+  // Zero bytes of a word marked in their high bit.
+  auto zeroBytes = [](uint64_t word) {
+    constexpr uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
+    return ~(((word & low7) + low7) | word | low7);
+  };
+  // How many bytes zeroBytes marked: each mark moved to the byte's low bit, then all eight
   // bytes summed by one multiply (a popcount would be a library call without -mpopcnt).
   auto marked = [](uint64_t marks) { return static_cast<size_t>(((marks >> 7) * 0x0101010101010101ull) >> 56); };
   constexpr uint64_t ones = 0x0101010101010101ull;
@@ -124,8 +131,8 @@ size_t CountAsciiBlocks(const uint8_t* data, size_t i, size_t size, CharCounts& 
     uint64_t block;
     std::memcpy(&block, data + i, 8);
     if ((block & 0x8080808080808080ull) != 0) break;
-    counts.equals += marked(ZeroBytes(block ^ (ones * '=')));
-    counts.ats += marked(ZeroBytes(block ^ (ones * '@')));
+    counts.equals += marked(zeroBytes(block ^ (ones * '=')));
+    counts.ats += marked(zeroBytes(block ^ (ones * '@')));
   }
 #endif
   return i;
@@ -279,10 +286,11 @@ class Parser {
     keyHashes_.reserve(counts_.ats);
     while (pos < size) {
       ++line_;
-      size_t end = static_cast<size_t>(FindNewline(begin + pos, end_) - begin);
+      const LineEnds ends = FindLineEnds(begin + pos, end_);
+      size_t end = static_cast<size_t>(ends.newline - begin);
       size_t next = end < size ? end + 1 : size;
       if (end > pos && begin[end - 1] == '\r') --end;
-      if (!ReadLine(begin, pos, end)) return fmt::format("game data: line {}: {}", line_, error_);
+      if (!ReadLine(begin, pos, end, ends.equals)) return fmt::format("game data: line {}: {}", line_, error_);
       pos = next;
     }
     return Finish();
@@ -294,7 +302,8 @@ class Parser {
     return false;
   }
 
-  bool ReadLine(char* text, size_t start, size_t end) {
+  // `equals` is the line's first '=', or null.
+  bool ReadLine(char* text, size_t start, size_t end, const char* equals) {
     if (start == end) return true;
     switch (text[start]) {
       case '#':
@@ -308,7 +317,7 @@ class Parser {
         if (TrimBlanks(std::string_view(text + start, end - start)).empty()) return true;
         break;
     }
-    return AddField(std::string_view(text + start, end - start));
+    return AddField(std::string_view(text + start, end - start), equals);
   }
 
   bool BeginRecord(std::string_view header) {
@@ -324,10 +333,10 @@ class Parser {
     return true;
   }
 
-  bool AddField(std::string_view line) {
+  bool AddField(std::string_view line, const char* equalsAt) {
     if (pending_.empty()) return Fail("a field before the first record");
-    size_t equals = line.find('=');
-    if (equals == std::string_view::npos) return Fail("neither a record, a field, a continuation nor a comment");
+    if (equalsAt == nullptr) return Fail("neither a record, a field, a continuation nor a comment");
+    const size_t equals = static_cast<size_t>(equalsAt - line.data());
     std::string_view name = line.substr(0, equals);
     if (name.empty() || IsBlank(name.front()) || IsBlank(name.back())) name = TrimBlanks(name);
     if (name.empty()) return Fail("a field needs a name before '='");
