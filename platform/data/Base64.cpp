@@ -1,6 +1,8 @@
 #include "platform/data/Base64.h"
 
 #include <array>
+#include <bit>
+#include <cstring>
 
 #include <fmt/format.h>
 
@@ -21,6 +23,23 @@ constexpr std::array<int8_t, 256> MakeDecodeTable() {
   return table;
 }
 constexpr auto kDecode = MakeDecodeTable();
+
+// The decode table once per place in a group of four, each value shifted to its bits of the
+// group's 24; anything but a plain symbol sets kNotPlain, so one test of the four entries
+// OR-ed together tells a plain group.
+constexpr uint32_t kNotPlain = 0x80000000u;
+using PlacedTable = std::array<uint32_t, 256>;
+constexpr std::array<PlacedTable, 4> MakePlacedTables() {
+  std::array<PlacedTable, 4> tables{};
+  for (int place = 0; place < 4; ++place) {
+    for (int c = 0; c < 256; ++c) {
+      const int8_t code = kDecode[static_cast<size_t>(c)];
+      tables[place][c] = code < 0 ? kNotPlain : static_cast<uint32_t>(code) << (18 - 6 * place);
+    }
+  }
+  return tables;
+}
+constexpr auto kPlaced = MakePlacedTables();
 
 }  // namespace
 
@@ -48,8 +67,9 @@ std::string Base64::Encode(ByteView bytes) {
 }
 
 DataResult<Bytes> Base64::Decode(std::string_view text) {
-  // Every whole group of four symbols gives at most three bytes.
-  Bytes out(text.size() / 4 * 3);
+  // Every whole group of four symbols gives at most three bytes; one byte more takes the
+  // fourth byte of a plain group's word store.
+  Bytes out(text.size() / 4 * 3 + 1);
   uint8_t* write = out.data();
   const size_t size = text.size();
   uint32_t quad = 0;
@@ -57,22 +77,18 @@ DataResult<Bytes> Base64::Decode(std::string_view text) {
   int padding = 0;   // '=' seen; only more '=' and whitespace may follow
   size_t pos = 0;
   while (pos < size) {
-    // The common case, four plain symbols starting a group, without the checks below.
-    if (inQuad == 0 && padding == 0 && pos + 4 <= size) {
-      const int8_t a = kDecode[static_cast<uint8_t>(text[pos])];
-      const int8_t b = kDecode[static_cast<uint8_t>(text[pos + 1])];
-      const int8_t c = kDecode[static_cast<uint8_t>(text[pos + 2])];
-      const int8_t d = kDecode[static_cast<uint8_t>(text[pos + 3])];
-      if ((a | b | c | d) >= 0) {
-        const uint32_t n = (static_cast<uint32_t>(a) << 18) | (static_cast<uint32_t>(b) << 12) |
-                           (static_cast<uint32_t>(c) << 6) | static_cast<uint32_t>(d);
-        write[0] = static_cast<uint8_t>(n >> 16);
-        write[1] = static_cast<uint8_t>(n >> 8);
-        write[2] = static_cast<uint8_t>(n);
-        write += 3;
-        pos += 4;
-        continue;
+    // The common case, runs of four plain symbols starting a group, without the checks
+    // below: each group's three bytes are stored as one word, first byte lowest.
+    if (inQuad == 0 && padding == 0) {
+      for (; pos + 4 <= size; pos += 4, write += 3) {
+        const uint32_t n = kPlaced[0][static_cast<uint8_t>(text[pos])] | kPlaced[1][static_cast<uint8_t>(text[pos + 1])] |
+                           kPlaced[2][static_cast<uint8_t>(text[pos + 2])] |
+                           kPlaced[3][static_cast<uint8_t>(text[pos + 3])];
+        if ((n & kNotPlain) != 0) break;
+        const uint32_t word = std::endian::native == std::endian::little ? __builtin_bswap32(n) >> 8 : n << 8;
+        std::memcpy(write, &word, 4);
       }
+      if (pos == size) break;
     }
     int8_t code = kDecode[static_cast<uint8_t>(text[pos])];
     if (code == kWhitespace) {

@@ -7,10 +7,12 @@
 
 #include <fmt/format.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform {
 namespace {
-
-constexpr uint64_t kHighBits = 0x8080808080808080ull;
 
 size_t LineOfOffset(ByteView bytes, size_t offset) {
   size_t line = 1;
@@ -18,29 +20,68 @@ size_t LineOfOffset(ByteView bytes, size_t offset) {
   return line;
 }
 
-// Bytes equal to `c` in each word, eight at a time (std::count is not vectorised at -O2).
-uint64_t ZeroBytes(uint64_t word) {
-  constexpr uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
-  return ~(((word & low7) + low7) | word | low7);
-}
-
-// How many bytes ZeroBytes marked: each mark moved to the byte's low bit, then all eight
-// bytes summed by one multiply (a popcount would be a library call without -mpopcnt).
-size_t MarkedBytes(uint64_t marks) { return static_cast<size_t>(((marks >> 7) * 0x0101010101010101ull) >> 56); }
-
 static_assert(std::endian::native == std::endian::little, "the word scans read the first byte lowest");
 
-// The first '\n' from `from` on, or `end`. Lines are short: a word at a time, inline.
-const char* FindNewline(const char* from, const char* end) {
-  constexpr uint64_t newlines = 0x0A0A0A0A0A0A0A0Aull;
-  for (; from + 8 <= end; from += 8) {
-    uint64_t word;
-    std::memcpy(&word, from, 8);
-    uint64_t marks = ZeroBytes(word ^ newlines);
-    if (marks != 0) return from + std::countr_zero(marks) / 8;
+#if defined(__SSE2__)
+constexpr size_t kBlock = 16;
+
+__m128i LoadBlock(const void* at) { return _mm_loadu_si128(static_cast<const __m128i*>(at)); }
+// One bit per byte of the block equal to `c`, the first byte lowest.
+uint32_t BlockMatches(__m128i block, char c) {
+  return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(c))));
+}
+#endif
+
+// memmove for the few bytes of a level value, inline: everything is read before anything is
+// written, so the ranges may overlap.
+void MoveBytes(char* to, const char* from, size_t size) {
+  if (size >= 8 && size <= 16) {
+    uint64_t head, tail;
+    std::memcpy(&head, from, 8);
+    std::memcpy(&tail, from + size - 8, 8);
+    std::memcpy(to, &head, 8);
+    std::memcpy(to + size - 8, &tail, 8);
+  } else if (size >= 4 && size < 8) {
+    uint32_t head, tail;
+    std::memcpy(&head, from, 4);
+    std::memcpy(&tail, from + size - 4, 4);
+    std::memcpy(to, &head, 4);
+    std::memcpy(to + size - 4, &tail, 4);
+  } else if (size > 0 && size < 4) {
+    const char first = from[0], middle = from[size / 2], last = from[size - 1];
+    to[0] = first;
+    to[size / 2] = middle;
+    to[size - 1] = last;
+  } else if (size > 16) {
+    std::memmove(to, from, size);
   }
-  while (from < end && *from != '\n') ++from;
-  return from;
+}
+
+// Where a line ends (its '\n', or `end`) and its first '=' (or null). Lines are short: a
+// block at a time, inline, both found by one load.
+struct LineEnds {
+  const char* newline;
+  const char* equals;
+};
+
+LineEnds FindLineEnds(const char* from, const char* end) {
+  const char* equals = nullptr;
+#if defined(__SSE2__)
+  for (; from + kBlock <= end; from += kBlock) {
+    const __m128i block = LoadBlock(from);
+    const uint32_t newlines = BlockMatches(block, '\n');
+    if (equals == nullptr) {
+      // Only the '=' before the block's first '\n' belong to the line.
+      const uint32_t ours = BlockMatches(block, '=') & (newlines == 0 ? ~0u : (newlines & -newlines) - 1);
+      if (ours != 0) equals = from + std::countr_zero(ours);
+    }
+    if (newlines != 0) return {from + std::countr_zero(newlines), equals};
+  }
+#endif
+  for (; from < end && *from != '\n'; ++from) {
+    if (equals == nullptr && *from == '=') equals = from;
+  }
+  return {from, equals};
 }
 
 struct CharCounts {
@@ -48,24 +89,64 @@ struct CharCounts {
   size_t ats = 0;
 };
 
+// Counts the '=' and '@' of the plain ASCII blocks from `i` on and returns where the first
+// block with a byte past 0x7F (or the tail too short for a block) starts.
+size_t CountAsciiBlocks(const uint8_t* data, size_t i, size_t size, CharCounts& counts) {
+#if defined(__SSE2__)
+  // Each byte lane counts its matches downwards by subtracting the compare's all-ones; the
+  // lanes are summed before any of them can wrap.
+  constexpr size_t maxBlocksPerSum = 255;
+  const __m128i zero = _mm_setzero_si128();
+  while (i + kBlock <= size) {
+    __m128i equals = zero;
+    __m128i ats = zero;
+    const size_t stop = std::min(size, i + maxBlocksPerSum * kBlock);
+    bool plain = true;
+    for (; i + kBlock <= stop; i += kBlock) {
+      const __m128i block = LoadBlock(data + i);
+      if (_mm_movemask_epi8(block) != 0) {
+        plain = false;
+        break;
+      }
+      equals = _mm_sub_epi8(equals, _mm_cmpeq_epi8(block, _mm_set1_epi8('=')));
+      ats = _mm_sub_epi8(ats, _mm_cmpeq_epi8(block, _mm_set1_epi8('@')));
+    }
+    const __m128i sums = _mm_sad_epu8(equals, zero);
+    const __m128i atSums = _mm_sad_epu8(ats, zero);
+    counts.equals += static_cast<size_t>(_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4));
+    counts.ats += static_cast<size_t>(_mm_cvtsi128_si32(atSums) + _mm_extract_epi16(atSums, 4));
+    if (!plain) break;
+  }
+#else
+  // Zero bytes of a word marked in their high bit.
+  auto zeroBytes = [](uint64_t word) {
+    constexpr uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
+    return ~(((word & low7) + low7) | word | low7);
+  };
+  // How many bytes zeroBytes marked: each mark moved to the byte's low bit, then all eight
+  // bytes summed by one multiply (a popcount would be a library call without -mpopcnt).
+  auto marked = [](uint64_t marks) { return static_cast<size_t>(((marks >> 7) * 0x0101010101010101ull) >> 56); };
+  constexpr uint64_t ones = 0x0101010101010101ull;
+  for (; i + 8 <= size; i += 8) {
+    uint64_t block;
+    std::memcpy(&block, data + i, 8);
+    if ((block & 0x8080808080808080ull) != 0) break;
+    counts.equals += marked(zeroBytes(block ^ (ones * '=')));
+    counts.ats += marked(zeroBytes(block ^ (ones * '@')));
+  }
+#endif
+  return i;
+}
+
 // Rejects overlong forms, surrogates and code points past U+10FFFF, as a strict decoder does,
 // and counts the '=' and '@' on the way (bytes of a multi-byte sequence are never either).
 bool ScanDocument(ByteView bytes, CharCounts& counts, size_t& badAt) {
-  constexpr uint64_t ones = 0x0101010101010101ull;
   const uint8_t* data = bytes.data();
   const size_t size = bytes.size();
   size_t i = 0;
   while (i < size) {
-    if (i + 8 <= size) {
-      uint64_t block;
-      std::memcpy(&block, data + i, 8);
-      if ((block & kHighBits) == 0) {
-        counts.equals += MarkedBytes(ZeroBytes(block ^ (ones * '=')));
-        counts.ats += MarkedBytes(ZeroBytes(block ^ (ones * '@')));
-        i += 8;
-        continue;
-      }
-    }
+    i = CountAsciiBlocks(data, i, size, counts);
+    if (i == size) break;
     uint8_t lead = data[i];
     if (lead < 0x80) {
       counts.equals += lead == '=';
@@ -113,48 +194,46 @@ std::string_view TrimBlanks(std::string_view text) {
 }
 
 // The field names of the record being read, to refuse a name given twice. Small records
-// (nearly all) compare short signatures of the names seen so far; a record with many fields
-// switches to a hash set, so a hostile document cannot make the check quadratic.
+// (nearly all) keep one bit per name mixed from its length and end bytes, and compare a name
+// with those before it only when its bit was seen; a record with many fields switches to a
+// hash set, so a hostile document cannot make the check quadratic.
 class FieldNameSet {
  public:
   static constexpr size_t LinearLimit = 32;
 
   void Clear() {
-    signatures_.clear();
+    seen_ = 0;
     for (uint32_t slot : used_) slots_[slot] = 0;
     used_.clear();
   }
 
   // False when the record already has a field of that name. `fields` holds the record's
-  // fields from `first`, the new one last; `end` bounds the document for a wide read.
-  bool Insert(const std::vector<GameDataField>& fields, uint32_t first, const char* end) {
+  // fields from `first`, the new one last.
+  bool Insert(const std::vector<GameDataField>& fields, uint32_t first) {
     const uint32_t index = static_cast<uint32_t>(fields.size() - 1);
-    const std::string_view name = fields[index].name;
     if (index - first < LinearLimit) {
-      uint64_t signature = Signature(name, end);
-      for (size_t i = 0; i < signatures_.size(); ++i) {
-        if (signatures_[i] == signature && fields[first + i].name == name) return false;
+      const std::string_view name = fields[index].name;
+      const uint64_t mix = (name.size() | uint64_t{static_cast<uint8_t>(name.front())} << 8 |
+                            uint64_t{static_cast<uint8_t>(name.back())} << 16) *
+                           0x9E3779B97F4A7C15ull;
+      const uint64_t bit = uint64_t{1} << (mix >> 58);
+      if ((seen_ & bit) != 0) {
+        for (uint32_t i = first; i < index; ++i) {
+          if (fields[i].name == name) return false;
+        }
       }
-      signatures_.push_back(signature);
+      seen_ |= bit;
       return true;
     }
-    // Entering hash mode takes in the names compared so far, even when the table is already
-    // big enough from an earlier record.
-    if (index - first == LinearLimit || (index - first + 1) * 2 > slots_.size()) Rehash(fields, first, index);
-    return Place(fields, index);
+    return InsertHashed(fields, first, index);
   }
 
  private:
-  // The length and the first seven bytes: equal names have equal signatures.
-  static uint64_t Signature(std::string_view name, const char* end) {
-    uint64_t head = 0;
-    if (name.data() + 8 <= end) {
-      std::memcpy(&head, name.data(), 8);
-    } else {
-      std::memcpy(&head, name.data(), std::min<size_t>(name.size(), 8));
-    }
-    if (name.size() < 8) head &= (uint64_t{1} << (8 * name.size())) - 1;
-    return (head & 0x00FFFFFFFFFFFFFFull) ^ (static_cast<uint64_t>(name.size()) << 56);
+  // Entering hash mode takes in the names compared so far, even when the table is already
+  // big enough from an earlier record.
+  bool InsertHashed(const std::vector<GameDataField>& fields, uint32_t first, uint32_t index) {
+    if (index - first == LinearLimit || (index - first + 1) * 2 > slots_.size()) Rehash(fields, first, index);
+    return Place(fields, index);
   }
 
   bool Place(const std::vector<GameDataField>& fields, uint32_t index) {
@@ -176,7 +255,7 @@ class FieldNameSet {
     for (uint32_t i = first; i < end; ++i) Place(fields, i);
   }
 
-  std::vector<uint64_t> signatures_;
+  uint64_t seen_ = 0;  // the bits of the linear names so far
   std::vector<uint32_t> slots_;  // field index + 1; 0 is free
   std::vector<uint32_t> used_;
 };
@@ -207,10 +286,11 @@ class Parser {
     keyHashes_.reserve(counts_.ats);
     while (pos < size) {
       ++line_;
-      size_t end = static_cast<size_t>(FindNewline(begin + pos, end_) - begin);
+      const LineEnds ends = FindLineEnds(begin + pos, end_);
+      size_t end = static_cast<size_t>(ends.newline - begin);
       size_t next = end < size ? end + 1 : size;
       if (end > pos && begin[end - 1] == '\r') --end;
-      if (!ReadLine(begin, pos, end)) return fmt::format("game data: line {}: {}", line_, error_);
+      if (!ReadLine(begin, pos, end, ends.equals)) return fmt::format("game data: line {}: {}", line_, error_);
       pos = next;
     }
     return Finish();
@@ -222,7 +302,8 @@ class Parser {
     return false;
   }
 
-  bool ReadLine(char* text, size_t start, size_t end) {
+  // `equals` is the line's first '=', or null.
+  bool ReadLine(char* text, size_t start, size_t end, const char* equals) {
     if (start == end) return true;
     switch (text[start]) {
       case '#':
@@ -236,7 +317,7 @@ class Parser {
         if (TrimBlanks(std::string_view(text + start, end - start)).empty()) return true;
         break;
     }
-    return AddField(std::string_view(text + start, end - start));
+    return AddField(std::string_view(text + start, end - start), equals);
   }
 
   bool BeginRecord(std::string_view header) {
@@ -252,17 +333,17 @@ class Parser {
     return true;
   }
 
-  bool AddField(std::string_view line) {
+  bool AddField(std::string_view line, const char* equalsAt) {
     if (pending_.empty()) return Fail("a field before the first record");
-    size_t equals = line.find('=');
-    if (equals == std::string_view::npos) return Fail("neither a record, a field, a continuation nor a comment");
+    if (equalsAt == nullptr) return Fail("neither a record, a field, a continuation nor a comment");
+    const size_t equals = static_cast<size_t>(equalsAt - line.data());
     std::string_view name = line.substr(0, equals);
     if (name.empty() || IsBlank(name.front()) || IsBlank(name.back())) name = TrimBlanks(name);
     if (name.empty()) return Fail("a field needs a name before '='");
     if (name.front() == '_') return Fail(fmt::format("the field name {} is reserved", name));
     PendingRecord& record = pending_.back();
     contents_.fields.push_back({name, line.substr(equals + 1)});
-    if (!names_.Insert(contents_.fields, record.firstField, end_)) {
+    if (!names_.Insert(contents_.fields, record.firstField)) {
       return Fail(fmt::format("the record {} has the field {} twice", record.key, name));
     }
     ++record.fieldCount;
@@ -278,7 +359,7 @@ class Parser {
     char* valueEnd = const_cast<char*>(field.value.data()) + field.value.size();
     size_t length = end - start;
     *valueEnd = '\n';
-    std::memmove(valueEnd + 1, text + start, length);
+    MoveBytes(valueEnd + 1, text + start, length);
     field.value = std::string_view(field.value.data(), field.value.size() + 1 + length);
     return true;
   }

@@ -39,20 +39,22 @@ class ArrayParameter : public ValueParameter<T> {
   void Init(std::string_view key) { Init(PropManager::FindItem(key)); }
   void Init(const platform::GameDataRecord* record) {
     const std::string_view text = PropManager::GetItemText(record, this->parameterName);
-    const size_t count = static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
     own.clear();
     if constexpr (kInArena) {
       // A table being read puts its thousands of lists in its arena, not one allocation each.
+      // A short list is read in one pass into room for an entry per byte and one more, the
+      // rest given back; a long one is counted first.
       if (Core::ItemListArena* arena = Core::ItemListArena::Current()) {
-        T* out = arena->Allocate<T>(count);
-        size_t filled = 0;
-        ItemLines::ForEach(text, [&](std::string_view line) { out[filled++] = ConvertLine(line); });
+        constexpr size_t shortText = 4096;
+        T* out = arena->Allocate<T>(text.size() < shortText ? text.size() + 1 : LineCount(text));
+        const size_t filled = ConvertLines(text, out);
+        arena->KeepLast(out, filled);
         values = std::span<const T>(out, filled);
         return;
       }
     }
-    own.reserve(count);
-    ItemLines::ForEach(text, [this](std::string_view line) { own.push_back(ConvertLine(line)); });
+    own.resize(LineCount(text));
+    ConvertLines(text, own.data());
     values = own;
   }
 
@@ -76,11 +78,41 @@ class ArrayParameter : public ValueParameter<T> {
  private:
   static constexpr bool kInArena = std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>;
 
+  static size_t LineCount(std::string_view text) {
+    return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+  }
+
+  // Every line of the text converted into `out`, as ConvertLine does each; returns how many.
+  // The plainest numbers are read as the text is split, with no pass of their own.
+  static size_t ConvertLines(std::string_view text, T* out) {
+    size_t filled = 0;
+    if constexpr (std::is_same_v<T, float> || std::is_same_v<T, int32_t>) {
+      const char* at = text.data();
+      const char* const end = at + text.size();
+      for (;; ++filled) {
+        const char* stop = platform::NumberText::ReadShort(at, end, out[filled]);
+        if (stop == nullptr || (stop != end && *stop != '\n')) {
+          stop = std::find(at, end, '\n');
+          out[filled] = ConvertOffTheQuickRoad(std::string_view(at, static_cast<size_t>(stop - at)));
+        }
+        if (stop == end) return filled + 1;
+        at = stop + 1;
+      }
+    } else {
+      ItemLines::ForEach(text, [&](std::string_view line) { out[filled++] = ConvertLine(line); });
+      return filled;
+    }
+  }
+
   // Convert with the plainest numbers read inline: a level list is mostly short decimals.
   static T ConvertLine(std::string_view line) {
     if constexpr (std::is_same_v<T, float> || std::is_same_v<T, int32_t>) {
       if (T value{}; platform::NumberText::ParseShort(line, value)) return value;
     }
+    return ConvertOffTheQuickRoad(line);
+  }
+  // A line the quick road does not take.
+  static T ConvertOffTheQuickRoad(std::string_view line) {
     if constexpr (std::is_same_v<T, int32_t>) {
       // A whole number has no '.', whatever else it has.
       if (std::find(line.begin(), line.end(), '.') != line.end()) return 0;

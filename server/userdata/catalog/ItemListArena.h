@@ -23,6 +23,13 @@ class ItemListArena {
     return static_cast<T*>(AllocateBytes(count * sizeof(T), alignof(T)));
   }
 
+  // Gives back the end of the room last allocated, past its first `kept` values, for a reader
+  // that took room for the most values its text can hold.
+  template <typename T>
+  void KeepLast(const T* last, size_t kept) {
+    used_ = static_cast<size_t>(reinterpret_cast<const std::byte*>(last + kept) - blocks_.back().get());
+  }
+
   // The arena that records read on this thread put their lists in, or null (a record read on
   // its own keeps its lists itself).
   static ItemListArena* Current();

@@ -63,6 +63,14 @@ TEST(NumberTextTest, ShortDecimalsReadExactlyAsFromChars) {
     ASSERT_TRUE(parsedFloat && parsedDouble) << text;
     EXPECT_EQ(std::bit_cast<uint32_t>(*parsedFloat), std::bit_cast<uint32_t>(f)) << text;
     EXPECT_EQ(std::bit_cast<uint64_t>(*parsedDouble), std::bit_cast<uint64_t>(d)) << text;
+    // Read as the first entry of a list, with more text behind it: the same number or none.
+    const std::string list = text + "\n|12345678.12345678";
+    const char* const entryEnd = list.data() + text.size();
+    float entry = 0;
+    if (const char* stop = NumberText::ReadShort(list.data(), list.data() + list.size(), entry)) {
+      EXPECT_EQ(stop, entryEnd) << text;
+      EXPECT_EQ(std::bit_cast<uint32_t>(entry), std::bit_cast<uint32_t>(f)) << text;
+    }
   };
   for (const char* text : {"16777216", "16777217", "16777215.5", "1.6777217", "9007199254740993", "0.1", "-0.0",
                            "0.0000000001", "0.00000000001", "123456789.123", "00012.50", "-3.4028235",
@@ -92,6 +100,12 @@ TEST(NumberTextTest, ShortDecimalsReadExactlyAsFromChars) {
       EXPECT_EQ(parsed, expected) << text;
     } else {
       EXPECT_FALSE(parsed) << text;
+    }
+    const std::string list = text + "\n|12345678";
+    int32_t entry = 0;
+    if (const char* stop = NumberText::ReadShort(list.data(), list.data() + list.size(), entry)) {
+      EXPECT_EQ(stop, list.data() + text.size()) << text;
+      EXPECT_EQ(entry, expected) << text;
     }
   }
 }

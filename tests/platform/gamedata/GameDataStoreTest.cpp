@@ -123,6 +123,43 @@ TEST(GameDataStoreTest, MalformedDocumentsNameTheLine) {
   }
 }
 
+// The text is read in blocks of several bytes: what lies on either side of a block's edge
+// reads as it would anywhere else.
+TEST(GameDataStoreTest, LinesAndCharactersAcrossBlockEdges) {
+  struct Sequence {
+    const char* bytes;
+    bool valid;
+  };
+  const Sequence sequences[] = {{"\xD0\xBE", true},          {"\xE2\x88\x9E", true}, {"\xF0\x9F\x98\x80", true},
+                                {"\xC0\xAF", false},         {"\xED\xA0\x80", false}, {"\xF4\x90\x80\x80", false},
+                                {"\xE2\x82" "a", false}};
+  for (size_t offset = 0; offset < 40; ++offset) {
+    const std::string padding(offset, 'a');
+    for (const Sequence& sequence : sequences) {
+      const std::string value = padding + sequence.bytes + "=@";
+      auto store = GameDataStore::Parse(std::string_view("@Guns A\nName=" + value + "\n"));
+      if (!sequence.valid) {
+        EXPECT_THAT(store.Ok() ? "" : store.Error(), HasSubstr("line 2: not UTF-8")) << offset;
+        continue;
+      }
+      ASSERT_TRUE(store.Ok()) << offset << " " << store.Error();
+      EXPECT_EQ(store.Value().Find("A")->Find("Name"), value);
+    }
+    // Continuation lines of every length up to past a block, joined in place.
+    std::string text = "@Guns A\nLevels=" + padding;
+    std::string joined = padding;
+    for (size_t length = 0; length < 40; ++length) {
+      const std::string line = std::string(length, static_cast<char>('b' + length % 20)) + "=";
+      text += "\n|" + line;
+      joined += "\n" + line;
+    }
+    auto store = GameDataStore::Parse(std::string_view(text + "\nLast=1\n"));
+    ASSERT_TRUE(store.Ok()) << offset << " " << store.Error();
+    EXPECT_EQ(store.Value().Find("A")->Find("Levels"), joined) << offset;
+    EXPECT_EQ(store.Value().Find("A")->FindInt("Last"), 1) << offset;
+  }
+}
+
 TEST(GameDataStoreTest, ManyFieldsInOneRecordAreCheckedForRepeats) {
   std::string text = "@Guns A\n";
   for (int i = 0; i < 500; ++i) text += "F" + std::to_string(i) + "=" + std::to_string(i) + "\n";

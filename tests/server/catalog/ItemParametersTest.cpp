@@ -10,6 +10,7 @@
 #include "server/userdata/catalog/ArrayParameter.h"
 #include "server/userdata/catalog/ConsumableType.h"
 #include "server/userdata/catalog/EnumParameter.h"
+#include "server/userdata/catalog/ItemListArena.h"
 #include "server/userdata/catalog/LevelParameter.h"
 #include "tests/support/CleanRun.h"
 
@@ -84,6 +85,55 @@ TEST_F(ItemParametersTest, ArrayParameterCountsFromZeroAndClamps) {
   // Entries that do not convert read 0; a text list keeps them as written.
   EXPECT_THAT(Read<ArrayParameter<float>>("Mixed").Values(), ElementsAre(1.5f, 0.0f, 0.0f));
   EXPECT_THAT(Read<ArrayParameter<std::string>>("Mixed").Values(), ElementsAre("1.5", "none", ""));
+}
+
+// A list is read entry by entry as each entry's own value: the plain numbers on their quick
+// road, everything else (a sign, blanks, an exponent, a stray character, too many digits)
+// by the full conversion, alone and in a table's arena alike, one list after another.
+TEST(ItemListTest, EveryEntryReadsAsItsOwnValue) {
+  struct Entry {
+    const char* text;
+    float asFloat;
+    int32_t asInt;
+  };
+  const Entry entries[] = {{"12.5", 12.5f, 0},       {"-3", -3.0f, -3},      {"+4", 4.0f, 4},
+                           {" 5", 5.0f, 5},          {"1e3", 1000.0f, 0},    {"1,5", 0.0f, 0},
+                           {".5", 0.5f, 0},          {"7x", 0.0f, 0},        {"", 0.0f, 0},
+                           {"none", 0.0f, 0},        {"12.5.3", 0.0f, 0},    {"-", 0.0f, 0},
+                           {"123456789", 123456789.0f, 123456789},          {"1234567890", 1234567890.0f, 1234567890},
+                           {"99999999999", 99999999999.0f, 0},              {"0.1000000000000000000001", 0.1f, 0},
+                           {"13.499999", 13.499999f, 0}};
+  std::string document = "@PlayerGuns Weapon_1\nMixed=";
+  for (size_t i = 0; i < std::size(entries); ++i) document += (i ? "\n|" : "") + std::string(entries[i].text);
+  document += "\nLast=7\n";
+  ASSERT_TRUE(platform::LoadSharedGameData(std::string_view(document)));
+  const platform::GameDataRecord* record = platform::SharedGameData().Find("Weapon_1");
+  auto check = [&](const LevelParameter<float>& floats, const LevelParameter<int32_t>& ints) {
+    ASSERT_EQ(floats.Values().size(), std::size(entries));
+    ASSERT_EQ(ints.Values().size(), std::size(entries));
+    for (size_t i = 0; i < std::size(entries); ++i) {
+      EXPECT_EQ(floats.Values()[i], entries[i].asFloat) << entries[i].text;
+      EXPECT_EQ(ints.Values()[i], entries[i].asInt) << entries[i].text;
+    }
+  };
+  LevelParameter<float> floats{"Mixed"};
+  LevelParameter<int32_t> ints{"Mixed"};
+  floats.Init(record);
+  ints.Init(record);
+  check(floats, ints);
+  {
+    Data::Core::ItemListArena arena;
+    Data::Core::ItemListArena::Scope scope(arena);
+    LevelParameter<float> tableFloats{"Mixed"};
+    LevelParameter<int32_t> tableInts{"Mixed"};
+    LevelParameter<int32_t> last{"Last"};
+    tableFloats.Init(record);
+    tableInts.Init(record);
+    last.Init(record);
+    check(tableFloats, tableInts);
+    EXPECT_THAT(last.Values(), ElementsAre(7));
+  }
+  platform::ResetSharedGameData();
 }
 
 TEST_F(ItemParametersTest, AMissingListIsTheOneLineNone) {
