@@ -313,16 +313,18 @@ void Animator::AdvanceLayer(int layer, float seconds) {
   const float length = StateLength(layer, l.current);
   const float normalizedBefore = length > 0.0f ? before / length : 0.0f;
   const float normalizedAfter = length > 0.0f ? l.currentTime / length : 0.0f;
-  const auto current = static_cast<size_t>(l.current);
-  for (int i = data.tryStart[current]; i < data.tryStart[current + 1]; ++i) {
-    const AnimatorTransitionData& t = data.transitions[static_cast<size_t>(data.tryOrder[static_cast<size_t>(i)])];
-    if (t.from < 0 && t.to == l.current && !t.canTransitionToSelf) continue;
-    if (t.hasExitTime && !ExitTimeCrossed(normalizedBefore, normalizedAfter, t.exitTime)) continue;
-    if (!ConditionsHold(t)) continue;
-    ConsumeTriggers(t);
-    const float duration = t.hasFixedDuration ? t.duration : t.duration * length;
-    StartTransition(layer, t.to, duration, t.offset * StateLength(layer, t.to));
-    return;
+  // Any-state transitions are tried first, then those of the current state, in file order.
+  for (const bool anyState : {true, false}) {
+    for (const AnimatorTransitionData& t : data.transitions) {
+      if ((t.from < 0) != anyState || (!anyState && t.from != l.current)) continue;
+      if (anyState && t.to == l.current && !t.canTransitionToSelf) continue;
+      if (t.hasExitTime && !ExitTimeCrossed(normalizedBefore, normalizedAfter, t.exitTime)) continue;
+      if (!ConditionsHold(t)) continue;
+      ConsumeTriggers(t);
+      const float duration = t.hasFixedDuration ? t.duration : t.duration * length;
+      StartTransition(layer, t.to, duration, t.offset * StateLength(layer, t.to));
+      return;
+    }
   }
 }
 

@@ -66,11 +66,6 @@ struct AnimatorLayerData {
   int defaultState = -1;
   std::vector<AnimatorStateData> states;
   std::vector<AnimatorTransitionData> transitions;
-  // Filled by Parse: the transitions each state tries, in the order it tries them (the
-  // any-state ones first, then its own, each in file order), as indices into `transitions`:
-  // those of state s are tryOrder[tryStart[s]] up to tryOrder[tryStart[s + 1]].
-  std::vector<int> tryOrder;
-  std::vector<int> tryStart;
 
   int FindState(std::string_view stateName) const;  // -1 when none
 };

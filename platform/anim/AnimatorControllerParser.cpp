@@ -149,17 +149,6 @@ std::string ReadLayer(const JsonValue& entry, const AnimatorController& controll
   const JsonValue::Array* transitions = entry["transitions"].GetArray();
   for (const JsonValue& t : transitions ? *transitions : JsonValue::Array{})
     if (std::string error = ReadTransition(t, controller, layer); !error.empty()) return error;
-  // Each frame a state tries only what may leave it.
-  for (int state = 0; state < static_cast<int>(layer.states.size()); ++state) {
-    layer.tryStart.push_back(static_cast<int>(layer.tryOrder.size()));
-    for (const bool anyState : {true, false}) {
-      for (size_t i = 0; i < layer.transitions.size(); ++i) {
-        const int from = layer.transitions[i].from;
-        if (anyState ? from < 0 : from == state) layer.tryOrder.push_back(static_cast<int>(i));
-      }
-    }
-  }
-  layer.tryStart.push_back(static_cast<int>(layer.tryOrder.size()));
   return {};
 }
 

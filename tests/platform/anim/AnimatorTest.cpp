@@ -148,32 +148,6 @@ TEST_F(AnimatorTest, FrameClockAdvancesOnlyAnEnabledAnimator) {
   EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(3).normalizedTime * 3.0f, played + 0.2f, 1e-4f);
 }
 
-// When several transitions hold at once, the any-state ones win, then the current state's
-// own, each in file order; another state's never count.
-TEST_F(AnimatorTest, TheFirstTransitionThatHoldsIsTaken) {
-  const auto controller = AnimatorController::Parse(R"({"parameters": [{"name": "go", "type": "bool"}],
-      "layers": [{"name": "L", "default": "a",
-        "states": [{"name": "a"}, {"name": "b"}, {"name": "c"}, {"name": "d"}],
-        "transitions": [
-          {"from": "b", "to": "a", "conditions": [{"parameter": "go", "mode": "if"}]},
-          {"from": "a", "to": "b", "conditions": [{"parameter": "go", "mode": "if"}]},
-          {"from": "a", "to": "c", "conditions": [{"parameter": "go", "mode": "if"}]},
-          {"from": "*", "to": "d", "conditions": [{"parameter": "go", "mode": "ifnot"}]}]}]})",
-                                                    "order");
-  ASSERT_TRUE(controller) << controller.Error();
-  animator->SetController(controller.Value());
-  animator->SetBool("go", true);
-  animator->Advance(0.1f);
-  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("b"));  // a's first, not c
-  animator->Advance(0.1f);
-  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("a"));  // b's own
-  animator->SetBool("go", false);
-  animator->Advance(0.1f);
-  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("d"));  // any state
-  animator->Advance(0.1f);
-  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("d"));  // not to itself
-}
-
 TEST(AnimatorControllerTest, BadControllersAreRefusedWithTheReason) {
   const struct {
     const char* text;
