@@ -1,10 +1,18 @@
 #include "platform/realtime/NetworkBehaviour.h"
 
 #include "platform/log/Log.h"
+#include "platform/object/StructureGeneration.h"
 
 namespace platform {
 
-NetworkView* NetworkBehaviour::View() const { return GetComponentInParent<NetworkView>(true); }
+NetworkView* NetworkBehaviour::View() const {
+  const uint64_t generation = StructureGeneration();
+  if (viewAt_ != generation) {
+    view_ = GetComponentInParent<NetworkView>(true);
+    viewAt_ = generation;
+  }
+  return view_;
+}
 
 bool NetworkBehaviour::IsMine() const {
   NetworkView* view = View();

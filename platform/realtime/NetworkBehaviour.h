@@ -1,6 +1,7 @@
 #pragma once
 // Base of game components that talk through their object's NetworkView: register remote
 // call handlers by name and take part in the state stream by overriding OnSerializeView.
+#include <cstdint>
 #include <string>
 
 #include "platform/object/GameObject.h"
@@ -24,6 +25,12 @@ class NetworkBehaviour : public Component {
   // Makes OnSerializeView part of the view's state stream.
   bool ObserveState();
   virtual void OnSerializeView(StateStream& /*stream*/, const MessageInfo& /*info*/) {}
+
+ private:
+  // The view found, kept while the world's structure is unchanged (no component attached or
+  // destroyed, no object moved): asked for many times a frame, it is then the same one.
+  mutable NetworkView* view_ = nullptr;
+  mutable uint64_t viewAt_ = 0;
 };
 
 }  // namespace platform

@@ -5,12 +5,14 @@
 
 #include "platform/log/Log.h"
 #include "platform/object/Listed.h"
+#include "platform/object/StructureGeneration.h"
 #include "platform/realtime/RealtimeCallbacks.h"
 
 namespace platform {
 
 void ReceiverRegistry::Add(Object& receiver) {
   hasSet_ = true;
+  candidatesAt_ = 0;
   std::erase_if(receivers_, [](const Ref<Object>& r) { return !r; });
   if (!Contains(receiver)) receivers_.emplace_back(&receiver);
 }
@@ -18,6 +20,7 @@ void ReceiverRegistry::Add(Object& receiver) {
 void ReceiverRegistry::Replace(const std::vector<Object*>& receivers) {
   receivers_.clear();
   hasSet_ = true;
+  candidatesAt_ = 0;
   for (Object* receiver : receivers) {
     if (receiver) Add(*receiver);
   }
@@ -26,6 +29,7 @@ void ReceiverRegistry::Replace(const std::vector<Object*>& receivers) {
 void ReceiverRegistry::Clear() {
   receivers_.clear();
   hasSet_ = false;
+  candidatesAt_ = 0;
 }
 
 bool ReceiverRegistry::Contains(const Object& receiver) const {
@@ -33,40 +37,51 @@ bool ReceiverRegistry::Contains(const Object& receiver) const {
                      [&receiver](const Ref<Object>& r) { return r.Target() == &receiver; });
 }
 
-std::vector<Ref<Component>> ReceiverRegistry::Gather() {
-  std::vector<Ref<Component>> targets;
+const std::vector<ReceiverRegistry::Candidate>& ReceiverRegistry::Candidates() {
+  // Nothing is freed without a structure change, so the pointers taken stay valid with it.
+  const uint64_t generation = StructureGeneration();
+  if (candidatesAt_ == generation) return candidates_;
+  candidates_.clear();
+  auto add = [this](Component& component, RealtimeCallbacks* callbacks) {
+    candidates_.push_back({&component, callbacks, &component.GetGameObject()});
+  };
   if (!hasSet_) {
-    for (RealtimeCallbacks* callbacks : Listed<RealtimeCallbacks>::Find()) {
-      targets.emplace_back(dynamic_cast<Component*>(callbacks));
+    for (RealtimeCallbacks* callbacks : Listed<RealtimeCallbacks>::Find(true)) {
+      add(*dynamic_cast<Component*>(callbacks), callbacks);
     }
-    return targets;
+  } else {
+    std::erase_if(receivers_, [](const Ref<Object>& r) { return !r; });
+    for (const Ref<Object>& receiver : receivers_) {
+      if (auto* object = dynamic_cast<GameObject*>(receiver.Get())) {
+        for (RealtimeCallbacks* callbacks : object->GetComponents<RealtimeCallbacks>()) {
+          add(*dynamic_cast<Component*>(callbacks), callbacks);
+        }
+      } else if (auto* component = dynamic_cast<Component*>(receiver.Get())) {
+        if (auto* callbacks = dynamic_cast<RealtimeCallbacks*>(component)) add(*component, callbacks);
+      }
+    }
   }
-  std::erase_if(receivers_, [](const Ref<Object>& r) { return !r; });
-  for (const Ref<Object>& receiver : receivers_) {
-    if (auto* object = dynamic_cast<GameObject*>(receiver.Get())) {
-      if (!object->ActiveInHierarchy()) continue;
-      for (RealtimeCallbacks* callbacks : object->GetComponents<RealtimeCallbacks>()) {
-        targets.emplace_back(dynamic_cast<Component*>(callbacks));
-      }
-    } else if (auto* component = dynamic_cast<Component*>(receiver.Get())) {
-      if (component->GetGameObject().ActiveInHierarchy() && dynamic_cast<RealtimeCallbacks*>(component)) {
-        targets.emplace_back(component);
-      }
-    }
+  candidatesAt_ = generation;
+  return candidates_;
+}
+
+std::vector<ReceiverRegistry::Target> ReceiverRegistry::Gather() {
+  std::vector<Target> targets;
+  for (const Candidate& candidate : Candidates()) {
+    if (candidate.object->ActiveInHierarchy()) targets.push_back({Ref<Component>(candidate.component), candidate.callbacks});
   }
   return targets;
 }
 
 void ReceiverRegistry::Deliver(const char* what, const std::function<void(RealtimeCallbacks&)>& call) {
-  for (const Ref<Component>& target : Gather()) {
-    auto* callbacks = dynamic_cast<RealtimeCallbacks*>(target.Get());
-    if (!callbacks) continue;  // destroyed by an earlier receiver
+  for (const Target& target : Gather()) {
+    if (!target.component) continue;  // destroyed by an earlier receiver
     try {
-      call(*callbacks);
+      call(*target.callbacks);
     } catch (const std::exception& e) {
-      Log::Error("Realtime: {} receiver {} failed: {}", what, target->Name(), e.what());
+      Log::Error("Realtime: {} receiver {} failed: {}", what, target.component->Name(), e.what());
     } catch (...) {
-      Log::Error("Realtime: {} receiver {} failed", what, target->Name());
+      Log::Error("Realtime: {} receiver {} failed", what, target.component->Name());
     }
   }
 }

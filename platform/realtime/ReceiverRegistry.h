@@ -3,6 +3,7 @@
 // game object through every component on it that implements RealtimeCallbacks, a registered
 // component itself. With no set, every live component of the world that implements them.
 // Destroyed receivers are skipped (weak handles) and pruned; inactive objects hear nothing.
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -30,9 +31,25 @@ class ReceiverRegistry {
   void Deliver(const char* what, const std::function<void(RealtimeCallbacks&)>& call);
 
  private:
-  std::vector<Ref<Component>> Gather();
+  struct Target {
+    Ref<Component> component;
+    RealtimeCallbacks* callbacks;
+  };
+  // A component that may hear, with the object whose activity decides whether it does.
+  struct Candidate {
+    Component* component;
+    RealtimeCallbacks* callbacks;
+    const GameObject* object;
+  };
+  std::vector<Target> Gather();
+  // Which components of the receivers (or of the world) implement the callbacks costs a cast
+  // per component: taken again only when the set or the world's structure has changed.
+  const std::vector<Candidate>& Candidates();
+
   std::vector<Ref<Object>> receivers_;
   bool hasSet_ = false;
+  std::vector<Candidate> candidates_;
+  uint64_t candidatesAt_ = 0;  // the structure generation they were taken at; 0: none
 };
 
 }  // namespace platform

@@ -117,6 +117,93 @@ TEST_F(OfflineTest, ReceiversAreTheRegisteredSetOrEveryComponentWhenThereIsNone)
   EXPECT_EQ(second->Count("JoinedRoom"), 2);
 }
 
+// Between two notices a receiver's components and activity may change: each notice reaches
+// exactly the components that implement the callbacks then, on active objects.
+TEST_F(OfflineTest, ReceiversFollowChangesBetweenNotices) {
+  client->SetOfflineMode(true);
+  ASSERT_TRUE(client->CreateRoom("R", RoomOptions{}));
+  client->Service();
+  auto notice = [&] {
+    RealtimeTable changes;
+    changes.Set("Kills", int32_t{1});
+    ASSERT_TRUE(client->SetRoomProperties(changes));
+    client->Service();
+  };
+  auto heard = [](const Recorder* r) { return r->Count("RoomProps"); };
+  GameObject& receiver = recorder->GetGameObject();
+  notice();
+  EXPECT_EQ(heard(recorder), 1);
+
+  // The registered object gains a receiving component, then loses the first.
+  Recorder* gained = receiver.AddComponent<Recorder>();
+  notice();
+  EXPECT_EQ(heard(recorder), 2);
+  EXPECT_EQ(heard(gained), 1);
+  Object::DestroyImmediate(recorder);
+  notice();
+  EXPECT_EQ(heard(gained), 2);
+
+  // An inactive object hears nothing; active again, it does.
+  receiver.SetActive(false);
+  notice();
+  EXPECT_EQ(heard(gained), 2);
+  receiver.SetActive(true);
+  notice();
+  EXPECT_EQ(heard(gained), 3);
+
+  // A registered component on an object made inactive, and moved under an inactive parent.
+  GameObject* single = GameObject::Create("Single");
+  Recorder* alone = single->AddComponent<Recorder>();
+  client->Receivers().Add(*alone);
+  notice();
+  EXPECT_EQ(heard(alone), 1);
+  GameObject* parent = GameObject::Create("Parent");
+  parent->SetActive(false);
+  single->GetTransform().SetParent(&parent->GetTransform());
+  notice();
+  EXPECT_EQ(heard(alone), 1);
+  EXPECT_EQ(heard(gained), 5);
+  parent->SetActive(true);
+  notice();
+  EXPECT_EQ(heard(alone), 2);
+
+  // With no set, a component added anywhere hears from the next notice on, one destroyed
+  // with its object no more.
+  client->Receivers().Clear();
+  notice();
+  GameObject* late = GameObject::Create("Late");
+  Recorder* newcomer = late->AddComponent<Recorder>();
+  notice();
+  EXPECT_EQ(heard(newcomer), 1);
+  EXPECT_EQ(heard(alone), 4);
+  Object::DestroyImmediate(parent);
+  notice();
+  EXPECT_EQ(heard(newcomer), 2);
+  EXPECT_EQ(heard(gained), 9);
+}
+
+class Streamer : public NetworkBehaviour {};
+
+// The view a behaviour talks through follows the hierarchy: its own object's, else the
+// nearest parent's, as views come and go and the object moves.
+TEST_F(OfflineTest, ABehaviourFindsItsViewAfterEachChange) {
+  GameObject* parent = GameObject::Create("Parent");
+  GameObject* child = GameObject::Create("Child");
+  child->GetTransform().SetParent(&parent->GetTransform());
+  auto* behaviour = child->AddComponent<Streamer>();
+  EXPECT_EQ(behaviour->View(), nullptr);
+  auto* parentView = parent->AddComponent<NetworkView>();
+  EXPECT_EQ(behaviour->View(), parentView);
+  auto* ownView = child->AddComponent<NetworkView>();
+  EXPECT_EQ(behaviour->View(), ownView);
+  Object::DestroyImmediate(ownView);
+  EXPECT_EQ(behaviour->View(), parentView);
+  child->GetTransform().SetParent(nullptr);
+  EXPECT_EQ(behaviour->View(), nullptr);
+  child->GetTransform().SetParent(&parent->GetTransform());
+  EXPECT_EQ(behaviour->View(), parentView);
+}
+
 TEST_F(OfflineTest, MalformedAndOversizedMessagesAreDroppedAndCounted) {
   client->SetOfflineMode(true);
   ASSERT_TRUE(client->CreateRoom("R", RoomOptions{}));
