@@ -6,7 +6,8 @@
 // tick, p99 latency from send to receipt, the cost per such message, and apart from each
 // other the updates that came late and those that never came; beside them the server's CPU a
 // tick, the clients' (this thread's) CPU a tick, the datagrams that carried a tick's messages to
-// the clients, and the median tick.
+// the clients, the median tick, and the datagrams the kernel dropped for a full receive buffer
+// at the server's socket and at the clients'.
 #include <benchmark/benchmark.h>
 
 #include <enet/enet.h>
@@ -53,7 +54,7 @@ struct LatencyLog {
 // echo) or after 50 ms. Loss and lateness are counted apart: an update of an earlier tick that
 // arrives later is late (its latency counts too), and only what has not arrived 250 ms after
 // the last tick is lost.
-void MeasureTicks(benchmark::State& state, ClientHost& host, int clients, bool relayed) {
+void MeasureTicks(benchmark::State& state, ClientHost& host, int serverPort, int clients, bool relayed) {
   LatencyLog latency;
   uint64_t onTime = 0, late = 0, ticks = 0;
   uint32_t sequence = 0;
@@ -77,6 +78,7 @@ void MeasureTicks(benchmark::State& state, ClientHost& host, int clients, bool r
   // and how many datagrams carry a tick's messages to the clients.
   const int64_t processCpuFrom = CpuNs(CLOCK_PROCESS_CPUTIME_ID), clientCpuFrom = CpuNs(CLOCK_THREAD_CPUTIME_ID);
   const uint32_t datagramsFrom = host.Host()->totalReceivedPackets;
+  const uint64_t serverDropsFrom = KernelDrops(serverPort), clientDropsFrom = KernelDrops(host.Port());
   std::vector<int64_t> tickNs;
   tickNs.reserve(static_cast<size_t>(state.max_iterations));
   for (auto _ : state) {
@@ -99,6 +101,8 @@ void MeasureTicks(benchmark::State& state, ClientHost& host, int clients, bool r
   ++sequence;  // whatever comes now is late
   host.Pump(onEvent, [start = Clock::now()] { return Clock::now() - start > std::chrono::milliseconds(250); },
             std::chrono::milliseconds(500));
+  const uint64_t serverDrops = KernelDrops(serverPort) - serverDropsFrom;
+  const uint64_t clientDrops = KernelDrops(host.Port()) - clientDropsFrom;
   const uint64_t delivered = onTime + late;
   const uint64_t lost = ticks * due - std::min(ticks * due, delivered);
   state.counters["msgs/s"] = benchmark::Counter(static_cast<double>(onTime), benchmark::Counter::kIsRate);
@@ -113,6 +117,8 @@ void MeasureTicks(benchmark::State& state, ClientHost& host, int clients, bool r
   state.counters["client_us/tick"] = static_cast<double>(clientCpu) / 1000.0 * perTick;
   state.counters["datagrams/tick"] = static_cast<double>(datagrams) * perTick;
   state.counters["tick_p50_us"] = tickP50Us;
+  state.counters["server_kernel_drops"] = static_cast<double>(serverDrops);
+  state.counters["client_kernel_drops"] = static_cast<double>(clientDrops);
 }
 
 void BM_RoomServerRelay16PlayerRooms(benchmark::State& state) {
@@ -146,7 +152,7 @@ void BM_RoomServerRelay16PlayerRooms(benchmark::State& state) {
   host.Pump([](ENetEvent&) {}, [start = Clock::now()] { return Clock::now() - start > std::chrono::milliseconds(200); },
             kSetUp);
 
-  MeasureTicks(state, host, clients, true);
+  MeasureTicks(state, host, server.Port(), clients, true);
 }
 BENCHMARK(BM_RoomServerRelay16PlayerRooms)->Arg(4)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -155,7 +161,7 @@ void BM_BareEnetEcho(benchmark::State& state) {
   EchoServer server;
   ClientHost host;
   host.Connect(server.Port(), static_cast<size_t>(clients), kSetUp);
-  MeasureTicks(state, host, clients, false);
+  MeasureTicks(state, host, server.Port(), clients, false);
 }
 BENCHMARK(BM_BareEnetEcho)->Arg(4)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime();
 

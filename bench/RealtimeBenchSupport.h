@@ -10,6 +10,9 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -47,6 +50,24 @@ inline int64_t SentNs(const ENetPacket* packet, size_t offset) {
   int64_t sent;
   std::memcpy(&sent, packet->data + offset, 8);  // little-endian, as the wire is here
   return sent;
+}
+
+// Datagrams the kernel dropped for a full receive buffer, since it was opened, on the UDP
+// socket bound to this port; 0 when the system does not list it.
+inline uint64_t KernelDrops(int port) {
+  std::ifstream table("/proc/net/udp");
+  std::string line;
+  std::getline(table, line);  // the header
+  while (std::getline(table, line)) {
+    std::istringstream fields(line);
+    std::string slot, local, field, last;
+    fields >> slot >> local;
+    const size_t colon = local.find(':');
+    if (colon == std::string::npos || std::stoi(local.substr(colon + 1), nullptr, 16) != port) continue;
+    while (fields >> field) last = field;  // drops is the last column
+    return last.empty() ? 0 : std::stoull(last);
+  }
+  return 0;
 }
 
 // One step of servicing a host: waits up to `timeoutMs` for the first event, then hands every
@@ -123,6 +144,11 @@ class ClientHost {
   }
 
   ENetHost* Host() const { return host_; }
+  int Port() const {
+    ENetAddress bound{};
+    enet_socket_get_address(host_->socket, &bound);
+    return bound.port;
+  }
 
  private:
   ENetHost* host_ = nullptr;
@@ -156,6 +182,9 @@ class EchoServer {
     while (!stop_) {
       const auto stepStart = Clock::now();
       ServiceStep(host_, 1, [](ENetEvent& event) {
+        // An open throttle, as the room server keeps it: ENet's throttle dropped echoes under
+        // load, and a tick missing one lasted its whole 50 ms.
+        if (event.type == ENET_EVENT_TYPE_CONNECT) event.peer->packetThrottleDeceleration = 0;
         if (event.type != ENET_EVENT_TYPE_RECEIVE) return;
         enet_peer_send(event.peer, event.channelID, enet_packet_create(event.packet->data, event.packet->dataLength, 0));
       });

@@ -6,7 +6,9 @@
 // the same sends against two bare ENet echo servers. Reported over a 4 s window after a 1 s
 // warm-up: delivered messages per second, p50/p99 latency from send to receipt, messages lost
 // (not arrived 100 ms after the window), and the servers' CPU (the process's CPU time less
-// the client threads' own) in cores and per delivered message.
+// the client threads' own) in cores and per delivered message; beside the losses, the
+// datagrams the kernel dropped meanwhile for full receive buffers, at the servers' sockets
+// and at the clients'.
 #include <benchmark/benchmark.h>
 
 #include <enet/enet.h>
@@ -19,6 +21,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "bench/RealtimeBenchSupport.h"
@@ -162,6 +165,7 @@ class LoadClients {
   uint64_t Delivered() const { return delivered_; }
   int64_t CpuNsInWindow() const { return cpuNs_; }
   const Histogram& Latency() const { return latency_; }
+  int Port() const { return clients_.Port(); }
 
  private:
   struct Member {
@@ -240,11 +244,20 @@ void RunLoad(benchmark::State& state, bool relay) {
     window.end = window.measureFrom + kWindow;
     window.drainEnd = window.end + kDrain;
     ready.arrive_and_wait();
+    // Kernel drops at the servers' sockets and at the clients'.
+    auto drops = [&] {
+      std::pair<uint64_t, uint64_t> sum{0, 0};
+      for (int port : ports) sum.first += KernelDrops(port);
+      for (auto& load : threads) sum.second += KernelDrops(load->Port());
+      return sum;
+    };
     std::this_thread::sleep_until(window.measureFrom);
+    const auto dropsFrom = drops();
     int64_t cpuFrom = CpuNs(CLOCK_PROCESS_CPUTIME_ID);
     std::this_thread::sleep_until(window.end);
     int64_t processCpu = CpuNs(CLOCK_PROCESS_CPUTIME_ID) - cpuFrom;
     for (auto& worker : workers) worker.join();
+    const auto dropsTo = drops();
     if (failed > 0) {
       std::string stages;
       for (auto& load : threads) stages += std::string(" ") + (*load->stage ? load->stage : "-");
@@ -268,6 +281,8 @@ void RunLoad(benchmark::State& state, bool relay) {
     state.counters["p50_us"] = latency.QuantileUs(0.50);
     state.counters["p99_us"] = latency.QuantileUs(0.99);
     state.counters["lost"] = static_cast<double>(due - std::min(due, delivered));
+    state.counters["server_kernel_drops"] = static_cast<double>(dropsTo.first - dropsFrom.first);
+    state.counters["client_kernel_drops"] = static_cast<double>(dropsTo.second - dropsFrom.second);
     state.counters["server_cores"] = serverCpu / seconds;
     state.counters["server_ns/msg"] = delivered ? serverCpu * 1e9 / static_cast<double>(delivered) : 0;
     state.SetIterationTime(seconds);

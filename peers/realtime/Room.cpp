@@ -352,10 +352,31 @@ void Room::Destroy(const RoomMember& from, const WireDestroy& m) {
 void Room::RelayState(const RoomMember& from, std::span<const uint8_t> body) {
   // The relayed message is the type, the sender's actor, then the body as it came.
   auto actor = static_cast<uint32_t>(from.actor);
-  relay_.assign({static_cast<uint8_t>(WireMessageType::StateRelayed), static_cast<uint8_t>(actor),
-                 static_cast<uint8_t>(actor >> 8), static_cast<uint8_t>(actor >> 16), static_cast<uint8_t>(actor >> 24)});
-  relay_.insert(relay_.end(), body.begin(), body.end());
-  SendToOthers(from.session, relay_, WireLimits::kStreamChannel);
+  waitingBytes_.insert(waitingBytes_.end(),
+                       {static_cast<uint8_t>(WireMessageType::StateRelayed), static_cast<uint8_t>(actor),
+                        static_cast<uint8_t>(actor >> 8), static_cast<uint8_t>(actor >> 16),
+                        static_cast<uint8_t>(actor >> 24)});
+  waitingBytes_.insert(waitingBytes_.end(), body.begin(), body.end());
+  waiting_.push_back(WaitingState{from.session, waitingBytes_.size()});
+  RoomMember& sender = *FindMutableActor(from.actor);
+  if (!sender.stateWaiting) {
+    sender.stateWaiting = true;
+    ++waitingSenders_;
+  }
+  if (waitingSenders_ == members_.size()) ReleaseStates();
+}
+
+void Room::ReleaseStates() {
+  size_t begin = 0;
+  for (const WaitingState& state : waiting_) {
+    SendToOthers(state.from, std::span<const uint8_t>(waitingBytes_.data() + begin, state.end - begin),
+                 WireLimits::kStreamChannel);
+    begin = state.end;
+  }
+  waiting_.clear();
+  waitingBytes_.clear();
+  waitingSenders_ = 0;
+  for (RoomMember& member : members_) member.stateWaiting = false;
 }
 
 void Room::SendTo(SessionId session, const std::vector<uint8_t>& bytes) {

@@ -41,6 +41,7 @@ struct RoomMember {
   size_t propertyBytes = 0;  // encoded size of `properties`
   size_t cachedEvents = 0;   // what it has in the room's cache
   size_t cachedBytes = 0;
+  bool stateWaiting = false;  // a state of it waits to be relayed (see Room::RelayState)
 };
 
 class Room {
@@ -82,8 +83,17 @@ class Room {
   platform::WireError Call(const RoomMember& from, const platform::WireCall& m, int64_t nowMs);
   platform::WireError Instantiate(const RoomMember& from, const platform::WireInstantiate& m, int64_t nowMs);
   void Destroy(const RoomMember& from, const platform::WireDestroy& m);
-  // `body` is a validated State body: relayed to the others as StateRelayed, unparsed.
+  // `body` is a validated State body: relayed to the others as StateRelayed, unparsed. The
+  // relays wait until every member has sent a state since the last release, then go out
+  // together, so that a tick's burst reaches each member in one datagram instead of being
+  // split where a receive batch ended; the service releases the rest at the end of its step.
+  // Whatever else the room sends, and every change of its members, must come after
+  // ReleaseStates (the service releases before anything but a state).
   void RelayState(const RoomMember& from, std::span<const uint8_t> body);
+  bool HasWaitingStates() const { return !waiting_.empty(); }
+  size_t WaitingSenders() const { return waitingSenders_; }  // members with states waiting
+  // Relays the waiting states in the order they came.
+  void ReleaseStates();
 
  private:
   // What late joiners replay: an encoded InstantiateRelayed or CallRelayed.
@@ -129,7 +139,15 @@ class Room {
   platform::SenderBudget instantiations_{RoomLimits::kInstantiationsPerSecond, RoomLimits::kInstantiationBurst};
   bool listingChanged_ = true;
   std::vector<SessionId> recipients_;  // scratch for sends
-  std::vector<uint8_t> relay_;          // scratch for state relay
+  // States waiting to be relayed: the StateRelayed messages back to back, and per message its
+  // sender and where it ends.
+  struct WaitingState {
+    SessionId from;
+    size_t end;
+  };
+  std::vector<uint8_t> waitingBytes_;
+  std::vector<WaitingState> waiting_;
+  size_t waitingSenders_ = 0;
 };
 
 }  // namespace peers

@@ -1,6 +1,7 @@
 #include "peers/realtime/RoomServerPeer.h"
 
 #include <enet/enet.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <atomic>
@@ -25,6 +26,24 @@ namespace {
 constexpr auto kHandshakeSweepInterval = std::chrono::milliseconds(10);
 // The shortest service step: a relayed message waits at most this long in the socket.
 constexpr auto kMinStepInterval = std::chrono::milliseconds(1);
+// The socket's buffers: every member's stream comes to this one socket (4,095 peers at 20 Hz
+// are 82 k datagrams a second), and with ENet's 256 KB a step the thread was kept from for a
+// few milliseconds overflowed it: the kernel dropped the datagrams (the system may cap this
+// lower).
+constexpr int kSocketBufferBytes = 4 << 20;
+// While a tick's burst is coming in (see RoomService::BurstUnderWay), the step waits up to this
+// long for the next datagram before it relays what it has (the burst's datagrams arrive with
+// gaps of microseconds), at most this many times a step: each wait that ends in a datagram
+// costs another pass over the peers.
+constexpr auto kBurstGap = std::chrono::microseconds(50);
+constexpr int kMaxBurstWaits = 4;
+
+// True once the socket has a datagram, false when none came within `wait`.
+bool WaitReadable(ENetSocket socket, std::chrono::microseconds wait) {
+  timespec timeout{0, static_cast<long>(std::chrono::nanoseconds(wait).count())};
+  pollfd entry{socket, POLLIN, 0};
+  return ppoll(&entry, 1, &timeout, nullptr) > 0;
+}
 
 void InitializeEnetOnce() {
   static std::once_flag once;
@@ -148,17 +167,23 @@ struct RoomServerPeer::Impl {
   }
 
   // Waits up to 1 ms for the first event, then drains what has arrived without waiting. A
-  // service call passes over every peer of the window to send and receive (up to 256 datagrams at a time),
-  // so with thousands of peers a pass costs tens of microseconds: the events one pass
-  // queued are taken without another, and the step paces its passes (see Run).
+  // service call passes over every peer of the window to send and receive (up to 256
+  // datagrams at a time), so with thousands of peers a pass costs tens of microseconds: the
+  // events one pass queued are taken without another, and the step paces its passes (see
+  // Run). While a burst is coming in, what follows within kBurstGap is drained too
+  // (kMaxBurstWaits times at most).
   void ServiceOnce(RoomService& service, EnetOutbox& outbox) {
     ENetEvent event;
     int timeoutMs = 1;
-    while (enet_host_service(host, &event, timeoutMs) > 0) {
+    for (int waits = 0;; ++waits) {
+      while (enet_host_service(host, &event, timeoutMs) > 0) {
+        timeoutMs = 0;
+        do {
+          Handle(event, service, outbox);
+        } while (enet_host_check_events(host, &event) > 0);
+      }
       timeoutMs = 0;
-      do {
-        Handle(event, service, outbox);
-      } while (enet_host_check_events(host, &event) > 0);
+      if (!service.BurstUnderWay() || waits == kMaxBurstWaits || !WaitReadable(host->socket, kBurstGap)) break;
     }
   }
 
@@ -272,6 +297,8 @@ bool RoomServerPeer::Start(const RoomServerOptions& options) {
     platform::Log::Error("roomserver: cannot bind {}:{}", options.host, options.port);
     return false;
   }
+  enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, kSocketBufferBytes);
+  enet_socket_set_option(host->socket, ENET_SOCKOPT_SNDBUF, kSocketBufferBytes);
   // Twice the protocol's limit: larger packets ENet refuses itself, smaller oversized ones
   // reach the dispatcher, which counts them.
   host->maximumPacketSize = 2 * platform::WireLimits::kMaxMessageBytes;

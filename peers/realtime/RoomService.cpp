@@ -68,6 +68,7 @@ void RoomService::Connected(SessionId session) {
 void RoomService::Disconnected(SessionId session) {
   auto it = sessions_.find(session);
   if (it == sessions_.end()) return;
+  ReleaseWaitingStates();
   LeaveRoom(it->second);
   sessions_.erase(it);
 }
@@ -76,6 +77,9 @@ void RoomService::Disconnected(SessionId session) {
 void RoomService::Received(SessionId session, uint8_t, std::span<const uint8_t> bytes) {
   auto it = sessions_.find(session);
   if (it == sessions_.end()) return;
+  // Anything but a state may send or change a room's members: the states that came before it
+  // go first, so every member gets the room's messages in the order they came.
+  if (bytes.empty() || bytes[0] != static_cast<uint8_t>(WireMessageType::State)) ReleaseWaitingStates();
   current_ = &it->second;
   auto result = dispatcher_.Dispatch(*this, it->second.state, bytes.data(), bytes.size());
   current_ = nullptr;
@@ -102,7 +106,18 @@ void RoomService::OnWrongState(WireMessageType type) {
   Reply(type, WireError::NotAllowedInState);
 }
 
+void RoomService::ReleaseWaitingStates() {
+  for (Room* room : waitingRooms_) room->ReleaseStates();
+  waitingRooms_.clear();
+}
+
+bool RoomService::BurstUnderWay() const {
+  return std::any_of(waitingRooms_.begin(), waitingRooms_.end(),
+                     [](const Room* room) { return room->WaitingSenders() >= 2; });
+}
+
 void RoomService::Flush() {
+  ReleaseWaitingStates();
   for (const auto& room : rooms_) {
     if (room->TakeListingChanged()) MarkListsChanged(room->AppVersion());
   }
@@ -177,6 +192,7 @@ void RoomService::Welcome(Session& session) {
 void RoomService::TokenChecked(SessionId id, bool valid) {
   auto it = sessions_.find(id);
   if (it == sessions_.end() || it->second.state != AwaitingToken) return;
+  ReleaseWaitingStates();  // a welcome may take a stale seat of the same user
   Session& session = it->second;
   if (valid) return Welcome(session);
   Log::Warning("roomserver: user {} refused: the game server did not confirm its token", session.userId);
@@ -318,7 +334,10 @@ bool RoomService::OnState(WireReader& reader) {
   reader.ReadI64();  // send time
   reader.SkipObjectArray();
   if (!reader.Finished()) return false;
-  current_->room->RelayState(CurrentMember(), std::span<const uint8_t>(body, size));
+  Room& room = *current_->room;
+  const bool waited = room.HasWaitingStates();
+  room.RelayState(CurrentMember(), std::span<const uint8_t>(body, size));
+  if (!waited && room.HasWaitingStates()) waitingRooms_.push_back(&room);
   return true;
 }
 

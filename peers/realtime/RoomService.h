@@ -40,8 +40,12 @@ class RoomService {
   void Disconnected(SessionId session);
   // One packet as it arrived. Bad ones are dropped and counted, never fatal.
   void Received(SessionId session, uint8_t channel, std::span<const uint8_t> bytes);
-  // Sends the room lists that changed since the last call: once per server step.
+  // Relays the states that still wait (see Room::RelayState) and sends the room lists that
+  // changed since the last call: once per server step, after what has arrived is handled.
   void Flush();
+  // A tick's burst is coming in: some room waits with states of at least two of its members
+  // (streams that are not in step seldom bring two to one room within a step).
+  bool BurstUnderWay() const;
 
   const platform::WireDropCounts& Drops() const { return dispatcher_.Drops(); }
   size_t SessionCount() const { return sessions_.size(); }
@@ -94,12 +98,14 @@ class RoomService {
   void SendRoomList(const std::vector<SessionId>& sessions, const std::string& appVersion);
   void MarkListsChanged(const std::string& appVersion);
   void NoteDrop(SessionId session, platform::WireDispatchResult result, std::span<const uint8_t> bytes);
+  void ReleaseWaitingStates();
 
   RoomOutbox& outbox_;
   Clock clock_;
   Dispatcher dispatcher_;
   std::unordered_map<SessionId, Session> sessions_;
   std::vector<std::unique_ptr<Room>> rooms_;  // in creation order: the lobby lists them so
+  std::vector<Room*> waitingRooms_;            // rooms with states waiting to be relayed
   std::vector<std::string> changedLists_;     // app versions whose lobby list is stale
   Session* current_ = nullptr;
   uint32_t nextUserNumber_ = 1;

@@ -393,6 +393,7 @@ TEST_F(RoomServiceTest, StateStreamsGoToTheOthersUnparsedOnTheStreamChannel) {
   outbox.Take(a);
   WireState state{1001, 17, 4321, {glm::vec3(1, 2, 3), glm::quat(1, 0, 0, 0), uint8_t{4}}};
   service.Received(a, WireLimits::kStreamChannel, EncodeWireMessage(state));
+  service.Flush();  // b has sent nothing: a's state waits until the step's end
   EXPECT_TRUE(outbox.Take(a).empty());
   auto messages = outbox.Take(b);
   ASSERT_EQ(messages.size(), 1u);
@@ -404,6 +405,64 @@ TEST_F(RoomServiceTest, StateStreamsGoToTheOthersUnparsedOnTheStreamChannel) {
   EXPECT_EQ(relayed[0].state.sequence, 17u);
   EXPECT_EQ(relayed[0].state.sendTimeMs, 4321);
   EXPECT_EQ(relayed[0].state.payload, state.payload);
+}
+
+// A room's states wait until each member has sent one (then each member's share leaves at
+// once) or the step ends; whatever else the room sends comes after them, so every member
+// gets the room's messages in the order they came.
+TEST_F(RoomServiceTest, StatesWaitForTheRoomsBurstAndKeepTheirOrder) {
+  SessionId a = Create("a", "R");
+  SessionId b = Joiner("b", "R");
+  SessionId c = Joiner("c", "R");
+  for (SessionId s : {a, b, c}) outbox.Take(s);
+  auto state = [&](SessionId from, uint32_t sequence) {
+    service.Received(from, WireLimits::kStreamChannel,
+                     EncodeWireMessage(WireState{1000 * static_cast<int32_t>(from), sequence, 0, {int32_t{1}}}));
+  };
+  // What each member got, as (type, sender actor of a relayed state).
+  auto got = [&](SessionId session) {
+    std::vector<std::pair<WireMessageType, int32_t>> seen;
+    for (const SentMessage& m : outbox.Take(session)) {
+      auto relayed = Decoded<WireStateRelayed>({m});
+      seen.emplace_back(m.Type(), relayed.empty() ? 0 : relayed[0].senderActor);
+    }
+    return seen;
+  };
+  using Seen = std::vector<std::pair<WireMessageType, int32_t>>;
+  constexpr auto kState = WireMessageType::StateRelayed;
+
+  state(a, 1);
+  EXPECT_FALSE(service.BurstUnderWay());  // one member's state may be a lone one
+  state(b, 1);
+  EXPECT_TRUE(service.BurstUnderWay());
+  EXPECT_TRUE(got(c).empty());
+  state(a, 2);  // a second one of a before c's still waits
+  EXPECT_TRUE(got(c).empty());
+  state(c, 1);  // the burst is complete
+  EXPECT_FALSE(service.BurstUnderWay());
+  EXPECT_EQ(got(a), (Seen{{kState, 2}, {kState, 3}}));
+  EXPECT_EQ(got(b), (Seen{{kState, 1}, {kState, 1}, {kState, 3}}));
+  EXPECT_EQ(got(c), (Seen{{kState, 1}, {kState, 2}, {kState, 1}}));
+
+  state(b, 2);
+  service.Flush();
+  EXPECT_EQ(got(a), (Seen{{kState, 2}}));
+  EXPECT_EQ(got(c), (Seen{{kState, 2}}));
+
+  state(a, 3);
+  Send(b, WireCall{WireCallTarget::Others, 0, 1, "After", {}});
+  EXPECT_EQ(got(a), (Seen{{WireMessageType::CallRelayed, 0}}));
+  EXPECT_EQ(got(b), (Seen{{kState, 1}}));
+  EXPECT_EQ(got(c), (Seen{{kState, 1}, {WireMessageType::CallRelayed, 0}}));
+
+  state(b, 3);
+  service.Disconnected(b);
+  EXPECT_EQ(got(a), (Seen{{kState, 2}, {WireMessageType::PlayerLeft, 0}}));
+  EXPECT_EQ(got(c), (Seen{{kState, 2}, {WireMessageType::PlayerLeft, 0}}));
+  state(a, 4);
+  state(c, 2);  // b has gone: a and c complete the room
+  EXPECT_EQ(got(a), (Seen{{kState, 3}}));
+  EXPECT_EQ(got(c), (Seen{{kState, 1}}));
 }
 
 TEST_F(RoomServiceTest, MalformedMessagesAreDroppedAndCounted) {
