@@ -49,6 +49,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   } else {
     World::AttachRoot(std::move(owned), sceneHandle);
   }
+  // The new parent's placement applies to all below.
+  Adopt(parent_ ? *parent_->root_ : *this);
 
   if (worldPositionStays) {
     SetPosition(position);
@@ -57,8 +59,6 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     localScale_ = {SafeDivide(scale.x, parentScale.x), SafeDivide(scale.y, parentScale.y),
                    SafeDivide(scale.z, parentScale.z)};
   }
-  dirty_ = false;  // force the walk: the new parent's placement applies to all below
-  MarkMoved();
   World::RefreshActivation(object);
 }
 
@@ -132,14 +132,26 @@ void Transform::DetachChildren() {
 
 void Transform::MarkMoved() {
   moveStamp_ = ++moveCount_;
-  // Everything below is already marked, and stamped since it was last read.
-  if (dirty_) return;
+  // Below a root, the new stamp is enough: descendants compare it on their next read.
+  if (!parent_) {
+    dirty_ = true;
+    return;
+  }
+  // Everything below is already stale, and stamped (or its root is) since it was last read.
+  if (Stale()) return;
   dirty_ = true;
   for (auto& child : children_) child->GetTransform().MarkMoved();
 }
 
+void Transform::Adopt(Transform& root) {
+  root_ = &root;
+  moveStamp_ = ++moveCount_;
+  dirty_ = true;
+  for (auto& child : children_) child->GetTransform().Adopt(root);
+}
+
 void Transform::Refresh() const {
-  if (!dirty_) return;
+  if (!Stale()) return;
   glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_);
   local = glm::scale(local, localScale_);
   if (parent_) {
@@ -151,6 +163,7 @@ void Transform::Refresh() const {
     worldRotation_ = localRotation_;
   }
   dirty_ = false;
+  rootStampSeen_ = root_->moveStamp_;
 }
 
 const glm::mat4& Transform::LocalToWorldMatrix() const {

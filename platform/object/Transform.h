@@ -2,6 +2,7 @@
 // Placement of a GameObject and its place in the hierarchy. Every object has exactly one,
 // made with it. A transform owns its children (in sibling order); a root object is owned by
 // its scene. World matrices are cached and recomputed only when an ancestor moved.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -85,13 +86,17 @@ class Transform final : public Component {
   // (physics) look again only when it moved on.
   static uint64_t MoveCount() { return moveCount_; }
   // The count when this transform's world placement last changed (by itself or an ancestor).
-  uint64_t MoveStamp() const { return moveStamp_; }
+  uint64_t MoveStamp() const { return std::max(moveStamp_, root_->moveStamp_); }
 
  private:
   friend class GameObject;
   friend class World;
 
   void MarkMoved();  // this and every descendant need new world matrices
+  // Joins the tree of `root`: this and every descendant are marked moved.
+  void Adopt(Transform& root);
+  // The cached world matrix is out of date: marked since, or the tree's root moved since.
+  bool Stale() const { return dirty_ || rootStampSeen_ != root_->moveStamp_; }
   void Refresh() const;
   void Renumber(size_t from);
 
@@ -102,6 +107,10 @@ class Transform final : public Component {
   mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   mutable bool dirty_ = true;
   Transform* parent_ = nullptr;
+  // A root's move marks only the root: everything below finds out on its next read by
+  // comparing the root's stamp with the one its matrix was computed at.
+  Transform* root_ = this;
+  mutable uint64_t rootStampSeen_ = 0;
   std::vector<std::unique_ptr<GameObject>> children_;
   int siblingIndex_ = 0;
   uint64_t moveStamp_ = 0;

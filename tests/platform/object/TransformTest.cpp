@@ -9,6 +9,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/Ref.h"
 #include "platform/object/World.h"
 
 namespace platform {
@@ -152,27 +153,96 @@ glm::mat4 Naive(const Transform& t) {
   return t.Parent() ? Naive(*t.Parent()) * local : local;
 }
 
+// Random moves, re-parenting (either way), activation changes and destroys, with reads of a
+// few transforms at a time so that cached matrices of every age are left about. Each read must
+// match the naive product, and a move stamp that has not changed must mean the world placement
+// has not either (what the physics sync relies on to skip a collider).
 TEST_F(TransformTest, CachedMatricesMatchNaiveRecomputation) {
   std::mt19937 random(7);
   std::uniform_real_distribution<float> coordinate(-10, 10), angle(0, 360), scale(0.5f, 2);
-  std::vector<Transform*> all;
+  struct Node {
+    Ref<GameObject> object;
+    uint64_t stamp = 0;  // the move stamp and naive world position when last read
+    glm::vec3 position{0.0f};
+  };
+  std::vector<Node> all;
+  auto pick = [&]() -> Node& { return all[random() % all.size()]; };
   for (int i = 0; i < 60; ++i) {
     Transform& t = Make("N");
-    if (!all.empty() && i % 4 != 0) t.SetParent(all[random() % all.size()], random() % 2 == 0);
-    all.push_back(&t);
+    if (!all.empty() && i % 4 != 0) t.SetParent(&pick().object->GetTransform(), random() % 2 == 0);
+    all.push_back({Ref<GameObject>(&t.GetGameObject())});
   }
-  for (int round = 0; round < 200; ++round) {
-    Transform& t = *all[random() % all.size()];
-    switch (random() % 4) {
+  for (int round = 0; round < 2000; ++round) {
+    std::erase_if(all, [](const Node& node) { return !node.object; });
+    if (all.size() < 20) {
+      all.push_back({Ref<GameObject>(&Make("N").GetGameObject())});
+      all.back().object->GetTransform().SetParent(&pick().object->GetTransform(), random() % 2 == 0);
+    }
+    Transform& t = pick().object->GetTransform();
+    switch (random() % 9) {
       case 0: t.SetLocalPosition({coordinate(random), coordinate(random), coordinate(random)}); break;
       case 1: t.SetEulerAngles({angle(random), angle(random), angle(random)}); break;
       case 2: t.SetLocalScale({scale(random), scale(random), scale(random)}); break;
-      default: t.SetPosition({coordinate(random), coordinate(random), coordinate(random)}); break;
+      case 3: t.SetPosition({coordinate(random), coordinate(random), coordinate(random)}); break;
+      case 4: t.Root().SetPosition({coordinate(random), coordinate(random), coordinate(random)}); break;
+      case 5: {
+        Transform& parent = pick().object->GetTransform();
+        // One in four becomes a root; a parent below it is refused (and logged).
+        LogCapture quiet;
+        t.SetParent(random() % 4 == 0 ? nullptr : &parent, random() % 2 == 0);
+        break;
+      }
+      case 6: t.GetGameObject().SetActive(!t.GetGameObject().ActiveSelf()); break;
+      case 7:
+        if (random() % 4 == 0) Object::DestroyImmediate(&t.GetGameObject());
+        break;
+      default: t.Root().SetEulerAngles({0, angle(random), 0}); break;
     }
-    const Transform& probe = *all[random() % all.size()];
-    const glm::vec3 expected(Naive(probe)[3]);
-    ASSERT_NEAR(glm::length(probe.Position() - expected), 0.0f, 1e-2f) << "round " << round;
+    for (int read = 0; read < 3; ++read) {
+      Node& probe = pick();
+      if (!probe.object) continue;
+      const Transform& p = probe.object->GetTransform();
+      const glm::vec3 expected(Naive(p)[3]);
+      if (p.MoveStamp() == probe.stamp)
+        ASSERT_NEAR(glm::length(expected - probe.position), 0.0f, 1e-2f) << "moved unstamped, round " << round;
+      ASSERT_NEAR(glm::length(p.Position() - expected), 0.0f, 1e-2f) << "round " << round;
+      probe.stamp = p.MoveStamp();
+      probe.position = expected;
+    }
   }
+}
+
+// A child read after its grandparent (a root) moved, was re-parented under another root that
+// moved too, and moved again: each of those changes reaches the child.
+TEST_F(TransformTest, DescendantsSeeRootMovesAcrossReparenting) {
+  Transform& grand = Make("Grand");
+  Transform& parent = Make("Parent");
+  Transform& child = Make("Child");
+  Transform& other = Make("Other");
+  parent.SetParent(&grand, false);
+  child.SetParent(&parent, false);
+  child.SetLocalPosition({0, 0, 1});
+  other.SetPosition({100, 0, 0});
+  ExpectNear(child.Position(), {0, 0, 1}, "placed");
+
+  uint64_t stamp = child.MoveStamp();
+  grand.SetPosition({5, 0, 0});
+  EXPECT_NE(child.MoveStamp(), stamp) << "a root's move changes its descendants' stamps";
+  grand.SetPosition({7, 0, 0});
+  ExpectNear(child.Position(), {7, 0, 1}, "after the root's second move");
+
+  grand.SetParent(&other, false);  // the old root becomes a child of another root
+  ExpectNear(child.Position(), {107, 0, 1}, "under the new root");
+  stamp = child.MoveStamp();
+  other.SetEulerAngles({0, 90, 0});
+  EXPECT_NE(child.MoveStamp(), stamp);
+  ExpectNear(child.Position(), {101, 0, -7}, "turned with the new root");
+
+  grand.SetParent(nullptr);  // a root again, in place
+  other.SetPosition({0, 0, 0});
+  ExpectNear(child.Position(), {101, 0, -7}, "the old tree's root no longer moves it");
+  grand.SetPosition({0, 0, 0});
+  ExpectNear(child.Position(), {1, 0, 0}, "its own root does");
 }
 
 }  // namespace
