@@ -82,8 +82,9 @@ class ArrayParameter : public ValueParameter<T> {
     return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
   }
 
-  // Every line of the text converted into `out`, as ConvertLine does each; returns how many.
-  // The plainest numbers are read as the text is split, with no pass of their own.
+  // Every line of the text converted into `out`; returns how many. A level list is mostly
+  // short decimals: the plainest numbers are read as the text is split, with no pass of their
+  // own, and only the rest goes to the full conversion.
   static size_t ConvertLines(std::string_view text, T* out) {
     size_t filled = 0;
     if constexpr (std::is_same_v<T, float> || std::is_same_v<T, int32_t>) {
@@ -93,7 +94,7 @@ class ArrayParameter : public ValueParameter<T> {
         const char* stop = platform::NumberText::ReadShort(at, end, out[filled]);
         if (stop == nullptr || (stop != end && *stop != '\n')) {
           stop = std::find(at, end, '\n');
-          out[filled] = ConvertOffTheQuickRoad(std::string_view(at, static_cast<size_t>(stop - at)));
+          out[filled] = ConvertLine(std::string_view(at, static_cast<size_t>(stop - at)));
         }
         if (stop == end) return filled + 1;
         at = stop + 1;
@@ -104,15 +105,8 @@ class ArrayParameter : public ValueParameter<T> {
     }
   }
 
-  // Convert with the plainest numbers read inline: a level list is mostly short decimals.
+  // One line by the full conversion.
   static T ConvertLine(std::string_view line) {
-    if constexpr (std::is_same_v<T, float> || std::is_same_v<T, int32_t>) {
-      if (T value{}; platform::NumberText::ParseShort(line, value)) return value;
-    }
-    return ConvertOffTheQuickRoad(line);
-  }
-  // A line the quick road does not take.
-  static T ConvertOffTheQuickRoad(std::string_view line) {
     if constexpr (std::is_same_v<T, int32_t>) {
       // A whole number has no '.', whatever else it has.
       if (std::find(line.begin(), line.end(), '.') != line.end()) return 0;
