@@ -85,19 +85,14 @@ uint8_t RolesOf(const Component& component) {
 // anchor, its labels, its children, then its grid or table), taken once per change of the
 // tree's make-up: a frame's pass then costs the objects that lay out, not a walk over every
 // object and component below the root. Activity and enabled states are read at each step.
-// An object with steps below it opens them with kEnter: when it is inactive, the steps of its
-// whole subtree are passed over at once (hidden menus hold most of a HUD's objects, and
-// asking each of them was a cache miss a step).
 struct Step {
-  enum Kind : uint8_t { kEnter, kPlace, kMeasure, kArrange };
+  enum Kind : uint8_t { kPlace, kMeasure, kArrange };
   Kind kind;
   GameObject* object;
   Component* part;
   // For kPlace: the object's widget and its parent's, which the anchor sizes and reads.
   UIWidget* widget = nullptr;
   const UIWidget* parentWidget = nullptr;
-  // For kEnter: the index of the first step after the object's subtree.
-  size_t end = 0;
 };
 
 struct Plan {
@@ -118,8 +113,6 @@ void Collect(Transform& transform, bool isRoot, std::vector<Step>& steps) {
     if ((roles & kLayout) && !layout) layout = static_cast<UILayout*>(component);
     labels = labels || (roles & kLabel);
   }
-  const size_t enter = steps.size();
-  steps.push_back({Step::kEnter, &object, nullptr});
   if (anchor) {
     const Transform* parent = transform.Parent();
     steps.push_back({Step::kPlace, &object, anchor, object.GetComponent<UIWidget>(),
@@ -131,15 +124,8 @@ void Collect(Transform& transform, bool isRoot, std::vector<Step>& steps) {
       if (RolesOf(*component) & kLabel) steps.push_back({Step::kMeasure, &object, component});
     }
   }
-  const size_t own = steps.size();
   for (int i = 0; i < transform.ChildCount(); ++i) Collect(*transform.GetChild(i), false, steps);
   if (layout) steps.push_back({Step::kArrange, &object, layout});
-  if (steps.size() == own + (layout ? 1 : 0)) {
-    // Nothing below: the object's own steps check its activity themselves.
-    steps.erase(steps.begin() + static_cast<std::ptrdiff_t>(enter));
-  } else {
-    steps[enter].end = steps.size();
-  }
 }
 
 // The plans of the roots laid out since the last change anywhere in the world's make-up;
@@ -162,16 +148,10 @@ const Plan& PlanOf(UIRoot& root) {
 }
 
 void Execute(const Plan& plan, const UIRoot& root) {
-  for (size_t i = 0; i < plan.steps.size(); ++i) {
-    const Step& step = plan.steps[i];
+  for (const Step& step : plan.steps) {
     // Inactive in the hierarchy exactly when the walk would not have reached it.
-    if (!step.object->ActiveInHierarchy()) {
-      if (step.kind == Step::kEnter) i = step.end - 1;
-      continue;
-    }
+    if (!step.object->ActiveInHierarchy()) continue;
     switch (step.kind) {
-      case Step::kEnter:
-        break;
       case Step::kPlace:
         if (auto* anchor = static_cast<UIAnchor*>(step.part); anchor->IsActiveAndEnabled())
           ApplyAnchor(*anchor, step.object->GetTransform(), step.widget, step.parentWidget, root);
