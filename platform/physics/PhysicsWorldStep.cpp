@@ -256,8 +256,8 @@ void PhysicsWorld::TrackTriggers(std::vector<Event>& events) {
   // geometry around it (every copy of another player carries static triggers).
   std::vector<const btCollisionObject*> moving;
   bool movingListed = false;
-  for (Collider* collider : colliders_) {
-    if (!collider->IsTrigger() || !collider->state_->member) continue;
+  for (Collider* collider : triggers_) {
+    if (!collider->state_->member) continue;
     btCollisionObject* self = collider->state_->member;
     TriggerProbe probe(*collider, self);
     // The objects a contact test would test, each by GJK where both are convex.
