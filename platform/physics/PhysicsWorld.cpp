@@ -444,6 +444,7 @@ void PhysicsWorld::BuildBody(Rigidbody& body) {
   state->index = bodies_.size();
   bodies_.push_back(&body);
   body.GetTransform().Watch();
+  watchedBodies_.push_back({&body.GetTransform(), 0});
   body.state_.reset(state.release());
   dynamics_->addRigidBody(&rigid, PhysicsSettings::Group(body.state_->layer),
                           primary ? PhysicsSettings::Mask(body.state_->layer) : 0);
@@ -472,8 +473,10 @@ void PhysicsWorld::TearBody(Rigidbody& body) {
   if (state.primary && state.primary->state_) Forget(*state.primary);
   Rigidbody* last = bodies_.back();
   bodies_[state.index] = last;
+  watchedBodies_[state.index] = watchedBodies_.back();
   last->state_->index = state.index;
   bodies_.pop_back();
+  watchedBodies_.pop_back();
   body.state_.reset();
 }
 

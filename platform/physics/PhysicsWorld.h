@@ -117,6 +117,7 @@ class PhysicsWorld {
   std::vector<Collider*> triggers_;
   uint64_t syncedLayersAt_ = 0;  // LayerOrSceneGeneration at the last Sync
   std::vector<Rigidbody*> bodies_;
+  std::vector<Watch> watchedBodies_;  // beside each of bodies_, as watched_ beside colliders_
   std::vector<WheelCollider*> wheels_;
   std::vector<Joint*> joints_;
   std::set<Pair> triggerPairs_, contactPairs_;

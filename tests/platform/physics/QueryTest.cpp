@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -229,9 +230,11 @@ TEST_F(QueryTest, HandMadeHitCarriesOnlyItsPoint) {
   EXPECT_EQ(hit.Root(), nullptr);
 }
 
-// What queries see after any mix of moves equals what they see after a forced full sync:
+// What queries see after any mix of moves equals what they see once every collider is placed
+// anew from its transform:
 // roots and children moved, scaled and reparented, untouched objects moved beside them, layers
-// changed, a character walking and a body falling between queries.
+// changed, a character walking, a kinematic body carrying parts and a body falling between
+// queries.
 TEST_F(QueryTest, QueriesAfterRandomMovesSeeWhatAFullSyncPlaces) {
   Floor();
   std::mt19937 random(33);
@@ -255,6 +258,8 @@ TEST_F(QueryTest, QueriesAfterRandomMovesSeeWhatAFullSyncPlaces) {
       parts.push_back(part);
     }
   }
+  roots[0]->AddComponent<BoxCollider>(glm::vec3(0.8f));  // the body's own shape
+  roots[0]->AddComponent<Rigidbody>()->SetIsKinematic(true);  // its parts follow it
   GameObject* lone = GameObject::Create("Lone");
   plain.push_back(lone);
   GameObject* walker = GameObject::Create("Walker");
@@ -263,19 +268,29 @@ TEST_F(QueryTest, QueriesAfterRandomMovesSeeWhatAFullSyncPlaces) {
   parts.push_back(walker);
   GameObject* falling = Box("Falling", glm::vec3(2, 6, 2), glm::vec3(0.5f));
   falling->AddComponent<Rigidbody>();
-  parts.push_back(falling);
 
-  // Every collider a grid of rays meets, with where it meets it; layer 8 left out of the mask.
+  // Every collider a grid of rays meets, with where it meets it (each ray's hits in name
+  // order: a rebuilt tree may list ties otherwise); layer 8 left out of the mask.
   auto seen = [] {
     std::string out;
     for (float x = -8; x <= 8; x += 0.5f) {
       for (float z = -8; z <= 8; z += 0.5f) {
+        std::vector<std::string> lines;
         for (const RaycastHit& hit : Physics::RaycastAll(glm::vec3(x, 12, z), glm::vec3(0, -1, 0), 30.0f, ~(1u << 8),
                                                          QueryTriggerInteraction::Collide))
-          out += fmt::format("{} {:.3f}\n", hit.GetGameObject()->Name(), hit.distance);
+          lines.push_back(fmt::format("{} {:.3f}\n", hit.GetGameObject()->Name(), hit.distance));
+        std::sort(lines.begin(), lines.end());
+        for (const std::string& line : lines) out += line;
       }
     }
     return out;
+  };
+  // The truth: a change of the layer rules takes every collider and body out and puts it
+  // back where its transform is, without the sync.
+  bool flip = false;
+  auto placedAnew = [&flip] {
+    flip = !flip;
+    Physics::IgnoreLayerCollision(30, 31, flip);
   };
 
   // A collider carried onto a root that held none: that root's moves count from then on.
@@ -283,7 +298,7 @@ TEST_F(QueryTest, QueriesAfterRandomMovesSeeWhatAFullSyncPlaces) {
   Physics::SyncTransforms();
   lone->GetTransform().SetPosition(glm::vec3(3, 1, -3));
   const std::string carried = seen();
-  Physics::SyncTransforms();
+  placedAnew();
   EXPECT_EQ(carried, seen());
 
   for (int round = 0; round < 200; ++round) {
@@ -297,7 +312,7 @@ TEST_F(QueryTest, QueriesAfterRandomMovesSeeWhatAFullSyncPlaces) {
         case 2: plain[pick(plain.size())]->GetTransform().SetLocalPosition(spot() * 0.3f); break;
         case 3: parts[pick(parts.size())]->GetTransform().SetLocalScale(glm::vec3(between(0.5f, 2.0f))); break;
         case 4: {
-          GameObject* part = parts[pick(parts.size() - 2)];
+          GameObject* part = parts[pick(parts.size() - 1)];  // not the walker
           std::vector<GameObject*> holders = roots;
           holders.insert(holders.end(), plain.begin(), plain.end());
           GameObject* holder = holders[pick(holders.size())];
@@ -310,7 +325,7 @@ TEST_F(QueryTest, QueriesAfterRandomMovesSeeWhatAFullSyncPlaces) {
       }
     }
     const std::string before = seen();
-    Physics::SyncTransforms();
+    placedAnew();
     ASSERT_EQ(before, seen()) << "round " << round;
   }
 }
