@@ -132,6 +132,7 @@ void Transform::DetachChildren() {
 
 void Transform::MarkMoved() {
   moveStamp_ = ++moveCount_;
+  if (watchers_ != 0 || (!parent_ && treeWatched_)) ++watchedMoveCount_;
   // Below a root, the new stamp is enough: descendants compare it on their next read.
   if (!parent_) {
     dirty_ = true;
@@ -146,8 +147,21 @@ void Transform::MarkMoved() {
 void Transform::Adopt(Transform& root) {
   root_ = &root;
   moveStamp_ = ++moveCount_;
+  if (watchers_ != 0) {
+    root.treeWatched_ = true;
+    ++watchedMoveCount_;
+  }
   dirty_ = true;
   for (auto& child : children_) child->GetTransform().Adopt(root);
+}
+
+void Transform::Watch() {
+  ++watchers_;
+  root_->treeWatched_ = true;
+}
+
+void Transform::Unwatch() {
+  if (watchers_ > 0) --watchers_;
 }
 
 void Transform::Refresh() const {

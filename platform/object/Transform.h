@@ -87,6 +87,12 @@ class Transform final : public Component {
   static uint64_t MoveCount() { return moveCount_; }
   // The count when this transform's world placement last changed (by itself or an ancestor).
   uint64_t MoveStamp() const { return std::max(moveStamp_, root_->moveStamp_); }
+  // A mirror of this transform's placement (a collider, a body) watches it while it mirrors it,
+  // and looks again only when WatchedMoveCount moved on: that counts every change of a watched
+  // transform's move stamp, not the moves of everything else (bones, the UI, cameras).
+  void Watch();
+  void Unwatch();
+  static uint64_t WatchedMoveCount() { return watchedMoveCount_; }
 
  private:
   friend class GameObject;
@@ -115,6 +121,12 @@ class Transform final : public Component {
   int siblingIndex_ = 0;
   uint64_t moveStamp_ = 0;
   static inline uint64_t moveCount_ = 0;
+  uint32_t watchers_ = 0;
+  // Set on a root once a transform of its tree was watched, and kept: its own moves restamp the
+  // whole tree. Kept after the watchers are gone or the tree is split, which counts a few moves
+  // more but never one less.
+  bool treeWatched_ = false;
+  static inline uint64_t watchedMoveCount_ = 0;
 };
 
 }  // namespace platform

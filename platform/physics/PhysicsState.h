@@ -31,6 +31,8 @@ struct ColliderState {
   glm::vec3 scale{1.0f};
   uint64_t stamp = 0;  // the transform's move stamp when last placed
   size_t index = 0;    // in the world's collider list
+  bool trigger = false;     // listed among the world's triggers
+  size_t triggerIndex = 0;  // there
 };
 
 struct BodyState {

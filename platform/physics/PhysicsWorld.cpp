@@ -5,6 +5,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/object/StructureGeneration.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/MeshCollider.h"
@@ -18,7 +19,8 @@ namespace {
 struct Registry {
   std::vector<std::unique_ptr<PhysicsWorld>> worlds;
   int hookId = 0;
-  uint64_t syncedMoves = 0;
+  uint64_t syncedMoves = 0;   // Transform::WatchedMoveCount at the last sync
+  uint64_t syncedLayers = 0;  // LayerOrSceneGeneration at the last sync
   bool synced = false;
   std::vector<Ref<Rigidbody>> pendingRebuilds;  // bodies that lost their shape in a destructor
   std::vector<Ref<Collider>> pendingColliders;  // colliders whose body went in a destructor
@@ -155,14 +157,17 @@ void PhysicsWorld::SyncAll() {
     if (collider) Refresh(*collider);
   }
   for (size_t i = 0; i < r.worlds.size(); ++i) r.worlds[i]->Sync();
-  r.syncedMoves = Transform::MoveCount();
+  r.syncedMoves = Transform::WatchedMoveCount();
+  r.syncedLayers = LayerOrSceneGeneration();
 }
 
-void PhysicsWorld::AcceptMoves() { R().syncedMoves = Transform::MoveCount(); }
+void PhysicsWorld::AcceptMoves() { R().syncedMoves = Transform::WatchedMoveCount(); }
 
+// Only the transforms of colliders and bodies count: most moves of a frame are of others.
 void PhysicsWorld::SyncIfStale() {
   Registry& r = R();
-  if (r.synced && r.syncedMoves == Transform::MoveCount() && r.pendingRebuilds.empty() && r.pendingColliders.empty())
+  if (r.synced && r.syncedMoves == Transform::WatchedMoveCount() && r.syncedLayers == LayerOrSceneGeneration() &&
+      r.pendingRebuilds.empty() && r.pendingColliders.empty())
     return;
   SyncAll();
 }
@@ -184,6 +189,8 @@ void PhysicsWorld::StepAll(float seconds) {
     world.TrackTriggers(events);
     world.TrackContacts(events);
   }
+  // Each world's step ended with its own sync, which placed what the step moved.
+  if (r.pendingRebuilds.empty() && r.pendingColliders.empty()) AcceptMoves();
   Deliver(events);
 }
 
@@ -326,18 +333,32 @@ void PhysicsWorld::AddOwn(Collider& collider, Rigidbody* owner) {
 void PhysicsWorld::List(Collider& collider, ColliderState& state) {
   state.index = colliders_.size();
   colliders_.push_back(&collider);
-  watched_.push_back({&collider.GetTransform(), 0});
+  Transform& transform = collider.GetTransform();
+  transform.Watch();
+  watched_.push_back({&transform, 0});
+  state.trigger = collider.isTrigger_;
+  if (state.trigger) {
+    state.triggerIndex = triggers_.size();
+    triggers_.push_back(&collider);
+  }
 }
 
 void PhysicsWorld::Forget(Collider& collider) {
   ColliderState& state = *collider.state_;
   PurgePairs(&collider);
+  watched_[state.index].transform->Unwatch();
   Collider* last = colliders_.back();
   colliders_[state.index] = last;
   watched_[state.index] = watched_.back();
   last->state_->index = state.index;
   colliders_.pop_back();
   watched_.pop_back();
+  if (state.trigger) {
+    Collider* lastTrigger = triggers_.back();
+    triggers_[state.triggerIndex] = lastTrigger;
+    lastTrigger->state_->triggerIndex = state.triggerIndex;
+    triggers_.pop_back();
+  }
   // No dynamic_cast: this may run from the collider's destructor.
   std::erase_if(wheels_, [&collider](WheelCollider* wheel) { return static_cast<Collider*>(wheel) == &collider; });
   collider.state_.reset();
@@ -422,6 +443,8 @@ void PhysicsWorld::BuildBody(Rigidbody& body) {
   }
   state->index = bodies_.size();
   bodies_.push_back(&body);
+  body.GetTransform().Watch();
+  watchedBodies_.push_back({&body.GetTransform(), 0});
   body.state_.reset(state.release());
   dynamics_->addRigidBody(&rigid, PhysicsSettings::Group(body.state_->layer),
                           primary ? PhysicsSettings::Mask(body.state_->layer) : 0);
@@ -446,11 +469,14 @@ void PhysicsWorld::TearBody(Rigidbody& body) {
     body.angularVelocity_ = ToGlm(rigid.getAngularVelocity());
   }
   dynamics_->removeRigidBody(&rigid);
+  body.GetTransform().Unwatch();
   if (state.primary && state.primary->state_) Forget(*state.primary);
   Rigidbody* last = bodies_.back();
   bodies_[state.index] = last;
+  watchedBodies_[state.index] = watchedBodies_.back();
   last->state_->index = state.index;
   bodies_.pop_back();
+  watchedBodies_.pop_back();
   body.state_.reset();
 }
 

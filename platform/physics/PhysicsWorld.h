@@ -108,12 +108,16 @@ class PhysicsWorld {
   // passes over every collider many times a frame and most have not moved: this answers that
   // from one read of the transform.
   struct Watch {
-    const Transform* transform;
+    Transform* transform;  // watched while listed
     uint64_t placedAt;
   };
   std::vector<Watch> watched_;
+  // The triggers among colliders_, for the trigger pass (a collider's trigger flag is fixed
+  // while it is listed: a change lists it again).
+  std::vector<Collider*> triggers_;
   uint64_t syncedLayersAt_ = 0;  // LayerOrSceneGeneration at the last Sync
   std::vector<Rigidbody*> bodies_;
+  std::vector<Watch> watchedBodies_;  // beside each of bodies_, as watched_ beside colliders_
   std::vector<WheelCollider*> wheels_;
   std::vector<Joint*> joints_;
   std::set<Pair> triggerPairs_, contactPairs_;

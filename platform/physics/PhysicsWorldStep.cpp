@@ -192,7 +192,10 @@ void PhysicsWorld::Sync() {
     state.object->setWorldTransform(ToBt(centre, rotation));
     dynamics_->updateSingleAabb(state.object.get());
   }
-  for (Rigidbody* body : bodies_) {
+  for (size_t i = 0; i < bodies_.size(); ++i) {
+    Watch& watch = watchedBodies_[i];
+    if (layersKept && watch.placedAt == watch.transform->MoveStamp()) continue;
+    Rigidbody* body = bodies_[i];
     BodyState& state = *body->state_;
     const GameObject& object = body->GetGameObject();
     if (object.Layer() != state.layer || object.GetScene().Handle() != state.sceneHandle) {
@@ -200,6 +203,7 @@ void PhysicsWorld::Sync() {
       continue;
     }
     const Transform& transform = object.GetTransform();
+    watch.placedAt = transform.MoveStamp();
     if (transform.MoveStamp() == state.stamp) continue;
     state.stamp = transform.MoveStamp();
     const glm::vec3 position = transform.Position();
@@ -256,8 +260,8 @@ void PhysicsWorld::TrackTriggers(std::vector<Event>& events) {
   // geometry around it (every copy of another player carries static triggers).
   std::vector<const btCollisionObject*> moving;
   bool movingListed = false;
-  for (Collider* collider : colliders_) {
-    if (!collider->IsTrigger() || !collider->state_->member) continue;
+  for (Collider* collider : triggers_) {
+    if (!collider->state_->member) continue;
     btCollisionObject* self = collider->state_->member;
     TriggerProbe probe(*collider, self);
     // The objects a contact test would test, each by GJK where both are convex.

@@ -3,6 +3,13 @@
 
 #include <glm/geometric.hpp>
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "PhysicsFixture.h"
 
 namespace platform {
@@ -221,6 +228,106 @@ TEST_F(QueryTest, HandMadeHitCarriesOnlyItsPoint) {
   EXPECT_EQ(hit.GetGameObject(), nullptr);
   EXPECT_EQ(hit.GetTransform(), nullptr);
   EXPECT_EQ(hit.Root(), nullptr);
+}
+
+// What queries see after any mix of moves equals what they see once every collider is placed
+// anew from its transform:
+// roots and children moved, scaled and reparented, untouched objects moved beside them, layers
+// changed, a character walking, a kinematic body carrying parts and a body falling between
+// queries.
+TEST_F(QueryTest, QueriesAfterRandomMovesSeeWhatAFullSyncPlaces) {
+  Floor();
+  std::mt19937 random(33);
+  auto between = [&random](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
+  auto pick = [&random](size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(random); };
+  auto spot = [&] { return glm::vec3(between(-6, 6), between(0, 3), between(-6, 6)); };
+
+  std::vector<GameObject*> roots, parts, plain;
+  for (int i = 0; i < 4; ++i) {
+    GameObject* root = GameObject::Create(fmt::format("Root{}", i));
+    root->GetTransform().SetPosition(spot());
+    roots.push_back(root);
+    GameObject* hub = GameObject::Create(fmt::format("Hub{}", i));  // no collider of its own
+    hub->GetTransform().SetParent(&root->GetTransform(), false);
+    plain.push_back(hub);
+    for (int j = 0; j < 3; ++j) {
+      GameObject* part = Box(fmt::format("Part{}{}", i, j), glm::vec3(0), glm::vec3(between(0.3f, 1.2f)));
+      part->GetTransform().SetParent(&(j == 0 ? root : hub)->GetTransform(), false);
+      part->GetTransform().SetLocalPosition(glm::vec3(between(-1, 1), between(-1, 1), between(-1, 1)));
+      if (j == 2) part->GetComponent<BoxCollider>()->SetIsTrigger(true);
+      parts.push_back(part);
+    }
+  }
+  roots[0]->AddComponent<BoxCollider>(glm::vec3(0.8f));  // the body's own shape
+  roots[0]->AddComponent<Rigidbody>()->SetIsKinematic(true);  // its parts follow it
+  GameObject* lone = GameObject::Create("Lone");
+  plain.push_back(lone);
+  GameObject* walker = GameObject::Create("Walker");
+  walker->GetTransform().SetPosition(glm::vec3(0, 0.1f, 0));
+  auto* character = walker->AddComponent<CharacterController>(0.4f, 1.8f, glm::vec3(0, 0.9f, 0));
+  parts.push_back(walker);
+  GameObject* falling = Box("Falling", glm::vec3(2, 6, 2), glm::vec3(0.5f));
+  falling->AddComponent<Rigidbody>();
+
+  // Every collider a grid of rays meets, with where it meets it (each ray's hits in name
+  // order: a rebuilt tree may list ties otherwise); layer 8 left out of the mask.
+  auto seen = [] {
+    std::string out;
+    for (float x = -8; x <= 8; x += 0.5f) {
+      for (float z = -8; z <= 8; z += 0.5f) {
+        std::vector<std::string> lines;
+        for (const RaycastHit& hit : Physics::RaycastAll(glm::vec3(x, 12, z), glm::vec3(0, -1, 0), 30.0f, ~(1u << 8),
+                                                         QueryTriggerInteraction::Collide))
+          lines.push_back(fmt::format("{} {:.3f}\n", hit.GetGameObject()->Name(), hit.distance));
+        std::sort(lines.begin(), lines.end());
+        for (const std::string& line : lines) out += line;
+      }
+    }
+    return out;
+  };
+  // The truth: a change of the layer rules takes every collider and body out and puts it
+  // back where its transform is, without the sync.
+  bool flip = false;
+  auto placedAnew = [&flip] {
+    flip = !flip;
+    Physics::IgnoreLayerCollision(30, 31, flip);
+  };
+
+  // A collider carried onto a root that held none: that root's moves count from then on.
+  parts[0]->GetTransform().SetParent(&lone->GetTransform(), false);
+  Physics::SyncTransforms();
+  lone->GetTransform().SetPosition(glm::vec3(3, 1, -3));
+  const std::string carried = seen();
+  placedAnew();
+  EXPECT_EQ(carried, seen());
+
+  for (int round = 0; round < 200; ++round) {
+    for (size_t change = 0, changes = 1 + pick(3); change < changes; ++change) {
+      switch (pick(8)) {
+        case 0: roots[pick(roots.size())]->GetTransform().SetPosition(spot()); break;
+        case 1:
+          roots[pick(roots.size())]->GetTransform().SetRotation(
+              Quaternions::Euler(glm::vec3(between(-30, 30), between(0, 360), 0)));
+          break;
+        case 2: plain[pick(plain.size())]->GetTransform().SetLocalPosition(spot() * 0.3f); break;
+        case 3: parts[pick(parts.size())]->GetTransform().SetLocalScale(glm::vec3(between(0.5f, 2.0f))); break;
+        case 4: {
+          GameObject* part = parts[pick(parts.size() - 1)];  // not the walker
+          std::vector<GameObject*> holders = roots;
+          holders.insert(holders.end(), plain.begin(), plain.end());
+          GameObject* holder = holders[pick(holders.size())];
+          part->GetTransform().SetParent(pick(4) == 0 ? nullptr : &holder->GetTransform(), pick(2) == 0);
+          break;
+        }
+        case 5: parts[pick(parts.size())]->SetLayer(pick(2) == 0 ? 8 : 0); break;
+        case 6: character->Move(glm::vec3(between(-0.5f, 0.5f), -0.2f, between(-0.5f, 0.5f))); break;
+        case 7: world.Step(); break;
+      }
+    }
+    const std::string before = seen();
+    placedAnew();
+    ASSERT_EQ(before, seen()) << "round " << round;
+  }
 }
 
 }  // namespace
