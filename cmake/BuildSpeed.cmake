@@ -2,7 +2,12 @@
 # - ccache, set up so that a fresh clone on the same machine (CI) hits the cache even with
 #   precompiled headers: ccache cannot see __TIME__/__DATE__ or #defines through a PCH, and a
 #   fresh clone's headers are all newly written, hence the sloppiness below. The scripts set
-#   CCACHE_BASEDIR to the source root so that paths do not enter the hash.
+#   CCACHE_BASEDIR to the source root so that paths do not enter the hash. Depend mode: a
+#   result is keyed on the bytes of every header the compiler read (its -MD list), never on
+#   preprocessed text. Preprocessed text drops comments, so a precompiled header built from a
+#   header that differed only there could come back; gcc then finds that header's bytes
+#   unlike the ones it stamped as included once, includes it again on top of the PCH, and the
+#   build fails with redefinitions.
 # - lld where the compiler can use it: links the big test and client executables several
 #   times faster than GNU ld.
 # - client_precompile_headers(): one precompiled header of the heavy common headers.
@@ -11,7 +16,7 @@ option(CLIENT_PCH "Precompile the heavy common headers of the game and its tests
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
   set(CMAKE_CXX_COMPILER_LAUNCHER
-      env "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
+      env "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime" CCACHE_DEPEND=1
       ${CCACHE_PROGRAM})
 endif()
 

@@ -2,4 +2,6 @@
 export CCACHE_BASEDIR="$ROOT"
 export CCACHE_NOHASHDIR=1
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+# The sanitized, release and fuzz builds together outgrow ccache's default 5 GB.
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-25G}"
 JOBS="${JOBS:-$(nproc)}"
