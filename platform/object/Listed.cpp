@@ -73,6 +73,7 @@ uint64_t LayerOrSceneGeneration() { return TheWorld().layerOrSceneGeneration; }
 void ListedTypes::Join(Component& component) {
   auto& w = TheWorld();
   ++w.structureGeneration;
+  World::TreeChanged(component.GetGameObject());
   if (w.indices.empty()) return;
   const std::type_index type(typeid(component));
   auto it = w.listedByType.find(type);
@@ -94,6 +95,7 @@ void ListedTypes::Join(Component& component) {
 void ListedTypes::Leave(const Component& component) {
   auto& w = TheWorld();
   ++w.structureGeneration;
+  World::TreeChanged(component.GetGameObject());
   if (w.listed.empty()) return;
   auto it = w.listed.find(&component);
   if (it == w.listed.end()) return;

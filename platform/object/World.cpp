@@ -162,6 +162,7 @@ GameObject* World::CreateObject(std::string name) {
     w.held.emplace_back(raw);
   }
   raw->activeInHierarchy_ = raw->activeSelf_ && !raw->held_;
+  raw->treeGeneration_ = ++w.treeGeneration;
   return raw;
 }
 
@@ -275,6 +276,7 @@ std::vector<std::unique_ptr<GameObject>>& World::OwnerList(GameObject& object) {
 }
 
 std::unique_ptr<GameObject> World::Detach(GameObject& object) {
+  TreeChanged(object);
   auto& list = OwnerList(object);
   const size_t index = static_cast<size_t>(object.transform_->siblingIndex_);
   std::unique_ptr<GameObject> owned = std::move(list[index]);
@@ -292,6 +294,13 @@ void World::AttachRoot(std::unique_ptr<GameObject> object, int sceneHandle) {
   roots->push_back(std::move(object));
   SetSceneHandle(raw, sceneHandle);
   ListedTypes::HierarchyMoved();
+  TreeChanged(raw);
+}
+
+void World::TreeChanged(const GameObject& object) {
+  const Transform* top = object.transform_;
+  while (top->parent_) top = top->parent_;
+  top->GetGameObject().treeGeneration_ = ++TheWorld().treeGeneration;
 }
 
 }  // namespace platform
