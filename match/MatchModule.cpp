@@ -138,11 +138,8 @@ void Register(GameModules& modules) {
   MatchHooks::levelRewardCoins = &LevelController::GetRewardCoinsByLevel;
   MatchHooks::levelRewardGems = &LevelController::GetRewardGemsByLevel;
   MatchHooks::ownRating = [] { return RatingController::Instance().PlayerRating(); };
-  MatchHooks::playerList = [] {
-    std::vector<VirtualPlayer> players;
-    for (const auto& player : BattleController::GetPlayerList(false))
-      if (player) players.push_back(*player);
-    return players;
+  MatchHooks::livePlayers = []() -> const std::vector<std::shared_ptr<VirtualPlayer>>& {
+    return BattleController::GetPlayerList(false);
   };
   MatchHooks::sortRoomsByRating = [](const std::vector<platform::RoomInfo>& rooms) {
     return RatingController::Instance().SortRoomsByRating(rooms);

@@ -59,8 +59,8 @@ RatingController::RatingController() {
   Events::onPlayerDisonnected += {ListenerKey::Slot(owner, 1), [](platform::RealtimePlayer*) {
                                     if (Exists()) Instance().RecalculatePlaningRating();
                                   }};
-  Events::onPlayerPropertiesChange += {ListenerKey::Slot(owner, 2), [](const std::vector<std::any>&) {
-                                         if (Exists()) Instance().RecalculatePlaningRating();
+  Events::onPlayerPropertiesChange += {ListenerKey::Slot(owner, 2), [](const std::vector<std::any>& a) {
+                                         if (Exists()) Instance().OnPlayerPropertiesChanged(a);
                                        }};
   playerRating = DataTransfer::UserData::Rate;
   if (ModeController::isOnline) FinishRatingBattle(MatchResult::Lose);
@@ -83,11 +83,29 @@ float RatingController::GetFIDEValue(long long delta) {
   return delta >= 0 ? a : 1.0f - a;
 }
 
+RatingController::PlaningInputs RatingController::CurrentPlaningInputs(int rating) {
+  const std::shared_ptr<platform::RealtimeRoom> room = Realtime().CurrentRoom();
+  return {rating, PropManager::GetPlayerInt(Realtime().LocalPlayer(), PhotonKeys::PLAYER_TEAM), ModeController::Mode(),
+          room ? room->PlayerCount() : 0};
+}
+
+void RatingController::OnPlayerPropertiesChanged(const std::vector<std::any>& playerAndChanges) {
+  // Health, kills and the like change many times a second and leave the expectation as it
+  // was: worked out again only when a team or a rating may have changed.
+  const auto* changes =
+      playerAndChanges.size() > 1 ? std::any_cast<platform::RealtimeTable>(&playerAndChanges[1]) : nullptr;
+  const bool namesInput = !changes || changes->Contains(platform::RealtimeValue(std::string_view(PhotonKeys::PLAYER_TEAM))) ||
+                          changes->Contains(platform::RealtimeValue(std::string_view(PhotonKeys::PLAYER_RATING)));
+  if (!namesInput && _planedFrom && *_planedFrom == CurrentPlaningInputs(playerRating)) return;
+  RecalculatePlaningRating();
+}
+
 void RatingController::RecalculatePlaningRating() {
   if (!BattleController::IsBattleActive() || _notReculculate) return;
   const platform::PlayerPtr& me = Realtime().LocalPlayer();
   if (!me || !Realtime().InRoom()) return;
-  const int team = PropManager::GetPlayerInt(me, PhotonKeys::PLAYER_TEAM);
+  _planedFrom = CurrentPlaningInputs(playerRating);
+  const int team = _planedFrom->team;
   const bool deathmatch = ModeController::Mode() == GameMode::Death_Match;
   int own = 1;
   int opponents = 0;
@@ -139,6 +157,7 @@ void RatingController::FinishRatingBattle(MatchResult result) {
   }
   SaveRating();
   store.DeleteKey(E_RESULT);
+  _planedFrom.reset();
   _eresult = 0.0f;
   _notReculculate = false;
 }

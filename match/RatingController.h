@@ -4,12 +4,14 @@
 // at its end; a match never settled counts as a loss at the next rated start. Also gives the
 // room's mean rating and the rating ranges matchmaking filters and orders rooms by.
 // Main thread only; one process-wide instance.
+#include <any>
 #include <array>
 #include <optional>
 #include <vector>
 
 #include "core/Singleton.h"
 #include "match/MatchResult.h"
+#include "rooms/GameMode.h"
 
 namespace platform {
 struct RoomInfo;
@@ -59,6 +61,19 @@ class RatingController : public Singleton<RatingController> {
   void CalculateNewRating(float coefficient);
   void FinishLoading();
   int GroupRating() const;
+  void OnPlayerPropertiesChanged(const std::vector<std::any>& playerAndChanges);
+
+  // What the expectation was last worked out from, besides the other players' teams and
+  // ratings, whose changes come as notices that name them.
+  struct PlaningInputs {
+    int rating = 0;
+    int team = 0;
+    GameMode mode{};
+    int players = 0;
+    bool operator==(const PlaningInputs&) const = default;
+  };
+  static PlaningInputs CurrentPlaningInputs(int rating);
+  std::optional<PlaningInputs> _planedFrom;
 
   std::optional<std::vector<int>> _max_rating_values;
   std::optional<std::vector<int>> room_range_values;

@@ -363,10 +363,19 @@ void Room::RelayState(const RoomMember& from, std::span<const uint8_t> body) {
     sender.stateWaiting = true;
     ++waitingSenders_;
   }
-  if (waitingSenders_ == members_.size()) ReleaseStates();
+  if (waitingSenders_ == members_.size()) {
+    RelayWaitingStates();
+    wholeBursts_ = std::min(wholeBursts_ + 1, kWholeBurstsToWaitFor);
+  }
 }
 
 void Room::ReleaseStates() {
+  if (waiting_.empty()) return;
+  wholeBursts_ = 0;
+  RelayWaitingStates();
+}
+
+void Room::RelayWaitingStates() {
   size_t begin = 0;
   for (const WaitingState& state : waiting_) {
     SendToOthers(state.from, std::span<const uint8_t>(waitingBytes_.data() + begin, state.end - begin),

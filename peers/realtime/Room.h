@@ -86,14 +86,21 @@ class Room {
   // `body` is a validated State body: relayed to the others as StateRelayed, unparsed. The
   // relays wait until every member has sent a state since the last release, then go out
   // together, so that a tick's burst reaches each member in one datagram instead of being
-  // split where a receive batch ended; the service releases the rest at the end of its step.
+  // split where a receive batch ended. The service releases the rest after a drain that
+  // brought the room none or when its members do not send in step (see BurstsComeWhole), and
+  // at the end of its step.
   // Whatever else the room sends, and every change of its members, must come after
   // ReleaseStates (the service releases before anything but a state).
   void RelayState(const RoomMember& from, std::span<const uint8_t> body);
   bool HasWaitingStates() const { return !waiting_.empty(); }
+  size_t WaitingStates() const { return waiting_.size(); }
   size_t WaitingSenders() const { return waitingSenders_; }  // members with states waiting
-  // Relays the waiting states in the order they came.
+  // Relays the waiting states in the order they came, before the room's burst is whole.
   void ReleaseStates();
+  // Whether the room's last bursts came whole (a state of every member before a release): only
+  // then is its next one worth waiting for. Streams spread over the tick never come whole, but
+  // a step the server was late for may take in a whole one by chance, so one is not enough.
+  bool BurstsComeWhole() const { return wholeBursts_ == kWholeBurstsToWaitFor; }
 
  private:
   // What late joiners replay: an encoded InstantiateRelayed or CallRelayed.
@@ -109,6 +116,7 @@ class Room {
   };
 
   RoomMember* FindMutableActor(int32_t actor);
+  void RelayWaitingStates();
   size_t StateBytes() const;  // room and player properties, encoded
   // Adds an event to the cache when the sender's and the room's share allow it.
   bool Cache(RoomMember& sender, CachedEvent event);
@@ -148,6 +156,10 @@ class Room {
   std::vector<uint8_t> waitingBytes_;
   std::vector<WaitingState> waiting_;
   size_t waitingSenders_ = 0;
+  // Bursts in a row that came whole, up to the count that makes the next one worth waiting
+  // for; a new room's members may well send in step.
+  static constexpr int kWholeBurstsToWaitFor = 2;
+  int wholeBursts_ = kWholeBurstsToWaitFor;
 };
 
 }  // namespace peers

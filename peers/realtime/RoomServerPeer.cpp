@@ -170,8 +170,8 @@ struct RoomServerPeer::Impl {
   // service call passes over every peer of the window to send and receive (up to 256
   // datagrams at a time), so with thousands of peers a pass costs tens of microseconds: the
   // events one pass queued are taken without another, and the step paces its passes (see
-  // Run). While a burst is coming in, what follows within kBurstGap is drained too
-  // (kMaxBurstWaits times at most).
+  // Run). After each drain the rooms whose burst is over relay what they hold; while another
+  // is coming in, what follows within kBurstGap is drained too (kMaxBurstWaits times at most).
   void ServiceOnce(RoomService& service, EnetOutbox& outbox) {
     ENetEvent event;
     int timeoutMs = 1;
@@ -183,6 +183,7 @@ struct RoomServerPeer::Impl {
         } while (enet_host_check_events(host, &event) > 0);
       }
       timeoutMs = 0;
+      service.ReleaseEndedBursts();
       if (!service.BurstUnderWay() || waits == kMaxBurstWaits || !WaitReadable(host->socket, kBurstGap)) break;
     }
   }

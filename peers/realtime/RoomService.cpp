@@ -107,13 +107,28 @@ void RoomService::OnWrongState(WireMessageType type) {
 }
 
 void RoomService::ReleaseWaitingStates() {
-  for (Room* room : waitingRooms_) room->ReleaseStates();
+  for (const WaitingRoom& waiting : waitingRooms_) waiting.room->ReleaseStates();
   waitingRooms_.clear();
+}
+
+void RoomService::ReleaseEndedBursts() {
+  size_t kept = 0;
+  for (WaitingRoom& waiting : waitingRooms_) {
+    const size_t states = waiting.room->WaitingStates();
+    if (states == waiting.statesSeen || !waiting.room->BurstsComeWhole()) {
+      waiting.room->ReleaseStates();
+    } else {
+      waitingRooms_[kept++] = WaitingRoom{waiting.room, states};
+    }
+  }
+  waitingRooms_.resize(kept);
 }
 
 bool RoomService::BurstUnderWay() const {
   return std::any_of(waitingRooms_.begin(), waitingRooms_.end(),
-                     [](const Room* room) { return room->WaitingSenders() >= 2; });
+                     [](const WaitingRoom& waiting) {
+                       return waiting.room->BurstsComeWhole() && waiting.room->WaitingSenders() >= 2;
+                     });
 }
 
 void RoomService::Flush() {
@@ -337,7 +352,12 @@ bool RoomService::OnState(WireReader& reader) {
   Room& room = *current_->room;
   const bool waited = room.HasWaitingStates();
   room.RelayState(CurrentMember(), std::span<const uint8_t>(body, size));
-  if (!waited && room.HasWaitingStates()) waitingRooms_.push_back(&room);
+  // A room is listed exactly while it holds states: its burst may complete and release them.
+  if (room.HasWaitingStates() && !waited) {
+    waitingRooms_.push_back(WaitingRoom{&room, 0});
+  } else if (!room.HasWaitingStates() && waited) {
+    std::erase_if(waitingRooms_, [&](const WaitingRoom& waiting) { return waiting.room == &room; });
+  }
   return true;
 }
 

@@ -43,8 +43,12 @@ class RoomService {
   // Relays the states that still wait (see Room::RelayState) and sends the room lists that
   // changed since the last call: once per server step, after what has arrived is handled.
   void Flush();
-  // A tick's burst is coming in: some room waits with states of at least two of its members
-  // (streams that are not in step seldom bring two to one room within a step).
+  // After each drain of what has arrived: relays the states of the rooms whose burst is over
+  // (they got none since the last call) or not worth waiting for (the last one did not come
+  // whole, see Room::BurstsComeWhole), so that only a room still taking its burst waits on.
+  void ReleaseEndedBursts();
+  // A tick's burst is coming in: some room whose bursts come whole waits with states of at
+  // least two of its members.
   bool BurstUnderWay() const;
 
   const platform::WireDropCounts& Drops() const { return dispatcher_.Drops(); }
@@ -105,7 +109,13 @@ class RoomService {
   Dispatcher dispatcher_;
   std::unordered_map<SessionId, Session> sessions_;
   std::vector<std::unique_ptr<Room>> rooms_;  // in creation order: the lobby lists them so
-  std::vector<Room*> waitingRooms_;            // rooms with states waiting to be relayed
+  // The rooms with states waiting to be relayed, each with how many it held at the last
+  // ReleaseEndedBursts (0 for one that began to wait since).
+  struct WaitingRoom {
+    Room* room;
+    size_t statesSeen;
+  };
+  std::vector<WaitingRoom> waitingRooms_;
   std::vector<std::string> changedLists_;     // app versions whose lobby list is stale
   Session* current_ = nullptr;
   uint32_t nextUserNumber_ = 1;

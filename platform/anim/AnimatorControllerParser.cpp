@@ -1,7 +1,9 @@
 // Reading an animator controller from its JSON text; every reference is resolved here, so
 // the animator never meets an unknown state or parameter.
 #include <cmath>
+#include <map>
 #include <optional>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -172,11 +174,21 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_v
     Log::Error("Animator controller \"{}\" not found", name);
     return nullptr;
   }
+  // Every avatar loads the same controller: one parse, and one copy of the data that all its
+  // animators read each frame (copies of their own were a cache miss each). A changed text
+  // is parsed anew.
+  struct Parsed {
+    std::string text;
+    std::shared_ptr<const AnimatorController> controller;
+  };
+  static std::map<std::string, Parsed, std::less<>> parsed;
+  if (auto it = parsed.find(name); it != parsed.end() && it->second.text == text->text) return it->second.controller;
   Result controller = Parse(text->text, std::string(name));
   if (!controller) {
     Log::Error("Animator controller \"{}\": {}", name, controller.Error());
     return nullptr;
   }
+  parsed.insert_or_assign(std::string(name), Parsed{text->text, controller.Value()});
   return controller.Value();
 }
 

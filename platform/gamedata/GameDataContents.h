@@ -18,7 +18,7 @@ struct GameDataSchema {
 
 struct GameDataContents {
   Bytes text;  // the document; every view below points into it
-  std::vector<GameDataField> fields;
+  std::vector<GameDataFieldPlace> fields;
   std::vector<GameDataRecord> records;
   GameDataKeyIndex recordByKey;
   std::vector<GameDataSchema> schemas;  // in order of their first record

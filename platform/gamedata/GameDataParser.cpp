@@ -201,6 +201,8 @@ class FieldNameSet {
  public:
   static constexpr size_t LinearLimit = 32;
 
+  explicit FieldNameSet(const char* text) : text_(text) {}
+
   void Clear() {
     seen_ = 0;
     for (uint32_t slot : used_) slots_[slot] = 0;
@@ -209,17 +211,17 @@ class FieldNameSet {
 
   // False when the record already has a field of that name. `fields` holds the record's
   // fields from `first`, the new one last.
-  bool Insert(const std::vector<GameDataField>& fields, uint32_t first) {
+  bool Insert(const std::vector<GameDataFieldPlace>& fields, uint32_t first) {
     const uint32_t index = static_cast<uint32_t>(fields.size() - 1);
     if (index - first < LinearLimit) {
-      const std::string_view name = fields[index].name;
+      const std::string_view name = NameOf(fields[index]);
       const uint64_t mix = (name.size() | uint64_t{static_cast<uint8_t>(name.front())} << 8 |
                             uint64_t{static_cast<uint8_t>(name.back())} << 16) *
                            0x9E3779B97F4A7C15ull;
       const uint64_t bit = uint64_t{1} << (mix >> 58);
       if ((seen_ & bit) != 0) {
         for (uint32_t i = first; i < index; ++i) {
-          if (fields[i].name == name) return false;
+          if (NameOf(fields[i]) == name) return false;
         }
       }
       seen_ |= bit;
@@ -229,32 +231,35 @@ class FieldNameSet {
   }
 
  private:
+  std::string_view NameOf(const GameDataFieldPlace& field) const { return field.Name(text_); }
+
   // Entering hash mode takes in the names compared so far, even when the table is already
   // big enough from an earlier record.
-  bool InsertHashed(const std::vector<GameDataField>& fields, uint32_t first, uint32_t index) {
+  bool InsertHashed(const std::vector<GameDataFieldPlace>& fields, uint32_t first, uint32_t index) {
     if (index - first == LinearLimit || (index - first + 1) * 2 > slots_.size()) Rehash(fields, first, index);
     return Place(fields, index);
   }
 
-  bool Place(const std::vector<GameDataField>& fields, uint32_t index) {
-    const std::string_view name = fields[index].name;
+  bool Place(const std::vector<GameDataFieldPlace>& fields, uint32_t index) {
+    const std::string_view name = NameOf(fields[index]);
     const size_t mask = slots_.size() - 1;
     size_t slot = GameDataKeyIndex::Hash(name) & mask;
     while (slots_[slot] != 0) {
-      if (fields[slots_[slot] - 1].name == name) return false;
+      if (NameOf(fields[slots_[slot] - 1]) == name) return false;
       slot = (slot + 1) & mask;
     }
     slots_[slot] = index + 1;
     used_.push_back(static_cast<uint32_t>(slot));
     return true;
   }
-  void Rehash(const std::vector<GameDataField>& fields, uint32_t first, uint32_t end) {
+  void Rehash(const std::vector<GameDataFieldPlace>& fields, uint32_t first, uint32_t end) {
     for (uint32_t slot : used_) slots_[slot] = 0;
     used_.clear();
     slots_.assign(std::max<size_t>(128, slots_.size() * 2), 0);
     for (uint32_t i = first; i < end; ++i) Place(fields, i);
   }
 
+  const char* text_;  // the document the places point into
   uint64_t seen_ = 0;  // the bits of the linear names so far
   std::vector<uint32_t> slots_;  // field index + 1; 0 is free
   std::vector<uint32_t> used_;
@@ -270,12 +275,13 @@ struct PendingRecord {
 
 class Parser {
  public:
-  Parser(GameDataContents& contents, CharCounts counts) : contents_(contents), counts_(counts) {}
+  Parser(GameDataContents& contents, CharCounts counts)
+      : contents_(contents), counts_(counts), text_(reinterpret_cast<char*>(contents.text.data())), names_(text_) {}
 
   // Empty on success, else the error.
   std::string Run() {
     Bytes& text = contents_.text;
-    char* const begin = reinterpret_cast<char*>(text.data());
+    char* const begin = text_;
     const size_t size = text.size();
     end_ = begin + size;
     size_t pos = 0;
@@ -342,7 +348,9 @@ class Parser {
     if (name.empty()) return Fail("a field needs a name before '='");
     if (name.front() == '_') return Fail(fmt::format("the field name {} is reserved", name));
     PendingRecord& record = pending_.back();
-    contents_.fields.push_back({name, line.substr(equals + 1)});
+    const std::string_view value = line.substr(equals + 1);
+    contents_.fields.push_back({OffsetOf(name), static_cast<uint32_t>(name.size()), OffsetOf(value),
+                                static_cast<uint32_t>(value.size())});
     if (!names_.Insert(contents_.fields, record.firstField)) {
       return Fail(fmt::format("the record {} has the field {} twice", record.key, name));
     }
@@ -355,21 +363,23 @@ class Parser {
   // nothing points at (line ends and the '|').
   bool Continue(char* text, size_t start, size_t end) {
     if (pending_.empty() || pending_.back().fieldCount == 0) return Fail("a continuation line with no field to continue");
-    GameDataField& field = contents_.fields.back();
-    char* valueEnd = const_cast<char*>(field.value.data()) + field.value.size();
+    GameDataFieldPlace& field = contents_.fields.back();
+    char* valueEnd = text + field.valueStart + field.valueSize;
     size_t length = end - start;
     *valueEnd = '\n';
     MoveBytes(valueEnd + 1, text + start, length);
-    field.value = std::string_view(field.value.data(), field.value.size() + 1 + length);
+    field.valueSize += static_cast<uint32_t>(1 + length);
     return true;
   }
 
+  // Documents are refused past 4 GiB, so that every offset fits.
+  uint32_t OffsetOf(std::string_view part) const { return static_cast<uint32_t>(part.data() - text_); }
+
   std::string Finish() {
-    const GameDataField* fields = contents_.fields.data();
+    const GameDataFieldPlace* fields = contents_.fields.data();
     contents_.records.reserve(pending_.size());
     for (const PendingRecord& record : pending_) {
-      contents_.records.emplace_back(record.schema, record.key,
-                                     std::span<const GameDataField>(fields + record.firstField, record.fieldCount));
+      contents_.records.emplace_back(record.schema, record.key, text_, fields + record.firstField, record.fieldCount);
     }
     uint32_t repeated = contents_.recordByKey.Build(contents_.records, keyHashes_);
     if (repeated != GameDataKeyIndex::None) {
@@ -402,6 +412,7 @@ class Parser {
 
   GameDataContents& contents_;
   const CharCounts counts_;
+  char* const text_;  // the document, edited in place where continuation lines are joined
   std::vector<PendingRecord> pending_;
   std::vector<uint64_t> keyHashes_;  // one per pending record
   FieldNameSet names_;
@@ -414,6 +425,7 @@ class Parser {
 
 DataResult<std::unique_ptr<GameDataContents>> ParseGameDataDocument(Bytes document) {
   using Result = DataResult<std::unique_ptr<GameDataContents>>;
+  if (document.size() > UINT32_MAX) return Result::Failure("game data: the document is larger than 4 GiB");
   size_t badAt = 0;
   CharCounts counts;
   if (!ScanDocument(document, counts, badAt)) {

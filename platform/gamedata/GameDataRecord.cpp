@@ -1,5 +1,7 @@
 #include "platform/gamedata/GameDataRecord.h"
 
+#include <span>
+
 #include "platform/data/NumberText.h"
 
 namespace platform {
@@ -13,11 +15,12 @@ std::optional<std::string_view> GameDataRecord::Find(std::string_view name) cons
   // rule out nearly every other field, and the short names left are compared in place
   // (a library compare per field read costs more than the compare).
   const size_t size = name.size();
-  for (const GameDataField& field : fields_) {
-    if (field.name.size() != size || field.name.front() != first) continue;
+  for (const GameDataFieldPlace& field : std::span(fields_, fieldCount_)) {
+    if (field.nameSize != size || text_[field.nameStart] != first) continue;
+    const char* const fieldName = text_ + field.nameStart;
     size_t same = 1;
-    while (same < size && field.name[same] == name[same]) ++same;
-    if (same == size) return field.value;
+    while (same < size && fieldName[same] == name[same]) ++same;
+    if (same == size) return field.Value(text_);
   }
   return std::nullopt;
 }

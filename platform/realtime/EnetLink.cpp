@@ -76,32 +76,49 @@ bool EnetLink::Send(uint8_t channel, std::span<const uint8_t> bytes, bool reliab
 
 void EnetLink::Service(const Sink& sink) {
   if (!host_) return;
+  // One exchange with the socket sends what is queued, reads every datagram waiting and
+  // answers them; the events it queued are then taken without touching the socket again (a
+  // second exchange would mostly find it empty). An exchange reads at most 256 datagrams, so
+  // one that brought many events may have left a backlog: that one is followed by another.
+  constexpr int kBacklogEvents = 128;
   ENetEvent event;
-  while (host_ && enet_host_service(host_, &event, 0) > 0) {
-    switch (event.type) {
-      case ENET_EVENT_TYPE_CONNECT:
-        // ENet's packet throttle drops unreliable packets while the round trip grows: under
-        // load it dropped a share of the own state stream, which the room then never saw. The
-        // stream is small and rate-bounded, so the throttle stays open (set only now: the
-        // connect handshake checks the values it was started with).
-        event.peer->packetThrottleDeceleration = 0;
-        sink({EventKind::Connected, 0, {}});
-        break;
-      case ENET_EVENT_TYPE_DISCONNECT:
-        peer_ = nullptr;  // ENet has reset it
-        sink({EventKind::Disconnected, 0, {}});
-        break;
-      case ENET_EVENT_TYPE_RECEIVE: {
-        ENetPacket* packet = event.packet;
-        sink({EventKind::Received, event.channelID, {packet->data, packet->dataLength}});
-        enet_packet_destroy(packet);
-        break;
-      }
-      case ENET_EVENT_TYPE_NONE:
-        break;
+  int events = 0;
+  int got = enet_host_service(host_, &event, 0);
+  while (got > 0) {
+    Deliver(event, sink);
+    if (!host_) return;  // the sink closed the link
+    if (++events == kBacklogEvents) {
+      events = 0;
+      got = enet_host_service(host_, &event, 0);
+    } else {
+      got = enet_host_check_events(host_, &event);
     }
   }
-  Flush();
+}
+
+void EnetLink::Deliver(ENetEvent& event, const Sink& sink) {
+  switch (event.type) {
+    case ENET_EVENT_TYPE_CONNECT:
+      // ENet's packet throttle drops unreliable packets while the round trip grows: under
+      // load it dropped a share of the own state stream, which the room then never saw. The
+      // stream is small and rate-bounded, so the throttle stays open (set only now: the
+      // connect handshake checks the values it was started with).
+      event.peer->packetThrottleDeceleration = 0;
+      sink({EventKind::Connected, 0, {}});
+      break;
+    case ENET_EVENT_TYPE_DISCONNECT:
+      peer_ = nullptr;  // ENet has reset it
+      sink({EventKind::Disconnected, 0, {}});
+      break;
+    case ENET_EVENT_TYPE_RECEIVE: {
+      ENetPacket* packet = event.packet;
+      sink({EventKind::Received, event.channelID, {packet->data, packet->dataLength}});
+      enet_packet_destroy(packet);
+      break;
+    }
+    case ENET_EVENT_TYPE_NONE:
+      break;
+  }
 }
 
 void EnetLink::Flush() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+struct _ENetEvent;
 struct _ENetHost;
 struct _ENetPeer;
 
@@ -34,13 +35,16 @@ class EnetLink {
   void Disconnect();
   void Close();
   bool Send(uint8_t channel, std::span<const uint8_t> bytes, bool reliable);
-  // Delivers every pending event to `sink` without waiting, then flushes what was sent.
+  // Delivers every pending event to `sink` without waiting; what the sink sends waits for
+  // Flush().
   void Service(const Sink& sink);
-  // Sends what is queued now (after a step's pings and state streams).
+  // Sends what is queued now (once a step's replies, pings and state streams are in).
   void Flush();
   bool HasPeer() const { return peer_ != nullptr; }
 
  private:
+  void Deliver(_ENetEvent& event, const Sink& sink);
+
   _ENetHost* host_ = nullptr;
   _ENetPeer* peer_ = nullptr;
 };

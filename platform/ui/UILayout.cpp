@@ -13,9 +13,12 @@ std::vector<Transform*> UILayout::GetChildList() const {
   }
   if (sorting != UISorting::None) {
     const bool ascending = sorting == UISorting::Ascending;
-    std::stable_sort(children.begin(), children.end(), [ascending](const Transform* a, const Transform* b) {
+    auto before = [ascending](const Transform* a, const Transform* b) {
       return ascending ? a->Name() < b->Name() : b->Name() < a->Name();
-    });
+    };
+    // The layout pass asks every frame, and the children are nearly always in order already:
+    // a stable sort of a sorted list leaves it as it is.
+    if (!std::is_sorted(children.begin(), children.end(), before)) std::stable_sort(children.begin(), children.end(), before);
   }
   return children;
 }

@@ -95,6 +95,13 @@ TEST_F(MatchControllerTest, RatedStartStoresTheExpectationAgainstTheRoom) {
   EXPECT_TRUE(PumpUntil([] { return std::abs(RatingController::Instance().EResult() - 0.36f) < 1e-5f; }))
       << "100 below the opponent: " << RatingController::Instance().EResult();
   EXPECT_NEAR(platform::Storage::Protected().GetFloat(RatingController::E_RESULT), 0.36f, 1e-5f);
+
+  // A notice that names neither a team nor a rating still follows the own rating's change.
+  RatingController::Instance().playerRating = 1100;
+  other->LocalPlayer()->SetCustomProperties(Props({{PhotonKeys::PLAYER_HP, RealtimeValue(int32_t{50})}}));
+  EXPECT_TRUE(PumpUntil([] { return std::abs(RatingController::Instance().EResult() - 0.5f) < 1e-5f; }))
+      << "level with the opponent: " << RatingController::Instance().EResult();
+  EXPECT_NEAR(platform::Storage::Protected().GetFloat(RatingController::E_RESULT), 0.5f, 1e-5f);
 }
 
 TEST_F(MatchControllerTest, BuilderModeGetsNoController) {

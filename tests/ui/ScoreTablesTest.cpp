@@ -32,11 +32,7 @@ namespace {
 // The running match's records, as the match hands them to the menus.
 std::vector<std::shared_ptr<VirtualPlayer>> players;
 
-std::vector<VirtualPlayer> LivePlayers() {
-  std::vector<VirtualPlayer> copies;
-  for (const auto& player : players) copies.push_back(*player);
-  return copies;
-}
+const std::vector<std::shared_ptr<VirtualPlayer>>& LivePlayers() { return players; }
 
 class ScoreTablesTest : public ::testing::Test {
  protected:
@@ -44,13 +40,13 @@ class ScoreTablesTest : public ::testing::Test {
     world = std::make_unique<platform::TestWorld>();
     platform::PlatformRuntime::Wire();
     GameModules::Installed().RegisterRun();
-    savedHook = MatchHooks::playerList;
-    MatchHooks::playerList = &LivePlayers;
+    savedHook = MatchHooks::livePlayers;
+    MatchHooks::livePlayers = &LivePlayers;
     world->Step();
   }
   void TearDown() override {
     players.clear();
-    MatchHooks::playerList = savedHook;
+    MatchHooks::livePlayers = savedHook;
     world.reset();
   }
 
@@ -80,7 +76,7 @@ class ScoreTablesTest : public ::testing::Test {
   }
 
   std::unique_ptr<platform::TestWorld> world;
-  std::vector<VirtualPlayer> (*savedHook)() = nullptr;
+  const std::vector<std::shared_ptr<VirtualPlayer>>& (*savedHook)() = nullptr;
 };
 
 TEST_F(ScoreTablesTest, TheDeathmatchPanelSortsAndNamesItsRowsByKillsAndFollowsPropertyChanges) {

@@ -127,22 +127,42 @@ void ScoreBase::LateUpdate() {
   if (!ShowsCurrentPlayers()) RefreshView(nullptr);
 }
 
-ScoreBase::Shown ScoreBase::ShownOf(const std::vector<VirtualPlayer>& players) {
-  Shown shown;
-  shown.players.reserve(players.size());
-  for (const VirtualPlayer& p : players) shown.players.push_back({p.Id, p.Nickname, p.Kills, p.Deaths, p.Team, p.IsDead});
-  shown.myTeam = GlobalVariables::myTeam;
-  if (const platform::PlayerPtr& me = platform::SharedRealtime().LocalPlayer()) shown.myActor = me->ActorNumber();
-  return shown;
+ScoreBase::ShownPlayer ScoreBase::ShownPlayer::Of(const VirtualPlayer& p) {
+  return {p.Id, p.Nickname, p.Kills, p.Deaths, p.Team, p.IsDead};
 }
 
-void ScoreBase::RememberShown(const std::vector<VirtualPlayer>& players) { shown_ = ShownOf(players); }
+bool ScoreBase::ShownPlayer::Shows(const VirtualPlayer& p) const {
+  return id == p.Id && nickname == p.Nickname && kills == p.Kills && deaths == p.Deaths && team == p.Team &&
+         dead == p.IsDead;
+}
+
+int ScoreBase::OwnActor() {
+  const platform::PlayerPtr& me = platform::SharedRealtime().LocalPlayer();
+  return me ? me->ActorNumber() : -1;
+}
+
+void ScoreBase::RememberShown(const std::vector<VirtualPlayer>& players) {
+  Shown shown;
+  shown.players.reserve(players.size());
+  for (const VirtualPlayer& p : players) shown.players.push_back(ShownPlayer::Of(p));
+  shown.myTeam = GlobalVariables::myTeam;
+  shown.myActor = OwnActor();
+  shown_ = std::move(shown);
+}
 
 bool ScoreBase::ShowsCurrentPlayers() const {
   if (!shown_) return false;
   for (const platform::Ref<platform::GameObject>& row : ScoreObjects)
     if (!row) return false;
-  return *shown_ == ShownOf(MatchHooks::PlayerList());
+  if (shown_->myTeam != GlobalVariables::myTeam || shown_->myActor != OwnActor()) return false;
+  // The live records are read in place: copying them all to compare was most of the check.
+  size_t shown = 0;
+  for (const std::shared_ptr<VirtualPlayer>& player : MatchHooks::LivePlayers()) {
+    if (!player) continue;
+    if (shown == shown_->players.size() || !shown_->players[shown].Shows(*player)) return false;
+    ++shown;
+  }
+  return shown == shown_->players.size();
 }
 
 void ScoreBase::RefreshView(platform::RealtimePlayer*) {

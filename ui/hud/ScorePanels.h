@@ -69,15 +69,15 @@ class ScoreBase : public platform::Component {
     int deaths = 0;
     int team = 0;
     bool dead = false;
-    bool operator==(const ShownPlayer&) const = default;
+    static ShownPlayer Of(const VirtualPlayer& player);
+    bool Shows(const VirtualPlayer& player) const;
   };
   struct Shown {
     std::vector<ShownPlayer> players;
     int myTeam = 0;
     int myActor = -1;
-    bool operator==(const Shown&) const = default;
   };
-  static Shown ShownOf(const std::vector<VirtualPlayer>& players);
+  static int OwnActor();
   bool ShowsCurrentPlayers() const;
 
   // The rows of the table before a refresh, for the new table to take again.

@@ -92,6 +92,13 @@ class ArrayParameter : public ValueParameter<T> {
       const char* const end = at + text.size();
       for (;; ++filled) {
         const char* stop = platform::NumberText::ReadShort(at, end, out[filled]);
+        if constexpr (std::is_same_v<T, int32_t>) {
+          if (stop != nullptr && stop != end && *stop == '.') {
+            // Digits and then a point: the line is no whole number, whatever follows.
+            out[filled] = 0;
+            stop = std::find(stop, end, '\n');
+          }
+        }
         if (stop == nullptr || (stop != end && *stop != '\n')) {
           stop = std::find(at, end, '\n');
           out[filled] = ConvertLine(std::string_view(at, static_cast<size_t>(stop - at)));

@@ -54,6 +54,11 @@ class RoomServiceTest : public ::testing::Test {
     return session;
   }
 
+  void SendState(SessionId from, uint32_t sequence) {
+    service.Received(from, WireLimits::kStreamChannel,
+                     EncodeWireMessage(WireState{1000 * static_cast<int32_t>(from), sequence, 0, {int32_t{1}}}));
+  }
+
   std::vector<WireRoomListing> Lobby(SessionId session) {
     Send(session, WireJoinLobby{});
     auto lists = Decoded<WireRoomList>(outbox.Take(session));
@@ -415,10 +420,7 @@ TEST_F(RoomServiceTest, StatesWaitForTheRoomsBurstAndKeepTheirOrder) {
   SessionId b = Joiner("b", "R");
   SessionId c = Joiner("c", "R");
   for (SessionId s : {a, b, c}) outbox.Take(s);
-  auto state = [&](SessionId from, uint32_t sequence) {
-    service.Received(from, WireLimits::kStreamChannel,
-                     EncodeWireMessage(WireState{1000 * static_cast<int32_t>(from), sequence, 0, {int32_t{1}}}));
-  };
+  auto state = [&](SessionId from, uint32_t sequence) { SendState(from, sequence); };
   // What each member got, as (type, sender actor of a relayed state).
   auto got = [&](SessionId session) {
     std::vector<std::pair<WireMessageType, int32_t>> seen;
@@ -463,6 +465,67 @@ TEST_F(RoomServiceTest, StatesWaitForTheRoomsBurstAndKeepTheirOrder) {
   state(c, 2);  // b has gone: a and c complete the room
   EXPECT_EQ(got(a), (Seen{{kState, 3}}));
   EXPECT_EQ(got(c), (Seen{{kState, 1}}));
+}
+
+// Past a drain of what has arrived, a room's states wait on only while its burst still
+// comes in (it got a state in that drain) and its members send in step (its last two bursts
+// came whole); the others go out at once.
+TEST_F(RoomServiceTest, AfterADrainOnlyRoomsStillTakingAWholeBurstWaitOn) {
+  SessionId a = Create("a", "R");
+  SessionId b = Joiner("b", "R");
+  SessionId c = Joiner("c", "R");
+  SessionId d = Create("d", "S");
+  SessionId e = Joiner("e", "S");
+  SessionId f = Joiner("f", "S");
+  for (SessionId s : {a, b, c, d, e, f}) outbox.Take(s);
+  // The sequences of the relayed states a member got, in order.
+  auto got = [&](SessionId session) {
+    std::vector<uint32_t> sequences;
+    for (const WireStateRelayed& relayed : Decoded<WireStateRelayed>(outbox.Take(session))) {
+      sequences.push_back(relayed.state.sequence);
+    }
+    return sequences;
+  };
+  using Seen = std::vector<uint32_t>;
+
+  SendState(a, 1);
+  SendState(b, 2);
+  SendState(d, 3);
+  service.ReleaseEndedBursts();  // both rooms are taking their bursts
+  EXPECT_TRUE(service.BurstUnderWay());
+  EXPECT_TRUE(got(c).empty());
+  EXPECT_TRUE(got(f).empty());
+
+  SendState(e, 4);
+  service.ReleaseEndedBursts();  // R got nothing since: its burst is over
+  EXPECT_EQ(got(c), (Seen{1, 2}));
+  EXPECT_EQ(got(a), (Seen{2}));
+  EXPECT_TRUE(got(f).empty());
+  EXPECT_TRUE(service.BurstUnderWay());  // S holds two members' states
+  service.ReleaseEndedBursts();
+  EXPECT_EQ(got(f), (Seen{3, 4}));
+  EXPECT_FALSE(service.BurstUnderWay());
+
+  // R's burst was cut short: the next ones are not waited for until two in a row came whole.
+  SendState(a, 5);
+  SendState(b, 6);
+  EXPECT_FALSE(service.BurstUnderWay());
+  service.ReleaseEndedBursts();
+  EXPECT_EQ(got(c), (Seen{5, 6}));
+  for (int whole = 0; whole < 2; ++whole) {
+    SendState(a, 7);
+    SendState(b, 8);
+    EXPECT_FALSE(service.BurstUnderWay());
+    SendState(c, 9);  // whole: out at once
+    EXPECT_EQ(got(c), (Seen{7, 8}));
+  }
+  SendState(a, 10);
+  SendState(b, 11);
+  EXPECT_TRUE(service.BurstUnderWay());
+  service.ReleaseEndedBursts();
+  EXPECT_TRUE(got(c).empty());
+  service.Flush();
+  EXPECT_EQ(got(c), (Seen{10, 11}));
 }
 
 TEST_F(RoomServiceTest, MalformedMessagesAreDroppedAndCounted) {

@@ -6,6 +6,7 @@
 
 #include "platform/engine/TestWorld.h"
 #include "platform/object/GameObject.h"
+#include "platform/resource/Resources.h"
 
 namespace platform {
 namespace {
@@ -146,6 +147,30 @@ TEST_F(AnimatorTest, FrameClockAdvancesOnlyAnEnabledAnimator) {
   animator->speed = 2.0f;
   world.StepWith(0.1, 1);
   EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(3).normalizedTime * 3.0f, played + 0.2f, 1e-4f);
+}
+
+TEST_F(AnimatorTest, AnimatorsOfOneControllerShareItsDataButNotTheirStates) {
+  Animator* other = GameObject::Create("Other")->AddComponent<Animator>();
+  ASSERT_TRUE(other->LoadController("character"));
+  EXPECT_EQ(other->Controller(), animator->Controller());
+  other->SetBool("Walk", true);
+  other->Play("Idle_1", 1);
+  EXPECT_FALSE(animator->GetBool("Walk"));
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(1).IsName("Idle_0"));
+
+  // A controller whose text has changed since it was read is read anew.
+  const auto text = [](const char* state) {
+    return std::string(R"({"layers": [{"name": "L", "default": ")") + state + R"(", "states": [{"name": ")" + state + R"("}]}]})";
+  };
+  Resources::RegisterText("anim/changing", text("a"));
+  const auto first = AnimatorController::Load("changing");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(AnimatorController::Load("changing"), first);
+  Resources::RegisterText("anim/changing", text("b"));
+  const auto second = AnimatorController::Load("changing");
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->layers[0].FindState("b"), 0);
+  EXPECT_EQ(first->layers[0].FindState("b"), -1);
 }
 
 TEST(AnimatorControllerTest, BadControllersAreRefusedWithTheReason) {

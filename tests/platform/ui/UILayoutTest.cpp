@@ -264,6 +264,20 @@ TEST_F(UILayoutTest, EachPassFollowsWhatChangedInTheTreeSinceTheLast) {
   right->GetGameObject().SetActive(true);
   LayOut();
   expectAtRightEdge(*label, *right, "active again");
+  // An inactive branch is passed over whole, and the pass goes on after it.
+  GameObject* deeper = Child(badge, "Deeper");
+  auto* deeperSprite = deeper->AddComponent<UISprite>();
+  deeperSprite->SetSize(10, 10);
+  WidgetAnchor(*deeperSprite, UIPivot::Right, {0, 0});
+  left->GetGameObject().SetActive(false);
+  label->GetTransform().SetLocalPosition({0, 0, 0});
+  deeper->GetTransform().SetLocalPosition({0, 0, 0});
+  LayOut();
+  EXPECT_EQ(deeper->GetTransform().LocalPosition(), glm::vec3(0.0f)) << "below an inactive branch";
+  expectAtRightEdge(*label, *right, "after an inactive branch");
+  left->GetGameObject().SetActive(true);
+  LayOut();
+  expectAtRightEdge(*deeperSprite, *badgeSprite, "the branch active again");
 
   // A destroyed anchored object is gone from the next pass; the rest is still laid out.
   Object::DestroyImmediate(&label->GetGameObject());
