@@ -95,7 +95,6 @@ void ListedTypes::Join(Component& component) {
 void ListedTypes::Leave(const Component& component) {
   auto& w = TheWorld();
   ++w.structureGeneration;
-  World::TreeChanged(component.GetGameObject());
   if (w.listed.empty()) return;
   auto it = w.listed.find(&component);
   if (it == w.listed.end()) return;

@@ -225,6 +225,8 @@ void World::DestroyNow(Object* object) {
     std::unique_ptr<Component> owned = std::move(*it);
     components.erase(it);
     ListedTypes::Leave(*owned);  // off its object: no lookup finds it while it is freed
+    // Here only: a component freed with its object leaves a tree that Detach has stamped.
+    TreeChanged(*component->gameObject_);
   }
 }
 
