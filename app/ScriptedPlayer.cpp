@@ -42,7 +42,7 @@ bool EndsWith(std::string_view path, std::string_view panel, std::string_view wi
   return path.ends_with('/');
 }
 
-// Every "<panel>/<widget>" a rule of Act answers: only these widgets are taken off the screen.
+// Every "<panel>/<widget>" a rule of Act answers: only these widgets are watched on the screen.
 // A rule added there is added here.
 constexpr std::pair<std::string_view, std::string_view> kAnswered[] = {
     {PrivacyPolicyPanel::PanelName, PrivacyPolicyPanel::AcceptButton},
@@ -69,6 +69,8 @@ std::string_view ParentPath(std::string_view path) {
 
 }  // namespace
 
+ScriptedPlayer::ScriptedPlayer(std::string name) : name_(std::move(name)), answerable_(Answered) {}
+
 // The question panel around `buttonPath` shows the training question's text.
 bool ScriptedPlayer::AsksForTraining(std::string_view buttonPath) {
   const std::string_view panel = ParentPath(buttonPath);
@@ -84,8 +86,7 @@ std::string ScriptedPlayer::Widget::Value() const { return ui->DumpValue(); }
 
 void ScriptedPlayer::ReadScreen(std::vector<Widget>& screen) {
   size_t count = 0;
-  platform::UI::VisitScreen([&](const platform::UIBehaviour& widget, const std::string& path, int) {
-    if (!Answered(path)) return;
+  answerable_.Visit([&](const platform::UIBehaviour& widget, const std::string& path, int) {
     if (count == screen.size()) screen.emplace_back();
     screen[count].path = path;
     screen[count].ui = &widget;

@@ -7,13 +7,11 @@
 #include <string_view>
 #include <vector>
 
-namespace platform {
-class UIBehaviour;
-}
+#include "platform/ui/UIScreenWatch.h"
 
 class ScriptedPlayer {
  public:
-  explicit ScriptedPlayer(std::string name = "Rookie") : name_(std::move(name)) {}
+  explicit ScriptedPlayer(std::string name = "Rookie");
 
   // A player who came for the training answers its question with yes.
   void AcceptTraining() { acceptTraining_ = true; }
@@ -37,8 +35,8 @@ class ScriptedPlayer {
 
   // The screen's widgets that some rule answers, in the screen's order (`screen` keeps its
   // strings' room from frame to frame). A rule only ever acts on one of these, so the rest of
-  // the screen is walked but not copied.
-  static void ReadScreen(std::vector<Widget>& screen);
+  // the screen is neither walked nor copied.
+  void ReadScreen(std::vector<Widget>& screen);
   bool Act(const std::vector<Widget>& screen);
   bool SeenBefore(const std::string& path) const;
   static bool AsksForTraining(std::string_view buttonPath);
@@ -51,6 +49,7 @@ class ScriptedPlayer {
   int closedOffersPanels_ = 0;
   int giftPrizeFrames_ = 0;
   std::vector<std::string> actions_;
+  platform::UIScreenWatch answerable_;
   std::vector<Widget> screen_;
   // Last frame's answerable paths: a handful at most, so searched in order.
   std::vector<std::string> lastSeen_;

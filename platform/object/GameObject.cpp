@@ -43,6 +43,16 @@ GameObject::~GameObject() {
 
 GameObject* GameObject::Create(std::string name) { return World::CreateObject(std::move(name)); }
 
+void GameObject::SetName(std::string name) {
+  if (name == Name()) return;
+  Object::SetName(std::move(name));
+  World::TreeChanged(*this);
+}
+
+uint64_t TreeGeneration(const GameObject& object) {
+  return object.GetTransform().Root().GetGameObject().treeGeneration_;
+}
+
 GameObject* GameObject::Find(std::string_view nameOrPath) {
   if (nameOrPath.empty()) return nullptr;
   auto named = [nameOrPath](GameObject& o) { return o.Name() == nameOrPath; };

@@ -8,6 +8,7 @@
 // and exceptions from game calls logged and contained. Main thread only.
 #include <any>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,6 +49,8 @@ class GameObject final : public Object {
   bool ActiveInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
 
+  void SetName(std::string name) override;
+
   const std::string& Tag() const { return tag_; }
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
@@ -86,6 +89,7 @@ class GameObject final : public Object {
  private:
   friend class World;
   friend class Transform;
+  friend uint64_t TreeGeneration(const GameObject& object);
 
   Component* Attach(std::unique_ptr<Component> component, Component::Cloner cloner);
   template <typename T, typename Visit>
@@ -102,6 +106,7 @@ class GameObject final : public Object {
   bool activeInHierarchy_ = false;
   bool held_ = false;  // kept inactive until the build it belongs to is complete
   bool destroying_ = false;
+  uint64_t treeGeneration_ = 0;  // on a scene root: its tree's (TreeGeneration)
 };
 
 // ---- templates ----

@@ -73,6 +73,7 @@ uint64_t LayerOrSceneGeneration() { return TheWorld().layerOrSceneGeneration; }
 void ListedTypes::Join(Component& component) {
   auto& w = TheWorld();
   ++w.structureGeneration;
+  World::TreeChanged(component.GetGameObject());
   if (w.indices.empty()) return;
   const std::type_index type(typeid(component));
   auto it = w.listedByType.find(type);

@@ -46,6 +46,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const int parentScene = parent->GetGameObject().GetScene().Handle();
     if (parentScene != sceneHandle) World::SetSceneHandle(object, parentScene);
     ListedTypes::HierarchyMoved();
+    World::TreeChanged(object);
   } else {
     World::AttachRoot(std::move(owned), sceneHandle);
   }
@@ -94,6 +95,7 @@ void Transform::SetSiblingIndex(int index) {
     std::rotate(from, from + 1, to + 1);
   for (size_t i = 0; i < siblings->size(); ++i) (*siblings)[i]->GetTransform().siblingIndex_ = static_cast<int>(i);
   ListedTypes::HierarchyMoved();
+  World::TreeChanged(GetGameObject());
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

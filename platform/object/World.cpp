@@ -162,6 +162,7 @@ GameObject* World::CreateObject(std::string name) {
     w.held.emplace_back(raw);
   }
   raw->activeInHierarchy_ = raw->activeSelf_ && !raw->held_;
+  raw->treeGeneration_ = ++w.treeGeneration;
   return raw;
 }
 
@@ -224,6 +225,8 @@ void World::DestroyNow(Object* object) {
     std::unique_ptr<Component> owned = std::move(*it);
     components.erase(it);
     ListedTypes::Leave(*owned);  // off its object: no lookup finds it while it is freed
+    // Here only: a component freed with its object leaves a tree that Detach has stamped.
+    TreeChanged(*component->gameObject_);
   }
 }
 
@@ -275,6 +278,7 @@ std::vector<std::unique_ptr<GameObject>>& World::OwnerList(GameObject& object) {
 }
 
 std::unique_ptr<GameObject> World::Detach(GameObject& object) {
+  TreeChanged(object);
   auto& list = OwnerList(object);
   const size_t index = static_cast<size_t>(object.transform_->siblingIndex_);
   std::unique_ptr<GameObject> owned = std::move(list[index]);
@@ -292,6 +296,13 @@ void World::AttachRoot(std::unique_ptr<GameObject> object, int sceneHandle) {
   roots->push_back(std::move(object));
   SetSceneHandle(raw, sceneHandle);
   ListedTypes::HierarchyMoved();
+  TreeChanged(raw);
+}
+
+void World::TreeChanged(const GameObject& object) {
+  const Transform* top = object.transform_;
+  while (top->parent_) top = top->parent_;
+  top->GetGameObject().treeGeneration_ = ++TheWorld().treeGeneration;
 }
 
 }  // namespace platform

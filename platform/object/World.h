@@ -76,6 +76,8 @@ class World {
   // Takes an object out of its parent's children or its scene's roots.
   static std::unique_ptr<GameObject> Detach(GameObject& object);
   static void AttachRoot(std::unique_ptr<GameObject> object, int sceneHandle);
+  // Something of the object's tree changed (TreeGeneration): a component, a name, a place.
+  static void TreeChanged(const GameObject& object);
   // A copy of `original` and its subtree (named as the original), under `parent` if given.
   static GameObject* CloneTree(const GameObject& original, Transform* parent);
 

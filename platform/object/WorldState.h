@@ -56,6 +56,8 @@ struct WorldState {
   uint64_t structureGeneration = 1;
   // Counts the changes of an object's layer or scene.
   uint64_t layerOrSceneGeneration = 1;
+  // Counts the changes of single trees (TreeGeneration), each of which takes a new count.
+  uint64_t treeGeneration = 1;
 };
 
 // Never destroyed: components that die during static destruction still find it.

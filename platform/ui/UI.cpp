@@ -77,12 +77,6 @@ T* ActiveComponent(std::string_view path, const char* action, const char* kind) 
   return component;
 }
 
-// A root below another root is part of that root's screen already.
-bool NestedRoot(const UIRoot& root) {
-  const Transform* parent = root.GetTransform().Parent();
-  return parent && parent->GetGameObject().GetComponentInParent<UIRoot>();
-}
-
 }  // namespace
 
 GameObject* UI::Find(std::string_view path) {
@@ -148,13 +142,13 @@ bool UI::Choose(std::string_view path, std::string_view item) {
 std::string UI::Dump() {
   std::string out;
   for (UIRoot* root : Listed<UIRoot>::Find())
-    if (!NestedRoot(*root)) out += root->Dump();
+    if (!root->InsideAnotherRoot()) out += root->Dump();
   return out;
 }
 
 void UI::VisitScreen(const UIDump::Visitor& visit) {
   for (UIRoot* root : Listed<UIRoot>::Find())
-    if (!NestedRoot(*root)) UIDump::Visit(root->GetGameObject(), visit);
+    if (!root->InsideAnotherRoot()) UIDump::Visit(root->GetGameObject(), visit);
 }
 
 void UI::Reset() { Localization::Reset(); }

@@ -33,6 +33,7 @@
 #include "platform/ui/UIPanel.h"
 #include "platform/ui/UIPopupList.h"
 #include "platform/ui/UIRoot.h"
+#include "platform/ui/UIScreenWatch.h"
 #include "platform/ui/UIScrollView.h"
 #include "platform/ui/UISlider.h"
 #include "platform/ui/UISprite.h"
@@ -70,7 +71,8 @@ class UI {
 
   // The visible tree of every UI root, one after another.
   static std::string Dump();
-  // The same widgets in the same order, handed over one by one instead of as text.
+  // The same widgets in the same order, handed over one by one instead of as text (a few of
+  // them every frame: UIScreenWatch).
   static void VisitScreen(const UIDump::Visitor& visit);
 
   // The localisation table back to empty; the objects belong to the world's own Reset.

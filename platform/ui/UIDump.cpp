@@ -54,9 +54,11 @@ std::vector<Transform*> ChildrenInLayoutOrder(const Transform& transform, const 
 }
 
 // `path` is the object's own path; it is extended in place for the children and given back
-// as it came.
+// as it came. The screen (`wholeTree` false) is what is active, in layout order; the whole
+// tree is every widget in sibling order.
+template <bool wholeTree>
 void VisitObject(const GameObject& object, std::string& path, int level, const UIDump::Visitor& visit) {
-  if (!object.ActiveInHierarchy()) return;
+  if (!wholeTree && !object.ActiveInHierarchy()) return;
   const UILayout* layout = nullptr;
   for (size_t i = 0; i < object.ComponentCount(); ++i) {
     const Component* component = object.ComponentAt(i);
@@ -65,17 +67,17 @@ void VisitObject(const GameObject& object, std::string& path, int level, const U
     if (!role.widget) continue;
     const auto* ui = static_cast<const UIBehaviour*>(component);
     if (!layout && role.layout) layout = static_cast<const UILayout*>(ui);
-    if (ui->IsActive()) visit(*ui, path, level);
+    if (wholeTree || ui->IsActive()) visit(*ui, path, level);
   }
   const size_t length = path.size();
   auto visitChild = [&](const Transform* child) {
     const GameObject& childObject = child->GetGameObject();
     path.append("/").append(childObject.Name());
-    VisitObject(childObject, path, level + 1, visit);
+    VisitObject<wholeTree>(childObject, path, level + 1, visit);
     path.resize(length);
   };
   const Transform& transform = object.GetTransform();
-  if (layout && layout->IsActive()) {
+  if (!wholeTree && layout && layout->IsActive()) {
     for (const Transform* child : ChildrenInLayoutOrder(transform, *layout)) visitChild(child);
   } else {
     for (int i = 0; i < transform.ChildCount(); ++i) visitChild(transform.GetChild(i));
@@ -86,7 +88,12 @@ void VisitObject(const GameObject& object, std::string& path, int level, const U
 
 void UIDump::Visit(const GameObject& root, const Visitor& visit) {
   std::string path = root.Name();
-  VisitObject(root, path, 0, visit);
+  VisitObject<false>(root, path, 0, visit);
+}
+
+void UIDump::VisitTree(const GameObject& root, const Visitor& visit) {
+  std::string path = root.Name();
+  VisitObject<true>(root, path, 0, visit);
 }
 
 std::string UIDump::Write(const GameObject& root) {

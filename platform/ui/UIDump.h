@@ -19,6 +19,9 @@ class UIDump {
   // what reads the screen every frame takes only the values it looks at.
   using Visitor = std::function<void(const UIBehaviour& widget, const std::string& path, int level)>;
   static void Visit(const GameObject& root, const Visitor& visit);
+  // Every widget of the tree with the path and level Visit gives it, inactive objects and
+  // disabled widgets too, in sibling order: what may show without a change of the tree.
+  static void VisitTree(const GameObject& root, const Visitor& visit);
 
   static std::string Write(const GameObject& root);
   // The text in double quotes, with quotes, backslashes and line breaks escaped.

@@ -16,6 +16,11 @@ glm::vec2 UIRoot::WindowSize() const {
   return glm::vec2(height * pixels.x / pixels.y, height);
 }
 
+bool UIRoot::InsideAnotherRoot() const {
+  const Transform* parent = GetTransform().Parent();
+  return parent && parent->GetGameObject().GetComponentInParent<UIRoot>(true);
+}
+
 void UIRoot::LateUpdate() { UILayoutPass::Run(*this); }
 
 }  // namespace platform

@@ -17,6 +17,8 @@ class UIRoot : public UIBehaviour {
   std::string Dump() const;
   // The screen in UI units; in pixels when manualHeight is not set.
   glm::vec2 WindowSize() const;
+  // Below another root (active or not): part of that root's screen, not one of its own.
+  bool InsideAnotherRoot() const;
 
   const char* Kind() const override { return "UIRoot"; }
 
