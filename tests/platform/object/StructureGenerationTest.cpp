@@ -8,6 +8,7 @@
 
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
+#include "tests/support/ObjectTree.h"
 
 namespace platform {
 namespace {
@@ -29,11 +30,7 @@ class TreeGenerationTest : public ::testing::Test {
   }
   ~TreeGenerationTest() override { World::Reset(); }
 
-  static GameObject* Child(GameObject* parent, const char* name) {
-    GameObject* child = GameObject::Create(name);
-    child->GetTransform().SetParent(&parent->GetTransform(), false);
-    return child;
-  }
+  static GameObject* Child(GameObject* parent, const char* name) { return testsupport::ChildOf(parent, name); }
 
   GameObject* a = nullptr;
   GameObject* a1 = nullptr;

@@ -6,6 +6,7 @@
 #include "platform/app/Application.h"
 #include "platform/object/World.h"
 #include "platform/ui/UI.h"
+#include "tests/support/ObjectTree.h"
 
 using namespace platform;
 
@@ -36,11 +37,7 @@ class UILayoutTest : public ::testing::Test {
     Application::Screen() = ScreenInfo{};
   }
 
-  static GameObject* Child(GameObject* parent, const char* name) {
-    GameObject* child = GameObject::Create(name);
-    child->GetTransform().SetParent(&parent->GetTransform(), false);
-    return child;
-  }
+  static GameObject* Child(GameObject* parent, const char* name) { return testsupport::ChildOf(parent, name); }
   UILabel* Label(GameObject* parent, const char* name, const char* text, int fontSize = 20) {
     auto* label = Child(parent, name)->AddComponent<UILabel>();
     label->SetText(text);

@@ -11,6 +11,7 @@
 
 #include "platform/object/World.h"
 #include "platform/ui/UI.h"
+#include "tests/support/ObjectTree.h"
 
 namespace platform {
 namespace {
@@ -63,11 +64,7 @@ class UIScreenWatchTest : public ::testing::Test {
   }
   ~UIScreenWatchTest() override { World::Reset(); }
 
-  static GameObject* Child(GameObject* parent, const char* name) {
-    GameObject* child = GameObject::Create(name);
-    child->GetTransform().SetParent(&parent->GetTransform(), false);
-    return child;
-  }
+  static GameObject* Child(GameObject* parent, const char* name) { return testsupport::ChildOf(parent, name); }
 
   GameObject* hud = nullptr;
   GameObject* panelA = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/log/Log.h"
 #include "platform/object/World.h"
 #include "platform/ui/UI.h"
+#include "tests/support/ObjectTree.h"
 
 using namespace platform;
 
@@ -56,11 +57,7 @@ class UITreeTest : public ::testing::Test {
     UI::Reset();
   }
 
-  static GameObject* Child(GameObject* parent, const char* name) {
-    GameObject* child = GameObject::Create(name);
-    child->GetTransform().SetParent(&parent->GetTransform(), false);
-    return child;
-  }
+  static GameObject* Child(GameObject* parent, const char* name) { return testsupport::ChildOf(parent, name); }
 
   GameObject* root = nullptr;
   GameObject* hidden = nullptr;
