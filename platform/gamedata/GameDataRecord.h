@@ -24,6 +24,7 @@ struct GameDataFieldPlace {
 
   std::string_view Name(const char* text) const { return {text + nameStart, nameSize}; }
   std::string_view Value(const char* text) const { return {text + valueStart, valueSize}; }
+  GameDataField Read(const char* text) const { return {Name(text), Value(text)}; }
 };
 
 // The fields of a record in document order, each read as a GameDataField.
@@ -39,7 +40,7 @@ class GameDataFields {
 
     Iterator() = default;
     Iterator(const char* text, const GameDataFieldPlace* place) : text_(text), place_(place) {}
-    GameDataField operator*() const { return {place_->Name(text_), place_->Value(text_)}; }
+    GameDataField operator*() const { return place_->Read(text_); }
     Iterator& operator++() {
       ++place_;
       return *this;
@@ -61,9 +62,7 @@ class GameDataFields {
 
   size_t size() const { return count_; }
   bool empty() const { return count_ == 0; }
-  GameDataField operator[](size_t index) const {
-    return {places_[index].Name(text_), places_[index].Value(text_)};
-  }
+  GameDataField operator[](size_t index) const { return places_[index].Read(text_); }
   Iterator begin() const { return {text_, places_}; }
   Iterator end() const { return {text_, places_ + count_}; }
 
