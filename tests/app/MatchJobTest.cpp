@@ -341,10 +341,12 @@ std::vector<ReportedPlayer> ReportedPlayers(const std::string& log) {
 // A whole run: the main process and one opponent process join the same room through the
 // game's matchmaking, each avatar walks toward the other, each client sees the other's
 // avatar where its owner has it, and the picture at the end shows both.
+// Paced: the avatars' state stream runs on real time (twenty states a second), so unpaced
+// processes would each play many game seconds between two states, at speeds of their own,
+// and their views of each other could not agree; paced both play the room's 30 s together.
 TEST_F(MatchJobTest, MainJobAndItsOpponentMeetInOneRoom) {
   ASSERT_FALSE(ClientExecutable().empty()) << "build the client target";
   ClientOptions options;
-  options.unpaced = true;
   options.printAllLog = true;
   options.dataDir = dir.string();
   options.match = GameMode::Team_Battle;
@@ -368,7 +370,7 @@ TEST_F(MatchJobTest, MainJobAndItsOpponentMeetInOneRoom) {
 
   // The main process's view: both avatars there, each one standing walked (its own by its
   // keys, the other's copy by the stream). They shoot at each other: either may have fallen
-  // by the end, and unpaced the faster process can shoot the other down before its first step.
+  // by the end.
   for (const MatchReportLine& player : summary.players) {
     ASSERT_TRUE(player.position) << out.str();
     EXPECT_TRUE(player.state == "alive" || player.state == "dead") << MatchReport::Format(player);
