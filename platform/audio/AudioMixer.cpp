@@ -27,6 +27,7 @@ struct Mixer {
   ALCcontext* context = nullptr;
   LPALCRENDERSAMPLESSOFT render = nullptr;
   bool failed = false;  // logged once; not retried
+  float listenerGain = -1.0f;  // as last given to the context (none yet): a set mixes every source again
   uint64_t generation = 0;
   double pendingFrames = 0;
   std::vector<float> block;
@@ -165,16 +166,26 @@ void AudioVoice::Resume() {
 }
 
 void AudioVoice::SetGain(float gain) {
-  if (Live(source_, generation_) && std::isfinite(gain)) alSourcef(source_, AL_GAIN, std::max(gain, 0.0f));
+  if (!Live(source_, generation_) || !std::isfinite(gain)) return;
+  gain = std::max(gain, 0.0f);
+  if (gain == sent_.gain) return;
+  sent_.gain = gain;
+  alSourcef(source_, AL_GAIN, gain);
 }
 
 void AudioVoice::SetPitch(float pitch) {
+  if (!Live(source_, generation_) || !std::isfinite(pitch)) return;
   // OpenAL takes only a positive pitch; time runs at |pitch| as the sources count it.
-  if (Live(source_, generation_) && std::isfinite(pitch)) alSourcef(source_, AL_PITCH, std::max(std::fabs(pitch), 0.01f));
+  pitch = std::max(std::fabs(pitch), 0.01f);
+  if (pitch == sent_.pitch) return;
+  sent_.pitch = pitch;
+  alSourcef(source_, AL_PITCH, pitch);
 }
 
 void AudioVoice::SetLooping(bool loop) {
-  if (Live(source_, generation_)) alSourcei(source_, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+  if (!Live(source_, generation_) || static_cast<int>(loop) == sent_.looping) return;
+  sent_.looping = loop ? 1 : 0;
+  alSourcei(source_, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
 }
 
 void AudioVoice::SetOffset(float seconds) {
@@ -221,6 +232,7 @@ bool AudioMixer::Open() {
     return false;
   }
   ++mixer.generation;
+  mixer.listenerGain = -1.0f;
   alDistanceModel(AL_NONE);
   static const bool closesAtExit = [] { return std::atexit([] { AudioMixer::Close(); }) == 0; }();
   (void)closesAtExit;
@@ -241,7 +253,10 @@ void AudioMixer::RenderSeconds(double seconds) {
 void AudioMixer::RenderFrames(int frames) {
   Mixer& mixer = State();
   if (!mixer.context || frames <= 0) return;
-  alListenerf(AL_GAIN, AudioListener::Volume());
+  if (const float gain = AudioListener::Volume(); gain != mixer.listenerGain) {
+    mixer.listenerGain = gain;
+    alListenerf(AL_GAIN, gain);
+  }
   // In blocks, so that a long frame (a stall) does not ask for one huge buffer.
   constexpr int kBlock = 4096;
   while (frames > 0) {

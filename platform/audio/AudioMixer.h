@@ -34,8 +34,17 @@ class AudioVoice {
   bool IsSounding() const;
 
  private:
+  // What the source was last given: the sources set their voices every frame, and OpenAL
+  // works out a source's mix again for every property set, even to the same value.
+  struct Sent {
+    float gain = -1.0f;  // none yet
+    float pitch = -1.0f;
+    int looping = -1;
+  };
+
   uint32_t source_ = 0;
   uint64_t generation_ = 0;  // the device the source belongs to
+  Sent sent_;
 };
 
 class AudioMixer {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "platform/audio/Audio.h"
 #include "platform/log/Log.h"
 #include "platform/engine/TestWorld.h"
@@ -162,6 +165,62 @@ TEST_F(AudioSourceTest, TimeScaleDoesNotSlowAudio) {
   source->Play();
   Frame();
   EXPECT_NEAR(source->Time(), 0.1f, 1e-5f);
+}
+
+// The mixed level follows every change of the master volume, the source's volume and its mute,
+// also when a change comes back to a value given before, and a reopened device starts from the
+// master volume it is set to.
+TEST_F(AudioSourceTest, VolumeChangesReachTheMixAlsoOnAReopenedDevice) {
+  ASSERT_TRUE(AudioMixer::Open()) << "the loopback device is needed to hear anything";
+  std::vector<float> tone(AudioMixer::SampleRate);
+  for (size_t i = 0; i < tone.size(); ++i) tone[i] = 0.5f * static_cast<float>(std::sin(2.0 * std::numbers::pi * 441.0 * static_cast<double>(i) / AudioMixer::SampleRate));
+  const auto clip = AudioClip::FromSamples("Hum", tone, 1, AudioMixer::SampleRate);
+  const auto playing = [&](const char* name) {
+    AudioSource* source = MakeSource(name, 1.0f);
+    source->clip = clip;
+    source->loop = true;
+    Frame();
+    source->Play();
+    return source;
+  };
+  AudioMixer::StartCapture();
+  // The second half of a tenth of a second, past any gain ramp.
+  const auto level = [] {
+    constexpr int kFrames = AudioMixer::SampleRate / 10;
+    const auto from = static_cast<int64_t>(AudioMixer::Captured().size()) / AudioMixer::Channels + kFrames / 2;
+    AudioMixer::RenderFrames(kFrames);
+    return AudioMixer::Rms(AudioMixer::Captured(), from, kFrames / 2);
+  };
+  AudioSource* source = playing("Hum");
+  const float full = level();
+  ASSERT_GT(full, 0.05f);
+  struct Step {
+    const char* what;
+    float master;
+    float volume;
+    bool mute;
+    float share;  // of the full level
+  };
+  const Step steps[] = {
+      {"master halved", 0.5f, 1.0f, false, 0.5f},   {"master back", 1.0f, 1.0f, false, 1.0f},
+      {"source quartered", 1.0f, 0.25f, false, 0.25f}, {"muted", 1.0f, 0.25f, true, 0.0f},
+      {"unmuted", 1.0f, 0.25f, false, 0.25f},        {"source back", 1.0f, 1.0f, false, 1.0f},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    AudioListener::SetVolume(step.master);
+    source->SetVolume(step.volume);
+    source->mute = step.mute;
+    Frame();
+    EXPECT_NEAR(level(), full * step.share, full * 0.02f);
+  }
+  AudioListener::SetVolume(0.5f);
+  EXPECT_NEAR(level(), full * 0.5f, full * 0.02f);
+  AudioMixer::Close();
+  ASSERT_TRUE(AudioMixer::Open());
+  AudioMixer::StartCapture();
+  playing("HumAgain");
+  EXPECT_NEAR(level(), full * 0.5f, full * 0.02f);
 }
 
 }  // namespace
