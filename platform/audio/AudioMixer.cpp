@@ -30,6 +30,10 @@ struct Mixer {
   float listenerGain = -1.0f;  // as last given to the context (none yet): a set mixes every source again
   uint64_t generation = 0;
   double pendingFrames = 0;
+  // Frames rendered while nobody heard the mix (no capture, no recording): mixed only when
+  // someone starts to listen or asks a source's state, so that the sources stand where they
+  // would, and thrown away. Mixing a frame costs far more than the frame's sources.
+  int64_t unheardFrames = 0;
   std::vector<float> block;
   std::vector<ALuint> sources;  // every live source, so that Reset can stop them
   std::map<const AudioClip*, ClipBuffer> buffers;
@@ -98,6 +102,22 @@ ALuint BufferOf(const std::shared_ptr<const AudioClip>& clip) {
   }
   mixer.buffers[clip.get()] = ClipBuffer{clip, buffer};
   return buffer;
+}
+
+bool Heard(const Mixer& mixer) { return mixer.capturing || mixer.wav != nullptr; }
+
+// In blocks, so that a long frame (a stall) does not ask for one huge buffer.
+constexpr int kBlock = 4096;
+
+void CatchUp() {
+  Mixer& mixer = State();
+  while (mixer.context && mixer.unheardFrames > 0) {
+    const int count = static_cast<int>(std::min<int64_t>(mixer.unheardFrames, kBlock));
+    mixer.block.resize(static_cast<size_t>(count) * AudioMixer::Channels);
+    mixer.render(mixer.device, mixer.block.data(), count);
+    mixer.unheardFrames -= count;
+  }
+  mixer.unheardFrames = 0;
 }
 
 bool Live(uint32_t source, uint64_t generation) {
@@ -194,6 +214,7 @@ void AudioVoice::SetOffset(float seconds) {
 
 bool AudioVoice::IsSounding() const {
   if (!Live(source_, generation_)) return false;
+  CatchUp();
   ALint state = 0;
   alGetSourcei(source_, AL_SOURCE_STATE, &state);
   return state == AL_PLAYING;
@@ -257,8 +278,10 @@ void AudioMixer::RenderFrames(int frames) {
     mixer.listenerGain = gain;
     alListenerf(AL_GAIN, gain);
   }
-  // In blocks, so that a long frame (a stall) does not ask for one huge buffer.
-  constexpr int kBlock = 4096;
+  if (!Heard(mixer)) {
+    mixer.unheardFrames += frames;
+    return;
+  }
   while (frames > 0) {
     const int count = std::min(frames, kBlock);
     mixer.block.resize(static_cast<size_t>(count) * Channels);
@@ -273,6 +296,7 @@ void AudioMixer::RenderFrames(int frames) {
 }
 
 void AudioMixer::StartCapture() {
+  CatchUp();
   State().capturing = true;
   State().captured.clear();
 }
@@ -291,7 +315,9 @@ bool AudioMixer::StartRecording(const std::filesystem::path& file) {
   }
   mixer.recordedFrames = 0;
   WriteWavHeader(mixer.wav, Channels, SampleRate, 0);
-  return Open();
+  if (!Open()) return false;
+  CatchUp();
+  return true;
 }
 
 void AudioMixer::StopRecording() {
@@ -339,6 +365,7 @@ void AudioMixer::Reset() {
   mixer.captured.clear();
   mixer.captured.shrink_to_fit();
   mixer.pendingFrames = 0;
+  mixer.unheardFrames = 0;  // every source stops: where they stood no longer matters
   for (ALuint source : mixer.sources) alSourceStop(source);
 }
 
@@ -354,6 +381,7 @@ void AudioMixer::Close() {
   mixer.sources.clear();
   for (auto& [clip, entry] : mixer.buffers) alDeleteBuffers(1, &entry.buffer);
   mixer.buffers.clear();
+  mixer.unheardFrames = 0;
   alcMakeContextCurrent(nullptr);
   alcDestroyContext(mixer.context);
   alcCloseDevice(mixer.device);

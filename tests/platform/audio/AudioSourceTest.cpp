@@ -12,6 +12,22 @@ using namespace platform;
 
 namespace {
 
+// A 441 Hz tone, a whole number of periods so that a loop joins without a click.
+std::shared_ptr<const AudioClip> Tone(const std::string& name, float amplitude, float seconds) {
+  std::vector<float> samples(static_cast<size_t>(seconds * AudioMixer::SampleRate));
+  for (size_t i = 0; i < samples.size(); ++i)
+    samples[i] = amplitude * static_cast<float>(std::sin(2.0 * std::numbers::pi * 441.0 * static_cast<double>(i) / AudioMixer::SampleRate));
+  return AudioClip::FromSamples(name, std::move(samples), 1, AudioMixer::SampleRate);
+}
+
+// The RMS of the left channel over the second half of the next tenth of a second, past any gain ramp.
+float NextLevel() {
+  constexpr int kFrames = AudioMixer::SampleRate / 10;
+  const auto from = static_cast<int64_t>(AudioMixer::Captured().size()) / AudioMixer::Channels + kFrames / 2;
+  AudioMixer::RenderFrames(kFrames);
+  return AudioMixer::Rms(AudioMixer::Captured(), from, kFrames / 2);
+}
+
 class AudioSourceTest : public ::testing::Test {
  protected:
   void SetUp() override { Audio::Reset(); }
@@ -172,9 +188,7 @@ TEST_F(AudioSourceTest, TimeScaleDoesNotSlowAudio) {
 // master volume it is set to.
 TEST_F(AudioSourceTest, VolumeChangesReachTheMixAlsoOnAReopenedDevice) {
   ASSERT_TRUE(AudioMixer::Open()) << "the loopback device is needed to hear anything";
-  std::vector<float> tone(AudioMixer::SampleRate);
-  for (size_t i = 0; i < tone.size(); ++i) tone[i] = 0.5f * static_cast<float>(std::sin(2.0 * std::numbers::pi * 441.0 * static_cast<double>(i) / AudioMixer::SampleRate));
-  const auto clip = AudioClip::FromSamples("Hum", tone, 1, AudioMixer::SampleRate);
+  const auto clip = Tone("Hum", 0.5f, 1.0f);
   const auto playing = [&](const char* name) {
     AudioSource* source = MakeSource(name, 1.0f);
     source->clip = clip;
@@ -184,15 +198,8 @@ TEST_F(AudioSourceTest, VolumeChangesReachTheMixAlsoOnAReopenedDevice) {
     return source;
   };
   AudioMixer::StartCapture();
-  // The second half of a tenth of a second, past any gain ramp.
-  const auto level = [] {
-    constexpr int kFrames = AudioMixer::SampleRate / 10;
-    const auto from = static_cast<int64_t>(AudioMixer::Captured().size()) / AudioMixer::Channels + kFrames / 2;
-    AudioMixer::RenderFrames(kFrames);
-    return AudioMixer::Rms(AudioMixer::Captured(), from, kFrames / 2);
-  };
   AudioSource* source = playing("Hum");
-  const float full = level();
+  const float full = NextLevel();
   ASSERT_GT(full, 0.05f);
   struct Step {
     const char* what;
@@ -212,15 +219,34 @@ TEST_F(AudioSourceTest, VolumeChangesReachTheMixAlsoOnAReopenedDevice) {
     source->SetVolume(step.volume);
     source->mute = step.mute;
     Frame();
-    EXPECT_NEAR(level(), full * step.share, full * 0.02f);
+    EXPECT_NEAR(NextLevel(), full * step.share, full * 0.02f);
   }
   AudioListener::SetVolume(0.5f);
-  EXPECT_NEAR(level(), full * 0.5f, full * 0.02f);
+  EXPECT_NEAR(NextLevel(), full * 0.5f, full * 0.02f);
   AudioMixer::Close();
   ASSERT_TRUE(AudioMixer::Open());
   AudioMixer::StartCapture();
   playing("HumAgain");
-  EXPECT_NEAR(level(), full * 0.5f, full * 0.02f);
+  EXPECT_NEAR(NextLevel(), full * 0.5f, full * 0.02f);
+}
+
+// Unheard frames are mixed once someone listens: a clip that ended meanwhile stays silent,
+// a loop sounds on.
+TEST_F(AudioSourceTest, FramesNobodyHeardLeaveTheSourcesWhereTheyWouldStand) {
+  ASSERT_TRUE(AudioMixer::Open()) << "the loopback device is needed to hear anything";
+  AudioSource* loop = MakeSource("Loop", 1.0f);
+  loop->clip = Tone("QuietLoop", 0.05f, 1.0f);
+  loop->loop = true;
+  AudioSource* blip = MakeSource("Blip", 1.0f);
+  blip->clip = Tone("LoudBlip", 0.5f, 0.1f);
+  Frame();
+  loop->Play();
+  blip->Play();
+  AudioMixer::RenderFrames(AudioMixer::SampleRate / 2);
+  AudioMixer::StartCapture();
+  const float level = NextLevel();
+  EXPECT_GT(level, 0.01f) << "the loop";
+  EXPECT_LT(level, 0.05f) << "the blip ended before anyone listened";
 }
 
 }  // namespace
