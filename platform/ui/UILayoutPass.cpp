@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <typeinfo>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/object/Listed.h"
@@ -85,6 +86,8 @@ uint8_t RolesOf(const Component& component) {
 // anchor, its labels, its children, then its grid or table), taken once per change of the
 // tree's make-up: a frame's pass then costs the objects that lay out, not a walk over every
 // object and component below the root. Activity and enabled states are read at each step.
+// The plan holds while the root's tree keeps its make-up (TreeGeneration): what is made or
+// destroyed elsewhere (a bullet, an effect) leaves the HUD's plan alone.
 struct Step {
   enum Kind : uint8_t { kPlace, kMeasure, kArrange };
   Kind kind;
@@ -96,6 +99,7 @@ struct Step {
 };
 
 struct Plan {
+  uint64_t treeGeneration = 0;
   std::vector<Step> steps;
 };
 
@@ -128,23 +132,29 @@ void Collect(Transform& transform, bool isRoot, std::vector<Step>& steps) {
   if (layout) steps.push_back({Step::kArrange, &object, layout});
 }
 
-// The plans of the roots laid out since the last change anywhere in the world's make-up;
-// all are dropped at a change, so a freed root's entry is never read.
-struct Plans {
-  uint64_t generation = 0;
-  std::unordered_map<const UIRoot*, Plan> byRoot;
-};
+void DropPlansOfFreedRoots(std::unordered_map<const UIRoot*, Plan>& plans) {
+  std::unordered_set<const UIRoot*> live;
+  for (const UIRoot* root : Listed<UIRoot>::Find(true)) live.insert(root);
+  std::erase_if(plans, [&live](const auto& entry) { return !live.contains(entry.first); });
+}
+
+// By root. A freed root's entry is never used: a root made later at the same address sits in
+// a tree whose count is newer than any the entry was taken at. Such entries are dropped
+// whenever a plan is taken.
+uint64_t plansTaken = 0;
 
 const Plan& PlanOf(UIRoot& root) {
-  static Plans plans;
-  const uint64_t generation = StructureGeneration();
-  if (plans.generation != generation) {
-    plans.byRoot.clear();
-    plans.generation = generation;
-  }
-  auto [it, made] = plans.byRoot.try_emplace(&root);
-  if (made) Collect(root.GetTransform(), true, it->second.steps);
-  return it->second;
+  static std::unordered_map<const UIRoot*, Plan> plans;
+  const uint64_t generation = TreeGeneration(root.GetGameObject());
+  auto [it, made] = plans.try_emplace(&root);
+  Plan& plan = it->second;
+  if (!made && plan.treeGeneration == generation) return plan;
+  DropPlansOfFreedRoots(plans);
+  plan.treeGeneration = generation;
+  plan.steps.clear();
+  Collect(root.GetTransform(), true, plan.steps);
+  ++plansTaken;
+  return plan;
 }
 
 void Execute(const Plan& plan, const UIRoot& root) {
@@ -178,6 +188,8 @@ void UILayoutPass::Run(UIRoot& root) {
 void UILayoutPass::RunAll() {
   for (UIRoot* root : Listed<UIRoot>::Find(false)) Run(*root);
 }
+
+uint64_t UILayoutPass::PlansTaken() { return plansTaken; }
 
 const UIRoot* UILayoutPass::RootOf(const Transform& transform) {
   for (const Transform* t = &transform; t; t = t->Parent())
