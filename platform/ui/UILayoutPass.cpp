@@ -28,8 +28,13 @@ UIRect WindowRect(const UIRoot& root) {
 
 // A rectangle of one object's space in the space of another, by its corners.
 UIRect Convert(const UIRect& rect, const Transform& from, const Transform& to) {
-  const glm::vec3 a = to.InverseTransformPoint(from.TransformPoint({rect.x, rect.y, 0.0f}));
-  const glm::vec3 b = to.InverseTransformPoint(from.TransformPoint({rect.Right(), rect.Top(), 0.0f}));
+  const glm::mat4& fromWorld = from.LocalToWorldMatrix();
+  const glm::mat4 toLocal = to.WorldToLocalMatrix();  // one inverse for both corners
+  auto corner = [&](float x, float y) {
+    return glm::vec3(toLocal * glm::vec4(glm::vec3(fromWorld * glm::vec4(x, y, 0.0f, 1.0f)), 1.0f));
+  };
+  const glm::vec3 a = corner(rect.x, rect.y);
+  const glm::vec3 b = corner(rect.Right(), rect.Top());
   return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
 }
 
