@@ -115,6 +115,17 @@ size_t CountAsciiBlocks(const uint8_t* data, size_t i, size_t size, CharCounts& 
     __m128i ats = zero;
     const size_t stop = std::min(size, i + maxBlocksPerSum * kBlock);
     bool plain = true;
+    // Four blocks a step while all are plain; the block loop finds the first one that is not.
+    for (; i + 4 * kBlock <= stop; i += 4 * kBlock) {
+      const __m128i b0 = LoadBlock(data + i), b1 = LoadBlock(data + i + kBlock);
+      const __m128i b2 = LoadBlock(data + i + 2 * kBlock), b3 = LoadBlock(data + i + 3 * kBlock);
+      if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(b0, b1), _mm_or_si128(b2, b3))) != 0) break;
+      const __m128i equalSign = _mm_set1_epi8('='), atSign = _mm_set1_epi8('@');
+      equals = _mm_sub_epi8(equals, _mm_add_epi8(_mm_add_epi8(_mm_cmpeq_epi8(b0, equalSign), _mm_cmpeq_epi8(b1, equalSign)),
+                                                 _mm_add_epi8(_mm_cmpeq_epi8(b2, equalSign), _mm_cmpeq_epi8(b3, equalSign))));
+      ats = _mm_sub_epi8(ats, _mm_add_epi8(_mm_add_epi8(_mm_cmpeq_epi8(b0, atSign), _mm_cmpeq_epi8(b1, atSign)),
+                                           _mm_add_epi8(_mm_cmpeq_epi8(b2, atSign), _mm_cmpeq_epi8(b3, atSign))));
+    }
     for (; i + kBlock <= stop; i += kBlock) {
       const __m128i block = LoadBlock(data + i);
       if (_mm_movemask_epi8(block) != 0) {
