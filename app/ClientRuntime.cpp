@@ -14,6 +14,7 @@
 #include "app/MatchModes.h"
 #include "app/RoyaleMatch.h"
 #include "app/StopSignals.h"
+#include "app/WaitClock.h"
 #include "core/CoreReset.h"
 #include "core/GameModules.h"
 #include "core/loading/LevelLoader.h"
@@ -86,6 +87,7 @@ ClientRuntime::ClientRuntime(ClientOptions options, std::ostream& out)
   } else if (options_.match) {
     match_.emplace(*options_.match, options_.opponent > 0);
     match_->leaveEarly = options_.leaveEarly;
+    match_->unpaced = options_.unpaced;
   }
   if (!options_.buildMap.empty()) buildMap_.emplace(options_.buildMap, options_.match.has_value());
   if (options_.ads) ads_.emplace();
@@ -282,13 +284,9 @@ bool ClientRuntime::MatchCapReached() const {
   const double cap = options_.opponent > 0                        ? kOpponentRunCap
                      : *options_.match == GameMode::Battle_Royale ? RoyaleMatch::kRunCap
                                                                   : kMatchRunCap;
-  double elapsed = platform::Time::GameTimeAsDouble();
   // Unpaced, game time races ahead of the other processes of the match, which start and
   // play in real time: a cap on game time alone would end the run before they arrive.
-  if (options_.unpaced) {
-    elapsed = std::min(elapsed, std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt_).count());
-  }
-  return elapsed >= cap;
+  return WaitClock{0.0, startedAt_}.Seconds(options_.unpaced) >= cap;
 }
 
 bool ClientRuntime::MatchPlayedOut() {

@@ -132,14 +132,14 @@ void MatchPlayer::SetState(State state) {
 void MatchPlayer::EnterBattle(bool byRoomList) {
   platform::Log::Info("player: goes for a {} match{}", MatchModes::Name(mode_), byRoomList ? " from the room list" : "");
   entry_.emplace(mode_, byRoomList);
-  askedAt_ = platform::Time::GameTimeAsDouble();
+  asked_ = WaitClock::Now();
   SetState(State::Entering);
 }
 
 void MatchPlayer::Follow() {
   if (state_ != State::InGarage) return;
   platform::Log::Info("player: follows the party's leader into a {} match", MatchModes::Name(mode_));
-  askedAt_ = platform::Time::GameTimeAsDouble();
+  asked_ = WaitClock::Now();
   quietFrames_ = 0;
   SetState(State::Joining);
 }
@@ -154,7 +154,7 @@ void MatchPlayer::Frame(bool garageSettled) {
       } else if (waitForListedRoom_) {
         // Into the lobby, to read its room list.
         Matchmaking().InvokeOnConnect(nullptr);
-        askedAt_ = platform::Time::GameTimeAsDouble();
+        asked_ = WaitClock::Now();
         SetState(State::WaitingForRoom);
       } else {
         EnterBattle(false);
@@ -163,7 +163,7 @@ void MatchPlayer::Frame(bool garageSettled) {
     case State::WaitingForRoom:
       if (Matchmaking().Ready() && !PhotonController::FilterRooms(mode_, CustomMap(), "").empty()) {
         EnterBattle(false);
-      } else if (platform::Time::GameTimeAsDouble() - askedAt_ > kJoinTimeout) {
+      } else if (WaitedTooLong()) {
         platform::Log::Error("player: no {} room was listed in {} s", MatchModes::Name(mode_), kJoinTimeout);
         SetState(State::NoRoom);
       }
@@ -172,7 +172,7 @@ void MatchPlayer::Frame(bool garageSettled) {
       switch (entry_->Frame()) {
         case BattleEntryRoad::Result::Asked:
           platform::Log::Info("player: asked for a {} match", MatchModes::Name(mode_));
-          askedAt_ = platform::Time::GameTimeAsDouble();
+          asked_ = WaitClock::Now();
           quietFrames_ = 0;
           SetState(State::Joining);
           return;
@@ -180,7 +180,7 @@ void MatchPlayer::Frame(bool garageSettled) {
           SetState(State::NoRoom);
           return;
         case BattleEntryRoad::Result::Working:
-          if (platform::Time::GameTimeAsDouble() - askedAt_ > kJoinTimeout) {
+          if (WaitedTooLong()) {
             platform::Log::Error("player: no {} room to join in {} s", MatchModes::Name(mode_), kJoinTimeout);
             SetState(State::NoRoom);
           }
@@ -198,7 +198,7 @@ void MatchPlayer::Frame(bool garageSettled) {
         roomName_ = platform::SharedRealtime().CurrentRoom()->Name();
         platform::Log::Info("player: in room \"{}\", scene {}", roomName_, platform::SceneManager::GetActiveScene().Name());
         SetState(State::InRoom);
-      } else if (platform::Time::GameTimeAsDouble() - askedAt_ > kJoinTimeout) {
+      } else if (WaitedTooLong()) {
         platform::Log::Error("player: matchmaking found or made no {} room in {} s", MatchModes::Name(mode_),
                              kJoinTimeout);
         SetState(State::NoRoom);

@@ -20,13 +20,15 @@
 #include "app/MatchKit.h"
 #include "app/MatchTrigger.h"
 #include "app/MatchWalker.h"
+#include "app/WaitClock.h"
 #include "rooms/GameMode.h"
 
 class MatchPlayer {
  public:
   enum class State { InGarage, WaitingForRoom, Entering, Joining, InRoom, Finished, NoRoom };
 
-  // Without a room this long after asking for one (game time), the player gives up.
+  // Without a room this long after asking for one (game time; unpaced, see WaitClock), the
+  // player gives up.
   static constexpr double kJoinTimeout = 90.0;
   // Frames in a row without matchmaking's overlay or a room after which it has given up.
   static constexpr int kGaveUpFrames = 30;
@@ -39,6 +41,8 @@ class MatchPlayer {
   // Once a frame, from the garage on (garageSettled: nothing left to answer there).
   void Frame(bool garageSettled);
 
+  // The run's frames are unpaced: the waits for a room count wall time too (WaitClock).
+  bool unpaced = false;
   // Leave the match through the pause menu this many game seconds after it started.
   std::optional<double> leaveEarly;
   // The player pressed the exit panel's leave button.
@@ -69,7 +73,8 @@ class MatchPlayer {
   // Deathmatch rooms are played on user-built maps.
   bool CustomMap() const { return mode_ == GameMode::Death_Match; }
   State state_ = State::InGarage;
-  double askedAt_ = 0;
+  WaitClock asked_;
+  bool WaitedTooLong() const { return asked_.Seconds(unpaced) > kJoinTimeout; }
   int quietFrames_ = 0;
   std::string roomName_;
   std::optional<BattleEntryRoad> entry_;
