@@ -22,12 +22,7 @@ Transform::Transform(GameObject& owner) {
   awoken_ = true;  // takes no calls
 }
 
-// The tree's root outlives this: a tree is freed from its leaves up, and a subtree that is
-// destroyed keeps its old root until it is gone.
-Transform::~Transform() {
-  if (watchers_ != 0 && root_ != this) std::erase(root_->treeWatchers_, this);
-  if (logged_) std::erase(watchedMoves_, this);
-}
+Transform::~Transform() = default;
 
 // ---- hierarchy ----
 
@@ -139,13 +134,12 @@ void Transform::DetachChildren() {
 
 void Transform::MarkMoved() {
   moveStamp_ = ++moveCount_;
+  if (watchers_ != 0 || (!parent_ && treeWatched_)) ++watchedMoveCount_;
   // Below a root, the new stamp is enough: descendants compare it on their next read.
   if (!parent_) {
-    for (Transform* watched : treeWatchers_) watched->NoteWatchedMove();
     dirty_ = true;
     return;
   }
-  if (watchers_ != 0) NoteWatchedMove();
   // Everything below is already stale, and stamped (or its root is) since it was last read.
   if (Stale()) return;
   dirty_ = true;
@@ -153,37 +147,23 @@ void Transform::MarkMoved() {
 }
 
 void Transform::Adopt(Transform& root) {
-  if (watchers_ != 0 && root_ != &root) {
-    std::erase(root_->treeWatchers_, this);
-    root.treeWatchers_.push_back(this);
-  }
   root_ = &root;
   moveStamp_ = ++moveCount_;
-  if (watchers_ != 0) NoteWatchedMove();
+  if (watchers_ != 0) {
+    root.treeWatched_ = true;
+    ++watchedMoveCount_;
+  }
   dirty_ = true;
   for (auto& child : children_) child->GetTransform().Adopt(root);
 }
 
 void Transform::Watch() {
-  if (watchers_++ == 0) root_->treeWatchers_.push_back(this);
+  ++watchers_;
+  root_->treeWatched_ = true;
 }
 
 void Transform::Unwatch() {
-  if (watchers_ == 0) return;
-  if (--watchers_ == 0) std::erase(root_->treeWatchers_, this);
-}
-
-void Transform::NoteWatchedMove() {
-  ++watchedMoveCount_;
-  if (logged_) return;
-  logged_ = true;
-  watchedMoves_.push_back(this);
-}
-
-void Transform::TakeWatchedMoves(std::vector<Transform*>& into) {
-  into.swap(watchedMoves_);
-  watchedMoves_.clear();
-  for (Transform* moved : into) moved->logged_ = false;
+  if (watchers_ > 0) --watchers_;
 }
 
 void Transform::Refresh() const {

@@ -93,10 +93,6 @@ class Transform final : public Component {
   void Watch();
   void Unwatch();
   static uint64_t WatchedMoveCount() { return watchedMoveCount_; }
-  // The watched transforms whose move stamp changed since the last take, each once (a
-  // destroyed one leaves the log). They go into `into`, which should be empty; the log starts
-  // again empty, so the mirror that takes it must place every one.
-  static void TakeWatchedMoves(std::vector<Transform*>& into);
 
  private:
   friend class GameObject;
@@ -109,8 +105,6 @@ class Transform final : public Component {
   bool Stale() const { return dirty_ || rootStampSeen_ != root_->moveStamp_; }
   void Refresh() const;
   void Renumber(size_t from);
-  // This watched transform's stamp changed: counted, and logged unless it is already.
-  void NoteWatchedMove();
 
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
@@ -128,12 +122,11 @@ class Transform final : public Component {
   uint64_t moveStamp_ = 0;
   static inline uint64_t moveCount_ = 0;
   uint32_t watchers_ = 0;
-  // On a root: the watched transforms of its tree (itself too), whose stamps its own moves
-  // change. Kept on Watch, Unwatch, Adopt and destruction.
-  std::vector<Transform*> treeWatchers_;
-  bool logged_ = false;  // in watchedMoves_
+  // Set on a root once a transform of its tree was watched, and kept: its own moves restamp the
+  // whole tree. Kept after the watchers are gone or the tree is split, which counts a few moves
+  // more but never one less.
+  bool treeWatched_ = false;
   static inline uint64_t watchedMoveCount_ = 0;
-  static inline std::vector<Transform*> watchedMoves_;
 };
 
 }  // namespace platform

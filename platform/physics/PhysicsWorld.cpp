@@ -24,7 +24,6 @@ struct Registry {
   bool synced = false;
   std::vector<Ref<Rigidbody>> pendingRebuilds;  // bodies that lost their shape in a destructor
   std::vector<Ref<Collider>> pendingColliders;  // colliders whose body went in a destructor
-  std::vector<Transform*> moved;                // SyncMoved's, kept for its capacity
 };
 
 Registry& R() {
@@ -157,16 +156,10 @@ void PhysicsWorld::SyncAll() {
   for (auto& collider : colliders) {
     if (collider) Refresh(*collider);
   }
-  const uint64_t layers = LayerOrSceneGeneration();
-  for (size_t i = 0; i < r.worlds.size(); ++i) {
-    if (r.worlds[i]->syncedLayersAt_ != layers) r.worlds[i]->Sync();
-  }
-  SyncMoved();
+  for (size_t i = 0; i < r.worlds.size(); ++i) r.worlds[i]->Sync();
   r.syncedMoves = Transform::WatchedMoveCount();
   r.syncedLayers = LayerOrSceneGeneration();
 }
-
-std::vector<Transform*>& PhysicsWorld::MovedBuffer() { return R().moved; }
 
 void PhysicsWorld::AcceptMoves() { R().syncedMoves = Transform::WatchedMoveCount(); }
 

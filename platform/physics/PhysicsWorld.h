@@ -90,17 +90,7 @@ class PhysicsWorld {
   // Takes one entry out of a list of colliders by moving the last into its place.
   static void Unlist(std::vector<Collider*>& list, size_t index, size_t ColliderState::*slot);
   void PurgePairs(const Collider* collider);
-  // Puts every collider and body where its transform is (the layer and scene checked too).
   void Sync();
-  // The same for the colliders and bodies of the transforms logged as moved, in every world: a
-  // world whose layers or scenes changed since its last Sync needs a Sync first.
-  static void SyncMoved();
-  static std::vector<Transform*>& MovedBuffer();
-  // One entry of colliders_ (bodies_) placed again if its transform moved on since; what has to
-  // be made again (a new layer, scene or scale) is added to the list.
-  void SyncCollider(size_t index, bool layersKept, std::vector<Ref<Collider>>& remade);
-  void SyncBody(size_t index, bool layersKept, std::vector<Ref<Rigidbody>>& rebuilt);
-  static void Remake(const std::vector<Ref<Rigidbody>>& bodies, const std::vector<Ref<Collider>>& colliders);
   void Step(float seconds);
   void WriteBack();
   void TrackTriggers(std::vector<Event>& events);

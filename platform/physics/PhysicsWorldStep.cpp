@@ -154,104 +154,76 @@ void Notify(Collider& collider, const Call& call) {
 }  // namespace
 
 void PhysicsWorld::Sync() {
-  std::vector<Ref<Collider>> remade;
-  std::vector<Ref<Rigidbody>> rebuilt;
+  std::vector<Ref<Collider>> moved;
+  std::vector<Ref<Rigidbody>> rebuild;
   // No layer or scene has changed since the last pass: a collider whose transform has not
   // moved since it was placed then stays as it is.
   const uint64_t layers = LayerOrSceneGeneration();
   const bool layersKept = layers == syncedLayersAt_;
   syncedLayersAt_ = layers;
-  for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(i, layersKept, remade);
-  for (size_t i = 0; i < bodies_.size(); ++i) SyncBody(i, layersKept, rebuilt);
-  Remake(rebuilt, remade);
-}
-
-void PhysicsWorld::SyncMoved() {
-  std::vector<Transform*>& moved = MovedBuffer();
-  Transform::TakeWatchedMoves(moved);
-  std::vector<Ref<Collider>> remade;
-  std::vector<Ref<Rigidbody>> rebuilt;
-  for (Transform* transform : moved) {
-    const GameObject& object = transform->GetGameObject();
-    for (size_t i = 1; i < object.ComponentCount(); ++i) {  // [0] is the transform
-      Component* component = object.ComponentAt(i);
-      if (auto* collider = dynamic_cast<Collider*>(component)) {
-        if (ColliderState* state = collider->state_.get()) state->world->SyncCollider(state->index, true, remade);
-      } else if (auto* body = dynamic_cast<Rigidbody*>(component)) {
-        if (BodyState* state = body->state_.get()) state->world->SyncBody(state->index, true, rebuilt);
-      }
+  for (size_t i = 0; i < colliders_.size(); ++i) {
+    Watch& watch = watched_[i];
+    if (layersKept && watch.placedAt == watch.transform->MoveStamp()) continue;
+    Collider* collider = colliders_[i];
+    ColliderState& state = *collider->state_;
+    if (!state.object) {  // a body's shape or a wheel: the body or nobody places it
+      watch.placedAt = watch.transform->MoveStamp();
+      continue;
     }
+    const GameObject& object = collider->GetGameObject();
+    const Transform& transform = object.GetTransform();
+    if (object.Layer() != state.layer || object.GetScene().Handle() != state.sceneHandle) {
+      moved.emplace_back(collider);
+      continue;
+    }
+    watch.placedAt = transform.MoveStamp();
+    if (transform.MoveStamp() == state.stamp) continue;
+    state.stamp = transform.MoveStamp();
+    if (Differs(transform.LossyScale(), state.scale)) {
+      moved.emplace_back(collider);
+      continue;
+    }
+    const glm::vec3 position = transform.Position();
+    const glm::quat rotation = transform.Rotation();
+    if (!Differs(position, state.position) && !Differs(rotation, state.rotation)) continue;
+    state.position = position;
+    state.rotation = rotation;
+    const glm::vec3 centre = position + rotation * (state.scale * collider->Center());
+    state.object->setWorldTransform(ToBt(centre, rotation));
+    dynamics_->updateSingleAabb(state.object.get());
   }
-  moved.clear();
-  Remake(rebuilt, remade);
-}
-
-void PhysicsWorld::SyncCollider(size_t index, bool layersKept, std::vector<Ref<Collider>>& remade) {
-  Watch& watch = watched_[index];
-  if (layersKept && watch.placedAt == watch.transform->MoveStamp()) return;
-  Collider* collider = colliders_[index];
-  ColliderState& state = *collider->state_;
-  if (!state.object) {  // a body's shape or a wheel: the body or nobody places it
-    watch.placedAt = watch.transform->MoveStamp();
-    return;
+  for (size_t i = 0; i < bodies_.size(); ++i) {
+    Watch& watch = watchedBodies_[i];
+    if (layersKept && watch.placedAt == watch.transform->MoveStamp()) continue;
+    Rigidbody* body = bodies_[i];
+    BodyState& state = *body->state_;
+    const GameObject& object = body->GetGameObject();
+    if (object.Layer() != state.layer || object.GetScene().Handle() != state.sceneHandle) {
+      rebuild.emplace_back(body);
+      continue;
+    }
+    const Transform& transform = object.GetTransform();
+    watch.placedAt = transform.MoveStamp();
+    if (transform.MoveStamp() == state.stamp) continue;
+    state.stamp = transform.MoveStamp();
+    const glm::vec3 position = transform.Position();
+    const glm::quat rotation = transform.Rotation();
+    if (!Differs(position, state.position) && !Differs(rotation, state.rotation)) continue;
+    // Kinematic bodies follow their transform; a dynamic one moved by code is teleported.
+    state.position = position;
+    state.rotation = rotation;
+    const btTransform placed = ToBt(position + rotation * state.centerOfMass, rotation);
+    btRigidBody& rigid = *state.body;
+    rigid.setWorldTransform(placed);
+    state.motion->setWorldTransform(placed);
+    if (!body->IsKinematic()) rigid.setInterpolationWorldTransform(placed);
+    rigid.activate(true);
+    dynamics_->updateSingleAabb(&rigid);
   }
-  const GameObject& object = collider->GetGameObject();
-  const Transform& transform = object.GetTransform();
-  if (object.Layer() != state.layer || object.GetScene().Handle() != state.sceneHandle) {
-    remade.emplace_back(collider);
-    return;
-  }
-  watch.placedAt = transform.MoveStamp();
-  if (transform.MoveStamp() == state.stamp) return;
-  state.stamp = transform.MoveStamp();
-  if (Differs(transform.LossyScale(), state.scale)) {
-    remade.emplace_back(collider);
-    return;
-  }
-  const glm::vec3 position = transform.Position();
-  const glm::quat rotation = transform.Rotation();
-  if (!Differs(position, state.position) && !Differs(rotation, state.rotation)) return;
-  state.position = position;
-  state.rotation = rotation;
-  const glm::vec3 centre = position + rotation * (state.scale * collider->Center());
-  state.object->setWorldTransform(ToBt(centre, rotation));
-  dynamics_->updateSingleAabb(state.object.get());
-}
-
-void PhysicsWorld::SyncBody(size_t index, bool layersKept, std::vector<Ref<Rigidbody>>& rebuilt) {
-  Watch& watch = watchedBodies_[index];
-  if (layersKept && watch.placedAt == watch.transform->MoveStamp()) return;
-  Rigidbody* body = bodies_[index];
-  BodyState& state = *body->state_;
-  const GameObject& object = body->GetGameObject();
-  if (object.Layer() != state.layer || object.GetScene().Handle() != state.sceneHandle) {
-    rebuilt.emplace_back(body);
-    return;
-  }
-  const Transform& transform = object.GetTransform();
-  watch.placedAt = transform.MoveStamp();
-  if (transform.MoveStamp() == state.stamp) return;
-  state.stamp = transform.MoveStamp();
-  const glm::vec3 position = transform.Position();
-  const glm::quat rotation = transform.Rotation();
-  if (!Differs(position, state.position) && !Differs(rotation, state.rotation)) return;
-  // Kinematic bodies follow their transform; a dynamic one moved by code is teleported.
-  state.position = position;
-  state.rotation = rotation;
-  const btTransform placed = ToBt(position + rotation * state.centerOfMass, rotation);
-  btRigidBody& rigid = *state.body;
-  rigid.setWorldTransform(placed);
-  state.motion->setWorldTransform(placed);
-  if (!body->IsKinematic()) rigid.setInterpolationWorldTransform(placed);
-  rigid.activate(true);
-  dynamics_->updateSingleAabb(&rigid);
-}
-
-void PhysicsWorld::Remake(const std::vector<Ref<Rigidbody>>& bodies, const std::vector<Ref<Collider>>& colliders) {
-  for (auto& body : bodies) {
+  for (auto& body : rebuild) {
     if (body) RebuildBody(*body);
   }
-  for (auto& collider : colliders) {
+  for (auto& collider : moved) {
     if (collider) Refresh(*collider);
   }
 }
@@ -261,7 +233,7 @@ void PhysicsWorld::Step(float seconds) {
   ConnectJoints();
   dynamics_->stepSimulation(seconds, 0);
   WriteBack();
-  SyncMoved();  // the bodies it moved, and the colliders that follow them
+  Sync();  // colliders that follow a body that moved
 }
 
 void PhysicsWorld::WriteBack() {
