@@ -320,13 +320,16 @@ std::string ClientRuntime::CurrentWork() {
   return work;
 }
 
-void ClientRuntime::AfterFrame(double cpuSeconds) {
-  ++summary_.frames;
+void ClientRuntime::NoteFrameCost(double cpuSeconds) {
   if (cpuSeconds > summary_.heaviestFrameCpuSeconds) {
     summary_.heaviestFrameCpuSeconds = cpuSeconds;
     summary_.heaviestFrame = summary_.frames;
     summary_.heaviestFrameWork = CurrentWork();
   }
+}
+
+void ClientRuntime::AfterFrame() {
+  ++summary_.frames;
   if (!summary_.reachedGarage && platform::SceneManager::GetActiveScene().Name() == storage::Scene::GARAGE_PLAYER) {
     summary_.reachedGarage = true;
     summary_.garageFrame = summary_.frames;
@@ -406,14 +409,16 @@ int ClientRuntime::Run() {
       frameScene = active;
       frameSceneName = active.Name();
     }
+    // Three clock reads a frame: the thread's CPU clock is a system call here, not a cheap read.
     const double before = ThreadCpuSeconds();
     Engine::Step();
     const double stepped = ThreadCpuSeconds();
     player_.Frame();
-    const double cpu = ThreadCpuSeconds() - before;
-    cpuTotal += cpu;
-    AfterFrame(cpu);
-    sceneFrames_.Add(frameSceneName, summary_.frames, stepped - before, ThreadCpuSeconds() - stepped);
+    AfterFrame();
+    const double done = ThreadCpuSeconds();
+    cpuTotal += done - before;
+    NoteFrameCost(done - before);
+    sceneFrames_.Add(frameSceneName, summary_.frames, stepped - before, done - stepped);
   }
   summary_.gameSeconds = Time::GameTimeAsDouble();
   summary_.quitByGame = Application::IsQuitRequested();

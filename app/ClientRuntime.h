@@ -103,7 +103,10 @@ class ClientRuntime {
   bool StopRequested() const;
   bool LimitReached() const;
   bool GarageQuiet() const;
-  void AfterFrame(double cpuSeconds);
+  // The frame's bookkeeping and the roads: the scripted player's work after its screen reading.
+  void AfterFrame();
+  // The frame's whole main-thread cost (the game's step, the player and the roads).
+  void NoteFrameCost(double cpuSeconds);
   static std::string CurrentWork();
   void PrintSummary();
   void Shutdown();

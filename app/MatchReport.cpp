@@ -37,15 +37,17 @@ Watched& State() {
   return watched;
 }
 
+const std::string kNone;
+
 // The kill banner on the screen now, by its object's name; empty without one.
-std::string BannerShown() {
+const std::string& BannerShown() {
   const platform::Ref<KillingInfo> info = KillingInfo::Instance();
-  if (!info) return {};
+  if (!info) return kNone;
   for (const auto* banner : {&info->_killOne, &info->_butcher, &info->_destroyer, &info->_doubleKill,
                              &info->_tripleKill, &info->_explosionKill, &info->_headShot, &info->_multiKill}) {
     if (const platform::GameObject* object = banner->Get(); object && object->ActiveInHierarchy()) return object->Name();
   }
-  return {};
+  return kNone;
 }
 
 }  // namespace
@@ -53,19 +55,22 @@ std::string BannerShown() {
 void MatchReport::Watch() {
   Watched& watched = State();
   const std::shared_ptr<platform::RealtimeRoom> room = platform::SharedRealtime().CurrentRoom();
-  const std::string name = room ? room->Name() : std::string();
+  // Every frame of a match: nothing here copies a text that has not changed.
+  const std::string& name = room ? room->Name() : kNone;
   if (!watched.inMatch || name != watched.room) watched = Watched{.inMatch = true, .room = name, .players = {}, .banners = {}, .bannerUp = {}};
+  const std::shared_ptr<platform::RealtimeClient> shared = platform::SharedRealtimePtr();
   for (PlayerManager_2* avatar : PlayerManager_2::All()) {
     const platform::NetworkView* view = avatar->View();
-    if (!view || view->Client() != platform::SharedRealtimePtr() || !view->Owner()) continue;
+    if (!view || view->Client() != shared || !view->Owner()) continue;
     Lives& lives = watched.players[view->OwnerActorNumber()];
-    lives.name = view->Owner()->NickName();
+    if (const std::string& nick = view->Owner()->NickName(); lives.name != nick) lives.name = nick;
     if (avatar->dead && !lives.dead) ++lives.deaths;
     if (!avatar->dead && lives.dead) ++lives.respawns;
     lives.dead = avatar->dead;
   }
-  const std::string banner = BannerShown();
-  if (!banner.empty() && banner != watched.bannerUp) {
+  const std::string& banner = BannerShown();
+  if (banner == watched.bannerUp) return;
+  if (!banner.empty()) {
     auto it = std::find_if(watched.banners.begin(), watched.banners.end(), [&](const auto& b) { return b.first == banner; });
     if (it == watched.banners.end()) watched.banners.emplace_back(banner, 1);
     else ++it->second;

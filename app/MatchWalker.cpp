@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
@@ -116,29 +117,36 @@ bool OnItsFeet() {
          BattleRoyaleController::startPlayerState == BattleRoyaleController::StartPlayerState::INBATTLE;
 }
 
-template <typename Accept>
-PlayerManager_2* Nearest(const PlayerManager_2& mine, Accept accept) {
-  PlayerManager_2* nearest = nullptr;
-  float nearestDistance = 0.0f;
+struct EnemyAt {
+  PlayerManager_2* avatar;
+  float distance;
+};
+
+// The living enemies of `mine`, nearest first (the avatar list's order among equal distances).
+// Main thread only: the list is kept so that a frame does not allocate it.
+const std::vector<EnemyAt>& EnemiesByDistance(const PlayerManager_2& mine) {
+  static std::vector<EnemyAt> enemies;
+  enemies.clear();
   for (PlayerManager_2* other : PlayerManager_2::All()) {
-    if (other == &mine || !Alive(*other) || !IsEnemy(mine, *other) || !accept(*other)) continue;
-    const float distance = glm::distance(mine.GetTransform().Position(), other->GetTransform().Position());
-    if (!nearest || distance < nearestDistance) {
-      nearest = other;
-      nearestDistance = distance;
-    }
+    if (other == &mine || !Alive(*other) || !IsEnemy(mine, *other)) continue;
+    enemies.push_back({other, glm::distance(mine.GetTransform().Position(), other->GetTransform().Position())});
   }
-  return nearest;
+  std::stable_sort(enemies.begin(), enemies.end(), [](const EnemyAt& a, const EnemyAt& b) { return a.distance < b.distance; });
+  return enemies;
 }
 
 }  // namespace
 
 PlayerManager_2* MatchWalker::NearestVisibleEnemy(const PlayerManager_2& mine) {
-  return Nearest(mine, [&mine](const PlayerManager_2& other) { return InSight(mine, other); });
+  // Sight costs a line cast: tried nearest first, up to the first enemy seen.
+  for (const EnemyAt& enemy : EnemiesByDistance(mine))
+    if (InSight(mine, *enemy.avatar)) return enemy.avatar;
+  return nullptr;
 }
 
 PlayerManager_2* MatchWalker::NearestEnemy(const PlayerManager_2& mine) {
-  return Nearest(mine, [](const PlayerManager_2&) { return true; });
+  const std::vector<EnemyAt>& enemies = EnemiesByDistance(mine);
+  return enemies.empty() ? nullptr : enemies.front().avatar;
 }
 
 std::optional<glm::vec3> MatchWalker::FindCover(const PlayerManager_2& mine, const PlayerManager_2& enemy) {

@@ -1,5 +1,6 @@
 // One frame's worth of settings writes: set 10,000 keys, then the end-of-frame flush that
-// commits them in one transaction per store.
+// commits them in one transaction per store. And a frame that sets one protected value to what
+// it holds already (as the rating's expectation in a battle), then flushes.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -57,7 +58,21 @@ void BM_StorageProtectedFrameOf10000Writes(benchmark::State& state) {
   WriteFrame(state, &platform::Storage::Protected);
 }
 
+void BM_StorageProtectedFrameOfOneUnchangedWrite(benchmark::State& state) {
+  BenchFolder folder;
+  if (!platform::Storage::Open(folder.Path())) {
+    state.SkipWithError("storage did not open");
+    return;
+  }
+  for (auto _ : state) {
+    platform::Storage::Protected().SetFloat("planing_chances_to win", 0.57f);
+    platform::Storage::FlushAll();
+  }
+  platform::Storage::Close();
+}
+
 BENCHMARK(BM_StoragePlainFrameOf10000Writes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StorageProtectedFrameOf10000Writes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StorageProtectedFrameOfOneUnchangedWrite)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -26,10 +26,6 @@ namespace {
 using platform::Input;
 using platform::KeyCode;
 
-bool Held(std::string_view command) { return Input::GetKey(KeyInputKeeper::GetKeyCode(command)); }
-bool Down(std::string_view command) { return Input::GetKeyDown(KeyInputKeeper::GetKeyCode(command)); }
-bool Up(std::string_view command) { return Input::GetKeyUp(KeyInputKeeper::GetKeyCode(command)); }
-
 bool NoPanelOpen() {
   MenuController* menu = MenuController::Instance().Get();
   return menu == nullptr || menu->OpenedMenuCount() == 0;
@@ -53,6 +49,20 @@ constexpr int kDigitKeyCount = 9;  // the main row's 1 to 9
 
 void DesktopInput::Awake() { KeyInputKeeper::EnsureInit(); }
 
+KeyCode DesktopInput::Bound(KeyCode Keys::*command) {
+  if (keysAt_ != KeyInputKeeper::BindingsChanges()) {
+    const auto key = KeyInputKeeper::GetKeyCode;
+    keys_ = {key("Up"),    key("Down"),    key("Left"),   key("Right"), key("Jump"), key("Fire"),
+             key("Scope"), key("Emotion"), key("Camera"), key("Craft"), key("Map"),  key("Build")};
+    keysAt_ = KeyInputKeeper::BindingsChanges();
+  }
+  return keys_.*command;
+}
+
+bool DesktopInput::Held(KeyCode Keys::*command) { return Input::GetKey(Bound(command)); }
+bool DesktopInput::Down(KeyCode Keys::*command) { return Input::GetKeyDown(Bound(command)); }
+bool DesktopInput::Up(KeyCode Keys::*command) { return Input::GetKeyUp(Bound(command)); }
+
 void DesktopInput::Update() {
   Movement();
   SlotBar();
@@ -70,11 +80,11 @@ void DesktopInput::Movement() {
   PlayerManager_2* avatar = GlobalVariables::myPlayerManager();
   if (NoPanelOpen() && (avatar == nullptr || !avatar->emotionEnabled)) {
     // Down wins over up and right over left.
-    if (Held("Down") || Input::GetKey(KeyCode::DownArrow)) forward = -1.0f;
-    else if (Held("Up") || Input::GetKey(KeyCode::UpArrow)) forward = 1.0f;
-    if (Held("Right") || Input::GetKey(KeyCode::RightArrow)) strafe = 1.0f;
-    else if (Held("Left") || Input::GetKey(KeyCode::LeftArrow)) strafe = -1.0f;
-    if (avatar != nullptr && avatar->controller.isGrounded) avatar->motor.inputJump = Held("Jump");
+    if (Held(&Keys::down) || Input::GetKey(KeyCode::DownArrow)) forward = -1.0f;
+    else if (Held(&Keys::up) || Input::GetKey(KeyCode::UpArrow)) forward = 1.0f;
+    if (Held(&Keys::right) || Input::GetKey(KeyCode::RightArrow)) strafe = 1.0f;
+    else if (Held(&Keys::left) || Input::GetKey(KeyCode::LeftArrow)) strafe = -1.0f;
+    if (avatar != nullptr && avatar->controller.isGrounded) avatar->motor.inputJump = Held(&Keys::jump);
   }
   if (forward != 0.0f || strafe != 0.0f) OnInputStarted.Invoke();
   const glm::vec3 direction(strafe, 0.0f, forward);
@@ -89,33 +99,33 @@ void DesktopInput::SlotBar() {
 }
 
 void DesktopInput::Fire() {
-  if (Down("Fire") && !ConsumableButtonController::isGrenadeInHand) GlobalVariables::isFire = true;
-  if (Up("Fire") || GlobalVariables::isDead) GlobalVariables::isFire = false;
+  if (Down(&Keys::fire) && !ConsumableButtonController::isGrenadeInHand) GlobalVariables::isFire = true;
+  if (Up(&Keys::fire) || GlobalVariables::isDead) GlobalVariables::isFire = false;
 }
 
 void DesktopInput::Scope() {
-  const bool pressed = Down("Scope") || Input::GetMouseButtonDown(1);
+  const bool pressed = Down(&Keys::scope) || Input::GetMouseButtonDown(1);
   OnInputActionClicked.Invoke(ActionButton::ActionType::Scope, pressed);
 }
 
 void DesktopInput::Emotion() {
-  if (!Down("Emotion")) return;
+  if (!Down(&Keys::emotion)) return;
   if (EmotionController* emotions = EmotionController::Instance().Get()) emotions->OpenList();
 }
 
 void DesktopInput::Camera() {
-  if (!Down("Camera") || ModeController::isTraining) return;
+  if (!Down(&Keys::camera) || ModeController::isTraining) return;
   if (PlayerManager_2* avatar = GlobalVariables::myPlayerManager()) avatar->SwitchCameras(-1);
 }
 
 void DesktopInput::BattleRoyaleKeys() {
   BattleRoyalePanel* panel = BattleRoyalePanel::Instance().Get();
-  if (Down("Craft")) {
+  if (Down(&Keys::craft)) {
     BattleRoyale::CraftPanel* craft = BattleRoyale::CraftPanel::Instance().Get();
     if (craft != nullptr && craft->IsOpened()) craft->Close();
     else if (panel != nullptr) panel->OnCraftClick();
   }
-  if (Down("Map")) {
+  if (Down(&Keys::map)) {
     if (MinimapController* minimap = MinimapController::Instance().Get()) minimap->SwichSizeMap();
   }
   if (BattleRoyaleController::startPlayerState == BattleRoyaleController::StartPlayerState::INBATTLE) {
@@ -129,12 +139,12 @@ void DesktopInput::BattleRoyaleKeys() {
     }
     BuildKey();
   }
-  if (Down("Jump") && NoPanelOpen() && panel != nullptr && panel->IsFlyButtonActiv()) panel->OnJumpOutClick();
+  if (Down(&Keys::jump) && NoPanelOpen() && panel != nullptr && panel->IsFlyButtonActiv()) panel->OnJumpOutClick();
 }
 
 void DesktopInput::BuildKey() {
   // The key first: the custom-map test may write a room property.
-  if (!Down("Build")) return;
+  if (!Down(&Keys::build)) return;
   if (!ModeController::IsBattleRoyale() && !ModeController::IsCustomCraftedMapMode()) return;
   if (Inventory* slotBar = Inventory::Instance().Get()) slotBar->SwichBuildMode();
 }

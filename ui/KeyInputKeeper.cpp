@@ -26,6 +26,7 @@ const std::array<KeyCode, 28>& KeyInputKeeper::correctKeyCodes() {
 
 void KeyInputKeeper::ResetForTests() {
   allInput.reset();
+  ++bindingsChanges;
   currentUIButtons.clear();
   isSetting = false;
   currentCommand.clear();
@@ -34,6 +35,7 @@ void KeyInputKeeper::ResetForTests() {
 bool KeyInputKeeper::Init(std::string_view config) {
   if (config.empty()) config = defaultConfig;
   allInput.emplace();
+  ++bindingsChanges;
   std::vector<std::string_view> words;
   for (size_t at = 0; at < config.size();) {
     const size_t end = std::min(config.find(' ', at), config.size());
@@ -120,6 +122,7 @@ void KeyInputKeeper::SetNewCode(KeyCode key) {
 
 void KeyInputKeeper::SetNewCommand(const std::string& command, KeyCode key) {
   if (!allInput) allInput.emplace();
+  ++bindingsChanges;
   RemoveSameCodes(key);
   auto it = std::find_if(allInput->begin(), allInput->end(), [&](const auto& b) { return b.first == command; });
   if (it != allInput->end())
@@ -144,6 +147,7 @@ void KeyInputKeeper::RemoveSameCodes(KeyCode key) {
 }
 
 void KeyInputKeeper::RemoveCommand(const std::string& command) {
+  ++bindingsChanges;
   for (auto& [name, key] : *allInput)
     if (name == command) key = KeyCode::None;
   if (KeyInputButton* button = Button(command)) {

@@ -5,6 +5,7 @@
 // run, and for a command without a binding, a command reads "no key", which never fires. The
 // desktop input initialises it from the stored text (or the defaults) before it reads keys.
 #include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -38,6 +39,9 @@ class KeyInputKeeper : public platform::Component {
   static void EnsureInit();
   static bool IsInitialized() { return allInput.has_value(); }
   static platform::KeyCode GetKeyCode(std::string_view command);
+  // Counts the changes of the bindings: a reader that keeps the keys of its commands looks
+  // them up again only when this moved on.
+  static uint64_t BindingsChanges() { return bindingsChanges; }
   static void AddButton(const std::string& command, KeyInputButton* button);
   static void StartSettingInput(const std::string& command);
   static bool IsSetting() { return isSetting; }
@@ -63,6 +67,7 @@ class KeyInputKeeper : public platform::Component {
 
   static inline std::optional<Bindings> allInput;
   static inline std::map<std::string, platform::Ref<KeyInputButton>, std::less<>> currentUIButtons;
+  static inline uint64_t bindingsChanges = 1;
   static inline bool isSetting = false;
   static inline std::string currentCommand;
 };

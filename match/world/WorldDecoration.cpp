@@ -287,8 +287,26 @@ void BillboardController::Start() {
   StartTask(Action());
 }
 
+namespace {
+
+// The target's x and z in the billboard's space, from the columns of its world matrix
+// [a b c | t] instead of a whole 4x4 inverse each turn: the inverse's first and third rows
+// are b x c and a x b over the determinant. A flat (zero) determinant takes the inverse as
+// before.
+glm::vec3 BillboardSpacePoint(const glm::vec3& target, const platform::Transform& billboard) {
+  const glm::mat4& world = billboard.LocalToWorldMatrix();
+  const glm::vec3 a(world[0]), b(world[1]), c(world[2]);
+  const glm::vec3 bc = glm::cross(b, c);
+  const float determinant = glm::dot(a, bc);
+  if (determinant == 0.0f) return billboard.InverseTransformPoint(target);
+  const glm::vec3 toTarget = target - glm::vec3(world[3]);
+  return {glm::dot(bc, toTarget) / determinant, 0.0f, glm::dot(glm::cross(a, b), toTarget) / determinant};
+}
+
+}  // namespace
+
 void BillboardController::Rotate(const glm::vec3& target, platform::Transform& billboard) {
-  const glm::vec3 local = billboard.InverseTransformPoint(target);
+  const glm::vec3 local = BillboardSpacePoint(target, billboard);
   if (local.x == 0.0f && local.z == 0.0f) return;
   billboard.Rotate(kUp, glm::degrees(std::atan2(local.x, local.z)), platform::Space::Self);
 }

@@ -27,8 +27,13 @@ struct Mixer {
   ALCcontext* context = nullptr;
   LPALCRENDERSAMPLESSOFT render = nullptr;
   bool failed = false;  // logged once; not retried
+  float listenerGain = -1.0f;  // as last given to the context (none yet): a set mixes every source again
   uint64_t generation = 0;
   double pendingFrames = 0;
+  // Frames rendered while nobody heard the mix (no capture, no recording): mixed only when
+  // someone starts to listen or asks a source's state, so that the sources stand where they
+  // would, and thrown away. Mixing a frame costs far more than the frame's sources.
+  int64_t unheardFrames = 0;
   std::vector<float> block;
   std::vector<ALuint> sources;  // every live source, so that Reset can stop them
   std::map<const AudioClip*, ClipBuffer> buffers;
@@ -99,6 +104,22 @@ ALuint BufferOf(const std::shared_ptr<const AudioClip>& clip) {
   return buffer;
 }
 
+bool Heard(const Mixer& mixer) { return mixer.capturing || mixer.wav != nullptr; }
+
+// In blocks, so that a long frame (a stall) does not ask for one huge buffer.
+constexpr int kBlock = 4096;
+
+void CatchUp() {
+  Mixer& mixer = State();
+  while (mixer.context && mixer.unheardFrames > 0) {
+    const int count = static_cast<int>(std::min<int64_t>(mixer.unheardFrames, kBlock));
+    mixer.block.resize(static_cast<size_t>(count) * AudioMixer::Channels);
+    mixer.render(mixer.device, mixer.block.data(), count);
+    mixer.unheardFrames -= count;
+  }
+  mixer.unheardFrames = 0;
+}
+
 bool Live(uint32_t source, uint64_t generation) {
   const Mixer& mixer = State();
   return source != 0 && mixer.context != nullptr && generation == mixer.generation;
@@ -165,16 +186,26 @@ void AudioVoice::Resume() {
 }
 
 void AudioVoice::SetGain(float gain) {
-  if (Live(source_, generation_) && std::isfinite(gain)) alSourcef(source_, AL_GAIN, std::max(gain, 0.0f));
+  if (!Live(source_, generation_) || !std::isfinite(gain)) return;
+  gain = std::max(gain, 0.0f);
+  if (gain == sent_.gain) return;
+  sent_.gain = gain;
+  alSourcef(source_, AL_GAIN, gain);
 }
 
 void AudioVoice::SetPitch(float pitch) {
+  if (!Live(source_, generation_) || !std::isfinite(pitch)) return;
   // OpenAL takes only a positive pitch; time runs at |pitch| as the sources count it.
-  if (Live(source_, generation_) && std::isfinite(pitch)) alSourcef(source_, AL_PITCH, std::max(std::fabs(pitch), 0.01f));
+  pitch = std::max(std::fabs(pitch), 0.01f);
+  if (pitch == sent_.pitch) return;
+  sent_.pitch = pitch;
+  alSourcef(source_, AL_PITCH, pitch);
 }
 
 void AudioVoice::SetLooping(bool loop) {
-  if (Live(source_, generation_)) alSourcei(source_, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+  if (!Live(source_, generation_) || static_cast<int>(loop) == sent_.looping) return;
+  sent_.looping = loop ? 1 : 0;
+  alSourcei(source_, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
 }
 
 void AudioVoice::SetOffset(float seconds) {
@@ -183,6 +214,7 @@ void AudioVoice::SetOffset(float seconds) {
 
 bool AudioVoice::IsSounding() const {
   if (!Live(source_, generation_)) return false;
+  CatchUp();
   ALint state = 0;
   alGetSourcei(source_, AL_SOURCE_STATE, &state);
   return state == AL_PLAYING;
@@ -221,6 +253,7 @@ bool AudioMixer::Open() {
     return false;
   }
   ++mixer.generation;
+  mixer.listenerGain = -1.0f;
   alDistanceModel(AL_NONE);
   static const bool closesAtExit = [] { return std::atexit([] { AudioMixer::Close(); }) == 0; }();
   (void)closesAtExit;
@@ -241,9 +274,14 @@ void AudioMixer::RenderSeconds(double seconds) {
 void AudioMixer::RenderFrames(int frames) {
   Mixer& mixer = State();
   if (!mixer.context || frames <= 0) return;
-  alListenerf(AL_GAIN, AudioListener::Volume());
-  // In blocks, so that a long frame (a stall) does not ask for one huge buffer.
-  constexpr int kBlock = 4096;
+  if (const float gain = AudioListener::Volume(); gain != mixer.listenerGain) {
+    mixer.listenerGain = gain;
+    alListenerf(AL_GAIN, gain);
+  }
+  if (!Heard(mixer)) {
+    mixer.unheardFrames += frames;
+    return;
+  }
   while (frames > 0) {
     const int count = std::min(frames, kBlock);
     mixer.block.resize(static_cast<size_t>(count) * Channels);
@@ -258,6 +296,7 @@ void AudioMixer::RenderFrames(int frames) {
 }
 
 void AudioMixer::StartCapture() {
+  CatchUp();
   State().capturing = true;
   State().captured.clear();
 }
@@ -276,7 +315,9 @@ bool AudioMixer::StartRecording(const std::filesystem::path& file) {
   }
   mixer.recordedFrames = 0;
   WriteWavHeader(mixer.wav, Channels, SampleRate, 0);
-  return Open();
+  if (!Open()) return false;
+  CatchUp();
+  return true;
 }
 
 void AudioMixer::StopRecording() {
@@ -324,6 +365,7 @@ void AudioMixer::Reset() {
   mixer.captured.clear();
   mixer.captured.shrink_to_fit();
   mixer.pendingFrames = 0;
+  mixer.unheardFrames = 0;  // every source stops: where they stood no longer matters
   for (ALuint source : mixer.sources) alSourceStop(source);
 }
 
@@ -339,6 +381,7 @@ void AudioMixer::Close() {
   mixer.sources.clear();
   for (auto& [clip, entry] : mixer.buffers) alDeleteBuffers(1, &entry.buffer);
   mixer.buffers.clear();
+  mixer.unheardFrames = 0;
   alcMakeContextCurrent(nullptr);
   alcDestroyContext(mixer.context);
   alcCloseDevice(mixer.device);

@@ -2,7 +2,9 @@
 // The mixer every source plays through: OpenAL Soft on its loopback device, so a headless
 // run renders the mixed output into samples (44.1 kHz stereo) once per frame, for the frame's
 // real time. The mixed samples can be kept in memory (tests read them) and streamed to a WAV
-// file (16-bit PCM). The device opens on first use and stays for the process; when it cannot
+// file (16-bit PCM). While neither happens nobody hears the mix, so the frames are mixed only
+// when a capture or a recording starts (or a voice's state is asked): the sources then stand
+// where they would have, and what nobody heard is dropped. The device opens on first use and stays for the process; when it cannot
 // open, sources play silently and the log says why. Main thread only.
 #include <cstdint>
 #include <filesystem>
@@ -34,8 +36,17 @@ class AudioVoice {
   bool IsSounding() const;
 
  private:
+  // What the source was last given: the sources set their voices every frame, and OpenAL
+  // works out a source's mix again for every property set, even to the same value.
+  struct Sent {
+    float gain = -1.0f;  // none yet
+    float pitch = -1.0f;
+    int looping = -1;
+  };
+
   uint32_t source_ = 0;
   uint64_t generation_ = 0;  // the device the source belongs to
+  Sent sent_;
 };
 
 class AudioMixer {

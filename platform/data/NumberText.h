@@ -95,7 +95,7 @@ class NumberText {
         const int fractionDigits = end - point > 8 ? LeadingDigits(point + 1, digits) : 0;
         if (fractionDigits > 0 && fractionDigits < 8) {
           fraction = static_cast<size_t>(fractionDigits);
-          constexpr uint64_t scales[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+          static constexpr uint64_t scales[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
           mantissa = mantissa * scales[fraction] + digits;
           return Finish(mantissa, fraction, negative, point + 1 + fractionDigits, value);
         }

@@ -84,6 +84,19 @@ LineEnds FindLineEnds(const char* from, const char* end) {
   return {from, equals};
 }
 
+// Where the line from `from` ends: its '\n', or `end`.
+const char* FindNewline(const char* from, const char* end) {
+#if defined(__SSE2__)
+  for (; from + kBlock <= end; from += kBlock) {
+    if (const uint32_t newlines = BlockMatches(LoadBlock(from), '\n'); newlines != 0) {
+      return from + std::countr_zero(newlines);
+    }
+  }
+#endif
+  while (from < end && *from != '\n') ++from;
+  return from;
+}
+
 struct CharCounts {
   size_t equals = 0;
   size_t ats = 0;
@@ -102,6 +115,17 @@ size_t CountAsciiBlocks(const uint8_t* data, size_t i, size_t size, CharCounts& 
     __m128i ats = zero;
     const size_t stop = std::min(size, i + maxBlocksPerSum * kBlock);
     bool plain = true;
+    // Four blocks a step while all are plain; the block loop finds the first one that is not.
+    for (; i + 4 * kBlock <= stop; i += 4 * kBlock) {
+      const __m128i b0 = LoadBlock(data + i), b1 = LoadBlock(data + i + kBlock);
+      const __m128i b2 = LoadBlock(data + i + 2 * kBlock), b3 = LoadBlock(data + i + 3 * kBlock);
+      if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(b0, b1), _mm_or_si128(b2, b3))) != 0) break;
+      const __m128i equalSign = _mm_set1_epi8('='), atSign = _mm_set1_epi8('@');
+      equals = _mm_sub_epi8(equals, _mm_add_epi8(_mm_add_epi8(_mm_cmpeq_epi8(b0, equalSign), _mm_cmpeq_epi8(b1, equalSign)),
+                                                 _mm_add_epi8(_mm_cmpeq_epi8(b2, equalSign), _mm_cmpeq_epi8(b3, equalSign))));
+      ats = _mm_sub_epi8(ats, _mm_add_epi8(_mm_add_epi8(_mm_cmpeq_epi8(b0, atSign), _mm_cmpeq_epi8(b1, atSign)),
+                                           _mm_add_epi8(_mm_cmpeq_epi8(b2, atSign), _mm_cmpeq_epi8(b3, atSign))));
+    }
     for (; i + kBlock <= stop; i += kBlock) {
       const __m128i block = LoadBlock(data + i);
       if (_mm_movemask_epi8(block) != 0) {
@@ -291,6 +315,10 @@ class Parser {
     pending_.reserve(counts_.ats);
     keyHashes_.reserve(counts_.ats);
     while (pos < size) {
+      if (begin[pos] == '|' && HasFieldToContinue()) {
+        pos = JoinContinuations(pos);
+        continue;
+      }
       ++line_;
       const LineEnds ends = FindLineEnds(begin + pos, end_);
       size_t end = static_cast<size_t>(ends.newline - begin);
@@ -316,8 +344,8 @@ class Parser {
         return true;
       case '@':
         return BeginRecord(std::string_view(text + start + 1, end - start - 1));
-      case '|':
-        return Continue(text, start + 1, end);
+      case '|':  // the lines that continue a field were joined before
+        return Fail("a continuation line with no field to continue");
       case ' ':
       case '\t':
         if (TrimBlanks(std::string_view(text + start, end - start)).empty()) return true;
@@ -358,18 +386,32 @@ class Parser {
     return true;
   }
 
-  // Joins the line to the last field's value in place: the value grows by '\n' and the
-  // line's text, which only ever moves towards the start of the document, over bytes that
-  // nothing points at (line ends and the '|').
-  bool Continue(char* text, size_t start, size_t end) {
-    if (pending_.empty() || pending_.back().fieldCount == 0) return Fail("a continuation line with no field to continue");
+  bool HasFieldToContinue() const { return !pending_.empty() && pending_.back().fieldCount != 0; }
+
+  // Joins the continuation lines from `pos` on to the last field's value in place and
+  // returns where the first other line starts. The value grows by '\n' and each line's text,
+  // which only ever moves towards the start of the document, over bytes that nothing points
+  // at (line ends and the '|'). A per-level value is mostly such lines: they skip the
+  // general line reading.
+  size_t JoinContinuations(size_t pos) {
+    char* const begin = text_;
+    const size_t size = static_cast<size_t>(end_ - begin);
     GameDataFieldPlace& field = contents_.fields.back();
-    char* valueEnd = text + field.valueStart + field.valueSize;
-    size_t length = end - start;
-    *valueEnd = '\n';
-    MoveBytes(valueEnd + 1, text + start, length);
-    field.valueSize += static_cast<uint32_t>(1 + length);
-    return true;
+    char* const valueStart = begin + field.valueStart;
+    char* valueEnd = valueStart + field.valueSize;
+    do {
+      ++line_;
+      size_t end = static_cast<size_t>(FindNewline(begin + pos + 1, end_) - begin);
+      const size_t next = end < size ? end + 1 : size;
+      if (begin[end - 1] == '\r') --end;  // never the line's '|'
+      const size_t length = end - pos - 1;
+      *valueEnd = '\n';
+      MoveBytes(valueEnd + 1, begin + pos + 1, length);
+      valueEnd += 1 + length;
+      pos = next;
+    } while (pos < size && begin[pos] == '|');
+    field.valueSize = static_cast<uint32_t>(valueEnd - valueStart);
+    return pos;
   }
 
   // Documents are refused past 4 GiB, so that every offset fits.

@@ -168,14 +168,25 @@ void Transform::Unwatch() {
 
 void Transform::Refresh() const {
   if (!Stale()) return;
-  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_);
-  local = glm::scale(local, localScale_);
+  // The local matrix is the scaled rotation with the position beside it over a last row of
+  // (0, 0, 0, 1): it is built as that, and the parent's matrix is multiplied by it without
+  // the products with that row's zeros and one, which change no value. A head's bone chain is
+  // worked out again like this after every move of its avatar.
+  const glm::mat3 rotation = glm::mat3_cast(localRotation_);
+  const glm::vec3 x = rotation[0] * localScale_.x;
+  const glm::vec3 y = rotation[1] * localScale_.y;
+  const glm::vec3 z = rotation[2] * localScale_.z;
+  const glm::vec3& at = localPosition_;
   if (parent_) {
     parent_->Refresh();
-    localToWorld_ = parent_->localToWorld_ * local;
+    const glm::mat4& p = parent_->localToWorld_;
+    localToWorld_[0] = p[0] * x.x + p[1] * x.y + p[2] * x.z;
+    localToWorld_[1] = p[0] * y.x + p[1] * y.y + p[2] * y.z;
+    localToWorld_[2] = p[0] * z.x + p[1] * z.y + p[2] * z.z;
+    localToWorld_[3] = p[0] * at.x + p[1] * at.y + p[2] * at.z + p[3];
     worldRotation_ = glm::normalize(parent_->worldRotation_ * localRotation_);
   } else {
-    localToWorld_ = local;
+    localToWorld_ = glm::mat4(glm::vec4(x, 0.0f), glm::vec4(y, 0.0f), glm::vec4(z, 0.0f), glm::vec4(at, 1.0f));
     worldRotation_ = localRotation_;
   }
   dirty_ = false;

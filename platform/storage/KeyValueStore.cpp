@@ -1,9 +1,27 @@
 #include "platform/storage/KeyValueStore.h"
 
+#include <bit>
+
 #include "platform/log/Log.h"
 #include "platform/storage/EntryDatabase.h"
 
 namespace platform {
+namespace {
+
+// Same type and the same stored bytes: floats by their bits, so -0 and +0 differ and a NaN
+// equals itself.
+bool SameStored(const StoredValue& a, const StoredValue& b) {
+  if (a.index() != b.index()) return false;
+  if (const auto* x = std::get_if<float>(&a)) return std::bit_cast<uint32_t>(*x) == std::bit_cast<uint32_t>(std::get<float>(b));
+  if (const auto* x = std::get_if<glm::vec2>(&a)) {
+    const glm::vec2& y = std::get<glm::vec2>(b);
+    return std::bit_cast<uint32_t>(x->x) == std::bit_cast<uint32_t>(y.x) &&
+           std::bit_cast<uint32_t>(x->y) == std::bit_cast<uint32_t>(y.y);
+  }
+  return a == b;
+}
+
+}  // namespace
 
 KeyValueStore::KeyValueStore() = default;
 KeyValueStore::~KeyValueStore() { Close(); }
@@ -68,6 +86,9 @@ void KeyValueStore::Put(std::string_view key, StoredValue value) {
   if (it == values_.end()) {
     values_.emplace(std::string(key), std::move(value));
   } else {
+    // The value in memory is either in the database already or pending: writing it again
+    // would only cost a transaction (settings are set every frame by some callers).
+    if (SameStored(it->second, value)) return;
     it->second = std::move(value);
   }
   pending_.emplace(key);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <typeinfo>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/object/Listed.h"
@@ -27,8 +28,13 @@ UIRect WindowRect(const UIRoot& root) {
 
 // A rectangle of one object's space in the space of another, by its corners.
 UIRect Convert(const UIRect& rect, const Transform& from, const Transform& to) {
-  const glm::vec3 a = to.InverseTransformPoint(from.TransformPoint({rect.x, rect.y, 0.0f}));
-  const glm::vec3 b = to.InverseTransformPoint(from.TransformPoint({rect.Right(), rect.Top(), 0.0f}));
+  const glm::mat4& fromWorld = from.LocalToWorldMatrix();
+  const glm::mat4 toLocal = to.WorldToLocalMatrix();  // one inverse for both corners
+  auto corner = [&](float x, float y) {
+    return glm::vec3(toLocal * glm::vec4(glm::vec3(fromWorld * glm::vec4(x, y, 0.0f, 1.0f)), 1.0f));
+  };
+  const glm::vec3 a = corner(rect.x, rect.y);
+  const glm::vec3 b = corner(rect.Right(), rect.Top());
   return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
 }
 
@@ -85,6 +91,8 @@ uint8_t RolesOf(const Component& component) {
 // anchor, its labels, its children, then its grid or table), taken once per change of the
 // tree's make-up: a frame's pass then costs the objects that lay out, not a walk over every
 // object and component below the root. Activity and enabled states are read at each step.
+// The plan holds while the root's tree keeps its make-up (TreeGeneration): what is made or
+// destroyed elsewhere (a bullet, an effect) leaves the HUD's plan alone.
 struct Step {
   enum Kind : uint8_t { kPlace, kMeasure, kArrange };
   Kind kind;
@@ -96,6 +104,7 @@ struct Step {
 };
 
 struct Plan {
+  uint64_t treeGeneration = 0;
   std::vector<Step> steps;
 };
 
@@ -128,23 +137,29 @@ void Collect(Transform& transform, bool isRoot, std::vector<Step>& steps) {
   if (layout) steps.push_back({Step::kArrange, &object, layout});
 }
 
-// The plans of the roots laid out since the last change anywhere in the world's make-up;
-// all are dropped at a change, so a freed root's entry is never read.
-struct Plans {
-  uint64_t generation = 0;
-  std::unordered_map<const UIRoot*, Plan> byRoot;
-};
+void DropPlansOfFreedRoots(std::unordered_map<const UIRoot*, Plan>& plans) {
+  std::unordered_set<const UIRoot*> live;
+  for (const UIRoot* root : Listed<UIRoot>::Find(true)) live.insert(root);
+  std::erase_if(plans, [&live](const auto& entry) { return !live.contains(entry.first); });
+}
+
+// By root. A freed root's entry is never used: a root made later at the same address sits in
+// a tree whose count is newer than any the entry was taken at. Such entries are dropped
+// whenever a plan is taken.
+uint64_t plansTaken = 0;
 
 const Plan& PlanOf(UIRoot& root) {
-  static Plans plans;
-  const uint64_t generation = StructureGeneration();
-  if (plans.generation != generation) {
-    plans.byRoot.clear();
-    plans.generation = generation;
-  }
-  auto [it, made] = plans.byRoot.try_emplace(&root);
-  if (made) Collect(root.GetTransform(), true, it->second.steps);
-  return it->second;
+  static std::unordered_map<const UIRoot*, Plan> plans;
+  const uint64_t generation = TreeGeneration(root.GetGameObject());
+  auto [it, made] = plans.try_emplace(&root);
+  Plan& plan = it->second;
+  if (!made && plan.treeGeneration == generation) return plan;
+  DropPlansOfFreedRoots(plans);
+  plan.treeGeneration = generation;
+  plan.steps.clear();
+  Collect(root.GetTransform(), true, plan.steps);
+  ++plansTaken;
+  return plan;
 }
 
 void Execute(const Plan& plan, const UIRoot& root) {
@@ -178,6 +193,8 @@ void UILayoutPass::Run(UIRoot& root) {
 void UILayoutPass::RunAll() {
   for (UIRoot* root : Listed<UIRoot>::Find(false)) Run(*root);
 }
+
+uint64_t UILayoutPass::PlansTaken() { return plansTaken; }
 
 const UIRoot* UILayoutPass::RootOf(const Transform& transform) {
   for (const Transform* t = &transform; t; t = t->Parent())

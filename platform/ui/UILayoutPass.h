@@ -4,6 +4,7 @@
 // its grid or table places them by their sizes. A UI root runs it after every frame; the
 // scene picture runs it before it draws. A root below another root lays out its own tree.
 // Root space is the root's window (UIRoot::WindowSize) centred on the root's origin, y up.
+#include <cstdint>
 #include <optional>
 
 #include <glm/vec2.hpp>
@@ -22,6 +23,9 @@ class UILayoutPass {
   static void Run(UIRoot& root);
   // Every active root.
   static void RunAll();
+  // Counts the plans taken from the trees (what lays out below a root, in order): a root's
+  // is taken again only after its tree's make-up changed (TreeGeneration).
+  static uint64_t PlansTaken();
 
   // The nearest root above the object (itself included); null outside any UI tree.
   static const UIRoot* RootOf(const Transform& transform);

@@ -365,6 +365,23 @@ TEST(WorldDecorationParts, BillboardsTurnToTheTargetAndTheSkyStaysInsideTheCamer
   EXPECT_NEAR(tree->GetTransform().Forward().x, 1.0f, 1e-5f);
   BillboardController::Rotate({10.0f, 0.0f, -10.0f}, tree->GetTransform());
   EXPECT_NEAR(tree->GetTransform().Forward().z, -std::sqrt(0.5f), 1e-5f);
+  // Below a turned, unevenly scaled and mirrored parent, it still turns its own front (its
+  // space's z) to the target.
+  auto* group = platform::GameObject::Create("Group");
+  group->GetTransform().SetPosition({3.0f, 1.0f, -2.0f});
+  group->GetTransform().SetEulerAngles({0.0f, 40.0f, 0.0f});
+  auto* turned = platform::GameObject::Create("Turned");
+  turned->GetTransform().SetParent(&group->GetTransform(), false);
+  turned->GetTransform().SetLocalPosition({1.0f, 0.0f, 2.0f});
+  for (const glm::vec3 scale : {glm::vec3(2.0f, 3.0f, 0.5f), glm::vec3(-1.5f, 1.0f, 1.0f)}) {
+    group->GetTransform().SetLocalScale(scale);
+    for (const glm::vec3 target : {glm::vec3(20.0f, 0.0f, 5.0f), glm::vec3(-7.0f, 4.0f, -30.0f)}) {
+      BillboardController::Rotate(target, turned->GetTransform());
+      const glm::vec3 local = turned->GetTransform().InverseTransformPoint(target);
+      EXPECT_NEAR(local.x / glm::length(glm::vec2(local.x, local.z)), 0.0f, 1e-4f) << scale.x << " " << target.x;
+      EXPECT_GT(local.z, 0.0f) << scale.x << " " << target.x;
+    }
+  }
 
   // A controller without billboards ends its routine instead of spinning.
   platform::GameObject::Create("NoTrees")->AddComponent<BillboardController>();

@@ -192,6 +192,32 @@ TEST_F(CrossPlatformInputTest, FireKeySetsAndClearsTheFireFlag) {
   EXPECT_FALSE(GlobalVariables::isFire) << "death clears it";
 }
 
+TEST_F(CrossPlatformInputTest, ARebindingDuringPlayMovesTheCommandAtOnce) {
+  MakeInput();
+  platform::GameObject::Create("Keys")->AddComponent<KeyInputKeeper>();
+  auto forwardWith = [&](KeyCode key) {
+    Hold({key});
+    const float forward = Direction().z;
+    Release({key});
+    return forward;
+  };
+  ASSERT_EQ(forwardWith(KeyCode::W), 1.0f);
+  // The settings screen gives W to fire: up is left without a key.
+  KeyInputKeeper::StartSettingInput("Fire");
+  Tap(KeyCode::W);
+  EXPECT_EQ(forwardWith(KeyCode::W), 0.0f) << "W fires now";
+  EXPECT_EQ(forwardWith(KeyCode::UpArrow), 1.0f) << "the arrow is no binding";
+  Hold({KeyCode::W});
+  EXPECT_TRUE(GlobalVariables::isFire);
+  Release({KeyCode::W});
+  // Bindings read anew from a text.
+  ASSERT_TRUE(KeyInputKeeper::Init("Up Q Fire Mouse0"));
+  EXPECT_EQ(forwardWith(KeyCode::Q), 1.0f);
+  EXPECT_EQ(forwardWith(KeyCode::W), 0.0f);
+  KeyInputKeeper::ResetForTests();
+  EXPECT_EQ(forwardWith(KeyCode::Q), 0.0f) << "no bindings, no command";
+}
+
 TEST_F(CrossPlatformInputTest, ScopeCameraAndEmotionKeys) {
   MakeInput();
   auto* emotions = platform::GameObject::Create("Emotions")->AddComponent<EmotionController>();

@@ -11,7 +11,7 @@ void Item::Init(const platform::GameDataRecord& record, std::string_view idField
 }
 
 void Item::Init(std::string_view key, const platform::GameDataRecord* record, std::string_view idField) {
-  Key = std::string(key);
+  Key.assign(key);
   Id = Parameters::AloneParameter<int16_t>(idField);
   Id.Init(record);
   Read(record);

@@ -33,7 +33,8 @@ class Storage {
     // their value lists; each handed-out record shares the block, which lives while any of
     // them does.
     auto block = std::make_shared<Block>();
-    block->items = std::make_unique<T[]>(records.size());
+    // Each item's own initialisers set it up: zeroing thousands of them first is wasted.
+    block->items = std::make_unique_for_overwrite<T[]>(records.size());
     ItemListArena::Scope lists(block->lists);
     for (size_t i = 0; i < records.size(); ++i) {
       T& item = block->items[i];

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "platform/audio/Audio.h"
 #include "platform/log/Log.h"
 #include "platform/engine/TestWorld.h"
@@ -8,6 +11,22 @@
 using namespace platform;
 
 namespace {
+
+// A 441 Hz tone, a whole number of periods so that a loop joins without a click.
+std::shared_ptr<const AudioClip> Tone(const std::string& name, float amplitude, float seconds) {
+  std::vector<float> samples(static_cast<size_t>(seconds * AudioMixer::SampleRate));
+  for (size_t i = 0; i < samples.size(); ++i)
+    samples[i] = amplitude * static_cast<float>(std::sin(2.0 * std::numbers::pi * 441.0 * static_cast<double>(i) / AudioMixer::SampleRate));
+  return AudioClip::FromSamples(name, std::move(samples), 1, AudioMixer::SampleRate);
+}
+
+// The RMS of the left channel over the second half of the next tenth of a second, past any gain ramp.
+float NextLevel() {
+  constexpr int kFrames = AudioMixer::SampleRate / 10;
+  const auto from = static_cast<int64_t>(AudioMixer::Captured().size()) / AudioMixer::Channels + kFrames / 2;
+  AudioMixer::RenderFrames(kFrames);
+  return AudioMixer::Rms(AudioMixer::Captured(), from, kFrames / 2);
+}
 
 class AudioSourceTest : public ::testing::Test {
  protected:
@@ -162,6 +181,72 @@ TEST_F(AudioSourceTest, TimeScaleDoesNotSlowAudio) {
   source->Play();
   Frame();
   EXPECT_NEAR(source->Time(), 0.1f, 1e-5f);
+}
+
+// The mixed level follows every change of the master volume, the source's volume and its mute,
+// also when a change comes back to a value given before, and a reopened device starts from the
+// master volume it is set to.
+TEST_F(AudioSourceTest, VolumeChangesReachTheMixAlsoOnAReopenedDevice) {
+  ASSERT_TRUE(AudioMixer::Open()) << "the loopback device is needed to hear anything";
+  const auto clip = Tone("Hum", 0.5f, 1.0f);
+  const auto playing = [&](const char* name) {
+    AudioSource* source = MakeSource(name, 1.0f);
+    source->clip = clip;
+    source->loop = true;
+    Frame();
+    source->Play();
+    return source;
+  };
+  AudioMixer::StartCapture();
+  AudioSource* source = playing("Hum");
+  const float full = NextLevel();
+  ASSERT_GT(full, 0.05f);
+  struct Step {
+    const char* what;
+    float master;
+    float volume;
+    bool mute;
+    float share;  // of the full level
+  };
+  const Step steps[] = {
+      {"master halved", 0.5f, 1.0f, false, 0.5f},   {"master back", 1.0f, 1.0f, false, 1.0f},
+      {"source quartered", 1.0f, 0.25f, false, 0.25f}, {"muted", 1.0f, 0.25f, true, 0.0f},
+      {"unmuted", 1.0f, 0.25f, false, 0.25f},        {"source back", 1.0f, 1.0f, false, 1.0f},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    AudioListener::SetVolume(step.master);
+    source->SetVolume(step.volume);
+    source->mute = step.mute;
+    Frame();
+    EXPECT_NEAR(NextLevel(), full * step.share, full * 0.02f);
+  }
+  AudioListener::SetVolume(0.5f);
+  EXPECT_NEAR(NextLevel(), full * 0.5f, full * 0.02f);
+  AudioMixer::Close();
+  ASSERT_TRUE(AudioMixer::Open());
+  AudioMixer::StartCapture();
+  playing("HumAgain");
+  EXPECT_NEAR(NextLevel(), full * 0.5f, full * 0.02f);
+}
+
+// Unheard frames are mixed once someone listens: a clip that ended meanwhile stays silent,
+// a loop sounds on.
+TEST_F(AudioSourceTest, FramesNobodyHeardLeaveTheSourcesWhereTheyWouldStand) {
+  ASSERT_TRUE(AudioMixer::Open()) << "the loopback device is needed to hear anything";
+  AudioSource* loop = MakeSource("Loop", 1.0f);
+  loop->clip = Tone("QuietLoop", 0.05f, 1.0f);
+  loop->loop = true;
+  AudioSource* blip = MakeSource("Blip", 1.0f);
+  blip->clip = Tone("LoudBlip", 0.5f, 0.1f);
+  Frame();
+  loop->Play();
+  blip->Play();
+  AudioMixer::RenderFrames(AudioMixer::SampleRate / 2);
+  AudioMixer::StartCapture();
+  const float level = NextLevel();
+  EXPECT_GT(level, 0.01f) << "the loop";
+  EXPECT_LT(level, 0.05f) << "the blip ended before anyone listened";
 }
 
 }  // namespace

@@ -87,6 +87,16 @@ TEST(GameDataStoreTest, CrlfLinesAndByteOrderMark) {
   EXPECT_EQ(map->Find("Levels"), "a\nb\n");
 }
 
+// A continuation line joins the record's last field wherever it stands: after a comment or
+// a blank line too, and as the document's last line without a line feed.
+TEST(GameDataStoreTest, ContinuationLinesJoinTheLastField) {
+  GameDataStore store = ParseOk("@Guns A\nDamage=1\n|2\n# note\n|3\n\n|4\nRapid=5\n|6");
+  const GameDataRecord* gun = store.Find("A");
+  ASSERT_NE(gun, nullptr);
+  EXPECT_EQ(gun->Find("Damage"), "1\n2\n3\n4");
+  EXPECT_EQ(gun->Find("Rapid"), "5\n6");
+}
+
 TEST(GameDataStoreTest, EmptyDocumentIsAnEmptyStore) {
   EXPECT_TRUE(ParseOk("").Empty());
   EXPECT_TRUE(ParseOk("# nothing\n\n  \n").Empty());
@@ -103,6 +113,7 @@ TEST(GameDataStoreTest, MalformedDocumentsNameTheLine) {
       {"|10\n", "line 1: a continuation line"},
       {"@Guns A\n|10\n", "line 2: a continuation line"},
       {"@Guns A\nItemID\n", "line 2: neither"},
+      {"@Guns A\nX=1\n|2\r\n|3\nbad\n", "line 5: neither"},  // joined lines still count
       {"@Guns A\n=1\n", "line 2: a field needs a name"},
       {"@Guns A\n_schema=Armor\n", "line 2: the field name _schema is reserved"},
       {"@Guns A\nX=1\n@Armor A\n", "line 3: the key A is used twice"},

@@ -196,6 +196,71 @@ TEST_P(StorageTest, ManyWritesOfOneFrameCommitTogether) {
   EXPECT_EQ(Store().GetInt("Key9999"), 9999);
 }
 
+// A second store on the same file changes the row behind the first one's back, so a restart
+// shows whether the first store's Save wrote its value again.
+TEST(StorageWrites, OnlyAChangedValueIsWrittenAgain) {
+  struct WriteCase {
+    const char* name;
+    StoredValue first;
+    StoredValue second;
+    bool written;
+  };
+  const std::vector<WriteCase> cases = {
+      {"same float", StoredValue(std::in_place_type<float>, 0.57f), StoredValue(std::in_place_type<float>, 0.57f), false},
+      {"same text", StoredValue(std::in_place_type<std::string>, "a"), StoredValue(std::in_place_type<std::string>, "a"), false},
+      {"same vector", StoredValue(std::in_place_type<glm::vec2>, 1.0f, 2.0f),
+       StoredValue(std::in_place_type<glm::vec2>, 1.0f, 2.0f), false},
+      {"other float", StoredValue(std::in_place_type<float>, 0.57f), StoredValue(std::in_place_type<float>, 0.64f), true},
+      {"negative zero", StoredValue(std::in_place_type<float>, 0.0f), StoredValue(std::in_place_type<float>, -0.0f), true},
+      {"vector's second half", StoredValue(std::in_place_type<glm::vec2>, 1.0f, 2.0f),
+       StoredValue(std::in_place_type<glm::vec2>, 1.0f, -0.0f), true},
+      {"other type", StoredValue(std::in_place_type<int32_t>, 1), StoredValue(std::in_place_type<bool>, true), true},
+  };
+  const StoredValue outside(std::in_place_type<std::string>, "written from outside");
+  for (const WriteCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    const auto file = folder / "store.db";
+    KeyValueStore store;
+    KeyValueStore other;
+    ASSERT_TRUE(store.Open(file));
+    SetTyped(store, "Key", c.first);
+    ASSERT_TRUE(store.Save());
+    ASSERT_TRUE(other.Open(file));
+    SetTyped(other, "Key", outside);
+    ASSERT_TRUE(other.Save());
+    SetTyped(store, "Key", c.second);
+    ASSERT_TRUE(store.Save());
+    store.Close();
+    other.Close();
+    ASSERT_TRUE(store.Open(file));
+    const StoredValue& expected = c.written ? c.second : outside;
+    EXPECT_EQ(ValueCodec::Encode(GetTyped(store, "Key", expected.index())), ValueCodec::Encode(expected));
+  }
+}
+
+// A delete forgets the value, so the same value set again afterwards is written.
+TEST(StorageWrites, TheSameValueAfterADeleteIsWritten) {
+  TempFolder folder;
+  const auto file = folder / "store.db";
+  KeyValueStore store;
+  ASSERT_TRUE(store.Open(file));
+  store.SetInt("Key", 7);
+  ASSERT_TRUE(store.Save());
+  store.DeleteKey("Key");
+  ASSERT_TRUE(store.Save());
+  store.SetInt("Key", 7);
+  ASSERT_TRUE(store.Save());
+  ASSERT_TRUE(store.Open(file));
+  EXPECT_EQ(store.GetInt("Key"), 7);
+  store.DeleteAll();
+  ASSERT_TRUE(store.Save());
+  store.SetInt("Key", 7);
+  ASSERT_TRUE(store.Save());
+  ASSERT_TRUE(store.Open(file));
+  EXPECT_EQ(store.GetInt("Key"), 7);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothStores, StorageTest, ::testing::Values(StoreKind::Plain, StoreKind::Protected),
                          [](const auto& info) { return info.param == StoreKind::Plain ? "Plain" : "Protected"; });
 

@@ -1,6 +1,8 @@
 // The layout pass: anchors to the parent's and the screen's edges, grids and tables that
 // place their children by size, labels measured from the font (sized to their text, wrapped,
 // clamped or shrunk), scroll views that clip, and a new layout when the screen changes size.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "platform/app/Application.h"
@@ -281,6 +283,44 @@ TEST_F(UILayoutTest, EachPassFollowsWhatChangedInTheTreeSinceTheLast) {
   badge->GetTransform().SetLocalPosition({0, 0, 0});
   LayOut();
   expectAtRightEdge(*badgeSprite, *left, "after a destroy");
+}
+
+TEST_F(UILayoutTest, ARootsPlanIsTakenAgainOnlyWhenItsOwnTreeChanges) {
+  GameObject* panel = Child(rootObject, "Panel");
+  auto* sprite = panel->AddComponent<UISprite>();
+  sprite->SetSize(200, 100);
+  UILabel* label = Label(panel, "Label", "Kills 3");
+  WidgetAnchor(*label, UIPivot::Right, {0, 0});
+  GameObject* elsewhere = GameObject::Create("Bullets");
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    bool takenAgain;
+  };
+  const Case cases[] = {
+      {"a component added in another tree", [&] { elsewhere->AddComponent<UISprite>(); }, false},
+      {"an object made and destroyed elsewhere", [&] { Object::DestroyImmediate(GameObject::Create("Shot")); }, false},
+      {"a text changed", [&] { label->SetText("Kills 4"); }, false},
+      {"an object deactivated", [&] { panel->SetActive(false); }, false},
+      {"an object activated", [&] { panel->SetActive(true); }, false},
+      {"a widget resized", [&] { sprite->SetSize(300, 100); }, false},
+      {"a component added below", [&] { Child(panel, "Icon")->AddComponent<UISprite>(); }, true},
+      {"an object destroyed below", [&] { Object::DestroyImmediate(&panel->GetTransform().Find("Icon")->GetGameObject()); }, true},
+      {"an object moved in from elsewhere", [&] { elsewhere->GetTransform().SetParent(&panel->GetTransform(), false); }, true},
+      {"the root moved under another tree", [&] { rootObject->GetTransform().SetParent(&GameObject::Create("Canvas")->GetTransform(), false); }, true},
+  };
+  LayOut();
+  for (const Case& c : cases) {
+    c.apply();
+    const uint64_t before = UILayoutPass::PlansTaken();
+    LayOut();
+    EXPECT_EQ(UILayoutPass::PlansTaken() != before, c.takenAgain) << c.change;
+    // Whatever the plan, the pass lays out what is there now.
+    if (!panel->ActiveInHierarchy()) continue;
+    label->GetTransform().SetLocalPosition({0, 0, 0});
+    LayOut();
+    EXPECT_NEAR(UILayoutPass::RectInRoot(*label).Right(), UILayoutPass::RectInRoot(*sprite).Right(), 0.01f) << c.change;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -234,6 +235,47 @@ TEST_F(UITreeTest, GridOrdersChildrenAndTheDumpFollows) {
   const std::string dump = UI::Dump();
   EXPECT_LT(dump.find("List/c"), dump.find("List/b"));
   EXPECT_LT(dump.find("List/b"), dump.find("List/a"));
+}
+
+TEST_F(UITreeTest, AGridsOrderFollowsEveryChangeOfItsChildren) {
+  GameObject* list = Child(root, "List");
+  auto* grid = list->AddComponent<UIGrid>();
+  grid->sorting = UISorting::Ascending;
+  for (const char* name : {"b", "c", "a"}) Child(list, name);
+  auto order = [](const UIGrid& g) {
+    std::string names;
+    for (Transform* t : g.GetChildList()) names += t->Name();
+    return names;
+  };
+  auto child = [&](const char* name) { return &list->GetTransform().Find(name)->GetGameObject(); };
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    const char* order;
+  };
+  const Case cases[] = {
+      {"as made", [] {}, "abc"},
+      {"a child renamed", [&] { child("a")->SetName("d"); }, "bcd"},
+      {"a child added", [&] { Child(list, "a"); }, "abcd"},
+      {"a child destroyed", [&] { Object::DestroyImmediate(child("b")); }, "acd"},
+      {"a child deactivated", [&] { child("c")->SetActive(false); }, "ad"},
+      {"inactive children taking part", [&] { grid->hideInactive = false; }, "acd"},
+      {"activated again", [&] { child("c")->SetActive(true); grid->hideInactive = true; }, "acd"},
+      {"sorted the other way", [&] { grid->sorting = UISorting::Descending; }, "dca"},
+      {"in sibling order", [&] { grid->sorting = UISorting::None; }, "cda"},
+      {"a sibling moved", [&] { child("a")->GetTransform().SetSiblingIndex(0); }, "acd"},
+      {"a child moved to another parent", [&] { child("c")->GetTransform().SetParent(&root->GetTransform(), false); }, "ad"},
+  };
+  for (const Case& c : cases) {
+    c.apply();
+    grid->Reposition();
+    EXPECT_EQ(order(*grid), c.order) << c.change;
+  }
+  // A copy lays out its own children, not the original's.
+  GameObject* copy = Object::Instantiate(*list, &root->GetTransform());
+  Child(copy, "e");
+  EXPECT_EQ(order(*copy->GetComponent<UIGrid>()), "ade");
+  EXPECT_EQ(copy->GetComponent<UIGrid>()->GetChildList().front()->Parent(), &copy->GetTransform());
 }
 
 TEST_F(UITreeTest, PanelAlphaFadesWidgetsAndValuesAreClamped) {
