@@ -1,5 +1,6 @@
 // One frame of sound: 32 looping sources mixed at 60 frames a second through our audio layer
-// (the sources' per-frame step and the mixer's render of the frame's 735 samples), beside
+// (the sources' per-frame step and the mixer's render of the frame's 735 samples, heard by a
+// capture, since a mix nobody hears is not rendered), beside
 // OpenAL Soft rendering the same 32 sources on a loopback device of its own with nothing
 // around it.
 #include <AL/al.h>
@@ -49,7 +50,21 @@ void BM_AudioMixerFrame32(benchmark::State& state) {
       source->Play();
     }
     world.Step();
-    for (auto _ : state) world.Step();
+    // The test world runs no end-of-frame hooks, so the frame's samples are rendered here, as
+    // the client's frame does. The capture is started again now and then so that it stays small.
+    constexpr int kFramesBetweenClears = 600;
+    int framesCaptured = 0;
+    AudioMixer::StartCapture();
+    for (auto _ : state) {
+      world.Step();
+      AudioMixer::RenderFrames(kRate / 60);
+      if (++framesCaptured == kFramesBetweenClears) {
+        AudioMixer::StartCapture();
+        framesCaptured = 0;
+      }
+    }
+    benchmark::DoNotOptimize(AudioMixer::Captured().data());
+    AudioMixer::StopCapture();
   }
   PlatformRuntime::Reset();
   state.SetItemsProcessed(state.iterations() * kSources);
