@@ -70,12 +70,11 @@ DataResult<Bytes> Zlib::Decompress(ByteView input, size_t maxSize) {
   // try stays within the cap; one byte of room at least, so the pointer is never null.
   const size_t guess = input.size() > SIZE_MAX / kExpectedRatio ? SIZE_MAX : input.size() * kExpectedRatio;
   size_t room = std::min(std::max(guess, kChunk), std::max<size_t>(maxSize, 1));
-  std::unique_ptr<uint8_t[]> buffer;
+  LargeBlock buffer;
   for (;;) {
     buffer.reset();  // the short buffer goes before the larger one comes
-    buffer.reset(new (std::nothrow) uint8_t[room]);
+    buffer = AllocateLargeBlock(room);
     if (!buffer) return DataResult<Bytes>::Failure(fmt::format("zlib: no memory for {} bytes", room));
-    AdviseHugePages(buffer.get(), room);
     size_t consumed = 0;
     size_t produced = 0;
     const libdeflate_result result = libdeflate_zlib_decompress_ex(inflater.get(), input.data(), input.size(),
