@@ -33,6 +33,8 @@ struct ColliderState {
   size_t index = 0;    // in the world's collider list
   bool trigger = false;     // listed among the world's triggers
   size_t triggerIndex = 0;  // there
+  bool mover = false;       // listed among the world's movers (it has a body or is a character)
+  size_t moverIndex = 0;    // there
 };
 
 struct BodyState {

@@ -341,6 +341,18 @@ void PhysicsWorld::List(Collider& collider, ColliderState& state) {
     state.triggerIndex = triggers_.size();
     triggers_.push_back(&collider);
   }
+  state.mover = state.owner || state.character;
+  if (state.mover) {
+    state.moverIndex = movers_.size();
+    movers_.push_back(&collider);
+  }
+}
+
+void PhysicsWorld::Unlist(std::vector<Collider*>& list, size_t index, size_t ColliderState::*slot) {
+  Collider* last = list.back();
+  list[index] = last;
+  last->state_.get()->*slot = index;
+  list.pop_back();
 }
 
 void PhysicsWorld::Forget(Collider& collider) {
@@ -353,12 +365,8 @@ void PhysicsWorld::Forget(Collider& collider) {
   last->state_->index = state.index;
   colliders_.pop_back();
   watched_.pop_back();
-  if (state.trigger) {
-    Collider* lastTrigger = triggers_.back();
-    triggers_[state.triggerIndex] = lastTrigger;
-    lastTrigger->state_->triggerIndex = state.triggerIndex;
-    triggers_.pop_back();
-  }
+  if (state.trigger) Unlist(triggers_, state.triggerIndex, &ColliderState::triggerIndex);
+  if (state.mover) Unlist(movers_, state.moverIndex, &ColliderState::moverIndex);
   // No dynamic_cast: this may run from the collider's destructor.
   std::erase_if(wheels_, [&collider](WheelCollider* wheel) { return static_cast<Collider*>(wheel) == &collider; });
   collider.state_.reset();

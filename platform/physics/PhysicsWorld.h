@@ -87,6 +87,8 @@ class PhysicsWorld {
   void DisconnectJoints(const btRigidBody* body);
   void List(Collider& collider, ColliderState& state);
   void Forget(Collider& collider);
+  // Takes one entry out of a list of colliders by moving the last into its place.
+  static void Unlist(std::vector<Collider*>& list, size_t index, size_t ColliderState::*slot);
   void PurgePairs(const Collider* collider);
   void Sync();
   void Step(float seconds);
@@ -115,6 +117,9 @@ class PhysicsWorld {
   // The triggers among colliders_, for the trigger pass (a collider's trigger flag is fixed
   // while it is listed: a change lists it again).
   std::vector<Collider*> triggers_;
+  // The colliders among colliders_ that move (Moves), which static triggers count: kept beside
+  // them as triggers_ is.
+  std::vector<Collider*> movers_;
   uint64_t syncedLayersAt_ = 0;  // LayerOrSceneGeneration at the last Sync
   std::vector<Rigidbody*> bodies_;
   std::vector<Watch> watchedBodies_;  // beside each of bodies_, as watched_ beside colliders_

@@ -272,10 +272,8 @@ void PhysicsWorld::TrackTriggers(std::vector<Event>& events) {
       broadphase_->aabbTest(low, high, candidates);
     } else {
       if (!movingListed) {
-        const btCollisionObjectArray& objects = dynamics_->getCollisionObjectArray();
-        for (int i = 0; i < objects.size(); ++i) {
-          const Collider* owner = ColliderOf(objects[i]);
-          if (owner && Moves(*owner)) moving.push_back(objects[i]);
+        for (const Collider* mover : movers_) {
+          if (const btCollisionObject* member = mover->state_->member) moving.push_back(member);
         }
         movingListed = true;
       }

@@ -234,7 +234,8 @@ TEST_F(QueryTest, HandMadeHitCarriesOnlyItsPoint) {
 // anew from its transform:
 // roots and children moved, scaled and reparented, untouched objects moved beside them, layers
 // changed, a character walking, a kinematic body carrying parts and a body falling between
-// queries.
+// queries; whole branches carried to other roots or made roots, colliders switched off and on,
+// and colliders moved and destroyed before the next query.
 TEST_F(QueryTest, QueriesAfterRandomMovesSeeWhatAFullSyncPlaces) {
   Floor();
   std::mt19937 random(33);
@@ -250,9 +251,12 @@ TEST_F(QueryTest, QueriesAfterRandomMovesSeeWhatAFullSyncPlaces) {
     GameObject* hub = GameObject::Create(fmt::format("Hub{}", i));  // no collider of its own
     hub->GetTransform().SetParent(&root->GetTransform(), false);
     plain.push_back(hub);
-    for (int j = 0; j < 3; ++j) {
+    GameObject* inner = GameObject::Create(fmt::format("Inner{}", i));  // a hub below the hub
+    inner->GetTransform().SetParent(&hub->GetTransform(), false);
+    plain.push_back(inner);
+    for (int j = 0; j < 4; ++j) {
       GameObject* part = Box(fmt::format("Part{}{}", i, j), glm::vec3(0), glm::vec3(between(0.3f, 1.2f)));
-      part->GetTransform().SetParent(&(j == 0 ? root : hub)->GetTransform(), false);
+      part->GetTransform().SetParent(&(j == 0 ? root : j == 3 ? inner : hub)->GetTransform(), false);
       part->GetTransform().SetLocalPosition(glm::vec3(between(-1, 1), between(-1, 1), between(-1, 1)));
       if (j == 2) part->GetComponent<BoxCollider>()->SetIsTrigger(true);
       parts.push_back(part);
@@ -301,9 +305,11 @@ TEST_F(QueryTest, QueriesAfterRandomMovesSeeWhatAFullSyncPlaces) {
   placedAnew();
   EXPECT_EQ(carried, seen());
 
-  for (int round = 0; round < 200; ++round) {
+  std::vector<GameObject*> holders = roots;
+  holders.insert(holders.end(), plain.begin(), plain.end());
+  for (int round = 0; round < 300; ++round) {
     for (size_t change = 0, changes = 1 + pick(3); change < changes; ++change) {
-      switch (pick(8)) {
+      switch (pick(11)) {
         case 0: roots[pick(roots.size())]->GetTransform().SetPosition(spot()); break;
         case 1:
           roots[pick(roots.size())]->GetTransform().SetRotation(
@@ -313,8 +319,6 @@ TEST_F(QueryTest, QueriesAfterRandomMovesSeeWhatAFullSyncPlaces) {
         case 3: parts[pick(parts.size())]->GetTransform().SetLocalScale(glm::vec3(between(0.5f, 2.0f))); break;
         case 4: {
           GameObject* part = parts[pick(parts.size() - 1)];  // not the walker
-          std::vector<GameObject*> holders = roots;
-          holders.insert(holders.end(), plain.begin(), plain.end());
           GameObject* holder = holders[pick(holders.size())];
           part->GetTransform().SetParent(pick(4) == 0 ? nullptr : &holder->GetTransform(), pick(2) == 0);
           break;
@@ -322,6 +326,27 @@ TEST_F(QueryTest, QueriesAfterRandomMovesSeeWhatAFullSyncPlaces) {
         case 5: parts[pick(parts.size())]->SetLayer(pick(2) == 0 ? 8 : 0); break;
         case 6: character->Move(glm::vec3(between(-0.5f, 0.5f), -0.2f, between(-0.5f, 0.5f))); break;
         case 7: world.Step(); break;
+        case 8: {  // a hub and all below it to another holder, or made a root
+          GameObject* hub = plain[pick(plain.size())];
+          GameObject* holder = holders[pick(holders.size())];
+          if (holder->GetTransform().IsChildOf(hub->GetTransform())) holder = nullptr;
+          hub->GetTransform().SetParent(holder ? &holder->GetTransform() : nullptr, pick(2) == 0);
+          break;
+        }
+        case 9: {
+          auto* box = parts[pick(parts.size() - 1)]->GetComponent<BoxCollider>();
+          box->SetEnabled(!box->Enabled());
+          break;
+        }
+        case 10: {  // moved, so noted as moved, and gone before anything looks
+          GameObject*& part = parts[pick(parts.size() - 1)];
+          part->GetTransform().SetLocalPosition(spot() * 0.3f);
+          Object::DestroyImmediate(part);
+          part = Box(fmt::format("New{}", round), glm::vec3(0), glm::vec3(between(0.3f, 1.2f)));
+          part->GetTransform().SetParent(&holders[pick(holders.size())]->GetTransform(), false);
+          part->GetTransform().SetLocalPosition(spot() * 0.3f);
+          break;
+        }
       }
     }
     const std::string before = seen();
