@@ -11,6 +11,9 @@
 #include <string>
 
 #include <libdeflate.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <fmt/format.h>
 
@@ -160,5 +163,28 @@ void BM_GameDataLoad(benchmark::State& state) {
   platform::ResetSharedGameData();
 }
 BENCHMARK(BM_GameDataLoad)->Unit(benchmark::kMillisecond);
+
+// The same load as a fresh process meets it: before each one the memory freed by the last
+// goes back to the system, so every buffer lands on pages never touched before, as at
+// start-up, where the document is loaded once. (BM_GameDataLoad reuses warm pages.)
+void BM_GameDataFirstLoad(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    Data::GameData::ResetForTests();
+    platform::ResetSharedGameData();
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+    state.ResumeTiming();
+    auto document = platform::GameDataPackage::Unpack(Data().packed);
+    bool loaded = document && platform::LoadSharedGameData(std::move(document).Value());
+    if (!loaded) state.SkipWithError("the document did not load");
+    Data::GameData::Init();
+  }
+  SetCounters(state);
+  Data::GameData::ResetForTests();
+  platform::ResetSharedGameData();
+}
+BENCHMARK(BM_GameDataFirstLoad)->Unit(benchmark::kMillisecond);
 
 }  // namespace

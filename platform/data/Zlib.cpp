@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <utility>
 
 #include <fmt/format.h>
 #include <libdeflate.h>
 #include <zlib.h>
 
+#include "platform/data/HugePages.h"
 #include "platform/log/Log.h"
 
 namespace platform {
@@ -68,10 +70,10 @@ DataResult<Bytes> Zlib::Decompress(ByteView input, size_t maxSize) {
   // try stays within the cap; one byte of room at least, so the pointer is never null.
   const size_t guess = input.size() > SIZE_MAX / kExpectedRatio ? SIZE_MAX : input.size() * kExpectedRatio;
   size_t room = std::min(std::max(guess, kChunk), std::max<size_t>(maxSize, 1));
-  std::unique_ptr<uint8_t[]> buffer;
+  LargeBlock buffer;
   for (;;) {
     buffer.reset();  // the short buffer goes before the larger one comes
-    buffer.reset(new (std::nothrow) uint8_t[room]);
+    buffer = AllocateLargeBlock(room);
     if (!buffer) return DataResult<Bytes>::Failure(fmt::format("zlib: no memory for {} bytes", room));
     size_t consumed = 0;
     size_t produced = 0;
@@ -85,7 +87,11 @@ DataResult<Bytes> Zlib::Decompress(ByteView input, size_t maxSize) {
     if (result != LIBDEFLATE_SUCCESS) return DataResult<Bytes>::Failure("zlib: corrupt or truncated stream");
     if (produced > maxSize) break;
     if (consumed != input.size()) return DataResult<Bytes>::Failure("zlib: data after the end of the stream");
-    return DataResult<Bytes>::Success(Bytes(buffer.get(), buffer.get() + produced));
+    Bytes output;
+    output.reserve(produced);
+    AdviseHugePages(output.data(), produced);
+    output.assign(buffer.get(), buffer.get() + produced);
+    return DataResult<Bytes>::Success(std::move(output));
   }
   return DataResult<Bytes>::Failure(fmt::format("zlib: output exceeds the cap of {} bytes", maxSize));
 }

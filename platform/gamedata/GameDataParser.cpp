@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/data/HugePages.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -312,6 +314,7 @@ class Parser {
     if (size >= 3 && std::memcmp(begin, "\xEF\xBB\xBF", 3) == 0) pos = 3;
     // Upper bounds, counted while the text was checked, spare the growing tables their copies.
     contents_.fields.reserve(counts_.equals);
+    AdviseHugePages(contents_.fields.data(), contents_.fields.capacity() * sizeof(GameDataFieldPlace));
     pending_.reserve(counts_.ats);
     keyHashes_.reserve(counts_.ats);
     while (pos < size) {
