@@ -120,33 +120,43 @@ bool OnItsFeet() {
 struct EnemyAt {
   PlayerManager_2* avatar;
   float distance;
+  size_t listed;  // its place in the avatar list, which decides among equal distances
+  bool operator<(const EnemyAt& other) const {
+    return distance != other.distance ? distance < other.distance : listed < other.listed;
+  }
 };
 
-// The living enemies of `mine`, nearest first (the avatar list's order among equal distances).
-// Main thread only: the list is kept so that a frame does not allocate it.
-const std::vector<EnemyAt>& EnemiesByDistance(const PlayerManager_2& mine) {
+// The living enemies of `mine`, in the avatar list's order. Main thread only: the list is
+// kept so that a frame does not allocate it.
+std::vector<EnemyAt>& Enemies(const PlayerManager_2& mine) {
   static std::vector<EnemyAt> enemies;
   enemies.clear();
+  size_t listed = 0;
   for (PlayerManager_2* other : PlayerManager_2::All()) {
+    ++listed;
     if (other == &mine || !Alive(*other) || !IsEnemy(mine, *other)) continue;
-    enemies.push_back({other, glm::distance(mine.GetTransform().Position(), other->GetTransform().Position())});
+    enemies.push_back({other, glm::distance(mine.GetTransform().Position(), other->GetTransform().Position()), listed});
   }
-  std::stable_sort(enemies.begin(), enemies.end(), [](const EnemyAt& a, const EnemyAt& b) { return a.distance < b.distance; });
   return enemies;
 }
 
 }  // namespace
 
 PlayerManager_2* MatchWalker::NearestVisibleEnemy(const PlayerManager_2& mine) {
-  // Sight costs a line cast: tried nearest first, up to the first enemy seen.
-  for (const EnemyAt& enemy : EnemiesByDistance(mine))
+  // Sight costs a line cast: tried nearest first, up to the first enemy seen. The order
+  // breaks ties by list place, so a plain sort gives what a stable one would, without the
+  // buffer a stable sort takes each call.
+  std::vector<EnemyAt>& enemies = Enemies(mine);
+  std::sort(enemies.begin(), enemies.end());
+  for (const EnemyAt& enemy : enemies)
     if (InSight(mine, *enemy.avatar)) return enemy.avatar;
   return nullptr;
 }
 
 PlayerManager_2* MatchWalker::NearestEnemy(const PlayerManager_2& mine) {
-  const std::vector<EnemyAt>& enemies = EnemiesByDistance(mine);
-  return enemies.empty() ? nullptr : enemies.front().avatar;
+  const std::vector<EnemyAt>& enemies = Enemies(mine);
+  const auto nearest = std::min_element(enemies.begin(), enemies.end());
+  return nearest == enemies.end() ? nullptr : nearest->avatar;
 }
 
 std::optional<glm::vec3> MatchWalker::FindCover(const PlayerManager_2& mine, const PlayerManager_2& enemy) {
