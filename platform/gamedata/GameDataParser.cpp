@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/data/Bytes.h"
 #include "platform/data/HugePages.h"
 
 #if defined(__SSE2__)
@@ -306,9 +307,8 @@ class Parser {
 
   // Empty on success, else the error.
   std::string Run() {
-    Bytes& text = contents_.text;
     char* const begin = text_;
-    const size_t size = text.size();
+    const size_t size = contents_.text.size();
     end_ = begin + size;
     size_t pos = 0;
     if (size >= 3 && std::memcmp(begin, "\xEF\xBB\xBF", 3) == 0) pos = 3;
@@ -468,7 +468,7 @@ class Parser {
 
 }  // namespace
 
-DataResult<std::unique_ptr<GameDataContents>> ParseGameDataDocument(Bytes document) {
+DataResult<std::unique_ptr<GameDataContents>> ParseGameDataDocument(LargeBytes document) {
   using Result = DataResult<std::unique_ptr<GameDataContents>>;
   if (document.size() > UINT32_MAX) return Result::Failure("game data: the document is larger than 4 GiB");
   size_t badAt = 0;
