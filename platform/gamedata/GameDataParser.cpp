@@ -403,6 +403,10 @@ class Parser {
     char* const valueStart = begin + field.valueStart;
     char* valueEnd = valueStart + field.valueSize;
     do {
+      if (const size_t joined = JoinShortLines(pos, valueEnd); joined != pos) {
+        pos = joined;
+        continue;
+      }
       ++line_;
       size_t end = static_cast<size_t>(FindNewline(begin + pos + 1, end_) - begin);
       const size_t next = end < size ? end + 1 : size;
@@ -415,6 +419,48 @@ class Parser {
     } while (pos < size && begin[pos] == '|');
     field.valueSize = static_cast<uint32_t>(valueEnd - valueStart);
     return pos;
+  }
+
+  // Joins a batch of the short continuation lines from `pos` on (at most kBatchLines, each
+  // shorter than a block) after `valueEnd`, which it moves past them, and returns where the
+  // first line after the batch starts; `pos` when no batch fits there. Every line is read
+  // before anything is written, so each can be written as a whole block, one after the
+  // other: a line's size steers no branch (lines of figures differ in size at random), and a
+  // block's tail lands only where the next line goes or on the bytes after the value, which
+  // nothing points at, up to the block after the batch, which is put back.
+  size_t JoinShortLines(size_t pos, char*& valueEnd) {
+    constexpr size_t kBatchLines = 16;
+    constexpr size_t kBlockBytes = 16;
+    char* const begin = text_;
+    const size_t size = static_cast<size_t>(end_ - begin);
+    char lines[kBatchLines][kBlockBytes];
+    size_t lengths[kBatchLines];
+    size_t count = 0;
+    size_t at = pos;
+    while (count < kBatchLines && at < size && begin[at] == '|') {
+      const size_t from = at + 1;
+      if (from + kBlockBytes > size) break;
+      size_t end = static_cast<size_t>(FindNewline(begin + from, end_) - begin);
+      const size_t next = end < size ? end + 1 : size;
+      if (begin[end - 1] == '\r') --end;  // never the line's '|'
+      if (end - from >= kBlockBytes) break;
+      std::memcpy(lines[count], begin + from, kBlockBytes);
+      lengths[count++] = end - from;
+      at = next;
+    }
+    if (count == 0 || at + kBlockBytes > size) return pos;
+    char after[kBlockBytes];
+    std::memcpy(after, begin + at, kBlockBytes);
+    char* out = valueEnd;
+    for (size_t i = 0; i < count; ++i) {
+      *out = '\n';
+      std::memcpy(out + 1, lines[i], kBlockBytes);
+      out += 1 + lengths[i];
+    }
+    std::memcpy(begin + at, after, kBlockBytes);
+    valueEnd = out;
+    line_ += static_cast<uint32_t>(count);
+    return at;
   }
 
   // Documents are refused past 4 GiB, so that every offset fits.

@@ -211,9 +211,11 @@ TEST(GameDataStoreTest, AgreesWithTheRecordsItWasWrittenFrom) {
     for (int f = 0; f < fieldCount; ++f) {
       std::string name = pick({"Damage", "Name", "gr\xD0\xBEups", "Modes", "x"}) + std::to_string(f);
       std::string value;
-      int lines = 1 + static_cast<int>(random() % 4);
+      // Now and then a long list, past any batch of lines the parser joins at once.
+      int lines = 1 + static_cast<int>(random() % 8 == 0 ? random() % 40 : random() % 4);
       for (int l = 0; l < lines; ++l) {
-        std::string line = pick({"", "10", "none", " spaced ", "a=b", "|bar", "#hash", "\xE2\x88\x9E"});
+        std::string line = pick({"", "10", "none", " spaced ", "a=b", "|bar", "#hash", "\xE2\x88\x9E",
+                                 "fifteen bytes!!", "sixteen bytes!!!", "a line of some thirty bytes"});
         value += (l ? "\n" : "") + line;
         text += (l ? "|" : name + "=") + line + (random() % 3 ? "\n" : "\r\n");
       }
