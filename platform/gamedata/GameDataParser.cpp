@@ -100,6 +100,17 @@ const char* FindNewline(const char* from, const char* end) {
   return from;
 }
 
+// One bit for each of the 64 bytes from `at` that is a '\n', the first byte lowest.
+uint64_t NewlineBits(const char* at) {
+  uint64_t bits = 0;
+#if defined(__SSE2__)
+  for (size_t k = 0; k < 4; ++k) bits |= uint64_t{BlockMatches(LoadBlock(at + k * kBlock), '\n')} << (k * kBlock);
+#else
+  for (size_t k = 0; k < 64; ++k) bits |= uint64_t{at[k] == '\n'} << k;
+#endif
+  return bits;
+}
+
 struct CharCounts {
   size_t equals = 0;
   size_t ats = 0;
@@ -427,21 +438,34 @@ class Parser {
   // before anything is written, so each can be written as a whole block, one after the
   // other: a line's size steers no branch (lines of figures differ in size at random), and a
   // block's tail lands only where the next line goes or on the bytes after the value, which
-  // nothing points at, up to the block after the batch, which is put back.
+  // nothing points at, up to the block after the batch, which is put back. The line ends
+  // come from one mask of a 64-byte window: finding the next takes a shift and a count, not
+  // a fresh scan that waits for the last line's end.
   size_t JoinShortLines(size_t pos, char*& valueEnd) {
     constexpr size_t kBatchLines = 16;
     constexpr size_t kBlockBytes = 16;
+    constexpr size_t kWindowBytes = 64;
     char* const begin = text_;
     const size_t size = static_cast<size_t>(end_ - begin);
     char lines[kBatchLines][kBlockBytes];
     size_t lengths[kBatchLines];
     size_t count = 0;
     size_t at = pos;
+    size_t window = pos;
+    if (window + kWindowBytes > size) return pos;
+    uint64_t newlines = NewlineBits(begin + window);
     while (count < kBatchLines && at < size && begin[at] == '|') {
       const size_t from = at + 1;
-      if (from + kBlockBytes > size) break;
-      size_t end = static_cast<size_t>(FindNewline(begin + from, end_) - begin);
-      const size_t next = end < size ? end + 1 : size;
+      if (from - window > kWindowBytes - kBlockBytes) {
+        // A short line from here ends inside a window from here.
+        window = from;
+        if (window + kWindowBytes > size) break;
+        newlines = NewlineBits(begin + window);
+      }
+      const uint64_t ahead = newlines >> (from - window);
+      if (ahead == 0) break;
+      size_t end = from + static_cast<size_t>(std::countr_zero(ahead));
+      const size_t next = end + 1;
       if (begin[end - 1] == '\r') --end;  // never the line's '|'
       if (end - from >= kBlockBytes) break;
       std::memcpy(lines[count], begin + from, kBlockBytes);
