@@ -248,11 +248,11 @@ class FieldNameSet {
   }
 
   // False when the record already has a field of that name. `fields` holds the record's
-  // fields from `first`, the new one last.
-  bool Insert(const std::vector<GameDataFieldPlace>& fields, uint32_t first) {
+  // fields from `first`, the new one last; `name` is its name (read from the line, not back
+  // from the table).
+  bool Insert(const std::vector<GameDataFieldPlace>& fields, uint32_t first, std::string_view name) {
     const uint32_t index = static_cast<uint32_t>(fields.size() - 1);
     if (index - first < LinearLimit) {
-      const std::string_view name = NameOf(fields[index]);
       const uint64_t mix = (name.size() | uint64_t{static_cast<uint8_t>(name.front())} << 8 |
                             uint64_t{static_cast<uint8_t>(name.back())} << 16) *
                            0x9E3779B97F4A7C15ull;
@@ -345,9 +345,15 @@ class Parser {
   }
 
  private:
-  bool Fail(std::string error) {
+  // Errors are rare: their messages are made out of line, so that the line readers stay
+  // small.
+  [[gnu::cold, gnu::noinline]] bool Fail(std::string error) {
     error_ = std::move(error);
     return false;
+  }
+  template <typename... Parts>
+  [[gnu::cold, gnu::noinline]] bool Fail(fmt::format_string<Parts...> format, const Parts&... parts) {
+    return Fail(fmt::vformat(format, fmt::make_format_args(parts...)));
   }
 
   // `equals` is the line's first '=', or null.
@@ -374,7 +380,7 @@ class Parser {
     std::string_view schema = header.substr(0, gap);
     std::string_view key = TrimBlanks(header.substr(gap));
     if (schema.empty()) return Fail("a record needs a schema name right after '@'");
-    if (key.empty()) return Fail(fmt::format("a record of {} needs a key", schema));
+    if (key.empty()) return Fail("a record of {} needs a key", schema);
     pending_.push_back({schema, key, static_cast<uint32_t>(contents_.fields.size()), 0, line_});
     keyHashes_.push_back(GameDataKeyIndex::Hash(key));
     names_.Clear();
@@ -388,13 +394,13 @@ class Parser {
     std::string_view name = line.substr(0, equals);
     if (name.empty() || IsBlank(name.front()) || IsBlank(name.back())) name = TrimBlanks(name);
     if (name.empty()) return Fail("a field needs a name before '='");
-    if (name.front() == '_') return Fail(fmt::format("the field name {} is reserved", name));
+    if (name.front() == '_') return Fail("the field name {} is reserved", name);
     PendingRecord& record = pending_.back();
     const std::string_view value = line.substr(equals + 1);
     contents_.fields.push_back({OffsetOf(name), static_cast<uint32_t>(name.size()), OffsetOf(value),
                                 static_cast<uint32_t>(value.size())});
-    if (!names_.Insert(contents_.fields, record.firstField)) {
-      return Fail(fmt::format("the record {} has the field {} twice", record.key, name));
+    if (!names_.Insert(contents_.fields, record.firstField, name)) {
+      return Fail("the record {} has the field {} twice", record.key, name);
     }
     ++record.fieldCount;
     return true;
