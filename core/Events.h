@@ -73,6 +73,7 @@ class Events {
   static inline Notification<platform::RealtimePlayer*> onPlayerConnected;
   static inline Notification<platform::RealtimePlayer*> onPlayerDisonnected;
   // [0] the realtime player (platform::RealtimePlayer*), [1] the table of changed properties
+  // (const platform::RealtimeTable*, valid for the call: listeners copy what they keep)
   static inline Notification<const std::vector<std::any>&> onPlayerPropertiesChange;
   static inline Notification<> OnCustomRoomPropertiesChanged;
   static inline Notification<> OnMatchStarted;

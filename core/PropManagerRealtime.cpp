@@ -47,7 +47,7 @@ std::string ReadString(const RealtimeValue* value) {
 }
 
 const RealtimeValue* Find(const RealtimeTable& table, std::string_view key) {
-  return key.empty() ? nullptr : table.Find(RealtimeValue(key));
+  return key.empty() ? nullptr : table.FindString(key);
 }
 
 const RealtimeValue* FindPlayerValue(const platform::PlayerPtr& player, std::string_view key) {

@@ -123,11 +123,10 @@ void BattleController::OnPlayerLeftRoom(const platform::PlayerPtr& player) { Eve
 void BattleController::OnPlayerPropertiesUpdate(const platform::PlayerPtr& player, const platform::RealtimeTable& changes) {
   if (!player) return;
   // The room's listed rating follows its players' published ratings, a joiner's included.
-  if (platform::SharedRealtime().IsMasterClient() &&
-      changes.Contains(platform::RealtimeValue(std::string_view(PhotonKeys::PLAYER_RATING)))) {
+  if (platform::SharedRealtime().IsMasterClient() && changes.ContainsString(PhotonKeys::PLAYER_RATING)) {
     RatingController::UpdateRoomRating();
   }
-  Events::OnPlayerPropertiesChange({std::any(player.get()), std::any(changes)});
+  Events::OnPlayerPropertiesChange({std::any(player.get()), std::any(&changes)});
 }
 
 void BattleController::OnRoomPropertiesUpdate(const platform::RealtimeTable&) { Events::CustomRoomPropertiesChange(); }

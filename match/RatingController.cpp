@@ -92,10 +92,11 @@ RatingController::PlaningInputs RatingController::CurrentPlaningInputs(int ratin
 void RatingController::OnPlayerPropertiesChanged(const std::vector<std::any>& playerAndChanges) {
   // Health, kills and the like change many times a second and leave the expectation as it
   // was: worked out again only when a team or a rating may have changed.
-  const auto* changes =
-      playerAndChanges.size() > 1 ? std::any_cast<platform::RealtimeTable>(&playerAndChanges[1]) : nullptr;
-  const bool namesInput = !changes || changes->Contains(platform::RealtimeValue(std::string_view(PhotonKeys::PLAYER_TEAM))) ||
-                          changes->Contains(platform::RealtimeValue(std::string_view(PhotonKeys::PLAYER_RATING)));
+  const auto* held =
+      playerAndChanges.size() > 1 ? std::any_cast<const platform::RealtimeTable*>(&playerAndChanges[1]) : nullptr;
+  const platform::RealtimeTable* changes = held ? *held : nullptr;
+  const bool namesInput = !changes || changes->ContainsString(PhotonKeys::PLAYER_TEAM) ||
+                          changes->ContainsString(PhotonKeys::PLAYER_RATING);
   if (!namesInput && _planedFrom && *_planedFrom == CurrentPlaningInputs(playerRating)) return;
   RecalculatePlaningRating();
 }

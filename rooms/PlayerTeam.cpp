@@ -1,8 +1,10 @@
 #include "rooms/PlayerTeam.h"
 
 #include "bots/BotController.h"
-#include "match/BattleController.h"
+#include "core/PropManager.h"
+#include "match/VirtualPlayer.h"
 #include "platform/realtime/NetworkView.h"
+#include "rooms/PhotonKeys.h"
 #include "rooms/PlayerManager_2.h"
 
 void PlayerTeam::Start() {
@@ -18,7 +20,9 @@ int PlayerTeam::GetTeam() const {
     case TypePlayer::OnlinePlayer: {
       const PlayerManager_2* avatar = playerManager.Get();
       const platform::NetworkView* view = avatar ? avatar->View() : nullptr;
-      return BattleController::ConvertToVPlayer(view ? view->Owner() : nullptr).Team;
+      const platform::PlayerPtr owner = view ? view->Owner() : nullptr;
+      // The team alone, as the match's record of the owner would hold it.
+      return owner ? PropManager::GetPlayerInt(owner, PhotonKeys::PLAYER_TEAM) : VirtualPlayer().Team;
     }
     case TypePlayer::OfflineBot:
       return botController ? botController->VirtualPlayer_.Team : 1;

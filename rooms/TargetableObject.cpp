@@ -60,9 +60,14 @@ void TargetableObject::Start() {
   ReadCollider();
 }
 
-void TargetableObject::OnPlayerPropertiesUpdate(const platform::PlayerPtr&, const platform::RealtimeTable&) {
+void TargetableObject::OnPlayerPropertiesUpdate(const platform::PlayerPtr& player, const platform::RealtimeTable&) {
   if (!ModeController::isTeamMode || type != Type::MAN) return;
-  if (auto owner = photonPlayer()) team = PropManager::GetPlayerInt(owner, PhotonKeys::PLAYER_TEAM);
+  // Every change of the owner's properties comes with a notice about it (the writer's own
+  // included): others' notices leave its team as it is. An owner first found now is read.
+  const bool ownerKnown = _photonPlayer != nullptr;
+  const auto owner = photonPlayer();
+  if (!owner || (ownerKnown && owner != player)) return;
+  team = PropManager::GetPlayerInt(owner, PhotonKeys::PLAYER_TEAM);
 }
 
 void TargetableObject::OnDestroy() {

@@ -69,7 +69,8 @@ class TargetableObject : public platform::Component, public platform::RealtimeCa
   void OnDisable() override;
   void Start() override;
   void OnDestroy() override;
-  // In team modes the owner's "Team" is read again: a player may change sides mid-match.
+  // In team modes the owner's "Team" is read again at a notice about the owner: a player may
+  // change sides mid-match.
   void OnPlayerPropertiesUpdate(const platform::PlayerPtr& player, const platform::RealtimeTable& changes) override;
 
  private:

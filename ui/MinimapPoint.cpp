@@ -52,7 +52,10 @@ void MinimapPoint::Start() {
 }
 
 void MinimapPoint::OnPlayerPropertiesUpdate(const platform::PlayerPtr& player, const platform::RealtimeTable&) {
-  if (!playerPhotonView || !player || playerPhotonView->Owner() != player) return;
+  // The actor number first: the owner's record is looked up only for a notice about it.
+  if (!playerPhotonView || !player || playerPhotonView->OwnerActorNumber() != player->ActorNumber() ||
+      playerPhotonView->Owner() != player)
+    return;
   GetTeam();
 }
 

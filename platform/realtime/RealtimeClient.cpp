@@ -90,14 +90,6 @@ bool RealtimeClient::SendBytes(const std::vector<uint8_t>& bytes, uint8_t channe
   return true;
 }
 
-void RealtimeClient::Notify(const char* what, std::function<void(RealtimeCallbacks&)> call) {
-  if (inService_) {
-    receivers_.Deliver(what, call);
-  } else {
-    pending_.emplace_back(what, std::move(call));
-  }
-}
-
 void RealtimeClient::FlushNotifications() {
   // Callbacks may queue more (an offline join from OnConnectedToMaster): run until empty.
   while (!pending_.empty()) {

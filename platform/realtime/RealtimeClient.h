@@ -7,12 +7,14 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -183,7 +185,8 @@ class RealtimeClient : public std::enable_shared_from_this<RealtimeClient> {
   void OnCallRelayed(const WireCallRelayed& m);
   void OnInstantiateRelayed(const WireInstantiateRelayed& m);
   void OnDestroyRelayed(const WireDestroyRelayed& m);
-  void OnStateRelayed(const WireStateRelayed& m);
+  // Takes the message over: its values become the stream the view reads.
+  void OnStateRelayed(WireStateRelayed&& m);
 
  private:
   friend class NetworkView;
@@ -202,8 +205,16 @@ class RealtimeClient : public std::enable_shared_from_this<RealtimeClient> {
     return SendBytes(EncodeWireMessage(message), WireLimits::kReliableChannel);
   }
   bool SendBytes(const std::vector<uint8_t>& bytes, uint8_t channel);
-  // Runs a callback on every receiver: now inside Service(), else at the next one.
-  void Notify(const char* what, std::function<void(RealtimeCallbacks&)> call);
+  // Runs a callback on every receiver: now inside Service() (in place, not copied), else at
+  // the next one.
+  template <typename Call>
+  void Notify(const char* what, Call&& call) {
+    if (inService_) {
+      receivers_.Deliver(what, std::cref(call));
+    } else {
+      pending_.emplace_back(what, std::forward<Call>(call));
+    }
+  }
   void FlushNotifications();
   int64_t NowMs() const;
 

@@ -1,6 +1,7 @@
 // The object half of the client: instantiation and destruction on every client, remote
 // calls and state streams, with the handlers of the matching server messages.
 #include <algorithm>
+#include <utility>
 
 #include "platform/log/Log.h"
 #include "platform/realtime/NetworkViewClaim.h"
@@ -260,7 +261,7 @@ void RealtimeClient::SendStates() {
   }
 }
 
-void RealtimeClient::OnStateRelayed(const WireStateRelayed& m) {
+void RealtimeClient::OnStateRelayed(WireStateRelayed&& m) {
   NetworkView* view = FindView(m.state.viewId);
   if (!view || m.senderActor != ControllerOf(*view)) return;
   // Sequences are per sender: a room object's new master starts its own.
@@ -269,7 +270,7 @@ void RealtimeClient::OnStateRelayed(const WireStateRelayed& m) {
   view->receivedAny_ = true;
   view->receivedFrom_ = m.senderActor;
   view->receivedSequence_ = m.state.sequence;
-  StateStream stream(m.state.payload);
+  StateStream stream(std::move(m.state.payload));
   view->Serialize(stream, MessageInfo{FindPlayer(m.senderActor), static_cast<double>(m.state.sendTimeMs) / 1000.0,
                                       Ref<NetworkView>(view)});
 }

@@ -343,7 +343,8 @@ void RealtimeClient::OnRoomPropertiesChanged(const WireRoomPropertiesChanged& m)
     if (changes.Empty()) return;
   }
   room_->properties_.Merge(changes);
-  Notify("OnRoomPropertiesUpdate", [changes](RealtimeCallbacks& r) { r.OnRoomPropertiesUpdate(changes); });
+  Notify("OnRoomPropertiesUpdate",
+         [changes = std::move(changes)](RealtimeCallbacks& r) { r.OnRoomPropertiesUpdate(changes); });
 }
 
 void RealtimeClient::OnPlayerPropertiesChanged(const WirePlayerPropertiesChanged& m) {
@@ -351,8 +352,9 @@ void RealtimeClient::OnPlayerPropertiesChanged(const WirePlayerPropertiesChanged
   if (!player) return;
   RealtimeTable changes = ApplyPlayerChanges(*player, m.changes);
   if (changes.Empty()) return;  // a nickname only
-  Notify("OnPlayerPropertiesUpdate",
-         [player, changes](RealtimeCallbacks& r) { r.OnPlayerPropertiesUpdate(player, changes); });
+  Notify("OnPlayerPropertiesUpdate", [player = std::move(player), changes = std::move(changes)](RealtimeCallbacks& r) {
+    r.OnPlayerPropertiesUpdate(player, changes);
+  });
 }
 
 // --- room options ---

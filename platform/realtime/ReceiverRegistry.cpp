@@ -37,13 +37,13 @@ bool ReceiverRegistry::Contains(const Object& receiver) const {
                      [&receiver](const Ref<Object>& r) { return r.Target() == &receiver; });
 }
 
-const std::vector<ReceiverRegistry::Candidate>& ReceiverRegistry::Candidates() {
+std::shared_ptr<const ReceiverRegistry::CandidateList> ReceiverRegistry::Candidates() {
   // Nothing is freed without a structure change, so the pointers taken stay valid with it.
   const uint64_t generation = StructureGeneration();
-  if (candidatesAt_ == generation) return candidates_;
-  candidates_.clear();
-  auto add = [this](Component& component, RealtimeCallbacks* callbacks) {
-    candidates_.push_back({&component, callbacks, &component.GetGameObject()});
+  if (candidates_ && candidatesAt_ == generation) return candidates_;
+  auto candidates = std::make_shared<CandidateList>();
+  auto add = [&candidates](Component& component, RealtimeCallbacks* callbacks) {
+    candidates->push_back({Ref<Component>(&component), callbacks, &component.GetGameObject()});
   };
   if (!hasSet_) {
     for (RealtimeCallbacks* callbacks : Listed<RealtimeCallbacks>::Find(true)) {
@@ -61,27 +61,27 @@ const std::vector<ReceiverRegistry::Candidate>& ReceiverRegistry::Candidates() {
       }
     }
   }
+  candidates_ = std::move(candidates);
   candidatesAt_ = generation;
   return candidates_;
 }
 
-std::vector<ReceiverRegistry::Target> ReceiverRegistry::Gather() {
-  std::vector<Target> targets;
-  for (const Candidate& candidate : Candidates()) {
-    if (candidate.object->ActiveInHierarchy()) targets.push_back({Ref<Component>(candidate.component), candidate.callbacks});
-  }
-  return targets;
-}
-
 void ReceiverRegistry::Deliver(const char* what, const std::function<void(RealtimeCallbacks&)>& call) {
-  for (const Target& target : Gather()) {
-    if (!target.component) continue;  // destroyed by an earlier receiver
+  // Who hears is settled before the first call, while every candidate is known to be alive.
+  const std::shared_ptr<const CandidateList> candidates = Candidates();
+  std::vector<const Candidate*> targets;
+  targets.reserve(candidates->size());
+  for (const Candidate& candidate : *candidates) {
+    if (candidate.object->ActiveInHierarchy()) targets.push_back(&candidate);
+  }
+  for (const Candidate* target : targets) {
+    if (!target->component) continue;  // destroyed by an earlier receiver
     try {
-      call(*target.callbacks);
+      call(*target->callbacks);
     } catch (const std::exception& e) {
-      Log::Error("Realtime: {} receiver {} failed: {}", what, target.component->Name(), e.what());
+      Log::Error("Realtime: {} receiver {} failed: {}", what, target->component->Name(), e.what());
     } catch (...) {
-      Log::Error("Realtime: {} receiver {} failed", what, target.component->Name());
+      Log::Error("Realtime: {} receiver {} failed", what, target->component->Name());
     }
   }
 }

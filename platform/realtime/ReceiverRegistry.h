@@ -5,6 +5,7 @@
 // Destroyed receivers are skipped (weak handles) and pruned; inactive objects hear nothing.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/object/GameObject.h"
@@ -31,24 +32,22 @@ class ReceiverRegistry {
   void Deliver(const char* what, const std::function<void(RealtimeCallbacks&)>& call);
 
  private:
-  struct Target {
-    Ref<Component> component;
-    RealtimeCallbacks* callbacks;
-  };
-  // A component that may hear, with the object whose activity decides whether it does.
+  // A component that may hear, with the object whose activity decides whether it does. The
+  // handle tells a receiver destroyed by an earlier one's callback during a delivery.
   struct Candidate {
-    Component* component;
+    Ref<Component> component;
     RealtimeCallbacks* callbacks;
     const GameObject* object;
   };
-  std::vector<Target> Gather();
+  using CandidateList = std::vector<Candidate>;
   // Which components of the receivers (or of the world) implement the callbacks costs a cast
-  // per component: taken again only when the set or the world's structure has changed.
-  const std::vector<Candidate>& Candidates();
+  // per component: taken again only when the set or the world's structure has changed. A
+  // delivery keeps the list it started with when a callback's change makes a new one.
+  std::shared_ptr<const CandidateList> Candidates();
 
   std::vector<Ref<Object>> receivers_;
   bool hasSet_ = false;
-  std::vector<Candidate> candidates_;
+  std::shared_ptr<const CandidateList> candidates_;
   uint64_t candidatesAt_ = 0;  // the structure generation they were taken at; 0: none
 };
 

@@ -179,10 +179,19 @@ TEST_F(AutoAimTest, APlayerWhoChangesSidesIsReadAgainInTeamPlay) {
   Step();
   EXPECT_EQ(player->team, 2);
 
+  // The owner's record changes at once, its notice comes at the next service step: a notice
+  // about another player in between leaves the team alone.
+  PropManager::SetPlayerInt(owner, PhotonKeys::PLAYER_TEAM, 3);
+  const auto stranger = std::make_shared<platform::RealtimePlayer>(std::weak_ptr<platform::RealtimeClient>(), 99, false);
+  static_cast<platform::RealtimeCallbacks*>(player)->OnPlayerPropertiesUpdate(stranger, platform::RealtimeTable());
+  EXPECT_EQ(player->team, 2);
+  Step();
+  EXPECT_EQ(player->team, 3);
+
   ModeController::isTeamMode = false;
   PropManager::SetPlayerInt(owner, PhotonKeys::PLAYER_TEAM, 1);
   Step();
-  EXPECT_EQ(player->team, 2) << "outside team play the team is not followed";
+  EXPECT_EQ(player->team, 3) << "outside team play the team is not followed";
 }
 
 TEST_F(AutoAimTest, LoadingTheGarageEmptiesBothLists) {

@@ -419,6 +419,11 @@ TEST_F(MinimapTeamTest, MatesShowInBlueAndEnemiesNeverWithoutTheFiringRule) {
   EXPECT_EQ(enemy->mySprite->color.r, 1.0f);
   EXPECT_TRUE(enemy->isEnemy);
   EXPECT_EQ(enemy->mySprite->Alpha(), 0.0f) << "a firing enemy stays hidden without the firing rule";
+
+  // A mate who changes sides is coloured again at the notice about it.
+  carol->LocalPlayer()->SetCustomProperties(Team(2));
+  EXPECT_TRUE(PumpUntil([&] { return mate->mySprite->color.r == 1.0f; }));
+  EXPECT_EQ(enemy->mySprite->color.r, 1.0f);
 }
 
 }  // namespace

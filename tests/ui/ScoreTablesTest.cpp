@@ -34,6 +34,9 @@ std::vector<std::shared_ptr<VirtualPlayer>> players;
 
 const std::vector<std::shared_ptr<VirtualPlayer>>& LivePlayers() { return players; }
 
+// A notice's table of changes, handed on as the match does.
+const platform::RealtimeTable kNoChanges;
+
 class ScoreTablesTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -102,7 +105,7 @@ TEST_F(ScoreTablesTest, TheDeathmatchPanelSortsAndNamesItsRowsByKillsAndFollowsP
   std::vector<platform::GameObject*> before;
   for (const auto& row : panel->ScoreObjects) before.push_back(row.Get());
   Events::OnPlayerPropertiesChange(
-      {std::any(static_cast<platform::RealtimePlayer*>(nullptr)), std::any(platform::RealtimeTable())});
+      {std::any(static_cast<platform::RealtimePlayer*>(nullptr)), std::any(&kNoChanges)});
   world->Step();
   EXPECT_EQ(RowNames(*panel), (std::vector<std::string>{"0012/Bolt", "0007/Ace", "0003/Comet"}));
   EXPECT_EQ(ChildNames(*panel->_grid).size(), 3u) << "no row left over";
@@ -152,7 +155,7 @@ TEST_F(ScoreTablesTest, TheHudPanelFillsItsRowsAgainOnlyWhenWhatTheyShowChanged)
     for (const auto& row : panel->ScoreObjects) row->GetComponent<ScoreItem>()->_playerDeaths->SetText("mark");
     c.apply();
     Events::OnPlayerPropertiesChange(
-        {std::any(static_cast<platform::RealtimePlayer*>(nullptr)), std::any(platform::RealtimeTable())});
+        {std::any(static_cast<platform::RealtimePlayer*>(nullptr)), std::any(&kNoChanges)});
     world->Step();
     for (const auto& row : panel->ScoreObjects)
       EXPECT_EQ(row->GetComponent<ScoreItem>()->_playerDeaths->Text() != "mark", c.refills) << row->Name();

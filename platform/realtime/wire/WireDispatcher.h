@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <utility>
 
 #include "platform/realtime/wire/WireLimits.h"
 #include "platform/realtime/wire/WireMessages.h"
@@ -46,6 +47,17 @@ class WireDispatcher {
                    Message message;
                    if (!DecodeWireBody(reader, message)) return false;
                    (context.*Handler)(message);
+                   return true;
+                 }};
+  }
+
+  // The same for a handler that takes the decoded message over (moves its contents on).
+  template <typename Message, void (Context::*Handler)(Message&&)>
+  static Route On(uint32_t allowedStates) {
+    return Route{Message::kType, allowedStates, [](Context& context, WireReader& reader) {
+                   Message message;
+                   if (!DecodeWireBody(reader, message)) return false;
+                   (context.*Handler)(std::move(message));
                    return true;
                  }};
   }

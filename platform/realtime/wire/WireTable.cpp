@@ -6,10 +6,15 @@
 namespace platform {
 namespace {
 
+size_t TypeHash(WireType type) { return static_cast<size_t>(type) * 0x9E3779B97F4A7C15ull; }
+
+// A string key's hash from its characters alone, so that a name finds its entry unmade.
+size_t StringKeyHash(std::string_view text) { return std::hash<std::string_view>{}(text) ^ TypeHash(WireType::String); }
+
 // Consistent with WireValue's equality for key types: equal keys have the same type.
 size_t KeyHash(const WireValue& key) {
-  const size_t type = static_cast<size_t>(key.Type()) * 0x9E3779B97F4A7C15ull;
-  if (const std::string* text = key.TryGet<std::string>()) return std::hash<std::string>{}(*text) ^ type;
+  const size_t type = TypeHash(key.Type());
+  if (const std::string* text = key.TryGet<std::string>()) return StringKeyHash(*text);
   if (auto number = key.AsInteger()) return std::hash<int64_t>{}(*number) ^ type;
   return type;
 }
@@ -52,6 +57,16 @@ bool WireTable::IsKeyType(WireType type) {
   }
 }
 
+const std::unordered_multimap<size_t, uint32_t>& WireTable::Index() const {
+  if (indexStale_) {
+    index_.clear();
+    index_.reserve(entries_.size());
+    for (size_t i = 0; i < entries_.size(); ++i) index_.emplace(KeyHash(entries_[i].key), static_cast<uint32_t>(i));
+    indexStale_ = false;
+  }
+  return index_;
+}
+
 std::optional<size_t> WireTable::PositionOf(const WireValue& key) const {
   if (entries_.size() < kIndexFrom) {
     for (size_t i = 0; i < entries_.size(); ++i) {
@@ -59,15 +74,27 @@ std::optional<size_t> WireTable::PositionOf(const WireValue& key) const {
     }
     return std::nullopt;
   }
-  if (indexStale_) {
-    index_.clear();
-    index_.reserve(entries_.size());
-    for (size_t i = 0; i < entries_.size(); ++i) index_.emplace(KeyHash(entries_[i].key), static_cast<uint32_t>(i));
-    indexStale_ = false;
-  }
-  auto [first, last] = index_.equal_range(KeyHash(key));
+  auto [first, last] = Index().equal_range(KeyHash(key));
   for (auto it = first; it != last; ++it) {
     if (entries_[it->second].key == key) return it->second;
+  }
+  return std::nullopt;
+}
+
+std::optional<size_t> WireTable::PositionOfString(std::string_view key) const {
+  auto named = [&](size_t i) {
+    const std::string* text = entries_[i].key.TryGet<std::string>();
+    return text && *text == key;
+  };
+  if (entries_.size() < kIndexFrom) {
+    for (size_t i = 0; i < entries_.size(); ++i) {
+      if (named(i)) return i;
+    }
+    return std::nullopt;
+  }
+  auto [first, last] = Index().equal_range(StringKeyHash(key));
+  for (auto it = first; it != last; ++it) {
+    if (named(it->second)) return it->second;
   }
   return std::nullopt;
 }
@@ -88,6 +115,11 @@ void WireTable::Set(const WireValue& key, WireValue value) {
 
 const WireValue* WireTable::Find(const WireValue& key) const {
   auto position = PositionOf(key);
+  return position ? &entries_[*position].value : nullptr;
+}
+
+const WireValue* WireTable::FindString(std::string_view key) const {
+  auto position = PositionOfString(key);
   return position ? &entries_[*position].value : nullptr;
 }
 

@@ -69,6 +69,9 @@ class WireTable {
   const WireValue* Find(const WireValue& key) const;
   WireValue* Find(const WireValue& key);
   bool Contains(const WireValue& key) const { return Find(key) != nullptr; }
+  // The same for a string key, without making a value of it (property names).
+  const WireValue* FindString(std::string_view key) const;
+  bool ContainsString(std::string_view key) const { return FindString(key) != nullptr; }
   bool Erase(const WireValue& key);
   // Applies an update: each entry is set, and an entry whose value is null removes the key.
   void Merge(const WireTable& changes);
@@ -98,6 +101,9 @@ class WireTable {
   // n keys costs O(n), not O(n^2).
   static constexpr size_t kIndexFrom = 16;
   std::optional<size_t> PositionOf(const WireValue& key) const;
+  std::optional<size_t> PositionOfString(std::string_view key) const;
+  // The hash index, built first when stale.
+  const std::unordered_multimap<size_t, uint32_t>& Index() const;
   void IndexAppended();
 
   std::vector<WireEntry> entries_;

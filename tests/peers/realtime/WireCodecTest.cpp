@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <string>
 
 #include "platform/realtime/wire/Wire.h"
 
@@ -61,6 +62,30 @@ TEST(WireCodec, TableKeysKeepTheirTypeAndNullsRemoveOnMerge) {
   EXPECT_EQ(table, (WireTable{{uint8_t{1}, "byte"}, {"1", "changed"}, {"new", 2.0f}}));
   EXPECT_TRUE(table.Matches(WireTable{{"new", 2.0f}, {int32_t{1}, nullptr}}));
   EXPECT_FALSE(table.Matches(WireTable{{"new", 2.0}}));  // a double is not the float
+}
+
+// A name finds only its string key, whether the table is searched in order or by its index,
+// and follows erases that shift the entries.
+TEST(WireCodec, AStringKeyIsFoundByItsNameAlone) {
+  for (int32_t filler : {0, 40}) {
+    SCOPED_TRACE(filler);
+    WireTable table;
+    for (int32_t i = 0; i < filler; ++i) table.Set("k" + std::to_string(i), i);
+    table.Set(int32_t{7}, "int");
+    table.Set("7", "string");
+    table.Set("Team", int32_t{2});
+    ASSERT_NE(table.FindString("7"), nullptr);
+    EXPECT_EQ(table.FindString("7")->StringOr(""), "string");
+    EXPECT_EQ(table.FindString("Team")->IntOr(0), 2);
+    EXPECT_EQ(table.FindString("Tea"), nullptr);
+    EXPECT_FALSE(table.ContainsString("int"));
+    table.Erase(int32_t{7});
+    if (filler > 0) table.Erase("k0");
+    EXPECT_EQ(table.FindString("7")->StringOr(""), "string");
+    EXPECT_EQ(table.FindString("Team")->IntOr(0), 2);
+    EXPECT_EQ(table.FindString("k0"), nullptr);
+    if (filler > 0) EXPECT_EQ(table.FindString("k39")->IntOr(-1), 39);
+  }
 }
 
 TEST(WireCodec, LenientReadsConvertNumbersOnly) {

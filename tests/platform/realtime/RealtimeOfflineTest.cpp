@@ -2,6 +2,8 @@
 // bad messages: no server involved, frames driven by the test world.
 #include "RealtimeTestSupport.h"
 
+#include <utility>
+
 namespace realtime_test {
 namespace {
 
@@ -180,6 +182,52 @@ TEST_F(OfflineTest, ReceiversFollowChangesBetweenNotices) {
   notice();
   EXPECT_EQ(heard(newcomer), 2);
   EXPECT_EQ(heard(gained), 9);
+}
+
+// Hears room property notices into a count that outlives it, and may act in the first one.
+class Listener : public Component, public RealtimeCallbacks {
+ public:
+  int* heard = nullptr;
+  std::function<void()> onFirst;
+  void OnRoomPropertiesUpdate(const RealtimeTable&) override {
+    ++*heard;
+    if (onFirst) std::exchange(onFirst, nullptr)();
+  }
+};
+
+// Who hears a notice is settled before its first callback: a receiver that an earlier one
+// deactivates still hears it, one destroyed does not, one registered hears from the next.
+TEST_F(OfflineTest, ACallbackThatChangesTheReceiversActsFromTheNextNotice) {
+  client->SetOfflineMode(true);
+  ASSERT_TRUE(client->CreateRoom("R", RoomOptions{}));
+  client->Service();
+  int heard[4] = {};
+  std::vector<GameObject*> objects;
+  for (int& count : heard) {
+    objects.push_back(GameObject::Create("Listener"));
+    objects.back()->AddComponent<Listener>()->heard = &count;
+  }
+  client->Receivers().Replace({objects[0], objects[1], objects[2]});
+  objects[0]->GetComponent<Listener>()->onFirst = [&] {
+    objects[1]->SetActive(false);
+    Object::DestroyImmediate(objects[2]);
+    client->Receivers().Add(*objects[3]);
+  };
+  auto notice = [&] {
+    RealtimeTable changes;
+    changes.Set("Kills", int32_t{1});
+    ASSERT_TRUE(client->SetRoomProperties(changes));
+    client->Service();
+  };
+  notice();
+  EXPECT_EQ(heard[0], 1);
+  EXPECT_EQ(heard[1], 1) << "deactivated after the notice began";
+  EXPECT_EQ(heard[2], 0) << "destroyed by an earlier receiver";
+  EXPECT_EQ(heard[3], 0) << "registered after the notice began";
+  notice();
+  EXPECT_EQ(heard[0], 2);
+  EXPECT_EQ(heard[1], 1);
+  EXPECT_EQ(heard[3], 1);
 }
 
 class Streamer : public NetworkBehaviour {};
