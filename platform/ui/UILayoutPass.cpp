@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
@@ -66,7 +67,7 @@ void ApplyAnchor(const UIAnchor& anchor, Transform& object, UIWidget* widget, co
     widget->SetSize(std::max(w, 0), std::max(h, 0));
   }
   const glm::vec2 at = container.At(PivotFraction(anchor.side)) + anchor.pixelOffset;
-  object.SetLocalPosition({at.x, at.y, object.LocalPosition().z});
+  UILayoutPass::PlaceAt(object, {at.x, at.y, object.LocalPosition().z});
 }
 
 // What the pass looks for among an object's components, known once per component type: a
@@ -195,6 +196,12 @@ void UILayoutPass::RunAll() {
 }
 
 uint64_t UILayoutPass::PlansTaken() { return plansTaken; }
+
+void UILayoutPass::PlaceAt(Transform& object, const glm::vec3& localPosition) {
+  // By bits: -0 after +0 is a change; a NaN is set again each time, as before.
+  if (std::memcmp(&object.LocalPosition(), &localPosition, sizeof(glm::vec3)) == 0) return;
+  object.SetLocalPosition(localPosition);
+}
 
 const UIRoot* UILayoutPass::RootOf(const Transform& transform) {
   for (const Transform* t = &transform; t; t = t->Parent())
