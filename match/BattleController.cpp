@@ -73,13 +73,17 @@ VirtualPlayer BattleController::ConvertToVPlayer(const platform::RealtimePlayer*
   record.Kills = std::max(0, PropManager::GetPlayerInt(shared, PhotonKeys::PLAYER_KILLS));
   record.Deaths = std::max(0, PropManager::GetPlayerInt(shared, PhotonKeys::PLAYER_DEATHS));
   record.Exp = std::max(0, PropManager::GetPlayerInt(shared, PhotonKeys::PLAYER_EXP));
-  record.Team = PropManager::GetPlayerInt(shared, PhotonKeys::PLAYER_TEAM);
+  record.Team = TeamOf(shared);
   record.Vip = PropManager::GetPlayerInt(shared, PhotonKeys::PLAYER_VIP);
   record.Rating = PropManager::GetPlayerInt(shared, PhotonKeys::PLAYER_RATING);
   record.GameName = static_cast<uint8_t>(PropManager::GetPlayerInt(shared, PhotonKeys::PLAYER_GAME));
   record.IsDead = PropManager::GetPlayerBool(shared, PhotonKeys::PLAYER_IS_DEAD);
   record.PlayerType = VirtualPlayer::Type::Player;
   return record;
+}
+
+int BattleController::TeamOf(const platform::PlayerPtr& player) {
+  return player ? PropManager::GetPlayerInt(player, PhotonKeys::PLAYER_TEAM) : VirtualPlayer{}.Team;
 }
 
 void BattleController::Start() {

@@ -38,6 +38,8 @@ class BattleController : public platform::Component, public platform::RealtimeCa
   static void EndWarmUp();
   static VirtualPlayer ConvertToVPlayer(const platform::RealtimePlayer* player);
   static VirtualPlayer ConvertToVPlayer(const platform::PlayerPtr& player) { return ConvertToVPlayer(player.get()); }
+  // The record's team alone (a name plate asks each frame), without reading the rest.
+  static int TeamOf(const platform::PlayerPtr& player);
 
   static void ResetForTests();
   // A mode's controller standing in a test scene without the scene entry.

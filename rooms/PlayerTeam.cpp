@@ -18,7 +18,7 @@ int PlayerTeam::GetTeam() const {
     case TypePlayer::OnlinePlayer: {
       const PlayerManager_2* avatar = playerManager.Get();
       const platform::NetworkView* view = avatar ? avatar->View() : nullptr;
-      return BattleController::ConvertToVPlayer(view ? view->Owner() : nullptr).Team;
+      return BattleController::TeamOf(view ? view->Owner() : nullptr);
     }
     case TypePlayer::OfflineBot:
       return botController ? botController->VirtualPlayer_.Team : 1;
