@@ -55,13 +55,14 @@ class UILabel : public UIWidget {
   using LayoutKey = std::tuple<uint64_t, int, int, int, int, int, int, int, bool>;
   LayoutKey Key() const;
 
-  std::string text_;
+  // What a frame's check reads comes first, next to the settings above it.
   uint64_t textChanges_ = 0;
+  bool laidOut_ = false;
+  LayoutKey laidOutFor_;
+  std::string text_;
   std::vector<TextLine> lines_;
   float drawnSize_ = 0.0f;
   float lineHeight_ = 0.0f;
-  bool laidOut_ = false;
-  LayoutKey laidOutFor_;
 };
 
 }  // namespace platform

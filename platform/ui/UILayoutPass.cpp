@@ -165,18 +165,18 @@ const Plan& PlanOf(UIRoot& root) {
 
 void Execute(const Plan& plan, const UIRoot& root) {
   for (const Step& step : plan.steps) {
-    // Inactive in the hierarchy exactly when the walk would not have reached it.
-    if (!step.object->ActiveInHierarchy()) continue;
+    // Inactive in the hierarchy exactly when the walk would not have reached it. The part is
+    // on that object, so its own flag is all that is left to read (not its object again).
+    if (!step.object->ActiveInHierarchy() || !step.part->Enabled()) continue;
     switch (step.kind) {
       case Step::kPlace:
-        if (auto* anchor = static_cast<UIAnchor*>(step.part); anchor->IsActiveAndEnabled())
-          ApplyAnchor(*anchor, step.object->GetTransform(), step.widget, step.parentWidget, root);
+        ApplyAnchor(*static_cast<UIAnchor*>(step.part), step.object->GetTransform(), step.widget, step.parentWidget, root);
         break;
       case Step::kMeasure:
-        if (auto* label = static_cast<UILabel*>(step.part); label->IsActive()) label->UpdateLayout();
+        static_cast<UILabel*>(step.part)->UpdateLayout();
         break;
       case Step::kArrange:
-        if (auto* layout = static_cast<UILayout*>(step.part); layout->IsActive()) layout->Arrange();
+        static_cast<UILayout*>(step.part)->Arrange();
         break;
     }
   }

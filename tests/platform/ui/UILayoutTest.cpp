@@ -250,6 +250,47 @@ TEST_F(UILayoutTest, ALabelIsMeasuredAgainAfterEachChangeItDependsOn) {
   }
 }
 
+TEST_F(UILayoutTest, ADisabledAnchorLabelOrGridIsLeftAsItIsUntilEnabledAgain) {
+  GameObject* panel = Child(rootObject, "Panel");
+  panel->AddComponent<UISprite>()->SetSize(200, 100);
+  UILabel* anchored = Label(panel, "Anchored", "Kills 3");
+  WidgetAnchor(*anchored, UIPivot::Right, {0, 0});
+  UILabel* measured = Label(panel, "Measured", "Kills 3");
+  GameObject* gridObject = Child(panel, "Grid");
+  auto* grid = gridObject->AddComponent<UIGrid>();
+  grid->cellWidth = 50;
+  Child(gridObject, "A");
+  GameObject* second = Child(gridObject, "B");
+  LayOut();
+  const glm::vec3 anchoredAt = anchored->GetTransform().LocalPosition();
+  const int measuredWidth = measured->width;
+  ASSERT_EQ(second->GetTransform().LocalPosition().x, 50.0f);
+
+  const struct {
+    const char* part;
+    Component* component;
+    std::function<void()> disturb;
+    std::function<bool()> laidOut;
+  } cases[] = {
+      {"an anchor", anchored->GetGameObject().GetComponent<UIAnchor>(),
+       [&] { anchored->GetTransform().SetLocalPosition({0, 0, 0}); },
+       [&] { return anchored->GetTransform().LocalPosition() == anchoredAt; }},
+      {"a label", measured, [&] { measured->SetText("Kills 3 of the 12 players"); },
+       [&] { return measured->width > measuredWidth; }},
+      {"a grid", grid, [&] { second->GetTransform().SetLocalPosition({0, 0, 0}); },
+       [&] { return second->GetTransform().LocalPosition().x == 50.0f; }},
+  };
+  for (const auto& c : cases) {
+    c.component->SetEnabled(false);
+    c.disturb();
+    LayOut();
+    EXPECT_FALSE(c.laidOut()) << c.part << " disabled";
+    c.component->SetEnabled(true);
+    LayOut();
+    EXPECT_TRUE(c.laidOut()) << c.part << " enabled again";
+  }
+}
+
 TEST_F(UILayoutTest, AScrollViewClipsWhatItsContentMovesOutOfView) {
   GameObject* viewObject = Child(rootObject, "View");
   auto* view = viewObject->AddComponent<UIScrollView>();
