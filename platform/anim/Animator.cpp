@@ -45,7 +45,6 @@ bool Animator::LoadController(std::string_view name) {
 void Animator::Rebind() {
   values_.clear();
   layers_.clear();
-  tries_.clear();
   if (!controller_) return;
   for (const AnimatorControllerParameter& p : controller_->parameters)
     values_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
@@ -54,17 +53,6 @@ void Animator::Rebind() {
     layer.current = data.defaultState;
     layer.weight = layers_.empty() ? 1.0f : data.defaultWeight;
     layers_.push_back(layer);
-    LayerTries& tries = tries_.emplace_back();
-    for (size_t state = 0; state < data.states.size(); ++state) {
-      tries.begin.push_back(static_cast<int>(tries.order.size()));
-      for (const bool anyState : {true, false}) {
-        for (size_t t = 0; t < data.transitions.size(); ++t) {
-          const int from = data.transitions[t].from;
-          if (anyState ? from < 0 : from == static_cast<int>(state)) tries.order.push_back(static_cast<int>(t));
-        }
-      }
-    }
-    tries.begin.push_back(static_cast<int>(tries.order.size()));
   }
 }
 
@@ -325,17 +313,18 @@ void Animator::AdvanceLayer(int layer, float seconds) {
   const float length = StateLength(layer, l.current);
   const float normalizedBefore = length > 0.0f ? before / length : 0.0f;
   const float normalizedAfter = length > 0.0f ? l.currentTime / length : 0.0f;
-  const LayerTries& tries = tries_[static_cast<size_t>(layer)];
-  const size_t state = static_cast<size_t>(l.current);
-  for (int i = tries.begin[state]; i < tries.begin[state + 1]; ++i) {
-    const AnimatorTransitionData& t = data.transitions[static_cast<size_t>(tries.order[static_cast<size_t>(i)])];
-    if (t.from < 0 && t.to == l.current && !t.canTransitionToSelf) continue;
-    if (t.hasExitTime && !ExitTimeCrossed(normalizedBefore, normalizedAfter, t.exitTime)) continue;
-    if (!ConditionsHold(t)) continue;
-    ConsumeTriggers(t);
-    const float duration = t.hasFixedDuration ? t.duration : t.duration * length;
-    StartTransition(layer, t.to, duration, t.offset * StateLength(layer, t.to));
-    return;
+  // Any-state transitions are tried first, then those of the current state, in file order.
+  for (const bool anyState : {true, false}) {
+    for (const AnimatorTransitionData& t : data.transitions) {
+      if ((t.from < 0) != anyState || (!anyState && t.from != l.current)) continue;
+      if (anyState && t.to == l.current && !t.canTransitionToSelf) continue;
+      if (t.hasExitTime && !ExitTimeCrossed(normalizedBefore, normalizedAfter, t.exitTime)) continue;
+      if (!ConditionsHold(t)) continue;
+      ConsumeTriggers(t);
+      const float duration = t.hasFixedDuration ? t.duration : t.duration * length;
+      StartTransition(layer, t.to, duration, t.offset * StateLength(layer, t.to));
+      return;
+    }
   }
 }
 

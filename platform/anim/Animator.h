@@ -100,17 +100,9 @@ class Animator : public Component {
   void ConsumeTriggers(const AnimatorTransitionData& transition);
   void AdvanceLayer(int layer, float seconds);
 
-  // Per layer, the transitions a state tries in order (the any-state ones first, then its
-  // own, each in file order): a frame reads only those, not every transition of the layer.
-  struct LayerTries {
-    std::vector<int> order;  // the tries of state s are order[begin[s]] .. order[begin[s + 1] - 1]
-    std::vector<int> begin;
-  };
-
   std::shared_ptr<const AnimatorController> controller_;
   std::vector<ParameterValue> values_;
   std::vector<LayerState> layers_;
-  std::vector<LayerTries> tries_;
 };
 
 }  // namespace platform
