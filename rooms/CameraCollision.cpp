@@ -21,7 +21,9 @@ void CameraCollision::Update() {
   platform::RaycastHit hit;
   if (!platform::Physics::Raycast(orbit->Position(), orbit->Forward(), &hit, rayLengh, layerzToHit)) {
     StopAllTasks();
-    StartTask(Return());
+    // A camera already out at its full distance has nothing to return: the task would end
+    // at once, so none is made (each frame in the open, it was).
+    if (max_dist > cur_dist) StartTask(Return());
     return;
   }
   if (hit.GetCollider() && hit.GetCollider()->GetGameObject().CompareTag(WallTag) && cur_dist > min_dist) {

@@ -129,8 +129,7 @@ platform::Transform* CameraController::GetInfantryAimSource() {
   return mine ? &mine->GetTransform() : nullptr;
 }
 
-bool CameraController::WeaponPass() {
-  PlayerManager_2* mine = PlayerManager_2::Mine();
+bool CameraController::WeaponPass(const PlayerManager_2* mine) {
   if (!mine) return false;
   const Weapon* weapon = mine->currWeapon.Get();
   return weapon && weapon->autoAim && autoAimActivated;
@@ -206,8 +205,10 @@ void CameraController::Update() {
 }
 
 void CameraController::AimAssist() {
-  if (disableAutoAim || !autoAim || !WeaponPass() || AnyMenuOpen()) return;
+  if (disableAutoAim || !autoAim) return;
+  // Found once for both checks: the search goes over every avatar.
   PlayerManager_2* mine = PlayerManager_2::Mine();
+  if (!WeaponPass(mine) || AnyMenuOpen()) return;
   if (!mine || mine->dead) return;
   AutoAim::Target target;
   const float coef = aimCoef > 0.0f ? aimCoef : 1.0f;

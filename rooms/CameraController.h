@@ -14,6 +14,8 @@
 #include "rooms/AutoAim.h"
 #include "rooms/CameraRotate.h"
 
+class PlayerManager_2;
+
 class CameraController : public platform::Component {
  public:
   struct Resolution {
@@ -62,7 +64,8 @@ class CameraController : public platform::Component {
   static void SetAutoAimState(bool on);
   void SetUpCameraRotate();
   static platform::Transform* GetInfantryAimSource();
-  static bool WeaponPass();
+  // The own avatar's weapon aims by itself and the player has aim assist on.
+  static bool WeaponPass(const PlayerManager_2* mine);
 
   static void ResetForTests();
 

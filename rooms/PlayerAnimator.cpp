@@ -74,6 +74,8 @@ void PlayerAnimator::CrossFade(const std::string& state, float seconds) {
 }
 
 void PlayerAnimator::Update() {
+  // Nothing held back (the usual frame): no need to look at the animator.
+  if (_queryBools.empty() && _queryFloats.empty() && _queryCrossFades.empty()) return;
   if (!AnimatorActive()) return;
   // Taken out first: replaying goes through the same operations, which may queue again.
   auto bools = std::exchange(_queryBools, {});

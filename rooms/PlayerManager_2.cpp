@@ -116,8 +116,9 @@ std::vector<PlayerManager_2*> PlayerManager_2::All() {
 }
 
 PlayerManager_2* PlayerManager_2::Mine() {
-  for (PlayerManager_2* avatar : All()) {
-    if (avatar->IsMine()) return avatar;
+  // Read in place: many parts ask each frame, and a list of the living was a new vector each time.
+  for (const platform::Ref<PlayerManager_2>& ref : Avatars()) {
+    if (PlayerManager_2* avatar = ref.Get(); avatar && avatar->IsMine()) return avatar;
   }
   return nullptr;
 }

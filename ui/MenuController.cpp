@@ -46,16 +46,18 @@ std::vector<MenuBase*> MenuController::Stack() const {
   return live;
 }
 
+// The questions below only read the menus, so they walk the list in place: several parts ask
+// each frame whether a menu is open, and a list of the living was a new vector each time.
 MenuBase* MenuController::Find(MenuType type) const {
-  for (MenuBase* menu : Stack()) {
-    if (menu->Type() == type) return menu;
+  for (const platform::Ref<MenuBase>& ref : activeMenus) {
+    if (MenuBase* menu = ref.Get(); menu && menu->Type() == type) return menu;
   }
   return nullptr;
 }
 
 bool MenuController::IsMenuOpened(MenuType type) const {
-  for (MenuBase* menu : Stack()) {
-    if (menu->Type() == type && menu->IsOpened()) return true;
+  for (const platform::Ref<MenuBase>& ref : activeMenus) {
+    if (MenuBase* menu = ref.Get(); menu && menu->Type() == type && menu->IsOpened()) return true;
   }
   return false;
 }
@@ -67,7 +69,9 @@ bool MenuController::IsMenuOnTop(MenuType type) const {
 
 int MenuController::OpenedMenuCount() const {
   int open = 0;
-  for (MenuBase* menu : Stack()) open += menu->IsOpened() ? 1 : 0;
+  for (const platform::Ref<MenuBase>& ref : activeMenus) {
+    if (const MenuBase* menu = ref.Get()) open += menu->IsOpened() ? 1 : 0;
+  }
   return open;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/ui/UIGrid.h"
 
+#include "platform/ui/UILayoutPass.h"
+
 namespace platform {
 
 void UIGrid::Place(const std::vector<Transform*>& children) {
@@ -10,7 +12,7 @@ void UIGrid::Place(const std::vector<Transform*>& children) {
     const int column = arrangement == Arrangement::Horizontal ? along : across;
     const int row = arrangement == Arrangement::Horizontal ? across : along;
     const float z = children[i]->LocalPosition().z;
-    children[i]->SetLocalPosition(glm::vec3(column * cellWidth, -row * cellHeight, z));
+    UILayoutPass::PlaceAt(*children[i], glm::vec3(column * cellWidth, -row * cellHeight, z));
   }
 }
 

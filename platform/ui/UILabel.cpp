@@ -8,6 +8,12 @@
 
 namespace platform {
 
+void UILabel::SetText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  ++textChanges_;
+}
+
 std::string UILabel::PlainText() const { return supportEncoding ? LabelMarkup::Strip(text_) : text_; }
 
 std::vector<MarkupRun> UILabel::Runs() const {
@@ -22,13 +28,12 @@ UILabel::LayoutKey UILabel::Key() const {
   // and one that clamps or shrinks on its height too.
   const bool wraps = overflow != Overflow::ResizeFreely;
   const bool fitsHeight = overflow == Overflow::ClampContent || overflow == Overflow::ShrinkContent;
-  return {text_,          fontSize,     minFontSize, maxLineCount, spacingY, static_cast<int>(overflow),
+  return {textChanges_,    fontSize,     minFontSize, maxLineCount, spacingY, static_cast<int>(overflow),
           wraps ? width : -1, fitsHeight ? height : -1, supportEncoding};
 }
 
 void UILabel::UpdateLayout() {
-  LayoutKey key = Key();
-  if (laidOut_ && key == laidOutFor_) return;
+  if (laidOut_ && Key() == laidOutFor_) return;
   const std::vector<MarkupRun> runs = supportEncoding ? LabelMarkup::Parse(text_) : std::vector<MarkupRun>{{text_}};
   const bool wraps = overflow != Overflow::ResizeFreely;
   const float wrapWidth = wraps ? static_cast<float>(std::max(width, 1)) : 0.0f;

@@ -3,6 +3,7 @@
 // is what a player reads. The layout pass measures it (UpdateLayout) and, as its overflow
 // says, sizes the widget to the text, wraps the text to the widget's width, drops the lines
 // that do not fit, or shrinks the font until the text fits.
+#include <cstdint>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -30,7 +31,7 @@ class UILabel : public UIWidget {
   Overflow overflow = Overflow::ResizeFreely;
 
   const std::string& Text() const { return text_; }
-  void SetText(std::string text) { text_ = std::move(text); }
+  void SetText(std::string text);
 
   std::string PlainText() const;
   // Runs tinted by the label's colour.
@@ -49,15 +50,19 @@ class UILabel : public UIWidget {
   std::string DumpValue() const override;
 
  private:
-  using LayoutKey = std::tuple<std::string, int, int, int, int, int, int, int, bool>;
+  // The text by its number of changes, not by a copy: a frame's check then reads only the
+  // label itself, not the text's storage.
+  using LayoutKey = std::tuple<uint64_t, int, int, int, int, int, int, int, bool>;
   LayoutKey Key() const;
 
+  // What a frame's check reads comes first, next to the settings above it.
+  uint64_t textChanges_ = 0;
+  bool laidOut_ = false;
+  LayoutKey laidOutFor_;
   std::string text_;
   std::vector<TextLine> lines_;
   float drawnSize_ = 0.0f;
   float lineHeight_ = 0.0f;
-  bool laidOut_ = false;
-  LayoutKey laidOutFor_;
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
@@ -66,7 +67,7 @@ void ApplyAnchor(const UIAnchor& anchor, Transform& object, UIWidget* widget, co
     widget->SetSize(std::max(w, 0), std::max(h, 0));
   }
   const glm::vec2 at = container.At(PivotFraction(anchor.side)) + anchor.pixelOffset;
-  object.SetLocalPosition({at.x, at.y, object.LocalPosition().z});
+  UILayoutPass::PlaceAt(object, {at.x, at.y, object.LocalPosition().z});
 }
 
 // What the pass looks for among an object's components, known once per component type: a
@@ -164,18 +165,18 @@ const Plan& PlanOf(UIRoot& root) {
 
 void Execute(const Plan& plan, const UIRoot& root) {
   for (const Step& step : plan.steps) {
-    // Inactive in the hierarchy exactly when the walk would not have reached it.
-    if (!step.object->ActiveInHierarchy()) continue;
+    // Inactive in the hierarchy exactly when the walk would not have reached it. The part is
+    // on that object, so its own flag is all that is left to read (not its object again).
+    if (!step.object->ActiveInHierarchy() || !step.part->Enabled()) continue;
     switch (step.kind) {
       case Step::kPlace:
-        if (auto* anchor = static_cast<UIAnchor*>(step.part); anchor->IsActiveAndEnabled())
-          ApplyAnchor(*anchor, step.object->GetTransform(), step.widget, step.parentWidget, root);
+        ApplyAnchor(*static_cast<UIAnchor*>(step.part), step.object->GetTransform(), step.widget, step.parentWidget, root);
         break;
       case Step::kMeasure:
-        if (auto* label = static_cast<UILabel*>(step.part); label->IsActive()) label->UpdateLayout();
+        static_cast<UILabel*>(step.part)->UpdateLayout();
         break;
       case Step::kArrange:
-        if (auto* layout = static_cast<UILayout*>(step.part); layout->IsActive()) layout->Arrange();
+        static_cast<UILayout*>(step.part)->Arrange();
         break;
     }
   }
@@ -195,6 +196,12 @@ void UILayoutPass::RunAll() {
 }
 
 uint64_t UILayoutPass::PlansTaken() { return plansTaken; }
+
+void UILayoutPass::PlaceAt(Transform& object, const glm::vec3& localPosition) {
+  // By bits: -0 after +0 is a change; a NaN is set again each time, as before.
+  if (std::memcmp(&object.LocalPosition(), &localPosition, sizeof(glm::vec3)) == 0) return;
+  object.SetLocalPosition(localPosition);
+}
 
 const UIRoot* UILayoutPass::RootOf(const Transform& transform) {
   for (const Transform* t = &transform; t; t = t->Parent())

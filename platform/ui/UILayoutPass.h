@@ -8,6 +8,7 @@
 #include <optional>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "platform/ui/UIRect.h"
 
@@ -26,6 +27,9 @@ class UILayoutPass {
   // Counts the plans taken from the trees (what lays out below a root, in order): a root's
   // is taken again only after its tree's make-up changed (TreeGeneration).
   static uint64_t PlansTaken();
+  // Sets the object's local position unless it holds exactly that value already: a layout
+  // that did not change then marks nothing moved, and what lies below keeps its matrices.
+  static void PlaceAt(Transform& object, const glm::vec3& localPosition);
 
   // The nearest root above the object (itself included); null outside any UI tree.
   static const UIRoot* RootOf(const Transform& transform);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/UILayoutPass.h"
 #include "platform/ui/UIWidget.h"
 
 namespace platform {
@@ -38,7 +39,7 @@ void UITable::Place(const std::vector<Transform*>& children) {
       const glm::vec2 size = CellSize(*child);
       const glm::vec2 pivot = PivotInCell(*child);
       const float cellY = direction == Direction::Down ? -y - size.y + pivot.y : y + pivot.y;
-      child->SetLocalPosition(glm::vec3(x + pivot.x, cellY, child->LocalPosition().z));
+      UILayoutPass::PlaceAt(*child, glm::vec3(x + pivot.x, cellY, child->LocalPosition().z));
       x += widths[column] + padding.x * 2.0f;
     }
     y += heights[row] + padding.y * 2.0f;

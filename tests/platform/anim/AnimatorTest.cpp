@@ -173,6 +173,43 @@ TEST_F(AnimatorTest, AnimatorsOfOneControllerShareItsDataButNotTheirStates) {
   EXPECT_EQ(first->layers[0].FindState("b"), -1);
 }
 
+TEST_F(AnimatorTest, TransitionsAreTriedAnyStateFirstThenTheStatesOwnInFileOrder) {
+  // Every transition here waits for "go"; which one starts says the order they were tried in.
+  const auto controller = [](const char* transitions) {
+    const std::string text = std::string(R"({"parameters": [{"name": "go", "type": "bool"}],
+        "layers": [{"name": "L", "default": "idle",
+          "states": [{"name": "idle"}, {"name": "a"}, {"name": "b"}, {"name": "c"}],
+          "transitions": [)") + transitions + "]}]}";
+    const auto parsed = AnimatorController::Parse(text, "order");
+    EXPECT_TRUE(parsed) << (parsed ? "" : parsed.Error());
+    return parsed ? parsed.Value() : nullptr;
+  };
+  const auto on = [](const char* from, const char* to) {
+    return std::string(R"({"from": ")") + from + R"(", "to": ")" + to +
+           R"(", "duration": 0, "conditions": [{"parameter": "go", "mode": "if", "threshold": 0}]})";
+  };
+  const struct {
+    std::string transitions;
+    const char* from;
+    const char* reached;
+  } cases[] = {
+      {on("idle", "a") + "," + on("*", "b"), "idle", "b"},
+      {on("idle", "c") + "," + on("idle", "a"), "idle", "c"},
+      {on("a", "b") + "," + on("idle", "c"), "idle", "c"},
+      {on("idle", "a") + "," + on("a", "b"), "a", "b"},
+      {on("*", "c") + "," + on("c", "a"), "c", "a"},  // an any-state one does not restart its own target
+      {on("a", "b"), "idle", "idle"},
+  };
+  for (const auto& c : cases) {
+    // Each case on the same animator: its tries follow the controller it has now.
+    animator->SetController(controller(c.transitions.c_str()));
+    animator->Play(c.from, 0);
+    animator->SetBool("go", true);
+    animator->Advance(0.02f);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName(c.reached)) << c.transitions;
+  }
+}
+
 TEST(AnimatorControllerTest, BadControllersAreRefusedWithTheReason) {
   const struct {
     const char* text;

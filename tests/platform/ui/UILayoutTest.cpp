@@ -199,6 +199,98 @@ TEST_F(UILayoutTest, LabelsWrapClampOrShrinkAsTheirOverflowSays) {
   EXPECT_EQ(marked->Lines().front().runs.front().color, glm::vec4(1, 0, 0, 1));
 }
 
+TEST_F(UILayoutTest, ALabelIsMeasuredAgainAfterEachChangeItDependsOn) {
+  // One label changed step by step; after each pass it must read as a label made with its
+  // settings afresh does.
+  UILabel* label = Label(rootObject, "Kept", "Kills 3");
+  auto expectAsMadeAfresh = [&](const char* after) {
+    UILabel* fresh = Label(rootObject, "Fresh", "");
+    fresh->SetText(label->Text());
+    fresh->fontSize = label->fontSize;
+    fresh->spacingY = label->spacingY;
+    fresh->supportEncoding = label->supportEncoding;
+    fresh->overflow = label->overflow;
+    fresh->SetSize(label->width, label->height);
+    LayOut();
+    EXPECT_EQ(label->width, fresh->width) << after;
+    EXPECT_EQ(label->height, fresh->height) << after;
+    EXPECT_EQ(label->Lines().size(), fresh->Lines().size()) << after;
+    EXPECT_EQ(label->DrawnFontSize(), fresh->DrawnFontSize()) << after;
+    EXPECT_EQ(label->LineHeight(), fresh->LineHeight()) << after;
+    Object::DestroyImmediate(&fresh->GetGameObject());
+  };
+  const struct {
+    const char* change;
+    std::function<void()> apply;
+  } cases[] = {
+      {"a longer text", [&] { label->SetText("Kills 3 of the 12 players"); }},
+      {"the same text again", [&] { label->SetText("Kills 3 of the 12 players"); }},
+      {"the first text back", [&] { label->SetText("Kills 3"); }},
+      {"a larger font", [&] { label->fontSize = 32; }},
+      {"two lines", [&] { label->SetText("Kills 3\nDeaths 1"); }},
+      {"more space between lines", [&] { label->spacingY = 6; }},
+      {"markup", [&] { label->SetText("[FF0000]Kills[-] 3"); }},
+      {"markup shown as written", [&] { label->supportEncoding = false; }},
+      {"wrapped to a width", [&] {
+         label->overflow = UILabel::Overflow::ResizeHeight;
+         label->SetSize(60, 10);
+       }},
+      {"a narrower width", [&] { label->SetSize(30, label->height); }},
+      {"clamped to a height", [&] {
+         label->overflow = UILabel::Overflow::ClampContent;
+         label->SetSize(200, 30);
+       }},
+      {"shrunk to fit", [&] { label->overflow = UILabel::Overflow::ShrinkContent; }},
+  };
+  LayOut();
+  for (const auto& c : cases) {
+    c.apply();
+    LayOut();
+    expectAsMadeAfresh(c.change);
+  }
+}
+
+TEST_F(UILayoutTest, ADisabledAnchorLabelOrGridIsLeftAsItIsUntilEnabledAgain) {
+  GameObject* panel = Child(rootObject, "Panel");
+  panel->AddComponent<UISprite>()->SetSize(200, 100);
+  UILabel* anchored = Label(panel, "Anchored", "Kills 3");
+  WidgetAnchor(*anchored, UIPivot::Right, {0, 0});
+  UILabel* measured = Label(panel, "Measured", "Kills 3");
+  GameObject* gridObject = Child(panel, "Grid");
+  auto* grid = gridObject->AddComponent<UIGrid>();
+  grid->cellWidth = 50;
+  Child(gridObject, "A");
+  GameObject* second = Child(gridObject, "B");
+  LayOut();
+  const glm::vec3 anchoredAt = anchored->GetTransform().LocalPosition();
+  const int measuredWidth = measured->width;
+  ASSERT_EQ(second->GetTransform().LocalPosition().x, 50.0f);
+
+  const struct {
+    const char* part;
+    Component* component;
+    std::function<void()> disturb;
+    std::function<bool()> laidOut;
+  } cases[] = {
+      {"an anchor", anchored->GetGameObject().GetComponent<UIAnchor>(),
+       [&] { anchored->GetTransform().SetLocalPosition({0, 0, 0}); },
+       [&] { return anchored->GetTransform().LocalPosition() == anchoredAt; }},
+      {"a label", measured, [&] { measured->SetText("Kills 3 of the 12 players"); },
+       [&] { return measured->width > measuredWidth; }},
+      {"a grid", grid, [&] { second->GetTransform().SetLocalPosition({0, 0, 0}); },
+       [&] { return second->GetTransform().LocalPosition().x == 50.0f; }},
+  };
+  for (const auto& c : cases) {
+    c.component->SetEnabled(false);
+    c.disturb();
+    LayOut();
+    EXPECT_FALSE(c.laidOut()) << c.part << " disabled";
+    c.component->SetEnabled(true);
+    LayOut();
+    EXPECT_TRUE(c.laidOut()) << c.part << " enabled again";
+  }
+}
+
 TEST_F(UILayoutTest, AScrollViewClipsWhatItsContentMovesOutOfView) {
   GameObject* viewObject = Child(rootObject, "View");
   auto* view = viewObject->AddComponent<UIScrollView>();
