@@ -337,14 +337,14 @@ void PhysicsWorld::List(Collider& collider, ColliderState& state) {
   transform.Watch();
   watched_.push_back({&transform, 0});
   state.trigger = collider.isTrigger_;
-  if (state.trigger) {
-    state.triggerIndex = triggers_.size();
-    triggers_.push_back(&collider);
-  }
   state.mover = state.owner || state.character;
   if (state.mover) {
     state.moverIndex = movers_.size();
     movers_.push_back(&collider);
+    if (state.trigger) {
+      state.movingTriggerIndex = movingTriggers_.size();
+      movingTriggers_.push_back(&collider);
+    }
   }
 }
 
@@ -365,8 +365,9 @@ void PhysicsWorld::Forget(Collider& collider) {
   last->state_->index = state.index;
   colliders_.pop_back();
   watched_.pop_back();
-  if (state.trigger) Unlist(triggers_, state.triggerIndex, &ColliderState::triggerIndex);
   if (state.mover) Unlist(movers_, state.moverIndex, &ColliderState::moverIndex);
+  if (state.mover && state.trigger)
+    Unlist(movingTriggers_, state.movingTriggerIndex, &ColliderState::movingTriggerIndex);
   // No dynamic_cast: this may run from the collider's destructor.
   std::erase_if(wheels_, [&collider](WheelCollider* wheel) { return static_cast<Collider*>(wheel) == &collider; });
   collider.state_.reset();

@@ -114,12 +114,11 @@ class PhysicsWorld {
     uint64_t placedAt;
   };
   std::vector<Watch> watched_;
-  // The triggers among colliders_, for the trigger pass (a collider's trigger flag is fixed
-  // while it is listed: a change lists it again).
-  std::vector<Collider*> triggers_;
-  // The colliders among colliders_ that move (Moves), which static triggers count: kept beside
-  // them as triggers_ is.
+  // The colliders among colliders_ that move (Moves), which static triggers count, and the
+  // triggers among them, for the trigger pass. Static triggers are not listed: the pass finds
+  // them from the movers, through the broadphase.
   std::vector<Collider*> movers_;
+  std::vector<Collider*> movingTriggers_;
   uint64_t syncedLayersAt_ = 0;  // LayerOrSceneGeneration at the last Sync
   std::vector<Rigidbody*> bodies_;
   std::vector<Watch> watchedBodies_;  // beside each of bodies_, as watched_ beside colliders_
