@@ -189,13 +189,14 @@ void PhysicsWorld::Sync() {
   const uint64_t layers = LayerOrSceneGeneration();
   const bool layersKept = layers == syncedLayersAt_;
   syncedLayersAt_ = layers;
+  const uint64_t* stamps = Transform::MirroredStamps();
   for (size_t i = 0; i < colliders_.size(); ++i) {
     Watch& watch = watched_[i];
-    if (layersKept && watch.placedAt == watch.transform->MoveStamp()) continue;
+    if (layersKept && watch.Unmoved(stamps)) continue;
     Collider* collider = colliders_[i];
     ColliderState& state = *collider->state_;
     if (!state.object) {  // a body's shape or a wheel: the body or nobody places it
-      watch.placedAt = watch.transform->MoveStamp();
+      watch.Placed();
       continue;
     }
     const GameObject& object = collider->GetGameObject();
@@ -204,7 +205,7 @@ void PhysicsWorld::Sync() {
       moved.emplace_back(collider);
       continue;
     }
-    watch.placedAt = transform.MoveStamp();
+    watch.Placed();
     if (transform.MoveStamp() == state.stamp) continue;
     state.stamp = transform.MoveStamp();
     if (Differs(transform.LossyScale(), state.scale)) {
@@ -222,7 +223,7 @@ void PhysicsWorld::Sync() {
   }
   for (size_t i = 0; i < bodies_.size(); ++i) {
     Watch& watch = watchedBodies_[i];
-    if (layersKept && watch.placedAt == watch.transform->MoveStamp()) continue;
+    if (layersKept && watch.Unmoved(stamps)) continue;
     Rigidbody* body = bodies_[i];
     BodyState& state = *body->state_;
     const GameObject& object = body->GetGameObject();
@@ -231,7 +232,7 @@ void PhysicsWorld::Sync() {
       continue;
     }
     const Transform& transform = object.GetTransform();
-    watch.placedAt = transform.MoveStamp();
+    watch.Placed();
     if (transform.MoveStamp() == state.stamp) continue;
     state.stamp = transform.MoveStamp();
     const glm::vec3 position = transform.Position();
