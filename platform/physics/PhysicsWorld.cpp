@@ -335,7 +335,7 @@ void PhysicsWorld::List(Collider& collider, ColliderState& state) {
   colliders_.push_back(&collider);
   Transform& transform = collider.GetTransform();
   transform.Watch();
-  watched_.emplace_back(transform);
+  watched_.emplace_back(transform, state);
   state.trigger = collider.isTrigger_;
   state.mover = state.owner || state.character;
   if (state.mover) {
@@ -453,7 +453,7 @@ void PhysicsWorld::BuildBody(Rigidbody& body) {
   state->index = bodies_.size();
   bodies_.push_back(&body);
   body.GetTransform().Watch();
-  watchedBodies_.emplace_back(body.GetTransform());
+  watchedBodies_.emplace_back(body.GetTransform(), *state);
   body.state_.reset(state.release());
   dynamics_->addRigidBody(&rigid, PhysicsSettings::Group(body.state_->layer),
                           primary ? PhysicsSettings::Mask(body.state_->layer) : 0);

@@ -125,7 +125,13 @@ class PhysicsWorld {
     uint32_t slot, rootSlot;  // in Transform::MirroredStamps
     uint64_t placedAt = 0;
   };
-  std::vector<Watch> watched_;
+  // With the state Sync reads when it moved, reached from here without the component.
+  template <typename State>
+  struct WatchOf : Watch {
+    WatchOf(Transform& watched, State& mirror) : Watch(watched), state(&mirror) {}
+    State* state;
+  };
+  std::vector<WatchOf<ColliderState>> watched_;
   // The colliders among colliders_ that move (Moves), which static triggers count, and the
   // triggers among them, for the trigger pass. Static triggers are not listed: the pass finds
   // them from the movers, through the broadphase.
@@ -133,7 +139,7 @@ class PhysicsWorld {
   std::vector<Collider*> movingTriggers_;
   uint64_t syncedLayersAt_ = 0;  // LayerOrSceneGeneration at the last Sync
   std::vector<Rigidbody*> bodies_;
-  std::vector<Watch> watchedBodies_;  // beside each of bodies_, as watched_ beside colliders_
+  std::vector<WatchOf<BodyState>> watchedBodies_;  // beside each of bodies_, as watched_ beside colliders_
   std::vector<WheelCollider*> wheels_;
   std::vector<Joint*> joints_;
   std::set<Pair> triggerPairs_, contactPairs_;

@@ -185,26 +185,29 @@ void PhysicsWorld::Sync() {
   std::vector<Ref<Collider>> moved;
   std::vector<Ref<Rigidbody>> rebuild;
   // No layer or scene has changed since the last pass: a collider whose transform has not
-  // moved since it was placed then stays as it is.
+  // moved since it was placed then stays as it is, and every listed one still has the layer
+  // and scene it was placed with (a pass that found one changed listed it again).
   const uint64_t layers = LayerOrSceneGeneration();
   const bool layersKept = layers == syncedLayersAt_;
   syncedLayersAt_ = layers;
+  auto layerOrSceneChanged = [](const GameObject& object, const auto& state) {
+    return object.Layer() != state.layer || object.GetScene().Handle() != state.sceneHandle;
+  };
   const uint64_t* stamps = Transform::MirroredStamps();
   for (size_t i = 0; i < colliders_.size(); ++i) {
-    Watch& watch = watched_[i];
+    WatchOf<ColliderState>& watch = watched_[i];
     if (layersKept && watch.Unmoved(stamps)) continue;
-    Collider* collider = colliders_[i];
-    ColliderState& state = *collider->state_;
+    ColliderState& state = *watch.state;
     if (!state.object) {  // a body's shape or a wheel: the body or nobody places it
       watch.Placed();
       continue;
     }
-    const GameObject& object = collider->GetGameObject();
-    const Transform& transform = object.GetTransform();
-    if (object.Layer() != state.layer || object.GetScene().Handle() != state.sceneHandle) {
+    Collider* collider = colliders_[i];
+    if (!layersKept && layerOrSceneChanged(collider->GetGameObject(), state)) {
       moved.emplace_back(collider);
       continue;
     }
+    const Transform& transform = *watch.transform;
     watch.Placed();
     if (transform.MoveStamp() == state.stamp) continue;
     state.stamp = transform.MoveStamp();
@@ -222,16 +225,15 @@ void PhysicsWorld::Sync() {
     dynamics_->updateSingleAabb(state.object.get());
   }
   for (size_t i = 0; i < bodies_.size(); ++i) {
-    Watch& watch = watchedBodies_[i];
+    WatchOf<BodyState>& watch = watchedBodies_[i];
     if (layersKept && watch.Unmoved(stamps)) continue;
     Rigidbody* body = bodies_[i];
-    BodyState& state = *body->state_;
-    const GameObject& object = body->GetGameObject();
-    if (object.Layer() != state.layer || object.GetScene().Handle() != state.sceneHandle) {
+    BodyState& state = *watch.state;
+    if (!layersKept && layerOrSceneChanged(body->GetGameObject(), state)) {
       rebuild.emplace_back(body);
       continue;
     }
-    const Transform& transform = object.GetTransform();
+    const Transform& transform = *watch.transform;
     watch.Placed();
     if (transform.MoveStamp() == state.stamp) continue;
     state.stamp = transform.MoveStamp();
