@@ -83,7 +83,7 @@ void SetCounters(benchmark::State& state) {
 
 void BM_GameDataInflateOnly(benchmark::State& state) {
   for (auto _ : state) {
-    auto document = platform::Zlib::Decompress(Data().stream, platform::GameDataPackage::MaxDocumentSize);
+    auto document = platform::Zlib::DecompressInPlace(Data().stream, platform::GameDataPackage::MaxDocumentSize);
     benchmark::DoNotOptimize(document);
   }
   SetCounters(state);

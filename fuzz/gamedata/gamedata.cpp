@@ -14,15 +14,15 @@ void Check(bool condition) {
   if (!condition) __builtin_trap();
 }
 
-void BuildCatalog(platform::Bytes document) {
-  if (!platform::LoadSharedGameData(std::move(document))) return;
+void BuildCatalog(std::string_view document) {
+  if (!platform::LoadSharedGameData(document)) return;
   Data::GameData::Init();
   Data::GameData::ResetForTests();
   platform::ResetSharedGameData();
 }
 
-void ParseAndRead(const platform::Bytes& document) {
-  auto store = platform::GameDataStore::Parse(platform::Bytes(document));
+void ParseAndRead(std::string_view document) {
+  auto store = platform::GameDataStore::Parse(document);
   if (!store) return;
   size_t inSchemas = 0;
   for (std::string_view schema : store->Schemas()) {
@@ -49,8 +49,9 @@ void ParseAndRead(const platform::Bytes& document) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);
   auto unpacked = platform::GameDataPackage::Unpack(text, 1 << 20);
-  platform::Bytes document = unpacked ? std::move(unpacked).Value() : platform::Bytes(data, data + size);
+  const std::string_view document =
+      unpacked ? std::string_view(reinterpret_cast<const char*>(unpacked->data()), unpacked->size()) : text;
   ParseAndRead(document);
-  BuildCatalog(std::move(document));
+  BuildCatalog(document);
   return 0;
 }

@@ -1,5 +1,7 @@
 #include "platform/data/HugePages.h"
 
+#include <cstring>
+
 #if defined(__linux__)
 #include <sys/mman.h>
 #endif
@@ -28,6 +30,14 @@ LargeBlock AllocateLargeBlock(size_t size) {
   LargeBlock block(static_cast<uint8_t*>(::operator new[](size, alignment, std::nothrow)), LargeBlockFree{alignment});
   if (block) AdviseHugePages(block.get(), size);
   return block;
+}
+
+LargeBytes LargeBytes::CopyOf(std::span<const uint8_t> bytes) {
+  // One byte of room at least, so that even an empty copy has a block.
+  LargeBlock block = AllocateLargeBlock(bytes.empty() ? 1 : bytes.size());
+  if (!block) throw std::bad_alloc();
+  if (!bytes.empty()) std::memcpy(block.get(), bytes.data(), bytes.size());
+  return {std::move(block), bytes.size()};
 }
 
 }  // namespace platform

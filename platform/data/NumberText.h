@@ -75,7 +75,8 @@ class NumberText {
     // one division gives the correctly rounded double. A float is that double rounded once
     // more, which gives what from_chars gives unless the double fell exactly halfway between
     // two floats (then the text may lie just beside that point): those go to the full parse.
-    // Digits and a power exact in a float need only the one float division. Nineteen digits
+    // Floats take the double road too, even where a float division would be exact: a choice
+    // of road that follows the digits is a branch the processor cannot foresee. Nineteen digits
     // cannot overflow the count, so it is checked against 2^53 once at the end (it only grows
     // digit by digit); nor can they need a power past 10^18.
     constexpr uint64_t maxMantissa = uint64_t{1} << 53;
@@ -167,17 +168,9 @@ class NumberText {
   // the texts the full parse must round.
   template <std::floating_point T>
   static const char* Finish(uint64_t mantissa, size_t fraction, bool negative, const char* stop, T& value) {
-    static constexpr float floatPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
     const char* const i = stop;
-    if constexpr (std::is_same_v<T, float>) {
-      if (mantissa <= uint64_t{1} << 24 && fraction < std::size(floatPowers)) {
-        const float result = static_cast<float>(mantissa) / floatPowers[fraction];
-        value = negative ? -result : result;
-        return i;
-      }
-    }
-    double result = static_cast<double>(mantissa);
-    if (fraction > 0) result /= shortPowers[fraction];
+    // Divided by 10^0 too: exact, and one branch fewer.
+    const double result = static_cast<double>(mantissa) / shortPowers[fraction];
     if constexpr (std::is_same_v<T, float>) {
       // Every result here is a normal float (from 10^-18 to 2^53) or zero: the 29 bits a
       // float drops are exactly 1000... only at a point halfway between two floats.

@@ -62,9 +62,21 @@ Bytes Zlib::Compress(ByteView data, int level) {
 }
 
 DataResult<Bytes> Zlib::Decompress(ByteView input, size_t maxSize) {
+  auto inflated = DecompressInPlace(input, maxSize);
+  if (!inflated) return DataResult<Bytes>::Failure(inflated.Error());
+  const LargeBytes& room = inflated.Value();
+  Bytes output;
+  output.reserve(room.size());
+  AdviseHugePages(output.data(), room.size());
+  output.assign(room.begin(), room.end());
+  return DataResult<Bytes>::Success(std::move(output));
+}
+
+DataResult<LargeBytes> Zlib::DecompressInPlace(ByteView input, size_t maxSize) {
+  using Result = DataResult<LargeBytes>;
   std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
       libdeflate_alloc_decompressor(), &libdeflate_free_decompressor);
-  if (!inflater) return DataResult<Bytes>::Failure("zlib: no memory for the decompressor");
+  if (!inflater) return Result::Failure("zlib: no memory for the decompressor");
   // The stream does not carry its size: guess it from the stream's (text deflates to well
   // under a seventh), and inflate again into twice the room only when that is short. Every
   // try stays within the cap; one byte of room at least, so the pointer is never null.
@@ -74,7 +86,7 @@ DataResult<Bytes> Zlib::Decompress(ByteView input, size_t maxSize) {
   for (;;) {
     buffer.reset();  // the short buffer goes before the larger one comes
     buffer = AllocateLargeBlock(room);
-    if (!buffer) return DataResult<Bytes>::Failure(fmt::format("zlib: no memory for {} bytes", room));
+    if (!buffer) return Result::Failure(fmt::format("zlib: no memory for {} bytes", room));
     size_t consumed = 0;
     size_t produced = 0;
     const libdeflate_result result = libdeflate_zlib_decompress_ex(inflater.get(), input.data(), input.size(),
@@ -84,16 +96,12 @@ DataResult<Bytes> Zlib::Decompress(ByteView input, size_t maxSize) {
       room = room > maxSize / 2 ? maxSize : room * 2;
       continue;
     }
-    if (result != LIBDEFLATE_SUCCESS) return DataResult<Bytes>::Failure("zlib: corrupt or truncated stream");
+    if (result != LIBDEFLATE_SUCCESS) return Result::Failure("zlib: corrupt or truncated stream");
     if (produced > maxSize) break;
-    if (consumed != input.size()) return DataResult<Bytes>::Failure("zlib: data after the end of the stream");
-    Bytes output;
-    output.reserve(produced);
-    AdviseHugePages(output.data(), produced);
-    output.assign(buffer.get(), buffer.get() + produced);
-    return DataResult<Bytes>::Success(std::move(output));
+    if (consumed != input.size()) return Result::Failure("zlib: data after the end of the stream");
+    return Result::Success(LargeBytes(std::move(buffer), produced));
   }
-  return DataResult<Bytes>::Failure(fmt::format("zlib: output exceeds the cap of {} bytes", maxSize));
+  return Result::Failure(fmt::format("zlib: output exceeds the cap of {} bytes", maxSize));
 }
 
 }  // namespace platform

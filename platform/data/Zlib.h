@@ -3,6 +3,7 @@
 
 #include "platform/data/Bytes.h"
 #include "platform/data/DataResult.h"
+#include "platform/data/HugePages.h"
 
 namespace platform {
 
@@ -17,6 +18,10 @@ class Zlib {
   // a truncated or corrupt stream, or bytes after the stream's end are failures; memory use
   // stays bounded by maxSize.
   static DataResult<Bytes> Decompress(ByteView stream, size_t maxSize);
+  // The same, the output left in the room it was inflated into (a block larger than the
+  // output, whose unused end is never touched): a reader that keeps a large output is spared
+  // the copy out.
+  static DataResult<LargeBytes> DecompressInPlace(ByteView stream, size_t maxSize);
 };
 
 }  // namespace platform

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/data/Bytes.h"
+#include "platform/data/HugePages.h"
 #include "platform/gamedata/GameDataKeyIndex.h"
 #include "platform/gamedata/GameDataRecord.h"
 
@@ -17,7 +17,7 @@ struct GameDataSchema {
 };
 
 struct GameDataContents {
-  Bytes text;  // the document; every view below points into it
+  LargeBytes text;  // the document; every view below points into it
   std::vector<GameDataFieldPlace> fields;
   std::vector<GameDataRecord> records;
   GameDataKeyIndex recordByKey;

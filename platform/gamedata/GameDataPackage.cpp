@@ -9,11 +9,11 @@ std::string GameDataPackage::Pack(std::string_view document) {
   return Base64::Encode(Zlib::Compress(AsBytes(document)));
 }
 
-DataResult<Bytes> GameDataPackage::Unpack(std::string_view text, size_t maxSize) {
+DataResult<LargeBytes> GameDataPackage::Unpack(std::string_view text, size_t maxSize) {
   auto stream = Base64::Decode(text);
-  if (!stream) return DataResult<Bytes>::Failure("game data package: " + stream.Error());
-  auto document = Zlib::Decompress(stream.Value(), maxSize);
-  if (!document) return DataResult<Bytes>::Failure("game data package: " + document.Error());
+  if (!stream) return DataResult<LargeBytes>::Failure("game data package: " + stream.Error());
+  auto document = Zlib::DecompressInPlace(stream.Value(), maxSize);
+  if (!document) return DataResult<LargeBytes>::Failure("game data package: " + document.Error());
   return document;
 }
 

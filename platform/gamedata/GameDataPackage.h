@@ -5,6 +5,7 @@
 
 #include "platform/data/Bytes.h"
 #include "platform/data/DataResult.h"
+#include "platform/data/HugePages.h"
 
 namespace platform {
 
@@ -16,9 +17,9 @@ class GameDataPackage {
   static constexpr size_t MaxDocumentSize = 64u * 1024 * 1024;
 
   static std::string Pack(std::string_view document);
-  // The document bytes, or why the text is not a package (not base64, not a zlib stream,
-  // inflating past maxSize).
-  static DataResult<Bytes> Unpack(std::string_view text, size_t maxSize = MaxDocumentSize);
+  // The document bytes, left in the room they were inflated into, or why the text is not a
+  // package (not base64, not a zlib stream, inflating past maxSize).
+  static DataResult<LargeBytes> Unpack(std::string_view text, size_t maxSize = MaxDocumentSize);
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/data/Bytes.h"
 #include "platform/data/HugePages.h"
 
 #if defined(__SSE2__)
@@ -97,6 +98,17 @@ const char* FindNewline(const char* from, const char* end) {
 #endif
   while (from < end && *from != '\n') ++from;
   return from;
+}
+
+// One bit for each of the 64 bytes from `at` that is a '\n', the first byte lowest.
+uint64_t NewlineBits(const char* at) {
+  uint64_t bits = 0;
+#if defined(__SSE2__)
+  for (size_t k = 0; k < 4; ++k) bits |= uint64_t{BlockMatches(LoadBlock(at + k * kBlock), '\n')} << (k * kBlock);
+#else
+  for (size_t k = 0; k < 64; ++k) bits |= uint64_t{at[k] == '\n'} << k;
+#endif
+  return bits;
 }
 
 struct CharCounts {
@@ -236,11 +248,11 @@ class FieldNameSet {
   }
 
   // False when the record already has a field of that name. `fields` holds the record's
-  // fields from `first`, the new one last.
-  bool Insert(const std::vector<GameDataFieldPlace>& fields, uint32_t first) {
+  // fields from `first`, the new one last; `name` is its name (read from the line, not back
+  // from the table).
+  bool Insert(const std::vector<GameDataFieldPlace>& fields, uint32_t first, std::string_view name) {
     const uint32_t index = static_cast<uint32_t>(fields.size() - 1);
     if (index - first < LinearLimit) {
-      const std::string_view name = NameOf(fields[index]);
       const uint64_t mix = (name.size() | uint64_t{static_cast<uint8_t>(name.front())} << 8 |
                             uint64_t{static_cast<uint8_t>(name.back())} << 16) *
                            0x9E3779B97F4A7C15ull;
@@ -306,9 +318,8 @@ class Parser {
 
   // Empty on success, else the error.
   std::string Run() {
-    Bytes& text = contents_.text;
     char* const begin = text_;
-    const size_t size = text.size();
+    const size_t size = contents_.text.size();
     end_ = begin + size;
     size_t pos = 0;
     if (size >= 3 && std::memcmp(begin, "\xEF\xBB\xBF", 3) == 0) pos = 3;
@@ -334,9 +345,15 @@ class Parser {
   }
 
  private:
-  bool Fail(std::string error) {
+  // Errors are rare: their messages are made out of line, so that the line readers stay
+  // small.
+  [[gnu::cold, gnu::noinline]] bool Fail(std::string error) {
     error_ = std::move(error);
     return false;
+  }
+  template <typename... Parts>
+  [[gnu::cold, gnu::noinline]] bool Fail(fmt::format_string<Parts...> format, const Parts&... parts) {
+    return Fail(fmt::vformat(format, fmt::make_format_args(parts...)));
   }
 
   // `equals` is the line's first '=', or null.
@@ -363,7 +380,7 @@ class Parser {
     std::string_view schema = header.substr(0, gap);
     std::string_view key = TrimBlanks(header.substr(gap));
     if (schema.empty()) return Fail("a record needs a schema name right after '@'");
-    if (key.empty()) return Fail(fmt::format("a record of {} needs a key", schema));
+    if (key.empty()) return Fail("a record of {} needs a key", schema);
     pending_.push_back({schema, key, static_cast<uint32_t>(contents_.fields.size()), 0, line_});
     keyHashes_.push_back(GameDataKeyIndex::Hash(key));
     names_.Clear();
@@ -377,13 +394,13 @@ class Parser {
     std::string_view name = line.substr(0, equals);
     if (name.empty() || IsBlank(name.front()) || IsBlank(name.back())) name = TrimBlanks(name);
     if (name.empty()) return Fail("a field needs a name before '='");
-    if (name.front() == '_') return Fail(fmt::format("the field name {} is reserved", name));
+    if (name.front() == '_') return Fail("the field name {} is reserved", name);
     PendingRecord& record = pending_.back();
     const std::string_view value = line.substr(equals + 1);
     contents_.fields.push_back({OffsetOf(name), static_cast<uint32_t>(name.size()), OffsetOf(value),
                                 static_cast<uint32_t>(value.size())});
-    if (!names_.Insert(contents_.fields, record.firstField)) {
-      return Fail(fmt::format("the record {} has the field {} twice", record.key, name));
+    if (!names_.Insert(contents_.fields, record.firstField, name)) {
+      return Fail("the record {} has the field {} twice", record.key, name);
     }
     ++record.fieldCount;
     return true;
@@ -403,6 +420,10 @@ class Parser {
     char* const valueStart = begin + field.valueStart;
     char* valueEnd = valueStart + field.valueSize;
     do {
+      if (const size_t joined = JoinShortLines(pos, valueEnd); joined != pos) {
+        pos = joined;
+        continue;
+      }
       ++line_;
       size_t end = static_cast<size_t>(FindNewline(begin + pos + 1, end_) - begin);
       const size_t next = end < size ? end + 1 : size;
@@ -415,6 +436,61 @@ class Parser {
     } while (pos < size && begin[pos] == '|');
     field.valueSize = static_cast<uint32_t>(valueEnd - valueStart);
     return pos;
+  }
+
+  // Joins a batch of the short continuation lines from `pos` on (at most kBatchLines, each
+  // shorter than a block) after `valueEnd`, which it moves past them, and returns where the
+  // first line after the batch starts; `pos` when no batch fits there. Every line is read
+  // before anything is written, so each can be written as a whole block, one after the
+  // other: a line's size steers no branch (lines of figures differ in size at random), and a
+  // block's tail lands only where the next line goes or on the bytes after the value, which
+  // nothing points at, up to the block after the batch, which is put back. The line ends
+  // come from one mask of a 64-byte window: finding the next takes a shift and a count, not
+  // a fresh scan that waits for the last line's end.
+  size_t JoinShortLines(size_t pos, char*& valueEnd) {
+    constexpr size_t kBatchLines = 16;
+    constexpr size_t kBlockBytes = 16;
+    constexpr size_t kWindowBytes = 64;
+    char* const begin = text_;
+    const size_t size = static_cast<size_t>(end_ - begin);
+    char lines[kBatchLines][kBlockBytes];
+    size_t lengths[kBatchLines];
+    size_t count = 0;
+    size_t at = pos;
+    size_t window = pos;
+    if (window + kWindowBytes > size) return pos;
+    uint64_t newlines = NewlineBits(begin + window);
+    while (count < kBatchLines && at < size && begin[at] == '|') {
+      const size_t from = at + 1;
+      if (from - window > kWindowBytes - kBlockBytes) {
+        // A short line from here ends inside a window from here.
+        window = from;
+        if (window + kWindowBytes > size) break;
+        newlines = NewlineBits(begin + window);
+      }
+      const uint64_t ahead = newlines >> (from - window);
+      if (ahead == 0) break;
+      size_t end = from + static_cast<size_t>(std::countr_zero(ahead));
+      const size_t next = end + 1;
+      if (begin[end - 1] == '\r') --end;  // never the line's '|'
+      if (end - from >= kBlockBytes) break;
+      std::memcpy(lines[count], begin + from, kBlockBytes);
+      lengths[count++] = end - from;
+      at = next;
+    }
+    if (count == 0 || at + kBlockBytes > size) return pos;
+    char after[kBlockBytes];
+    std::memcpy(after, begin + at, kBlockBytes);
+    char* out = valueEnd;
+    for (size_t i = 0; i < count; ++i) {
+      *out = '\n';
+      std::memcpy(out + 1, lines[i], kBlockBytes);
+      out += 1 + lengths[i];
+    }
+    std::memcpy(begin + at, after, kBlockBytes);
+    valueEnd = out;
+    line_ += static_cast<uint32_t>(count);
+    return at;
   }
 
   // Documents are refused past 4 GiB, so that every offset fits.
@@ -468,7 +544,7 @@ class Parser {
 
 }  // namespace
 
-DataResult<std::unique_ptr<GameDataContents>> ParseGameDataDocument(Bytes document) {
+DataResult<std::unique_ptr<GameDataContents>> ParseGameDataDocument(LargeBytes document) {
   using Result = DataResult<std::unique_ptr<GameDataContents>>;
   if (document.size() > UINT32_MAX) return Result::Failure("game data: the document is larger than 4 GiB");
   size_t badAt = 0;

@@ -3,12 +3,11 @@
 // GameDataStore). Values are views into the document; continuation lines are joined in place.
 #include <memory>
 
-#include "platform/data/Bytes.h"
 #include "platform/data/DataResult.h"
 #include "platform/gamedata/GameDataContents.h"
 
 namespace platform {
 
-DataResult<std::unique_ptr<GameDataContents>> ParseGameDataDocument(Bytes document);
+DataResult<std::unique_ptr<GameDataContents>> ParseGameDataDocument(LargeBytes document);
 
 }  // namespace platform

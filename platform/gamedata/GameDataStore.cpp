@@ -1,20 +1,20 @@
 #include "platform/gamedata/GameDataStore.h"
 
+#include "platform/data/Bytes.h"
 #include "platform/gamedata/GameDataContents.h"
 #include "platform/gamedata/GameDataParser.h"
 #include "platform/log/Log.h"
 
 namespace platform {
 
-DataResult<GameDataStore> GameDataStore::Parse(Bytes document) {
+DataResult<GameDataStore> GameDataStore::Parse(LargeBytes document) {
   auto contents = ParseGameDataDocument(std::move(document));
   if (!contents) return DataResult<GameDataStore>::Failure(contents.Error());
   return DataResult<GameDataStore>::Success(GameDataStore(std::move(contents).Value()));
 }
 
 DataResult<GameDataStore> GameDataStore::Parse(std::string_view document) {
-  ByteView bytes = AsBytes(document);
-  return Parse(Bytes(bytes.begin(), bytes.end()));
+  return Parse(LargeBytes::CopyOf(AsBytes(document)));
 }
 
 GameDataStore::GameDataStore() : contents_(std::make_unique<GameDataContents>()) {}
@@ -67,7 +67,7 @@ GameDataStore& SharedStore() {
 
 GameDataStore& SharedGameData() { return SharedStore(); }
 
-bool LoadSharedGameData(Bytes document) {
+bool LoadSharedGameData(LargeBytes document) {
   auto store = GameDataStore::Parse(std::move(document));
   if (!store) {
     Log::Error("{}", store.Error());
@@ -78,8 +78,7 @@ bool LoadSharedGameData(Bytes document) {
 }
 
 bool LoadSharedGameData(std::string_view document) {
-  ByteView bytes = AsBytes(document);
-  return LoadSharedGameData(Bytes(bytes.begin(), bytes.end()));
+  return LoadSharedGameData(LargeBytes::CopyOf(AsBytes(document)));
 }
 
 void ResetSharedGameData() { SharedStore() = GameDataStore(); }

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/data/Bytes.h"
+#include "platform/data/HugePages.h"
 #include "platform/data/DataResult.h"
 #include "platform/gamedata/GameDataRecord.h"
 
@@ -29,8 +29,9 @@ struct GameDataContents;
 // names the line. Records, keys and fields keep document order.
 class GameDataStore {
  public:
-  // The document text is kept by the store and read without copying values out of it.
-  static DataResult<GameDataStore> Parse(Bytes document);
+  // The document is kept by the store (a text given as a view is copied once) and read
+  // without copying values out of it.
+  static DataResult<GameDataStore> Parse(LargeBytes document);
   static DataResult<GameDataStore> Parse(std::string_view document);
 
   GameDataStore();
@@ -61,7 +62,7 @@ class GameDataStore {
 GameDataStore& SharedGameData();
 // Replaces the program's store with the document's records and returns true; a malformed
 // document is logged, leaves the store as it was and returns false.
-bool LoadSharedGameData(Bytes document);
+bool LoadSharedGameData(LargeBytes document);
 bool LoadSharedGameData(std::string_view document);
 // Empties the program's store (tests, a new run).
 void ResetSharedGameData();

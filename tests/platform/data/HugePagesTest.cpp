@@ -2,8 +2,10 @@
 // freed with the alignment they were made with (a mismatch shows under the sanitizers).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "platform/data/HugePages.h"
 
@@ -32,6 +34,17 @@ TEST(LargeBlockTest, AdviceOnAnyRangeLeavesTheContents) {
   AdviseHugePages(block.get(), 0);
   EXPECT_EQ(block[0], 7);
   EXPECT_EQ(block[(size_t{6} << 20) - 1], 7);
+}
+
+TEST(LargeBytesTest, CopiesKeepTheBytesAndEvenAnEmptyOneHasABlock) {
+  for (size_t size : {size_t{0}, size_t{3}, (size_t{2} << 20) + 5}) {
+    std::vector<uint8_t> bytes(size);
+    for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<uint8_t>(i * 7);
+    const LargeBytes copy = LargeBytes::CopyOf(bytes);
+    ASSERT_TRUE(copy) << size;
+    ASSERT_EQ(copy.size(), size);
+    EXPECT_TRUE(std::equal(copy.begin(), copy.end(), bytes.begin())) << size;
+  }
 }
 
 }  // namespace

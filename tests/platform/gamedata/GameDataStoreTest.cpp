@@ -1,4 +1,5 @@
 #include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -88,13 +89,20 @@ TEST(GameDataStoreTest, CrlfLinesAndByteOrderMark) {
 }
 
 // A continuation line joins the record's last field wherever it stands: after a comment or
-// a blank line too, and as the document's last line without a line feed.
+// a blank line too, and as the document's last line without a line feed; in a short
+// document and with a long one after it alike (lines far from the end are joined in
+// batches), and with CRLF lines.
 TEST(GameDataStoreTest, ContinuationLinesJoinTheLastField) {
-  GameDataStore store = ParseOk("@Guns A\nDamage=1\n|2\n# note\n|3\n\n|4\nRapid=5\n|6");
-  const GameDataRecord* gun = store.Find("A");
-  ASSERT_NE(gun, nullptr);
-  EXPECT_EQ(gun->Find("Damage"), "1\n2\n3\n4");
-  EXPECT_EQ(gun->Find("Rapid"), "5\n6");
+  const std::string record = "@Guns A\nDamage=1\n|2\n# note\n|3\n\n|4\n|55.5\n|-6e1\nRapid=5\n|6";
+  const std::string after = "\n@Guns B\nDamage=" + std::string(100, '7') + "\n";
+  for (const std::string& text : {record, record + after, std::regex_replace(record + after, std::regex("\n"), "\r\n")}) {
+    GameDataStore store = ParseOk(text);
+    const GameDataRecord* gun = store.Find("A");
+    ASSERT_NE(gun, nullptr) << text;
+    EXPECT_EQ(gun->Find("Damage"), "1\n2\n3\n4\n55.5\n-6e1") << text;
+    EXPECT_EQ(gun->Find("Rapid"), "5\n6") << text;
+    if (text.size() > record.size()) EXPECT_EQ(store.Find("B")->Find("Damage"), std::string(100, '7')) << text;
+  }
 }
 
 TEST(GameDataStoreTest, EmptyDocumentIsAnEmptyStore) {
@@ -211,9 +219,11 @@ TEST(GameDataStoreTest, AgreesWithTheRecordsItWasWrittenFrom) {
     for (int f = 0; f < fieldCount; ++f) {
       std::string name = pick({"Damage", "Name", "gr\xD0\xBEups", "Modes", "x"}) + std::to_string(f);
       std::string value;
-      int lines = 1 + static_cast<int>(random() % 4);
+      // Now and then a long list, past any batch of lines the parser joins at once.
+      int lines = 1 + static_cast<int>(random() % 8 == 0 ? random() % 40 : random() % 4);
       for (int l = 0; l < lines; ++l) {
-        std::string line = pick({"", "10", "none", " spaced ", "a=b", "|bar", "#hash", "\xE2\x88\x9E"});
+        std::string line = pick({"", "10", "none", " spaced ", "a=b", "|bar", "#hash", "\xE2\x88\x9E",
+                                 "fifteen bytes!!", "sixteen bytes!!!", "a line of some thirty bytes"});
         value += (l ? "\n" : "") + line;
         text += (l ? "|" : name + "=") + line + (random() % 3 ? "\n" : "\r\n");
       }

@@ -106,6 +106,8 @@ TEST(ItemListTest, EveryEntryReadsAsItsOwnValue) {
   std::string document = "@PlayerGuns Weapon_1\nMixed=";
   for (size_t i = 0; i < std::size(entries); ++i) document += (i ? "\n|" : "") + std::string(entries[i].text);
   document += "\nLast=7\n";
+  // Each entry once more as the last line of a list of its own, which is read from a copy.
+  for (size_t i = 0; i < std::size(entries); ++i) document += "Tail" + std::to_string(i) + "=1\n|" + entries[i].text + "\n";
   ASSERT_TRUE(platform::LoadSharedGameData(std::string_view(document)));
   const platform::GameDataRecord* record = platform::SharedGameData().Find("Weapon_1");
   auto check = [&](const LevelParameter<float>& floats, const LevelParameter<int32_t>& ints) {
@@ -132,6 +134,15 @@ TEST(ItemListTest, EveryEntryReadsAsItsOwnValue) {
     last.Init(record);
     check(tableFloats, tableInts);
     EXPECT_THAT(last.Values(), ElementsAre(7));
+    for (size_t i = 0; i < std::size(entries); ++i) {
+      const std::string name = "Tail" + std::to_string(i);  // parameters keep a view of their name
+      LevelParameter<float> tailFloats{name};
+      LevelParameter<int32_t> tailInts{name};
+      tailFloats.Init(record);
+      tailInts.Init(record);
+      EXPECT_THAT(tailFloats.Values(), ElementsAre(1.0f, entries[i].asFloat)) << entries[i].text;
+      EXPECT_THAT(tailInts.Values(), ElementsAre(1, entries[i].asInt)) << entries[i].text;
+    }
   }
   platform::ResetSharedGameData();
 }
