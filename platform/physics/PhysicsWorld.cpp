@@ -338,6 +338,7 @@ void PhysicsWorld::List(Collider& collider, ColliderState& state) {
   watched_.emplace_back(transform, state);
   state.trigger = collider.isTrigger_;
   state.mover = state.owner || state.character;
+  if (state.trigger && !state.mover) ++staticTriggers_;
   if (state.mover) {
     state.moverIndex = movers_.size();
     movers_.push_back(&collider);
@@ -365,6 +366,7 @@ void PhysicsWorld::Forget(Collider& collider) {
   last->state_->index = state.index;
   colliders_.pop_back();
   watched_.pop_back();
+  if (state.trigger && !state.mover) --staticTriggers_;
   if (state.mover) Unlist(movers_, state.moverIndex, &ColliderState::moverIndex);
   if (state.mover && state.trigger)
     Unlist(movingTriggers_, state.movingTriggerIndex, &ColliderState::movingTriggerIndex);

@@ -137,6 +137,7 @@ class PhysicsWorld {
   // them from the movers, through the broadphase.
   std::vector<Collider*> movers_;
   std::vector<Collider*> movingTriggers_;
+  size_t staticTriggers_ = 0;  // listed triggers that do not move
   uint64_t syncedLayersAt_ = 0;  // LayerOrSceneGeneration at the last Sync
   std::vector<Rigidbody*> bodies_;
   std::vector<WatchOf<BodyState>> watchedBodies_;  // beside each of bodies_, as watched_ beside colliders_

@@ -301,8 +301,9 @@ void PhysicsWorld::TrackTriggers(std::vector<Event>& events) {
   // asks the tree for the static triggers around its leaf, and each trigger met takes the movers
   // whose leaves meet its bounds, the answer of a tree query from its bounds.
   std::vector<std::pair<Collider*, const btCollisionObject*>> met;  // a static trigger and a mover
-  for (const Collider* mover : movers_) {
-    const btCollisionObject* member = mover->state_->member;
+  // A world without any asks nothing.
+  for (size_t m = 0; staticTriggers_ > 0 && m < movers_.size(); ++m) {
+    const btCollisionObject* member = movers_[m]->state_->member;
     const auto* proxy = member ? static_cast<const btDbvtProxy*>(member->getBroadphaseHandle()) : nullptr;
     if (!proxy || !proxy->leaf) continue;
     StaticTriggersAround around;
