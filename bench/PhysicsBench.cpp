@@ -1,7 +1,9 @@
 // The physics layer against the Bullet world under it: rays through a map of a few hundred
-// boxes, and one fixed step of sixteen walking characters.
+// boxes, one fixed step of sixteen walking characters, and a match's frame of other players'
+// copies that carry zones and move twice between queries.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -97,5 +99,57 @@ void BM_CharacterStep16(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CharacterStep16)->Unit(benchmark::kMicrosecond);
+
+// A match's frame with `copies` other players: each copy is a root carrying a body collider, a
+// chain of bones ending in a head sphere, and six static trigger zones; one character walks
+// among them. The frame moves every copy (its stream), casts a ray, turns every copy's bones
+// (its animation), casts again, and steps: the syncs, the trigger pass and the step.
+void BM_CopiesFrame(benchmark::State& state) {
+  BoxMap map;
+  const int copies = static_cast<int>(state.range(0));
+  std::mt19937 random(5);
+  std::uniform_real_distribution<float> across(-40.0f, 40.0f);
+  std::vector<Transform*> roots, necks;
+  for (int i = 0; i < copies; ++i) {
+    GameObject* root = GameObject::Create("Copy");
+    root->GetTransform().SetPosition(glm::vec3(across(random), 0.0f, across(random)));
+    GameObject* body = GameObject::Create("Body");
+    body->GetTransform().SetParent(&root->GetTransform(), false);
+    body->AddComponent<CapsuleCollider>(0.4f, 1.8f, 1, glm::vec3(0, 0.9f, 0));
+    Transform* bone = &body->GetTransform();
+    for (int depth = 0; depth < 5; ++depth) {
+      GameObject* next = GameObject::Create("Bone");
+      next->GetTransform().SetParent(bone, false);
+      next->GetTransform().SetLocalPosition(glm::vec3(0, 0.3f, 0));
+      bone = &next->GetTransform();
+    }
+    necks.push_back(bone->Parent());
+    bone->GetGameObject().AddComponent<SphereCollider>(0.15f);
+    for (int zone = 0; zone < 6; ++zone) {
+      GameObject* trigger = GameObject::Create("Zone");
+      trigger->GetTransform().SetParent(&root->GetTransform(), false);
+      trigger->GetTransform().SetLocalPosition(glm::vec3(0.0f, 0.3f * zone, 0.0f));
+      trigger->AddComponent<BoxCollider>(glm::vec3(0.5f))->SetIsTrigger(true);
+    }
+    roots.push_back(&root->GetTransform());
+  }
+  GameObject* walker = GameObject::Create("Walker");
+  walker->GetTransform().SetPosition(glm::vec3(0.0f, 8.0f, 0.0f));
+  walker->AddComponent<CharacterController>(0.4f, 1.8f, glm::vec3(0, 0.9f, 0));
+  auto* motor = walker->AddComponent<CharacterMotor>();
+  map.world.RunFor(1.0);
+  int frame = 0;
+  for (auto _ : state) {
+    const float angle = 0.05f * static_cast<float>(++frame);
+    motor->inputMoveDirection = glm::vec3(std::cos(angle), 0.0f, std::sin(angle));
+    for (Transform* root : roots) root->Translate(glm::vec3(0.05f * std::cos(angle), 0.0f, 0.05f * std::sin(angle)));
+    RaycastHit hit;
+    benchmark::DoNotOptimize(Physics::Raycast(glm::vec3(0, 1.5f, 0), glm::vec3(std::cos(angle), 0, std::sin(angle)), &hit, 300.0f));
+    for (Transform* neck : necks) neck->SetLocalEulerAngles(glm::vec3(0.0f, 20.0f * std::sin(angle), 0.0f));
+    benchmark::DoNotOptimize(Physics::Raycast(glm::vec3(0, 1.5f, 0), glm::vec3(std::sin(angle), 0, std::cos(angle)), &hit, 300.0f));
+    map.world.Step();
+  }
+}
+BENCHMARK(BM_CopiesFrame)->ArgName("copies")->Arg(8)->Arg(16)->Arg(32)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -22,7 +22,27 @@ Transform::Transform(GameObject& owner) {
   awoken_ = true;  // takes no calls
 }
 
-Transform::~Transform() = default;
+Transform::~Transform() {
+  if (stampSlot_ != 0) StampTable().free.push_back(stampSlot_);
+}
+
+// Never destroyed: transforms may outlive every static.
+Transform::StampMirror& Transform::StampTable() {
+  static auto* table = new StampMirror();
+  return *table;
+}
+
+void Transform::TakeStampSlot() {
+  StampMirror& table = StampTable();
+  if (table.free.empty()) {
+    stampSlot_ = static_cast<uint32_t>(table.stamps.size());
+    table.stamps.push_back(moveStamp_);
+  } else {
+    stampSlot_ = table.free.back();
+    table.free.pop_back();
+    table.stamps[stampSlot_] = moveStamp_;
+  }
+}
 
 // ---- hierarchy ----
 
@@ -133,7 +153,7 @@ void Transform::DetachChildren() {
 // ---- placement ----
 
 void Transform::MarkMoved() {
-  moveStamp_ = ++moveCount_;
+  Restamp();
   if (watchers_ != 0 || (!parent_ && treeWatched_)) ++watchedMoveCount_;
   // Below a root, the new stamp is enough: descendants compare it on their next read.
   if (!parent_) {
@@ -148,9 +168,10 @@ void Transform::MarkMoved() {
 
 void Transform::Adopt(Transform& root) {
   root_ = &root;
-  moveStamp_ = ++moveCount_;
+  Restamp();
   if (watchers_ != 0) {
     root.treeWatched_ = true;
+    if (root.stampSlot_ == 0) root.TakeStampSlot();
     ++watchedMoveCount_;
   }
   dirty_ = true;
@@ -160,6 +181,8 @@ void Transform::Adopt(Transform& root) {
 void Transform::Watch() {
   ++watchers_;
   root_->treeWatched_ = true;
+  if (stampSlot_ == 0) TakeStampSlot();
+  if (root_->stampSlot_ == 0) root_->TakeStampSlot();
 }
 
 void Transform::Unwatch() {

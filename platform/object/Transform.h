@@ -93,11 +93,31 @@ class Transform final : public Component {
   void Watch();
   void Unwatch();
   static uint64_t WatchedMoveCount() { return watchedMoveCount_; }
+  // The move stamps of the transforms watched at some time and of their trees' roots, side by
+  // side, so that a pass over many mirrors reads them without visiting each transform: entry
+  // StampSlot() holds this transform's own stamp, entry RootStampSlot() its root's, and
+  // MoveStamp() is the larger of the two. A slot is given by Watch (to the transform and its
+  // root) and by joining a tree with a watched transform (to the new root), and kept for the
+  // transform's life; 0 is no slot and holds 0. The table may move when it grows.
+  static const uint64_t* MirroredStamps() { return StampTable().stamps.data(); }
+  uint32_t StampSlot() const { return stampSlot_; }
+  uint32_t RootStampSlot() const { return root_->stampSlot_; }
 
  private:
   friend class GameObject;
   friend class World;
 
+  struct StampMirror {
+    std::vector<uint64_t> stamps{0};
+    std::vector<uint32_t> free;
+  };
+  static StampMirror& StampTable();
+  void TakeStampSlot();
+  // A new move stamp, mirrored.
+  void Restamp() {
+    moveStamp_ = ++moveCount_;
+    if (stampSlot_ != 0) StampTable().stamps[stampSlot_] = moveStamp_;
+  }
   void MarkMoved();  // this and every descendant need new world matrices
   // Joins the tree of `root`: this and every descendant are marked moved.
   void Adopt(Transform& root);
@@ -126,6 +146,7 @@ class Transform final : public Component {
   // whole tree. Kept after the watchers are gone or the tree is split, which counts a few moves
   // more but never one less.
   bool treeWatched_ = false;
+  uint32_t stampSlot_ = 0;
   static inline uint64_t watchedMoveCount_ = 0;
 };
 

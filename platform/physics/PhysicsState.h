@@ -31,10 +31,10 @@ struct ColliderState {
   glm::vec3 scale{1.0f};
   uint64_t stamp = 0;  // the transform's move stamp when last placed
   size_t index = 0;    // in the world's collider list
-  bool trigger = false;     // listed among the world's triggers
-  size_t triggerIndex = 0;  // there
-  bool mover = false;       // listed among the world's movers (it has a body or is a character)
-  size_t moverIndex = 0;    // there
+  bool trigger = false;  // its trigger flag when listed (a change lists it again)
+  bool mover = false;    // listed among the world's movers (it has a body or is a character)
+  size_t moverIndex = 0;            // there
+  size_t movingTriggerIndex = 0;    // among the world's moving triggers, when both
 };
 
 struct BodyState {

@@ -335,16 +335,17 @@ void PhysicsWorld::List(Collider& collider, ColliderState& state) {
   colliders_.push_back(&collider);
   Transform& transform = collider.GetTransform();
   transform.Watch();
-  watched_.push_back({&transform, 0});
+  watched_.emplace_back(transform, state);
   state.trigger = collider.isTrigger_;
-  if (state.trigger) {
-    state.triggerIndex = triggers_.size();
-    triggers_.push_back(&collider);
-  }
   state.mover = state.owner || state.character;
+  if (state.trigger && !state.mover) ++staticTriggers_;
   if (state.mover) {
     state.moverIndex = movers_.size();
     movers_.push_back(&collider);
+    if (state.trigger) {
+      state.movingTriggerIndex = movingTriggers_.size();
+      movingTriggers_.push_back(&collider);
+    }
   }
 }
 
@@ -365,8 +366,10 @@ void PhysicsWorld::Forget(Collider& collider) {
   last->state_->index = state.index;
   colliders_.pop_back();
   watched_.pop_back();
-  if (state.trigger) Unlist(triggers_, state.triggerIndex, &ColliderState::triggerIndex);
+  if (state.trigger && !state.mover) --staticTriggers_;
   if (state.mover) Unlist(movers_, state.moverIndex, &ColliderState::moverIndex);
+  if (state.mover && state.trigger)
+    Unlist(movingTriggers_, state.movingTriggerIndex, &ColliderState::movingTriggerIndex);
   // No dynamic_cast: this may run from the collider's destructor.
   std::erase_if(wheels_, [&collider](WheelCollider* wheel) { return static_cast<Collider*>(wheel) == &collider; });
   collider.state_.reset();
@@ -452,7 +455,7 @@ void PhysicsWorld::BuildBody(Rigidbody& body) {
   state->index = bodies_.size();
   bodies_.push_back(&body);
   body.GetTransform().Watch();
-  watchedBodies_.push_back({&body.GetTransform(), 0});
+  watchedBodies_.emplace_back(body.GetTransform(), *state);
   body.state_.reset(state.release());
   dynamics_->addRigidBody(&rigid, PhysicsSettings::Group(body.state_->layer),
                           primary ? PhysicsSettings::Mask(body.state_->layer) : 0);

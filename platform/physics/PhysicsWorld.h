@@ -6,6 +6,7 @@
 // the shape of the rigid body on its object (the body's primary collider).
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <utility>
@@ -108,21 +109,38 @@ class PhysicsWorld {
   // Beside each of colliders_: its transform and the move stamp Sync last found it at (0 when
   // added: a transform that never moved is where the collider was placed on joining). Sync
   // passes over every collider many times a frame and most have not moved: this answers that
-  // from one read of the transform.
+  // from the transforms' mirrored stamps, without visiting them.
   struct Watch {
+    explicit Watch(Transform& watched)
+        : transform(&watched), slot(watched.StampSlot()), rootSlot(watched.RootStampSlot()) {}
+    // Its stamp has not moved on since placedAt, read from the mirrors. The root's slot is the
+    // one of the root it had at placedAt: a transform that joined another tree since has a newer
+    // stamp of its own, which says so whatever the old slot holds now.
+    bool Unmoved(const uint64_t* stamps) const { return std::max(stamps[slot], stamps[rootSlot]) == placedAt; }
+    void Placed() {
+      placedAt = transform->MoveStamp();
+      rootSlot = transform->RootStampSlot();
+    }
     Transform* transform;  // watched while listed
-    uint64_t placedAt;
+    uint32_t slot, rootSlot;  // in Transform::MirroredStamps
+    uint64_t placedAt = 0;
   };
-  std::vector<Watch> watched_;
-  // The triggers among colliders_, for the trigger pass (a collider's trigger flag is fixed
-  // while it is listed: a change lists it again).
-  std::vector<Collider*> triggers_;
-  // The colliders among colliders_ that move (Moves), which static triggers count: kept beside
-  // them as triggers_ is.
+  // With the state Sync reads when it moved, reached from here without the component.
+  template <typename State>
+  struct WatchOf : Watch {
+    WatchOf(Transform& watched, State& mirror) : Watch(watched), state(&mirror) {}
+    State* state;
+  };
+  std::vector<WatchOf<ColliderState>> watched_;
+  // The colliders among colliders_ that move (Moves), which static triggers count, and the
+  // triggers among them, for the trigger pass. Static triggers are not listed: the pass finds
+  // them from the movers, through the broadphase.
   std::vector<Collider*> movers_;
+  std::vector<Collider*> movingTriggers_;
+  size_t staticTriggers_ = 0;  // listed triggers that do not move
   uint64_t syncedLayersAt_ = 0;  // LayerOrSceneGeneration at the last Sync
   std::vector<Rigidbody*> bodies_;
-  std::vector<Watch> watchedBodies_;  // beside each of bodies_, as watched_ beside colliders_
+  std::vector<WatchOf<BodyState>> watchedBodies_;  // beside each of bodies_, as watched_ beside colliders_
   std::vector<WheelCollider*> wheels_;
   std::vector<Joint*> joints_;
   std::set<Pair> triggerPairs_, contactPairs_;

@@ -1,6 +1,8 @@
 // The per-step work of a physics world: transforms to Bullet, the step, placements back to
 // the transforms, and the trigger and contact calls.
+#include <algorithm>
 #include <exception>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -64,8 +66,6 @@ class TriggerProbe : public btCollisionWorld::ContactResultCallback {
     if (Collider* collider = Counted(other)) found.insert(collider);
   }
 
-  bool TriggerMoves() const { return moves_; }
-
   std::set<Collider*> found;
 
  private:
@@ -84,19 +84,30 @@ class BoundsCandidates : public btBroadphaseAabbCallback {
     if (other != self_) found.push_back(other);
     return true;
   }
-  // The same answer as the broadphase's bounds test, from a few objects only: those of
-  // `objects` whose tree leaf meets the bounds, as the tree walk meets them.
-  void Among(const std::vector<const btCollisionObject*>& objects, const btVector3& low, const btVector3& high) {
-    const btDbvtVolume bounds = btDbvtVolume::FromMM(low, high);
-    for (const btCollisionObject* other : objects) {
-      const auto* proxy = static_cast<const btDbvtProxy*>(other->getBroadphaseHandle());
-      if (other != self_ && proxy && proxy->leaf && Intersect(proxy->leaf->volume, bounds)) found.push_back(other);
-    }
-  }
   std::vector<const btCollisionObject*> found;
 
  private:
   const btCollisionObject* self_;
+};
+
+// The static triggers whose tree leaves meet the bounds asked about. A static trigger's own
+// bounds lie within its leaf (the leaf is made from them, or grown around them, whenever the
+// trigger is placed), so each one whose bounds meet them is among these.
+class StaticTriggersAround : public btBroadphaseAabbCallback {
+ public:
+  bool process(const btBroadphaseProxy* proxy) override {
+    constexpr int kStaticTrigger = btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    // The flags first: most of what lies around is static geometry or other movers.
+    if ((object->getCollisionFlags() & kStaticTrigger) != kStaticTrigger) return true;
+    Collider* collider = PhysicsWorld::ColliderOf(object);
+    if (!collider) return true;
+    const ColliderState* state = PhysicsWorld::StateOf(*collider);
+    if (state && state->trigger && state->member == object && !PhysicsWorld::Moves(*collider))
+      found.push_back(collider);
+    return true;
+  }
+  std::vector<Collider*> found;
 };
 
 enum class Touch { No, Yes, Unknown };
@@ -116,6 +127,23 @@ Touch ConvexTouch(const btCollisionObject& a, const btCollisionObject& b) {
     return results.distance - convexA->getMargin() - convexB->getMargin() <= kTouching ? Touch::Yes : Touch::No;
   }
   return results.status == btGjkEpaSolver2::sResults::Penetrating ? Touch::Yes : Touch::Unknown;
+}
+
+// Notes in `now` each candidate that touches the trigger and counts for it.
+void NoteTouches(Collider& trigger, const std::vector<const btCollisionObject*>& candidates, btCollisionWorld& world,
+                 std::set<PhysicsWorld::Pair>& now) {
+  btCollisionObject* self = PhysicsWorld::StateOf(trigger)->member;
+  TriggerProbe probe(trigger, self);
+  // Each by GJK where both are convex, else by the contact test.
+  for (const btCollisionObject* other : candidates) {
+    if (!probe.Counted(other)) continue;
+    switch (ConvexTouch(*self, *other)) {
+      case Touch::Yes: probe.Touches(other); break;
+      case Touch::No: break;
+      case Touch::Unknown: world.contactPairTest(self, const_cast<btCollisionObject*>(other), probe); break;
+    }
+  }
+  for (Collider* other : probe.found) now.insert(Ordered(&trigger, other));
 }
 
 glm::vec3 VelocityOf(const Collider* collider) {
@@ -157,26 +185,30 @@ void PhysicsWorld::Sync() {
   std::vector<Ref<Collider>> moved;
   std::vector<Ref<Rigidbody>> rebuild;
   // No layer or scene has changed since the last pass: a collider whose transform has not
-  // moved since it was placed then stays as it is.
+  // moved since it was placed then stays as it is, and every listed one still has the layer
+  // and scene it was placed with (a pass that found one changed listed it again).
   const uint64_t layers = LayerOrSceneGeneration();
   const bool layersKept = layers == syncedLayersAt_;
   syncedLayersAt_ = layers;
+  auto layerOrSceneChanged = [](const GameObject& object, const auto& state) {
+    return object.Layer() != state.layer || object.GetScene().Handle() != state.sceneHandle;
+  };
+  const uint64_t* stamps = Transform::MirroredStamps();
   for (size_t i = 0; i < colliders_.size(); ++i) {
-    Watch& watch = watched_[i];
-    if (layersKept && watch.placedAt == watch.transform->MoveStamp()) continue;
-    Collider* collider = colliders_[i];
-    ColliderState& state = *collider->state_;
+    WatchOf<ColliderState>& watch = watched_[i];
+    if (layersKept && watch.Unmoved(stamps)) continue;
+    ColliderState& state = *watch.state;
     if (!state.object) {  // a body's shape or a wheel: the body or nobody places it
-      watch.placedAt = watch.transform->MoveStamp();
+      watch.Placed();
       continue;
     }
-    const GameObject& object = collider->GetGameObject();
-    const Transform& transform = object.GetTransform();
-    if (object.Layer() != state.layer || object.GetScene().Handle() != state.sceneHandle) {
+    Collider* collider = colliders_[i];
+    if (!layersKept && layerOrSceneChanged(collider->GetGameObject(), state)) {
       moved.emplace_back(collider);
       continue;
     }
-    watch.placedAt = transform.MoveStamp();
+    const Transform& transform = *watch.transform;
+    watch.Placed();
     if (transform.MoveStamp() == state.stamp) continue;
     state.stamp = transform.MoveStamp();
     if (Differs(transform.LossyScale(), state.scale)) {
@@ -193,17 +225,16 @@ void PhysicsWorld::Sync() {
     dynamics_->updateSingleAabb(state.object.get());
   }
   for (size_t i = 0; i < bodies_.size(); ++i) {
-    Watch& watch = watchedBodies_[i];
-    if (layersKept && watch.placedAt == watch.transform->MoveStamp()) continue;
+    WatchOf<BodyState>& watch = watchedBodies_[i];
+    if (layersKept && watch.Unmoved(stamps)) continue;
     Rigidbody* body = bodies_[i];
-    BodyState& state = *body->state_;
-    const GameObject& object = body->GetGameObject();
-    if (object.Layer() != state.layer || object.GetScene().Handle() != state.sceneHandle) {
+    BodyState& state = *watch.state;
+    if (!layersKept && layerOrSceneChanged(body->GetGameObject(), state)) {
       rebuild.emplace_back(body);
       continue;
     }
-    const Transform& transform = object.GetTransform();
-    watch.placedAt = transform.MoveStamp();
+    const Transform& transform = *watch.transform;
+    watch.Placed();
     if (transform.MoveStamp() == state.stamp) continue;
     state.stamp = transform.MoveStamp();
     const glm::vec3 position = transform.Position();
@@ -255,41 +286,44 @@ void PhysicsWorld::WriteBack() {
 
 void PhysicsWorld::TrackTriggers(std::vector<Event>& events) {
   std::set<Pair> now;
-  // A static trigger counts only what moves (a body's or a character's collider): those few
-  // are met against its bounds directly instead of a tree query that finds mostly the static
-  // geometry around it (every copy of another player carries static triggers).
-  std::vector<const btCollisionObject*> moving;
-  bool movingListed = false;
-  for (Collider* collider : triggers_) {
-    if (!collider->state_->member) continue;
-    btCollisionObject* self = collider->state_->member;
-    TriggerProbe probe(*collider, self);
-    // The objects a contact test would test, each by GJK where both are convex.
+  // A moving trigger takes every object its bounds meet in the tree.
+  for (Collider* collider : movingTriggers_) {
+    const btCollisionObject* self = collider->state_->member;
+    if (!self) continue;
     btVector3 low, high;
     self->getCollisionShape()->getAabb(self->getWorldTransform(), low, high);
     BoundsCandidates candidates(self);
-    if (probe.TriggerMoves()) {
-      broadphase_->aabbTest(low, high, candidates);
-    } else {
-      if (!movingListed) {
-        for (const Collider* mover : movers_) {
-          if (const btCollisionObject* member = mover->state_->member) moving.push_back(member);
-        }
-        movingListed = true;
-      }
-      candidates.Among(moving, low, high);
+    broadphase_->aabbTest(low, high, candidates);
+    NoteTouches(*collider, candidates.found, *dynamics_, now);
+  }
+  // A static trigger counts only what moves (a body's or a character's collider), and there are
+  // many static triggers (every copy of another player carries some) but few movers: each mover
+  // asks the tree for the static triggers around its leaf, and each trigger met takes the movers
+  // whose leaves meet its bounds, the answer of a tree query from its bounds.
+  std::vector<std::pair<Collider*, const btCollisionObject*>> met;  // a static trigger and a mover
+  // A world without any asks nothing.
+  for (size_t m = 0; staticTriggers_ > 0 && m < movers_.size(); ++m) {
+    const btCollisionObject* member = movers_[m]->state_->member;
+    const auto* proxy = member ? static_cast<const btDbvtProxy*>(member->getBroadphaseHandle()) : nullptr;
+    if (!proxy || !proxy->leaf) continue;
+    StaticTriggersAround around;
+    broadphase_->aabbTest(proxy->leaf->volume.Mins(), proxy->leaf->volume.Maxs(), around);
+    for (Collider* trigger : around.found) met.emplace_back(trigger, member);
+  }
+  std::sort(met.begin(), met.end(), [](const auto& a, const auto& b) { return std::less<>()(a.first, b.first); });
+  std::vector<const btCollisionObject*> candidates;
+  for (size_t i = 0; i < met.size();) {
+    Collider* trigger = met[i].first;
+    const btCollisionObject* self = trigger->state_->member;
+    btVector3 low, high;
+    self->getCollisionShape()->getAabb(self->getWorldTransform(), low, high);
+    const btDbvtVolume bounds = btDbvtVolume::FromMM(low, high);
+    candidates.clear();
+    for (; i < met.size() && met[i].first == trigger; ++i) {
+      const auto* proxy = static_cast<const btDbvtProxy*>(met[i].second->getBroadphaseHandle());
+      if (Intersect(proxy->leaf->volume, bounds)) candidates.push_back(met[i].second);
     }
-    for (const btCollisionObject* other : candidates.found) {
-      if (!probe.Counted(other)) continue;
-      switch (ConvexTouch(*self, *other)) {
-        case Touch::Yes: probe.Touches(other); break;
-        case Touch::No: break;
-        case Touch::Unknown:
-          dynamics_->contactPairTest(self, const_cast<btCollisionObject*>(other), probe);
-          break;
-      }
-    }
-    for (Collider* other : probe.found) now.insert(Ordered(collider, other));
+    NoteTouches(*trigger, candidates, *dynamics_, now);
   }
   for (const Pair& pair : now) {
     if (!triggerPairs_.contains(pair)) events.push_back({Event::TriggerEnter, pair.first, pair.second, {}, {}});

@@ -2,6 +2,7 @@
 // recomputation of world matrices.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -156,7 +157,8 @@ glm::mat4 Naive(const Transform& t) {
 // Random moves, re-parenting (either way), activation changes and destroys, with reads of a
 // few transforms at a time so that cached matrices of every age are left about. Each read must
 // match the naive product, and a move stamp that has not changed must mean the world placement
-// has not either (what the physics sync relies on to skip a collider).
+// has not either (what the physics sync relies on to skip a collider). Every third transform is
+// watched (new ones take the slots of destroyed ones): its mirrored stamps give its move stamp.
 TEST_F(TransformTest, CachedMatricesMatchNaiveRecomputation) {
   std::mt19937 random(7);
   std::uniform_real_distribution<float> coordinate(-10, 10), angle(0, 360), scale(0.5f, 2);
@@ -167,17 +169,17 @@ TEST_F(TransformTest, CachedMatricesMatchNaiveRecomputation) {
   };
   std::vector<Node> all;
   auto pick = [&]() -> Node& { return all[random() % all.size()]; };
-  for (int i = 0; i < 60; ++i) {
+  int made = 0;
+  auto add = [&](bool parented) {
     Transform& t = Make("N");
-    if (!all.empty() && i % 4 != 0) t.SetParent(&pick().object->GetTransform(), random() % 2 == 0);
+    if (parented) t.SetParent(&pick().object->GetTransform(), random() % 2 == 0);
+    if (made++ % 3 == 0) t.Watch();
     all.push_back({Ref<GameObject>(&t.GetGameObject())});
-  }
+  };
+  for (int i = 0; i < 60; ++i) add(!all.empty() && i % 4 != 0);
   for (int round = 0; round < 2000; ++round) {
     std::erase_if(all, [](const Node& node) { return !node.object; });
-    if (all.size() < 20) {
-      all.push_back({Ref<GameObject>(&Make("N").GetGameObject())});
-      all.back().object->GetTransform().SetParent(&pick().object->GetTransform(), random() % 2 == 0);
-    }
+    if (all.size() < 20) add(true);
     Transform& t = pick().object->GetTransform();
     switch (random() % 9) {
       case 0: t.SetLocalPosition({coordinate(random), coordinate(random), coordinate(random)}); break;
@@ -208,6 +210,12 @@ TEST_F(TransformTest, CachedMatricesMatchNaiveRecomputation) {
       ASSERT_NEAR(glm::length(p.Position() - expected), 0.0f, 1e-2f) << "round " << round;
       probe.stamp = p.MoveStamp();
       probe.position = expected;
+    }
+    const uint64_t* mirrored = Transform::MirroredStamps();
+    for (const Node& node : all) {
+      if (!node.object || node.object->GetTransform().StampSlot() == 0) continue;
+      const Transform& w = node.object->GetTransform();
+      ASSERT_EQ(std::max(mirrored[w.StampSlot()], mirrored[w.RootStampSlot()]), w.MoveStamp()) << "round " << round;
     }
   }
 }

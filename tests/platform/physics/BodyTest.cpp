@@ -177,18 +177,23 @@ TEST_F(BodyTest, IgnoredLayerPairsPassThroughEachOther) {
   GameObject* crate = Box("Crate", glm::vec3(0, 1, 0), glm::vec3(1, 1, 1));
   crate->SetLayer(9);
   crate->AddComponent<Rigidbody>();
-  // Another floor takes the ignored layer only after the world has placed it.
+  // Another floor, and another crate, take the ignored layer only after the world has placed them.
   GameObject* laterFloor = Box("LaterFloor", glm::vec3(20, -0.5f, 0), glm::vec3(10, 1, 10));
   GameObject* laterCrate = Box("LaterCrate", glm::vec3(20, 1, 0), glm::vec3(1, 1, 1));
   laterCrate->SetLayer(9);
   laterCrate->AddComponent<Rigidbody>();
+  Box("FarFloor", glm::vec3(40, -0.5f, 0), glm::vec3(10, 1, 10))->SetLayer(8);
+  GameObject* farCrate = Box("FarCrate", glm::vec3(40, 1, 0), glm::vec3(1, 1, 1));
+  farCrate->AddComponent<Rigidbody>();
   Physics::IgnoreLayerCollision(8, 9);
   EXPECT_TRUE(Physics::GetIgnoreLayerCollision(9, 8));
   world.Step();
   laterFloor->SetLayer(8);
+  farCrate->SetLayer(9);
   world.RunFor(1.0);
   EXPECT_LT(crate->GetTransform().Position().y, -1.0f);
   EXPECT_LT(laterCrate->GetTransform().Position().y, -1.0f);
+  EXPECT_LT(farCrate->GetTransform().Position().y, -1.0f);
   EXPECT_TRUE(Physics::Raycast(glm::vec3(0, 10, 0), glm::vec3(0, -1, 0)));  // rays still see both
 }
 

@@ -1,6 +1,10 @@
 // Trigger and contact calls as the fixed step delivers them.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -191,6 +195,99 @@ TEST_F(TriggerTest, IgnoredLayerPairsStillMeetInTriggers) {
   EXPECT_LT(ball->GetTransform().Position().y, -1.0f) << "through the floor";
   EXPECT_EQ(zoneCalls->calls, (std::vector<std::string>{"TriggerEnter Ball", "TriggerExit Ball"}));
   EXPECT_EQ(ballCalls->calls, (std::vector<std::string>{"TriggerEnter Zone", "TriggerExit Zone"}));
+}
+
+// Static zones, many of them moved by code each step as the parts of another player's copy are,
+// meet the movers (a character, kinematic bodies, a part that follows one, a moving trigger) in
+// the same steps as the same zones following kinematic bodies do, which move themselves. Two
+// mirrored sets far apart, driven by the same random moves; several movers at once in a zone.
+TEST_F(TriggerTest, StaticZonesMeetMoversInTheStepsZonesOnBodiesDo) {
+  struct Set {
+    std::vector<GameObject*> holders, movers;  // holders carry the zones
+    std::vector<PhysicsRecorder*> calls;
+    glm::vec3 offset;
+  };
+  auto build = [](glm::vec3 offset, bool zonesOnBodies) {
+    Set set{{}, {}, {}, offset};
+    for (int i = 0; i < 6; ++i) {
+      GameObject* holder = GameObject::Create(fmt::format("Holder{}", i));
+      set.holders.push_back(holder);
+      if (zonesOnBodies) holder->AddComponent<Rigidbody>()->SetIsKinematic(true);  // its zones follow it
+      for (int j = 0; j < 2; ++j) {
+        GameObject* zone = GameObject::Create(fmt::format("Zone{}{}", i, j));
+        zone->GetTransform().SetParent(&holder->GetTransform(), false);
+        zone->GetTransform().SetLocalPosition(glm::vec3(j * 1.5f - 0.75f, 0, 0));
+        if (j == 0) zone->AddComponent<BoxCollider>(glm::vec3(1.2f, 0.8f, 1.0f))->SetIsTrigger(true);
+        else zone->AddComponent<SphereCollider>(0.6f)->SetIsTrigger(true);
+        set.calls.push_back(zone->AddComponent<PhysicsRecorder>());
+      }
+    }
+    GameObject* walker = GameObject::Create("Walker");
+    walker->AddComponent<CharacterController>(0.3f, 1.6f, glm::vec3(0, 0.8f, 0));
+    set.movers.push_back(walker);
+    for (int i = 0; i < 3; ++i) {
+      GameObject* body = GameObject::Create(fmt::format("Body{}", i));
+      if (i == 0) body->AddComponent<SphereCollider>(0.4f);
+      else body->AddComponent<BoxCollider>(glm::vec3(0.5f, 1.0f, 0.7f));
+      body->AddComponent<Rigidbody>()->SetIsKinematic(true);
+      set.movers.push_back(body);
+    }
+    GameObject* part = GameObject::Create("Part");  // follows Body2
+    part->GetTransform().SetParent(&set.movers.back()->GetTransform(), false);
+    part->GetTransform().SetLocalPosition(glm::vec3(0, 0.9f, 0));
+    part->AddComponent<SphereCollider>(0.3f);
+    GameObject* sensor = GameObject::Create("Sensor");
+    sensor->AddComponent<SphereCollider>(0.5f)->SetIsTrigger(true);
+    sensor->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    set.movers.push_back(sensor);
+    for (GameObject* mover : set.movers) set.calls.push_back(mover->AddComponent<PhysicsRecorder>());
+    return set;
+  };
+  Set zonesStatic = build(glm::vec3(0), false);
+  Set zonesOnBodies = build(glm::vec3(1000, 0, 0), true);
+
+  std::mt19937 random(7);
+  auto between = [&random](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
+  auto spot = [&] { return glm::vec3(between(-3, 3), between(-1, 1), between(-3, 3)); };
+  auto place = [&](bool mover, size_t which) {
+    const glm::vec3 to = spot();
+    const float turn = between(0, 180);
+    for (Set* set : {&zonesStatic, &zonesOnBodies}) {
+      Transform& moved = (mover ? set->movers : set->holders)[which]->GetTransform();
+      moved.SetPosition(set->offset + to);
+      moved.SetEulerAngles(glm::vec3(0, turn, 0));
+    }
+  };
+  for (size_t i = 0; i < zonesStatic.holders.size(); ++i) place(false, i);
+  for (size_t i = 0; i < zonesStatic.movers.size(); ++i) place(true, i);
+  std::vector<std::string> logStatic, logOnBodies;
+  // Each zone's and mover's calls of the step, without those between two zones: zones on
+  // bodies meet each other, static zones never do. In name order: the calls of a step come in
+  // the order of the colliders' addresses.
+  auto take = [](Set& set, int step, std::vector<std::string>& log) {
+    const size_t from = log.size();
+    for (PhysicsRecorder* recorder : set.calls) {
+      for (const std::string& call : recorder->calls) {
+        const bool zoneSide = recorder->Name().starts_with("Zone");
+        if (zoneSide && call.find(" Zone") != std::string::npos) continue;
+        log.push_back(fmt::format("{} {} {}", step, recorder->Name(), call));
+      }
+      recorder->calls.clear();
+    }
+    std::sort(log.begin() + static_cast<std::ptrdiff_t>(from), log.end());
+  };
+  for (int step = 0; step < 400; ++step) {
+    for (int change = 0; change < 3; ++change) {
+      const bool mover = between(0, 1) < 0.6f;
+      const size_t count = mover ? zonesStatic.movers.size() : zonesStatic.holders.size();
+      place(mover, std::min(count - 1, static_cast<size_t>(between(0, static_cast<float>(count)))));
+    }
+    world.Step();
+    take(zonesStatic, step, logStatic);
+    take(zonesOnBodies, step, logOnBodies);
+  }
+  EXPECT_GT(logStatic.size(), 200u) << "the movers meet the zones often";
+  EXPECT_EQ(logStatic, logOnBodies);
 }
 
 // A receiver that destroys what it meets must not break the rest of the step.
