@@ -202,7 +202,7 @@ Rigidbody* PhysicsWorld::OwnerOf(const Collider* collider) {
 
 bool PhysicsWorld::Moves(const Collider& collider) {
   if (!collider.state_) return dynamic_cast<const CharacterController*>(&collider) != nullptr;
-  return collider.state_->owner || collider.state_->character;
+  return Moves(*collider.state_);
 }
 
 Rigidbody* PhysicsWorld::LiveBodyFor(const Collider& collider) {
@@ -337,7 +337,7 @@ void PhysicsWorld::List(Collider& collider, ColliderState& state) {
   transform.Watch();
   watched_.emplace_back(transform, state);
   state.trigger = collider.isTrigger_;
-  state.mover = state.owner || state.character;
+  state.mover = Moves(state);
   if (state.trigger && !state.mover) ++staticTriggers_;
   if (state.mover) {
     state.moverIndex = movers_.size();

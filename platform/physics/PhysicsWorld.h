@@ -62,6 +62,7 @@ class PhysicsWorld {
   static Rigidbody* OwnerOf(const Collider* collider);
   // Characters and bodies move; static geometry does not.
   static bool Moves(const Collider& collider);
+  static bool Moves(const ColliderState& state) { return state.owner || state.character; }
 
   btDiscreteDynamicsWorld& Dynamics() { return *dynamics_; }
   int SceneHandle() const { return sceneHandle_; }
